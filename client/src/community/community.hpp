@@ -87,6 +87,7 @@ struct OpenedMap {
     uint8_t from_search = 0;  // opened from the search field
     uint8_t autoplay = 0;     // play as soon as the detail arrives
     uint8_t confirm = CONFIRM_NONE;
+    uint8_t unpublishing = 0;  // its unpublish request is out: no second one until it answers
     friend bool operator==(const OpenedMap&, const OpenedMap&) = default;
 };
 

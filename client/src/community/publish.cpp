@@ -218,7 +218,8 @@ void send_map_update(World& world, const std::string& code, const std::string& t
 
 void unpublish_map(World& world) {
     const auto& opened = world.resource<CommunityState>().opened;
-    if (!opened) return;
+    // A second press queued in the frame of the first asks nothing more of the server.
+    if (!opened || opened->unpublishing != 0) return;
     if (opened->confirm != CONFIRM_UNPUBLISH) {
         set_map_confirm(world, CONFIRM_UNPUBLISH);
         return;
@@ -226,12 +227,14 @@ void unpublish_map(World& world) {
     const std::string code = opened->code;
     send_opened_request(world, api::ApiRequest::DeleteLevel{code},
                         &CommunityState::unpublish_request);
+    community_state_mut(world)->opened->unpublishing = 1;
     set_map_confirm(world, CONFIRM_NONE);
 }
 
 void report_map(World& world, uint64_t reason) {
     const auto& opened = world.resource<CommunityState>().opened;
-    if (!opened || reason >= REPORT_REASONS.size()) return;
+    // Only the open report dialog reports, so a reason pressed twice is sent once.
+    if (!opened || opened->confirm != CONFIRM_REPORT || reason >= REPORT_REASONS.size()) return;
     const std::string code = opened->code;
     send_opened_request(world,
                         api::ApiRequest::ReportLevel{code, std::string(REPORT_REASONS[reason])},

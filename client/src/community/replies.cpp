@@ -205,8 +205,11 @@ void apply_updated(World& world, uint64_t id, const std::string& code, const Api
 void apply_unpublished(World& world, uint64_t id, const std::string& code, const ApiResult& result,
                        texts::Language lang) {
     if (world.resource<CommunityState>().unpublish_request != id) return;
-    if (const ApiFailure* failure = result.failure())
+    if (const ApiFailure* failure = result.failure()) {
+        if (auto s = community_state_mut(world); s.get().opened && s.get().opened->code == code)
+            s->opened->unpublishing = 0;
         return set_map_notice(world, community_error_text(lang, *failure));
+    }
     const EditorSide& side = inputs::editor_side(world);
     if (side.clear_draft_codes)
         side.clear_draft_codes(world, code);

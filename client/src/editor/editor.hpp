@@ -1385,6 +1385,29 @@ float spawn_sort_row(dunavrel_engine::ChildCommands& root, const HubContext& ctx
 void spawn_paging_footer(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
 // The filter panel on its backdrop.
 void spawn_filter_panel(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// ---- The hub's dialogs.
+
+// The Challenge play card shown now: the dialog's, whatever the tab; none without one.
+[[nodiscard]] const community::ChallengePlayCard* shown_challenge_card(const HubContext& ctx);
+// Where the Challenge card stands: a bottom sheet in a portrait window, else a side panel at
+// the right edge, min(max(0.46 w, 180), 230) wide, under the top bar.
+[[nodiscard]] Rect challenge_card_rect(const HubContext& ctx);
+void spawn_challenge_card(dunavrel_engine::ChildCommands& root, const HubContext& ctx,
+                          const community::ChallengePlayCard& card);
+// The confirmation of deleting a draft, named after it (nameless when it is gone).
+void spawn_delete_confirmation(dunavrel_engine::ChildCommands& root, const HubContext& ctx,
+                               uint64_t draft);
+void spawn_unpublish_confirmation(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+void spawn_report_dialog(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+void spawn_rating_dialog(dunavrel_engine::ChildCommands& root, const HubContext& ctx,
+                         const rate::RateQuestion& question);
+// The overlays of the hub in their order: the Challenge card, the filter panel (Explore), the
+// delete confirmation (My maps), the opened map's report or unpublish dialog and its rating.
+void spawn_hub_dialogs(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// Whether a modal panel covers the hub: the opened map's report, unpublish or rating dialog, else
+// the filter panel on Explore or the delete confirmation on My maps.
+[[nodiscard]] bool hub_modal_open(const HubContext& ctx);
+
 // A caption over a wrapping row that `filler` puts its chips in.
 void spawn_filter_row(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                       std::string_view caption,
@@ -1449,6 +1472,10 @@ struct ModalSpacing {
 };
 [[nodiscard]] ModalSpacing modal_spacing(const GridMetrics& m);
 inline constexpr uint64_t FRAME_DIALOG = 137;
+// The dimmed cover of the whole window that a modal panel stands on, its content centred; it
+// takes the pointer, so nothing behind it is pressed.
+dunavrel_engine::EntityCommands spawn_hub_backdrop(dunavrel_engine::ChildCommands& root,
+                                                   const HubContext& ctx);
 // A modal panel `width` wide over a backdrop that covers the window: the dialog frame, the
 // spacing above, at most the window's height less 8, and a navigation scope. Returns the panel,
 // for the caller's rows.

@@ -617,6 +617,55 @@ TEST(OpenedMap, ReportsAskForAnAccountAndAKnownReason) {
     EXPECT_EQ(rig.calls->back().body, "{\"motivo\":\"copia\"}");
     EXPECT_EQ(rig.state().report_request, rig.last_number());
     EXPECT_EQ(rig.state().opened->confirm, CONFIRM_NONE);
+    // A reason pressed twice in one frame is sent once: the dialog is gone after the first.
+    community_action(rig.world(), {.tag = C::Report, .n = 2});
+    EXPECT_EQ(rig.calls->size(), 1u);
+}
+
+TEST(OpenedMap, PressesQueuedInOneFrameSendOneRequest) {
+    struct Case {
+        const char* name;
+        std::vector<CommunityAction> presses;
+        size_t sent;
+        uint8_t confirm;
+    };
+    const Case cases[] = {
+        {"unpublish confirmed on the frame it opened",
+         {{.tag = C::Unpublish}, {.tag = C::Unpublish}},
+         1,
+         CONFIRM_NONE},
+        {"unpublish pressed four times", std::vector<CommunityAction>(4, {.tag = C::Unpublish}), 1,
+         CONFIRM_NONE},
+        {"unpublish cancelled",
+         {{.tag = C::Unpublish}, {.tag = C::CancelConfirm}},
+         0,
+         CONFIRM_NONE},
+        {"a report confirmed on the frame it opened",
+         {{.tag = C::AskReport}, {.tag = C::Report, .n = 3}, {.tag = C::Report, .n = 3}},
+         1,
+         CONFIRM_NONE},
+        {"a report without its dialog", {{.tag = C::Report, .n = 0}}, 0, CONFIRM_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommunityRig rig;
+        rig.sign_in();
+        rig.edit().opened = opened_map("ABC234");
+        for (const CommunityAction& press : c.presses) community_action(rig.world(), press);
+        EXPECT_EQ(rig.calls->size(), c.sent);
+        ASSERT_TRUE(rig.state().opened.has_value());
+        EXPECT_EQ(rig.state().opened->confirm, c.confirm);
+    }
+    // Once the server refuses, the player may try again.
+    CommunityRig rig;
+    rig.sign_in();
+    rig.edit().opened = opened_map("ABC234");
+    community_action(rig.world(), {.tag = C::Unpublish});
+    community_action(rig.world(), {.tag = C::Unpublish});
+    rig.fail(api::ApiRequest::DeleteLevel{"ABC234"}, testing::no_connection(), rig.last_number());
+    community_action(rig.world(), {.tag = C::Unpublish});
+    community_action(rig.world(), {.tag = C::Unpublish});
+    EXPECT_EQ(rig.calls->size(), 2u);
 }
 
 TEST(OpenedMap, RatingIsForPlayersOfOthersMapsAndStartsFromTheEarlierVote) {

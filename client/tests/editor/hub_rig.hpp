@@ -60,6 +60,19 @@ struct Hub {
             [&](engine::Entity, const ui::Text& t) { out.push_back(t.text); });
         return out;
     }
+    // The texts under a navigation scope: a dialog's, or the map page's.
+    std::vector<std::string> scope_texts() {
+        std::vector<std::string> out;
+        world.query<const ui::Text>().each([&](engine::Entity e, const ui::Text& t) {
+            for (const auto* up = world.get<engine::ChildOf>(e); up != nullptr;
+                 up = world.get<engine::ChildOf>(up->parent))
+                if (world.get<hub_nav::NavScope>(up->parent) != nullptr) {
+                    out.push_back(t.text);
+                    return;
+                }
+        });
+        return out;
+    }
     bool has_text(const std::string& text) {
         const auto all = texts();
         return std::find(all.begin(), all.end(), text) != all.end();

@@ -1,8 +1,10 @@
 // Pictures of the editor hub under a real (virtual) display, on a fixture of twelve community
 // maps and three drafts: the Explore tab (hub-explore.png), an opened map's page
-// (hub-map-page.png), My maps (hub-my-maps.png), Create (hub-create.png), a narrow window
-// (hub-narrow.png) and a touch portrait window (hub-touch-portrait.png). Written to the folder
-// DUNAVREL_HUB_SHOTS names; skipped when it is unset.
+// (hub-map-page.png), My maps (hub-my-maps.png), Create (hub-create.png), the filter panel
+// (hub-filters.png), a Challenge's play card (hub-challenge-card.png), the report dialog
+// (hub-report.png), a narrow window (hub-narrow.png) and a touch portrait window
+// (hub-touch-portrait.png). Written to the folder DUNAVREL_HUB_SHOTS names; skipped when it is
+// unset.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -201,6 +203,43 @@ TEST(HubShots, TheHubsTabsAndAMapPage) {
     world.resource_mut<Editor>()->new_base = 3;
     world.resource_mut<Editor>()->new_seed = 5;
     s.shoot("hub-create.png");
+}
+
+TEST(HubShots, TheFiltersAndTheDialogs) {
+    Shots s(480.0f, 300.0f, 3.0f);
+    if (!s.ready()) GTEST_SKIP() << "DUNAVREL_HUB_SHOTS unset, or no GL display";
+    engine::World& world = s.app.world();
+    world.resource_mut<Editor>()->hub_tab = 0;
+    {
+        auto state = world.resource_mut<community::CommunityState>();
+        community::BrowseFilter& f = state->filter;
+        f.order = "mais_jogados";
+        f.period = "mes";
+        f.kind = "arena";
+        f.stars = 3;
+        f.tags = {"rapido", "bonito"};
+        f.tricks = {"ramal"};
+        state->filters_open = true;
+        state->total = 12;
+    }
+    s.shoot("hub-filters.png");
+    world.resource_mut<community::CommunityState>()->filters_open = false;
+    world.resource_mut<community::CommunityState>()->dialog =
+        community::ChallengePlayCard{{}, 2, 1};
+    s.shoot("hub-challenge-card.png");
+    world.resource_mut<community::CommunityState>()->dialog = std::monostate{};
+    {
+        community::OpenedMap opened;
+        opened.code = "MAP205";
+        api::LevelDetail detail;
+        detail.card = fixture_card(5);
+        detail.descricao = "Trilhos entre estações.";
+        opened.detail = detail;
+        opened.status.state = community::PageState::Loaded;
+        opened.confirm = community::CONFIRM_REPORT;
+        world.resource_mut<community::CommunityState>()->opened = opened;
+    }
+    s.shoot("hub-report.png");
 }
 
 TEST(HubShots, NarrowAndTouchPortrait) {

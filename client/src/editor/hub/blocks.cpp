@@ -158,16 +158,19 @@ ModalSpacing modal_spacing(const GridMetrics& m) {
     return {9.0f, 5.0f};
 }
 
+dunavrel_engine::EntityCommands spawn_hub_backdrop(ChildCommands& root, const HubContext& ctx) {
+    ui::Node cover = absolute({0.0f, 0.0f, ctx.grid.window_w, ctx.grid.window_h});
+    cover.justify_content = ui::JustifyContent::Center;
+    cover.align_items = ui::AlignItems::Center;
+    return root.spawn(cover, ui::BackgroundColor{LinearColor::srgb(0.02f, 0.01f, 0.04f, 0.72f)},
+                      ui::ZIndex{10});
+}
+
 dunavrel_engine::EntityCommands spawn_modal_panel(ChildCommands& root, const HubContext& ctx,
                                                   float width) {
     const GridMetrics& m = ctx.grid;
     const ModalSpacing spacing = modal_spacing(m);
-    ui::Node cover = absolute({0.0f, 0.0f, m.window_w, m.window_h});
-    cover.justify_content = ui::JustifyContent::Center;
-    cover.align_items = ui::AlignItems::Center;
-    // The backdrop takes the pointer, so nothing behind it can be pressed.
-    auto backdrop = root.spawn(
-        cover, ui::BackgroundColor{LinearColor::srgb(0.02f, 0.01f, 0.04f, 0.72f)}, ui::ZIndex{10});
+    auto backdrop = spawn_hub_backdrop(root, ctx);
     ui::Node node;
     node.width = ui::Val::px(width);
     node.max_height = ui::Val::px(m.window_h - 8.0f);

@@ -387,7 +387,7 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
                                    {m.content_left, m.content_w, m.content_bottom, m.window_h},
                                    ctx.editor->toast->text, palette::amber());
     }
-    if (!state.opened && tab == 0 && state.filters_open) spawn_filter_panel(root, ctx);
+    spawn_hub_dialogs(root, ctx);
     if (!hub_key_hints_shown(m)) return;
     ui::Node bar;
     bar.position_type = ui::PositionType::Absolute;
@@ -415,11 +415,7 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
                     });
                 };
                 hint({"^", "v", "<", ">"}, MapsText::HintSelect);
-                const bool modal = state.opened ? state.opened->confirm != community::CONFIRM_NONE
-                                                : (tab == 0 && state.filters_open) ||
-                                                      (tab == 1 && ctx.editor != nullptr &&
-                                                       ctx.editor->confirm_delete);
-                if (!modal) {
+                if (!hub_modal_open(ctx)) {
                     if (ctx.gamepad)
                         hint({"LB", "RB"}, MapsText::SwitchTab);
                     else
