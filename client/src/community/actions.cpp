@@ -38,12 +38,13 @@ void filter_tail(World& world, F&& edit) {
 // Changes the dialog when it holds a `T`.
 template <class T, class F>
 void edit_dialog(World& world, F&& edit) {
-    const auto* held = std::get_if<T>(&world.resource<CommunityState>().dialog);
+    const EditorDialog open = inputs::dialog(world);
+    const auto* held = std::get_if<T>(&open);
     if (held == nullptr) return;
     T next = *held;
     edit(next);
     if (next == *held) return;
-    community_state_mut(world)->dialog = next;
+    inputs::set_dialog(world, next);
     refresh_community_view(world);
 }
 

@@ -130,12 +130,13 @@ void open_publish_dialog(World& world) {
         update_published_map(world);
         return;
     }
-    community_state_mut(world)->dialog = PublishDialog{};
+    inputs::set_dialog(world, PublishDialog{});
     refresh_community_view(world);
 }
 
 void publish_map(World& world) {
-    const auto* dialog = std::get_if<PublishDialog>(&world.resource<CommunityState>().dialog);
+    const EditorDialog open = inputs::dialog(world);
+    const auto* dialog = std::get_if<PublishDialog>(&open);
     if (dialog == nullptr || dialog->sending) return;
     const PublishDialog held = *dialog;
     const std::optional<OpenDocument> document = publish_document(world);
@@ -144,14 +145,11 @@ void publish_map(World& world) {
     save_draft(world);
     const uint64_t id =
         community_api_request(world, api::ApiRequest::PublishLevel{std::move(body)});
-    {
-        auto s = community_state_mut(world);
-        s->publish_request = id;
-        PublishDialog sending = held;
-        sending.message.reset();
-        sending.sending = true;
-        s->dialog = sending;
-    }
+    community_state_mut(world)->publish_request = id;
+    PublishDialog sending = held;
+    sending.message.reset();
+    sending.sending = true;
+    inputs::set_dialog(world, sending);
     refresh_community_view(world);
 }
 

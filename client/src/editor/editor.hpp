@@ -383,8 +383,8 @@ struct MapText {
     std::string text;
     friend bool operator==(const MapText&, const MapText&) = default;
 };
-// The test run's setup, the publish dialog and the challenge's play card are the community's
-// records: the hub's browser opens them too.
+// The test run's setup, the problem list, the publish dialog and the challenge's play card are
+// the community's records: it opens and edits them here through `EditorSide::set_dialog`.
 using TestRun = community::TestRunSetup;
 using Publish = community::PublishDialog;
 using ChallengePlay = community::ChallengePlayCard;

@@ -248,6 +248,7 @@ inline void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
     warnings += merged.warnings;
 }
 using community::DraftText;
+using community::EditorDialog;
 using community::EditorSide;
 using community::OpenDocument;
 using community::ViewedMap;

@@ -274,18 +274,18 @@ TEST(CommunityCommands, DialogCommandsEditOnlyTheirOwnDialog) {
     CommunityRig rig;
     PublishDialog publish;
     publish.tags = 0b111;
-    rig.edit().dialog = publish;
+    rig.set_dialog(publish);
     community_action(rig.world(), {.tag = C::TogglePublishTag, .n = 5});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog).tags, 0b111) << "a fourth is refused";
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()).tags, 0b111) << "a fourth is refused";
     community_action(rig.world(), {.tag = C::TogglePublishTag, .n = 1});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog).tags, 0b101) << "a set one clears";
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()).tags, 0b101) << "a set one clears";
     community_action(rig.world(), {.tag = C::SetPublishDifficulty, .v = 3});
     community_action(rig.world(), {.tag = C::SetPublishDifficulty, .v = 3});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog).difficulty, 0);
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()).difficulty, 0);
     community_action(rig.world(), {.tag = C::SetChallengePlayers, .v = 9});  // not the card
-    EXPECT_TRUE(std::holds_alternative<PublishDialog>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<PublishDialog>(rig.dialog()));
 
-    rig.edit().dialog = ChallengePlayCard{};
+    rig.set_dialog(ChallengePlayCard{});
     const struct {
         CommunityAction action;
         uint8_t players, difficulty;
@@ -298,7 +298,7 @@ TEST(CommunityCommands, DialogCommandsEditOnlyTheirOwnDialog) {
     };
     for (const auto& s : steps) {
         community_action(rig.world(), s.action);
-        const auto& card = std::get<ChallengePlayCard>(rig.state().dialog);
+        const auto& card = std::get<ChallengePlayCard>(rig.dialog());
         EXPECT_EQ(card.players, s.players);
         EXPECT_EQ(card.difficulty, s.difficulty);
     }
@@ -307,20 +307,20 @@ TEST(CommunityCommands, DialogCommandsEditOnlyTheirOwnDialog) {
 TEST(CommunityCommands, StepTestSetupWrapsTheModeAndClampsTheSeats) {
     DocumentRig rig;
     rig.open(arena_document());
-    rig.edit().dialog = TestRunSetup{};
+    rig.set_dialog(TestRunSetup{});
     // The template arena has its four starts: the four local modes.
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = -1, .b = 5});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 3, .bots = 3, .players = 1}));
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = 2, .b = -9});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 1, .bots = 1, .players = 1}));
 
     OpenDocument challenge;
     challenge.doc = exit_challenge();
     rig.open(challenge);
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = 1, .b = 2});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 1, .bots = 1, .players = 3}));
 }
 
@@ -332,9 +332,9 @@ TEST(CommunityCommands, StepTestSetupOnAMapNoModeAcceptsStepsOnlyTheBots) {
     ASSERT_NE(four, d.doc.cells.end());
     *four = U'.';
     rig.open(d);
-    rig.edit().dialog = TestRunSetup{.mode_choice = 2, .bots = 1, .players = 1};
+    rig.set_dialog(TestRunSetup{.mode_choice = 2, .bots = 1, .players = 1});
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = -1, .b = 1});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 2, .bots = 2, .players = 1}));
 }
 
@@ -347,7 +347,7 @@ TEST(CommunityCommands, WithoutAnEditorTheEditorCommandsDoNothing) {
     rig.sign_in();
     for (const CommunityAction& a : actions) community_action(rig.world(), a);
     EXPECT_TRUE(rig.calls->empty());
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
 }
 
 // ---- Publishing.
@@ -409,19 +409,19 @@ TEST(Publish, TheDialogOpensOnlyForAnUnpublishedDocumentOfOneSignedIn) {
     viewed.view_only = true;
     rig.open(viewed);
     community_action(rig.world(), {.tag = C::OpenPublish});
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
 
     OpenDocument published = arena_document();
     published.code = "ABC234";
     rig.open(published);
     community_action(rig.world(), {.tag = C::OpenPublish});
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
     EXPECT_EQ(rig.targets().back(), "/api/levels/ABC234") << "an update instead";
     EXPECT_EQ(rig.calls->back().method, api::HttpMethod::Put);
 
     rig.open(arena_document());
     community_action(rig.world(), {.tag = C::OpenPublish});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog), PublishDialog{});
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()), PublishDialog{});
 }
 
 TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
@@ -432,7 +432,7 @@ TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
     PublishDialog dialog;
     dialog.message = "old";
     dialog.tags = 1;
-    rig.edit().dialog = dialog;
+    rig.set_dialog(dialog);
     community_action(rig.world(), {.tag = C::Publish});
     EXPECT_TRUE(rig.calls->empty());
 
@@ -448,7 +448,7 @@ TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
     EXPECT_EQ(rig.targets().back(), "/api/levels");
     EXPECT_EQ(*rig.saves, 1) << "saved as a draft first";
     EXPECT_EQ(rig.state().publish_request, rig.last_number());
-    const auto& sending = std::get<PublishDialog>(rig.state().dialog);
+    const auto& sending = std::get<PublishDialog>(rig.dialog());
     EXPECT_TRUE(sending.sending);
     EXPECT_EQ(sending.message, std::nullopt);
     EXPECT_EQ(sending.tags, 1);
@@ -535,14 +535,14 @@ TEST(VictoryTape, AChallengeWonOnThisMapIsPublishedWithItsTape) {
     d.doc = exit_challenge();
     d.tape = winning_run(d.doc);
     rig.open(d);
-    rig.edit().dialog = PublishDialog{};
+    rig.set_dialog(PublishDialog{});
     community_action(rig.world(), {.tag = C::Publish});
     ASSERT_EQ(rig.calls->size(), 1u);
     EXPECT_NE(rig.calls->back().body.find("\"fita\":\"versao"), std::string::npos);
 
     d.doc.desafio->tempo = 100;
     rig.open(d);
-    rig.edit().dialog = PublishDialog{};
+    rig.set_dialog(PublishDialog{});
     community_action(rig.world(), {.tag = C::Publish});
     EXPECT_EQ(rig.calls->size(), 1u) << "edited after the win: nothing sent";
 }

@@ -37,7 +37,7 @@ std::optional<LinearColor> text_colour(Hub& hub, const std::string& text) {
 }
 
 void show_card(Hub& hub, uint8_t players, uint8_t difficulty) {
-    hub.state.dialog = community::ChallengePlayCard{{}, players, difficulty};
+    hub.editor.modal = dialog::ChallengePlay{{}, players, difficulty};
 }
 
 community::OpenedMap opened(bool loaded, uint8_t confirm) {
@@ -242,6 +242,39 @@ TEST(HubDialogs, AConfirmationPressedTwiceSendsOnceAndCancelSendsNothing) {
     odd.press(community(CC::Report, 4));
     odd.press(community(CC::Report, 200));
     EXPECT_TRUE(odd.calls->empty());
+}
+
+TEST(HubDialogs, TheCommunitysDialogIsTheEditorsOwn) {
+    community::testing::CommunityRig rig;
+    engine::World& w = rig.world();
+    w.insert_resource(Editor{});
+    w.insert_resource(Drafts{});
+    fill_community_side(w);
+    const auto modal = [&]() -> const EditorModal& { return w.resource<Editor>().modal; };
+
+    // A dialog of the editor's own is none of the community's: its commands leave it.
+    w.resource_mut<Editor>()->modal = dialog::ActionsMenu{};
+    run_editor_action_command(w, community(CC::SetChallengePlayers, 0, 3));
+    run_editor_action_command(w, community(CC::PlayChallenge));
+    EXPECT_TRUE(std::holds_alternative<dialog::ActionsMenu>(modal()));
+
+    w.resource_mut<Editor>()->modal = dialog::ChallengePlay{{}, 1, 1};
+    run_editor_action_command(w, community(CC::SetChallengePlayers, 0, 4));
+    run_editor_action_command(w, community(CC::SetChallengeDifficulty, 0, 2));
+    run_editor_action_command(w, community(CC::SetChallengePlayers, 0, 9));
+    ASSERT_TRUE(std::holds_alternative<dialog::ChallengePlay>(modal()));
+    EXPECT_EQ(std::get<dialog::ChallengePlay>(modal()).players, 4);
+    EXPECT_EQ(std::get<dialog::ChallengePlay>(modal()).difficulty, 2);
+    Hub hub;
+    hub.editor.modal = modal();
+    hub.browser();
+    EXPECT_EQ(text_colour(hub, "4"), LinearColor::white());
+    EXPECT_EQ(text_colour(hub, "Hard"), LinearColor::white());
+
+    run_editor_action_command(w, community(CC::PlayChallenge));
+    EXPECT_TRUE(std::holds_alternative<dialog::None>(modal()));
+    run_editor_action_command(w, editor_act(ActionCode::CloseDialog));
+    EXPECT_TRUE(std::holds_alternative<dialog::None>(modal()));
 }
 
 }  // namespace

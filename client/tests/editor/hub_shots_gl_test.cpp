@@ -224,10 +224,9 @@ TEST(HubShots, TheFiltersAndTheDialogs) {
     }
     s.shoot("hub-filters.png");
     world.resource_mut<community::CommunityState>()->filters_open = false;
-    world.resource_mut<community::CommunityState>()->dialog =
-        community::ChallengePlayCard{{}, 2, 1};
+    world.resource_mut<Editor>()->modal = dialog::ChallengePlay{{}, 2, 1};
     s.shoot("hub-challenge-card.png");
-    world.resource_mut<community::CommunityState>()->dialog = std::monostate{};
+    world.resource_mut<Editor>()->modal = dialog::None{};
     {
         community::OpenedMap opened;
         opened.code = "MAP205";

@@ -112,8 +112,8 @@ void spawn_challenge_chips(ChildCommands& body, const HubContext& ctx, float hei
 }  // namespace
 
 const community::ChallengePlayCard* shown_challenge_card(const HubContext& ctx) {
-    if (ctx.community == nullptr) return nullptr;
-    return std::get_if<community::ChallengePlayCard>(&ctx.community->dialog);
+    if (ctx.editor == nullptr) return nullptr;
+    return std::get_if<dialog::ChallengePlay>(&ctx.editor->modal);
 }
 
 Rect challenge_card_rect(const HubContext& ctx) {
