@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/src/editor/editor.hpp"
+#include "client/src/editor/hub/look.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -108,13 +109,9 @@ struct Hub {
     }
 };
 
+// The action a control of the community's command carries.
 inline EditorAction community(community::CommunityCommand tag, uint64_t n = 0, uint8_t v = 0) {
-    EditorAction a;
-    a.code = std::to_underlying(ActionCode::Community);
-    a.community.tag = tag;
-    a.community.n = n;
-    a.community.v = v;
-    return a;
+    return community_act(tag, n, v);
 }
 
 }  // namespace dunavrel_client::editor::hub::testing

@@ -19,23 +19,11 @@ using dunavrel_engine::render::LinearColor;
 using texts::MapsText;
 using CC = community::CommunityCommand;
 
-constexpr uint8_t ICON_EXPLORE = 39;
 constexpr uint8_t ICON_MY_MAPS = 33;
-constexpr uint8_t ICON_CREATE = 27;
-constexpr uint8_t ICON_PLAY = 25;
 constexpr uint8_t ICON_LOOK = 43;
 constexpr float NARROW_PANEL_H = 92.0f;
 constexpr float PAGE_PREVIEW_W = 142.0f;
 constexpr float PAGE_PREVIEW_H = 126.0f;
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
-
-const community::CommunityState& community_of(const HubContext& ctx) {
-    static const community::CommunityState none;
-    return ctx.community != nullptr ? *ctx.community : none;
-}
 
 ui::Node column(float width, float gap) {
     ui::Node n;
@@ -95,7 +83,7 @@ void spawn_tabs(ChildCommands& root, const HubContext& ctx, uint8_t tab) {
     row.height = ui::Val::px(m.tabs_h);
     row.flex_direction = ui::FlexDirection::Row;
     row.column_gap = ui::Val::px(3.0f);
-    const std::tuple<uint8_t, MapsText, uint8_t> tabs[] = {{0, MapsText::TabExplore, ICON_EXPLORE},
+    const std::tuple<uint8_t, MapsText, uint8_t> tabs[] = {{0, MapsText::TabExplore, ICON_SEARCH},
                                                            {1, MapsText::TabMyMaps, ICON_MY_MAPS},
                                                            {2, MapsText::TabCreate, ICON_CREATE}};
     root.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {

@@ -19,10 +19,6 @@ using dunavrel_engine::render::LinearColor;
 using texts::MapsText;
 using CC = community::CommunityCommand;
 
-constexpr uint8_t ICON_CLOSE = 32;
-constexpr uint8_t ICON_PLAY = 25;
-constexpr uint8_t ICON_DELETE = 23;
-constexpr uint8_t ICON_REPORT = 41;
 constexpr uint64_t FRAME_CARD = 136;
 constexpr float TITLE_TEXT = 9.0f;
 constexpr float NAME_TEXT = 7.5f;
@@ -32,15 +28,6 @@ constexpr std::array<MapsText, 4> REASONS = {MapsText::ReasonOffensive, MapsText
                                              MapsText::ReasonCopy, MapsText::ReasonSpam};
 constexpr std::array<MapsText, 3> CHALLENGE_LEVELS = {MapsText::RateEasy, MapsText::ChallengeNormal,
                                                       MapsText::RateHard};
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
-
-const community::CommunityState& community_of(const HubContext& ctx) {
-    static const community::CommunityState none;
-    return ctx.community != nullptr ? *ctx.community : none;
-}
 
 // The opened map's name; empty until its record has arrived.
 std::string opened_name(const HubContext& ctx) {

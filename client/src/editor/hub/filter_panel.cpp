@@ -20,9 +20,7 @@ using dunavrel_engine::render::LinearColor;
 using texts::MapsText;
 using CC = community::CommunityCommand;
 
-constexpr uint8_t ICON_FILTER = 40;
 constexpr uint8_t ICON_DONE = 31;
-constexpr uint8_t ICON_CLEAR = 32;
 // The chips' value that stands for "any".
 constexpr uint8_t ANY = 99;
 constexpr float CHIP_TEXT = 6.0f;
@@ -31,10 +29,6 @@ constexpr std::array<uint8_t, 4> PEOPLE = {1, 2, 3, 4};
 constexpr std::array<uint8_t, 4> SLOTS = {8, 16, 24, 32};
 constexpr std::array<MapsText, 4> DIFFICULTIES = {MapsText::RateEasy, MapsText::RateMedium,
                                                   MapsText::RateHard, MapsText::RateVeryHard};
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
 
 const community::BrowseFilter& filter_of(const HubContext& ctx) {
     static const community::BrowseFilter none;
@@ -233,7 +227,7 @@ void spawn_filter_panel(ChildCommands& root, const HubContext& ctx) {
         buttons.flex_direction = ui::FlexDirection::Row;
         buttons.column_gap = ui::Val::px(4.0f);
         p.spawn(buttons, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
-            spawn_hub_button(b, ctx, ICON_CLEAR, maps(ctx, MapsText::Clear), m.button_h, button_w,
+            spawn_hub_button(b, ctx, ICON_CLOSE, maps(ctx, MapsText::Clear), m.button_h, button_w,
                              0, count > 0 ? community_act(CC::ClearFilters) : no_action(),
                              palette::light());
             spawn_hub_button(b, ctx, ICON_DONE, maps(ctx, MapsText::Done), m.button_h, button_w, 2,

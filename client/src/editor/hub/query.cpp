@@ -27,23 +27,11 @@ using dunavrel_engine::render::LinearColor;
 using texts::MapsText;
 using CC = community::CommunityCommand;
 
-constexpr uint8_t ICON_SEARCH = 39;
-constexpr uint8_t ICON_FILTER = 40;
-constexpr uint8_t ICON_CLEAR = 32;
 constexpr float SORT_TEXT = 6.0f;
 constexpr float CHIP_GAP = 3.0f;
 constexpr float DIVIDER_ESTIMATE = 9.0f;
 // The order whose list is counted over a period.
 constexpr size_t MOST_PLAYED = 1;
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
-
-const community::CommunityState& community_of(const HubContext& ctx) {
-    static const community::CommunityState none;
-    return ctx.community != nullptr ? *ctx.community : none;
-}
 
 bool most_played(std::string_view order) {
     return order == community::ORDER_KEYS[MOST_PLAYED];
@@ -167,7 +155,7 @@ void spawn_explore_header(ChildCommands& root, const HubContext& ctx) {
     root.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
         spawn_search_field(r, ctx, height);
         if (!state.search.empty())
-            spawn_hub_button(r, ctx, ICON_CLEAR, "", height, height, 0,
+            spawn_hub_button(r, ctx, ICON_CLOSE, "", height, height, 0,
                              community_act(CC::ClearSearch), palette::light());
         const std::string label = filters_label(ctx.lang, count);
         const float width = std::ceil(static_cast<float>(char_count(label)) *
