@@ -17,9 +17,6 @@ namespace core = dunavrel_core;
 using engine::World;
 using C = CommunityCommand;
 
-inline constexpr std::array<std::string_view, 8> TRICK_KEYS = {
-    "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada"};
-
 void toggle_word(std::vector<std::string>& words, std::string_view word) {
     const auto at = std::ranges::find(words, word);
     if (at != words.end())
@@ -41,12 +38,13 @@ void filter_tail(World& world, F&& edit) {
 // Changes the dialog when it holds a `T`.
 template <class T, class F>
 void edit_dialog(World& world, F&& edit) {
-    const auto* held = std::get_if<T>(&world.resource<CommunityState>().dialog);
+    const EditorDialog open = inputs::dialog(world);
+    const auto* held = std::get_if<T>(&open);
     if (held == nullptr) return;
     T next = *held;
     edit(next);
     if (next == *held) return;
-    community_state_mut(world)->dialog = next;
+    inputs::set_dialog(world, next);
     refresh_community_view(world);
 }
 

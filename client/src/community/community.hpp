@@ -45,6 +45,9 @@ inline constexpr std::array<std::string_view, 3> PERIOD_KEYS = {"semana", "mes",
 inline constexpr std::array<std::string_view, 3> KIND_KEYS = {"arena", "desafio", "br"};
 inline constexpr std::array<std::string_view, 6> MODE_KEYS = {"classic", "deathmatch", "gold",
                                                               "paint",   "campaign",   "br"};
+// The tricks of the filter, in command order 0-7.
+inline constexpr std::array<std::string_view, 8> TRICK_KEYS = {
+    "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada"};
 
 // The share codes' 32 symbols: the capitals without I and O, and the digits 2-9.
 inline constexpr std::string_view SHARE_CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -84,6 +87,7 @@ struct OpenedMap {
     uint8_t from_search = 0;  // opened from the search field
     uint8_t autoplay = 0;     // play as soon as the detail arrives
     uint8_t confirm = CONFIRM_NONE;
+    uint8_t unpublishing = 0;  // its unpublish request is out: no second one until it answers
     friend bool operator==(const OpenedMap&, const OpenedMap&) = default;
 };
 
@@ -115,7 +119,7 @@ struct TestRunSetup {
     uint8_t players = 1;
     friend bool operator==(const TestRunSetup&, const TestRunSetup&) = default;
 };
-// The editor hub's one dialog; variant 2 is the problem list.
+// The dialogs the community opens in the editor's one dialog; variant 2 is the problem list.
 using EditorDialog =
     std::variant<std::monostate, ChallengePlayCard, ProblemList, PublishDialog, TestRunSetup>;
 
@@ -148,7 +152,6 @@ struct CommunityState {
     bool room_host = false;
     bool append = false;  // the page in flight is appended
     bool filters_open = false;
-    EditorDialog dialog;         // the hub's dialog, until the editor keeps its own
     uint64_t view_revision = 0;  // bumped by every refresh; the hub rebuilds on a change
     friend bool operator==(const CommunityState&, const CommunityState&) = default;
 };
@@ -208,6 +211,8 @@ enum EditorOp : uint8_t {
     EDITOR_START_TEST_RUN,
     EDITOR_SEND_ROOM_MAP,
     EDITOR_PICK_ROOM_MAP,
+    EDITOR_DIALOG,
+    EDITOR_SET_DIALOG,
 };
 
 // A resource of operations: what the community needs of the map editor. An empty member does
@@ -254,6 +259,10 @@ struct EditorSide {
     // be created.
     std::function<void(dunavrel_engine::World&, const std::string& map)> send_room_custom_map;
     std::function<void(dunavrel_engine::World&, const std::string& map)> pick_room_custom_map;
+    // The editor's dialog as the community knows it: one of its records, or none (also while a
+    // dialog of the editor's own is open); and one of them (or none) put in its place.
+    std::function<EditorDialog(const dunavrel_engine::World&)> dialog;
+    std::function<void(dunavrel_engine::World&, EditorDialog)> set_dialog;
     uint32_t unbuilt_logged = 0;  // bit per operation already logged as missing
 };
 

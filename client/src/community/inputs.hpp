@@ -156,6 +156,21 @@ inline const EditorSide& editor_side(const dunavrel_engine::World& world) {
 }
 // Logs once that an editor operation is missing.
 void log_missing_editor(dunavrel_engine::World& world, uint8_t op, std::string_view name);
+// The editor's dialog, kept in the editor: none without one.
+inline EditorDialog dialog(const dunavrel_engine::World& world) {
+    const EditorSide& side = editor_side(world);
+    return side.dialog ? side.dialog(world) : EditorDialog{};
+}
+inline void set_dialog(dunavrel_engine::World& world, EditorDialog value) {
+    const EditorSide& side = editor_side(world);
+    if (!side.set_dialog) return log_missing_editor(world, EDITOR_SET_DIALOG, "set_dialog");
+    auto set = side.set_dialog;
+    set(world, std::move(value));
+}
+// Closes the dialog when it is one of the community's.
+inline void close_dialog(dunavrel_engine::World& world) {
+    if (!std::holds_alternative<std::monostate>(dialog(world))) set_dialog(world, std::monostate{});
+}
 
 // ---- Commands: sounds, the search field, the editor hub, the sign-in screen and the tags.
 

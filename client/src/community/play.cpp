@@ -164,11 +164,11 @@ void play_community_map(World& world, const core::MapId& id) {
     if (map == nullptr) return;
     switch (map->kind) {
         case core::CustomMapKind::Desafio:
-            community_state_mut(world)->dialog = ChallengePlayCard{id, 1, 1};
+            inputs::set_dialog(world, ChallengePlayCard{id, 1, 1});
             refresh_community_view(world);
             return;
         case core::CustomMapKind::Br:
-            community_state_mut(world)->dialog = std::monostate{};
+            inputs::close_dialog(world);
             start_br_map_match(world, id);
             return;
         case core::CustomMapKind::Arena:
@@ -240,10 +240,10 @@ void play_draft(World& world, uint64_t draft_id) {
 }
 
 void start_challenge_play(World& world) {
-    const EditorDialog dialog = world.resource<CommunityState>().dialog;
+    const EditorDialog dialog = inputs::dialog(world);
     const auto* card = std::get_if<ChallengePlayCard>(&dialog);
     if (card == nullptr) return;
-    community_state_mut(world)->dialog = std::monostate{};
+    inputs::set_dialog(world, std::monostate{});
     const EditorSide& side = inputs::editor_side(world);
     if (!side.start_map_match)
         return inputs::log_missing_editor(world, EDITOR_START_MAP_MATCH, "start_map_match");

@@ -67,7 +67,7 @@ void play_map_from_env(engine::SystemCtx& ctx) {
     if (switches == nullptr || !switches->play || switches->play_step >= 2) return;
     uint8_t step = switches->play_step;
     const CommunityState& state = world.resource<CommunityState>();
-    const bool card = std::holds_alternative<ChallengePlayCard>(state.dialog);
+    const bool card = std::holds_alternative<ChallengePlayCard>(inputs::dialog(world));
     if (step == 0) {
         // A detail kept from an earlier fetch shows at once, but the map plays only once this
         // fetch has answered.
@@ -78,7 +78,7 @@ void play_map_from_env(engine::SystemCtx& ctx) {
         world.resource_mut<MapSwitches>()->play_step = step;
         if (!card) community_action(world, {.tag = CommunityCommand::PlayOpened});
     }
-    if (std::holds_alternative<ChallengePlayCard>(world.resource<CommunityState>().dialog)) {
+    if (std::holds_alternative<ChallengePlayCard>(inputs::dialog(world))) {
         world.resource_mut<MapSwitches>()->play_step = 2;
         community_action(world, {.tag = CommunityCommand::PlayChallenge});
     }
@@ -121,6 +121,8 @@ void plugin(engine::App& app) {
     common::declare_seam_operation<&EditorSide::start_test_run>(app, "community");
     common::declare_seam_operation<&EditorSide::send_room_custom_map>(app, "community");
     common::declare_seam_operation<&EditorSide::pick_room_custom_map>(app, "community");
+    common::declare_seam_operation<&EditorSide::dialog>(app, "community");
+    common::declare_seam_operation<&EditorSide::set_dialog>(app, "community");
     if (const auto* cache = world.get_resource<menu::MapCache>())
         seed_map_names(*world.resource_mut<MapNames>(), cache->entries);
     app.add_message<audio::PlaySfx>();

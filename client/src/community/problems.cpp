@@ -98,7 +98,7 @@ bool add_server_problems(World& world, texts::Language lang,
         side.add_document_problems(world, entries);
     else
         inputs::log_missing_editor(world, EDITOR_ADD_DOCUMENT_PROBLEMS, "add_document_problems");
-    community_state_mut(world)->dialog = ProblemList{};
+    inputs::set_dialog(world, ProblemList{});
     return true;
 }
 

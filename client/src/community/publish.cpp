@@ -136,12 +136,13 @@ void open_publish_dialog(World& world) {
         update_published_map(world);
         return;
     }
-    community_state_mut(world)->dialog = PublishDialog{};
+    inputs::set_dialog(world, PublishDialog{});
     refresh_community_view(world);
 }
 
 void publish_map(World& world) {
-    const auto* dialog = std::get_if<PublishDialog>(&world.resource<CommunityState>().dialog);
+    const EditorDialog open = inputs::dialog(world);
+    const auto* dialog = std::get_if<PublishDialog>(&open);
     if (dialog == nullptr || dialog->sending) return;
     const PublishDialog held = *dialog;
     const std::optional<OpenDocument> document = publish_document(world);
@@ -150,14 +151,11 @@ void publish_map(World& world) {
     save_draft(world);
     const uint64_t id =
         community_api_request(world, api::ApiRequest::PublishLevel{std::move(body)});
-    {
-        auto s = community_state_mut(world);
-        s->publish_request = id;
-        PublishDialog sending = held;
-        sending.message.reset();
-        sending.sending = true;
-        s->dialog = sending;
-    }
+    community_state_mut(world)->publish_request = id;
+    PublishDialog sending = held;
+    sending.message.reset();
+    sending.sending = true;
+    inputs::set_dialog(world, sending);
     refresh_community_view(world);
 }
 
@@ -224,7 +222,8 @@ void send_map_update(World& world, const std::string& code, const std::string& t
 
 void unpublish_map(World& world) {
     const auto& opened = world.resource<CommunityState>().opened;
-    if (!opened) return;
+    // A second press queued in the frame of the first asks nothing more of the server.
+    if (!opened || opened->unpublishing != 0) return;
     if (opened->confirm != CONFIRM_UNPUBLISH) {
         set_map_confirm(world, CONFIRM_UNPUBLISH);
         return;
@@ -232,12 +231,14 @@ void unpublish_map(World& world) {
     const std::string code = opened->code;
     send_opened_request(world, api::ApiRequest::DeleteLevel{code},
                         &CommunityState::unpublish_request);
+    community_state_mut(world)->opened->unpublishing = 1;
     set_map_confirm(world, CONFIRM_NONE);
 }
 
 void report_map(World& world, uint64_t reason) {
     const auto& opened = world.resource<CommunityState>().opened;
-    if (!opened || reason >= REPORT_REASONS.size()) return;
+    // Only the open report dialog reports, so a reason pressed twice is sent once.
+    if (!opened || opened->confirm != CONFIRM_REPORT || reason >= REPORT_REASONS.size()) return;
     const std::string code = opened->code;
     send_opened_request(world,
                         api::ApiRequest::ReportLevel{code, std::string(REPORT_REASONS[reason])},

@@ -149,12 +149,12 @@ void apply_publish_error(World& world, texts::Language lang, const ApiFailure& f
     if (const auto* problems = problem_list(failure);
         problems != nullptr && add_server_problems(world, lang, *problems))
         text = reply_text(lang, MapsText::ServerRejectedWithList);
-    auto s = community_state_mut(world);
-    if (auto* dialog = std::get_if<PublishDialog>(&s.get().dialog)) {
+    const EditorDialog open = inputs::dialog(world);
+    if (const auto* dialog = std::get_if<PublishDialog>(&open)) {
         PublishDialog next = *dialog;
         next.sending = false;
         next.message = std::move(text);
-        s->dialog = std::move(next);
+        inputs::set_dialog(world, std::move(next));
     }
 }
 
@@ -175,11 +175,9 @@ void apply_published(World& world, uint64_t id, const ApiResult& result, texts::
         else
             inputs::log_missing_editor(world, EDITOR_SAVE_DRAFT, "save_editor_draft");
     }
-    {
-        auto s = community_state_mut(world);
-        s->dialog = std::monostate{};
-        s->my_maps_status = PageStatus{};
-    }
+    if (std::holds_alternative<PublishDialog>(inputs::dialog(world)))
+        inputs::set_dialog(world, std::monostate{});
+    community_state_mut(world)->my_maps_status = PageStatus{};
     editor_toast(world, reply_text(lang, MapsText::PublishedCode) + " " + code);
 }
 
@@ -205,8 +203,11 @@ void apply_updated(World& world, uint64_t id, const std::string& code, const Api
 void apply_unpublished(World& world, uint64_t id, const std::string& code, const ApiResult& result,
                        texts::Language lang) {
     if (world.resource<CommunityState>().unpublish_request != id) return;
-    if (const ApiFailure* failure = result.failure())
+    if (const ApiFailure* failure = result.failure()) {
+        if (auto s = community_state_mut(world); s.get().opened && s.get().opened->code == code)
+            s->opened->unpublishing = 0;
         return set_map_notice(world, community_error_text(lang, *failure));
+    }
     const EditorSide& side = inputs::editor_side(world);
     if (side.clear_draft_codes)
         side.clear_draft_codes(world, code);

@@ -2,6 +2,8 @@
 // saving it, the drafts' codes and texts, the document's problems, the toast, the hub's tab, the
 // canvas's size, and the maps they show or turn into drafts.
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/inputs.hpp"
@@ -79,6 +81,37 @@ void toast_for(engine::World& world, const std::string& text, float secs) {
     if (auto editor = world.get_resource_mut<Editor>()) editor->toast = Toast{text, now + secs};
 }
 
+// The community's records are the modal's own variants; the editor's other dialogs read as none.
+inputs::EditorDialog community_dialog(const engine::World& world) {
+    const auto* editor = world.get_resource<Editor>();
+    if (editor == nullptr) return {};
+    return std::visit(
+        [](const auto& open) -> inputs::EditorDialog {
+            using T = std::decay_t<decltype(open)>;
+            if constexpr (std::is_constructible_v<inputs::EditorDialog, T> &&
+                          !std::is_same_v<T, dialog::None>)
+                return open;
+            else
+                return std::monostate{};
+        },
+        editor->modal);
+}
+
+void set_community_dialog(engine::World& world, inputs::EditorDialog value) {
+    auto editor = world.get_resource_mut<Editor>();
+    if (!editor) return;
+    EditorModal next = std::visit(
+        [](auto&& open) -> EditorModal {
+            using T = std::decay_t<decltype(open)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return dialog::None{};
+            else
+                return std::forward<decltype(open)>(open);
+        },
+        std::move(value));
+    editor.set_if_neq(&Editor::modal, std::move(next));
+}
+
 std::array<float, 2> canvas_size(const engine::World& world) {
     const auto* frame = world.get_resource<view::Frame>();
     const view::Frame fallback;
@@ -110,6 +143,8 @@ void fill_community_side(engine::World& world) {
         return editor != nullptr ? editor->hub_tab : 0;
     };
     s.canvas_size = &canvas_size;
+    s.dialog = &community_dialog;
+    s.set_dialog = &set_community_dialog;
     s.view_document = [](engine::World& w, inputs::ViewedMap map) {
         view_map_in_editor(w, std::move(map.name), std::move(map.description), std::move(map.doc),
                            static_cast<float>(map.cell), map.centre);

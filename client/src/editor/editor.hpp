@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -382,8 +383,8 @@ struct MapText {
     std::string text;
     friend bool operator==(const MapText&, const MapText&) = default;
 };
-// The test run's setup, the publish dialog and the challenge's play card are the community's
-// records: the hub's browser opens them too.
+// The test run's setup, the problem list, the publish dialog and the challenge's play card are
+// the community's records: it opens and edits them here through `EditorSide::set_dialog`.
 using TestRun = community::TestRunSetup;
 using Publish = community::PublishDialog;
 using ChallengePlay = community::ChallengePlayCard;
@@ -1369,6 +1370,11 @@ struct HubContext {
     bool gamepad = false;  // key glyphs of the pad
     bool drafts_file_broken = false;
     float scroll = 0.0f;
+    const menu::TextEdit* text_edit = nullptr;  // the field being typed into, if any
+    // The view frame's top bar and control heights, and whether the window is taller than wide.
+    float top_bar = 28.0f;
+    float control_h = 26.0f;
+    bool portrait = false;
 };
 // The context of the world as it stands, for a window of the frame's size.
 [[nodiscard]] HubContext hub_context(const dunavrel_engine::World& world, bool gamepad);
@@ -1392,6 +1398,87 @@ void build_explore_tab(dunavrel_engine::ChildCommands& parent, const HubContext&
                        float below_sort_row);
 // The opened community map's page.
 void build_map_page(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
+
+// ---- The Explore tab's query: the search field, the Filters button, the sort tabs with the
+// period chips, the paging footer and the filter panel.
+
+// How many filters are set: a mode, a type, any difficulty, any tag, any trick, symmetric only,
+// slots, minimum stars and not played yet count one each; sort, period and search never count.
+[[nodiscard]] uint32_t active_filter_count(const community::BrowseFilter& filter);
+// The filter panel's sections that depend on the type filter.
+struct FilterSections {
+    bool mode = false;    // no type, or arena
+    bool tricks = false;  // no type, or arena
+    bool people = false;  // a challenge
+    bool slots = false;   // a battle royale
+    friend bool operator==(const FilterSections&, const FilterSections&) = default;
+};
+[[nodiscard]] FilterSections filter_sections(const community::BrowseFilter& filter);
+// The Filters button's label: "Filters", or "Filters (3)" while three are set.
+[[nodiscard]] std::string filters_label(texts::Language lang, uint32_t count);
+// The footer's line: "Showing 12 of 40 maps".
+[[nodiscard]] std::string showing_text(texts::Language lang, size_t shown, uint64_t total);
+// The labels of the sort tabs (0-5) and of the period chips (0-2), in the keys' order.
+extern const std::array<texts::MapsText, 6> SORT_LABELS;
+extern const std::array<texts::MapsText, 3> PERIOD_LABELS;
+// The height kept for the sort row `row_width` wide: each chip estimated at its characters x its
+// text size x 0.55 + 15 and the divider at 9, their sum over the width rounded up to whole lines
+// (at least one) of chip height, 3 apart.
+[[nodiscard]] float sort_row_height(const GridMetrics& m, texts::Language lang,
+                                    std::string_view order, float row_width);
+// The header row: in the top bar at its right on wide windows, the content's first line on
+// narrow ones.
+[[nodiscard]] Rect explore_header_rect(const GridMetrics& m);
+// Where the sort row starts: the content's top, or 4 under the header row on narrow windows.
+[[nodiscard]] float sort_row_top(const GridMetrics& m);
+// The search field, the clear-search tile and the Filters button.
+void spawn_explore_header(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// The sort tabs, and under the most played order the divider and the period chips, in one row
+// that wraps; gives the bottom of the room kept for it.
+float spawn_sort_row(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// Under a list that holds maps: how many of how many, and Show more while pages are left.
+void spawn_paging_footer(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
+// The filter panel on its backdrop.
+void spawn_filter_panel(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// ---- The hub's dialogs.
+
+// The Challenge play card shown now: the dialog's, whatever the tab; none without one.
+[[nodiscard]] const community::ChallengePlayCard* shown_challenge_card(const HubContext& ctx);
+// Where the Challenge card stands: a bottom sheet in a portrait window, else a side panel at
+// the right edge, min(max(0.46 w, 180), 230) wide, under the top bar.
+[[nodiscard]] Rect challenge_card_rect(const HubContext& ctx);
+void spawn_challenge_card(dunavrel_engine::ChildCommands& root, const HubContext& ctx,
+                          const community::ChallengePlayCard& card);
+// The confirmation of deleting a draft, named after it (nameless when it is gone).
+void spawn_delete_confirmation(dunavrel_engine::ChildCommands& root, const HubContext& ctx,
+                               uint64_t draft);
+void spawn_unpublish_confirmation(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+void spawn_report_dialog(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+void spawn_rating_dialog(dunavrel_engine::ChildCommands& root, const HubContext& ctx,
+                         const rate::RateQuestion& question);
+// The overlays of the hub in their order: the Challenge card, the filter panel (Explore), the
+// delete confirmation (My maps), the opened map's report or unpublish dialog and its rating.
+void spawn_hub_dialogs(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// Whether a modal panel covers the hub: the opened map's report, unpublish or rating dialog, else
+// the filter panel on Explore or the delete confirmation on My maps.
+[[nodiscard]] bool hub_modal_open(const HubContext& ctx);
+
+// A caption over a wrapping row that `filler` puts its chips in.
+void spawn_filter_row(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                      std::string_view caption,
+                      const std::function<void(dunavrel_engine::ChildCommands&)>& filler,
+                      float size);
+// The filter panel's rows of chips, each chip carrying the command that changes its filter.
+void fill_type_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx, float size);
+void fill_mode_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx, float size);
+void fill_difficulty_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx, float size);
+void fill_min_star_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx, float size);
+void fill_count_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx,
+                      std::span<const uint8_t> values, float size);
+// The tags the type filter allows (all 14 without one).
+void fill_tag_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx, float size);
+// The eight tricks, then symmetric only.
+void fill_trick_chips(dunavrel_engine::ChildCommands& row, const HubContext& ctx, float size);
 
 // The building blocks.
 inline constexpr uint64_t FRAME_NORMAL = 138;
@@ -1432,6 +1519,23 @@ dunavrel_engine::EntityCommands spawn_check_toggle(dunavrel_engine::ChildCommand
                                                    const EditorAction& action);
 void spawn_color_caption(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                          std::string_view text, dunavrel_engine::render::LinearColor colour);
+// The padding of a modal panel and the gap between its rows: 9 and 5, or 6 and 3 in a window
+// less than 260 high.
+struct ModalSpacing {
+    float padding = 9.0f;
+    float gap = 5.0f;
+};
+[[nodiscard]] ModalSpacing modal_spacing(const GridMetrics& m);
+inline constexpr uint64_t FRAME_DIALOG = 137;
+// The dimmed cover of the whole window that a modal panel stands on, its content centred; it
+// takes the pointer, so nothing behind it is pressed.
+dunavrel_engine::EntityCommands spawn_hub_backdrop(dunavrel_engine::ChildCommands& root,
+                                                   const HubContext& ctx);
+// A modal panel `width` wide over a backdrop that covers the window: the dialog frame, the
+// spacing above, at most the window's height less 8, and a navigation scope. Returns the panel,
+// for the caller's rows.
+dunavrel_engine::EntityCommands spawn_modal_panel(dunavrel_engine::ChildCommands& root,
+                                                  const HubContext& ctx, float width);
 // A filter chip of the hub: lit with a check when selected, dimmed without an action.
 void spawn_hub_chip(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                     std::string_view text, const EditorAction& action, bool selected,

@@ -38,6 +38,7 @@
 #include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
+#include "protocol/src/catalogue/cosmetics_table.hpp"
 
 namespace dunavrel_client::editor::inputs {
 
@@ -247,6 +248,7 @@ inline void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
     warnings += merged.warnings;
 }
 using community::DraftText;
+using community::EditorDialog;
 using community::EditorSide;
 using community::OpenDocument;
 using community::ViewedMap;
@@ -331,6 +333,44 @@ inline std::string_view official_map_name(texts::Language lang, uint8_t arena) {
 }
 inline std::string_view rating_tag_text(texts::Language lang, std::string_view key) {
     return rate::rating_tag_label(lang, key);
+}
+// The key of map tag number `index` of the catalogue (0-13), and the numbers a map kind offers
+// (every one for an empty kind).
+inline std::string_view map_tag_key(uint8_t index) {
+    return dunavrel_protocol::MAP_TAGS[std::min<size_t>(index,
+                                                        dunavrel_protocol::MAP_TAGS.size() - 1)]
+        .id;
+}
+inline std::vector<uint8_t> map_tags_of_kind(std::string_view kind) {
+    if (!kind.empty()) return rate::rating_tag_keys(kind);
+    std::vector<uint8_t> all;
+    for (size_t i = 0; i < dunavrel_protocol::MAP_TAGS.size(); ++i)
+        all.push_back(static_cast<uint8_t>(i));
+    return all;
+}
+// The accent of mode 0-3 (classic, deathmatch, gold rush, paint).
+inline dunavrel_engine::render::LinearColor mode_colour(uint8_t mode) {
+    return match_screen::mode_accent(static_cast<dunavrel_core::Mode>(mode));
+}
+// A label chip of the UI kit; the caller attaches its action.
+inline dunavrel_engine::EntityCommands hub_label_chip(dunavrel_engine::ChildCommands& parent,
+                                                      bool touch, const assets::GameAssets* game,
+                                                      const ui_kit::LabelChip& chip) {
+    return ui_kit::spawn_label_chip(parent, ui_kit::Kit{touch, game}, chip);
+}
+// The rating dialog's column, its buttons queuing the rating's answers.
+inline void hub_rating_dialog(dunavrel_engine::ChildCommands& parent, bool touch,
+                              const assets::GameAssets* game, const icons::Icons* icons,
+                              texts::Language lang, bool pointer, float width,
+                              const rate::RateQuestion& question) {
+    rate::DialogLook look;
+    look.kit = ui_kit::Kit{touch, game};
+    look.icons = icons;
+    look.lang = lang;
+    look.show_focus = pointer;
+    look.width = width;
+    look.star_size = touch ? 22.0f : 15.0f;
+    rate::build_rate_dialog(parent, look, question);
 }
 // The features of a registered map, as the match setup lists them, and their names.
 inline std::vector<match_screen::FeatureEntry> feature_icons_of(

@@ -19,21 +19,16 @@ namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 using core::Mode;
 
-// The dialog's setup: the editor's own dialog, else the one the hub's browser opened.
+// The test run's setup in the editor's dialog.
 std::optional<community::TestRunSetup> open_dialog(const engine::World& world) {
     const auto& editor = world.resource<editor::Editor>();
     if (const auto* setup = std::get_if<editor::dialog::TestRun>(&editor.modal)) return *setup;
-    if (const auto* state = world.get_resource<community::CommunityState>())
-        if (const auto* setup = std::get_if<community::TestRunSetup>(&state->dialog)) return *setup;
     return std::nullopt;
 }
 
 void close_dialog(engine::World& world) {
     if (std::holds_alternative<editor::dialog::TestRun>(world.resource<editor::Editor>().modal))
         world.resource_mut<editor::Editor>()->modal = editor::dialog::None{};
-    if (const auto* state = world.get_resource<community::CommunityState>();
-        state != nullptr && std::holds_alternative<community::TestRunSetup>(state->dialog))
-        world.resource_mut<community::CommunityState>()->dialog = std::monostate{};
 }
 
 // The tape a one-player normal run of the challenge starts, before any input.

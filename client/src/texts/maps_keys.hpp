@@ -198,9 +198,27 @@ enum class MapsText : uint8_t {
     AnotherBase,
     GeneratorNote,
     CreateMap,
+    Filters,
+    MapsWord,
+    ShowMore,
+    SearchPlaceholder,
+    SortTrending,
+    SortMostPlayed,
+    SortTopRated,
+    SortNew,
+    SortFeatured,
+    SortFriends,
+    PeriodWeek,
+    PeriodMonth,
+    PeriodAllTime,
+    ReasonOffensive,
+    ReasonBroken,
+    ReasonCopy,
+    ReasonSpam,
+    ChallengeNormal,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::CreateMap) + 1;
+inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::ChallengeNormal) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -154,7 +154,11 @@ TEST(CommunityCommands, EachCommandAsTheTableSaysIt) {
          [](CommunityRig& r) { r.edit().filter.slots = 3; },
          {.tag = C::ChooseSlots, .v = 2},
          [&](CommunityRig& r) { EXPECT_EQ(filter(r).slots, 2); }},
-        {"clearing keeps the order and period",
+        {"the same minimum stars switch the filter off",
+         [](CommunityRig& r) { community_action(r.world(), {.tag = C::ChooseStars, .v = 4}); },
+         {.tag = C::ChooseStars, .v = 4},
+         [&](CommunityRig& r) { EXPECT_EQ(filter(r).stars, std::nullopt); }},
+        {"clearing keeps the order, the period and the search",
          [](CommunityRig& r) {
              BrowseFilter& f = r.edit().filter;
              f.order = "mais_jogados";
@@ -162,6 +166,7 @@ TEST(CommunityCommands, EachCommandAsTheTableSaysIt) {
              f.kind = "arena";
              f.unplayed = true;
              f.difficulty = {2};
+             r.edit().search = "@ana";
          },
          {.tag = C::ClearFilters},
          [&](CommunityRig& r) {
@@ -169,6 +174,17 @@ TEST(CommunityCommands, EachCommandAsTheTableSaysIt) {
              expected.order = "mais_jogados";
              expected.period = "mes";
              EXPECT_EQ(filter(r), expected);
+             EXPECT_EQ(r.state().search, "@ana");
+         }},
+        {"leaving the most played keeps the period",
+         [](CommunityRig& r) {
+             community_action(r.world(), {.tag = C::SetOrder, .n = 1});
+             community_action(r.world(), {.tag = C::SetPeriod, .n = 1});
+         },
+         {.tag = C::SetOrder, .n = 3},
+         [&](CommunityRig& r) {
+             EXPECT_EQ(filter(r).order, "novos");
+             EXPECT_EQ(filter(r).period, "mes");
          }},
         {"order and period past their lists take the last",
          [](CommunityRig& r) { community_action(r.world(), {.tag = C::SetOrder, .n = 99}); },
@@ -258,18 +274,18 @@ TEST(CommunityCommands, DialogCommandsEditOnlyTheirOwnDialog) {
     CommunityRig rig;
     PublishDialog publish;
     publish.tags = 0b111;
-    rig.edit().dialog = publish;
+    rig.set_dialog(publish);
     community_action(rig.world(), {.tag = C::TogglePublishTag, .n = 5});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog).tags, 0b111) << "a fourth is refused";
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()).tags, 0b111) << "a fourth is refused";
     community_action(rig.world(), {.tag = C::TogglePublishTag, .n = 1});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog).tags, 0b101) << "a set one clears";
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()).tags, 0b101) << "a set one clears";
     community_action(rig.world(), {.tag = C::SetPublishDifficulty, .v = 3});
     community_action(rig.world(), {.tag = C::SetPublishDifficulty, .v = 3});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog).difficulty, 0);
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()).difficulty, 0);
     community_action(rig.world(), {.tag = C::SetChallengePlayers, .v = 9});  // not the card
-    EXPECT_TRUE(std::holds_alternative<PublishDialog>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<PublishDialog>(rig.dialog()));
 
-    rig.edit().dialog = ChallengePlayCard{};
+    rig.set_dialog(ChallengePlayCard{});
     const struct {
         CommunityAction action;
         uint8_t players, difficulty;
@@ -282,7 +298,7 @@ TEST(CommunityCommands, DialogCommandsEditOnlyTheirOwnDialog) {
     };
     for (const auto& s : steps) {
         community_action(rig.world(), s.action);
-        const auto& card = std::get<ChallengePlayCard>(rig.state().dialog);
+        const auto& card = std::get<ChallengePlayCard>(rig.dialog());
         EXPECT_EQ(card.players, s.players);
         EXPECT_EQ(card.difficulty, s.difficulty);
     }
@@ -291,20 +307,20 @@ TEST(CommunityCommands, DialogCommandsEditOnlyTheirOwnDialog) {
 TEST(CommunityCommands, StepTestSetupWrapsTheModeAndClampsTheSeats) {
     DocumentRig rig;
     rig.open(arena_document());
-    rig.edit().dialog = TestRunSetup{};
+    rig.set_dialog(TestRunSetup{});
     // The template arena has its four starts: the four local modes.
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = -1, .b = 5});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 3, .bots = 3, .players = 1}));
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = 2, .b = -9});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 1, .bots = 1, .players = 1}));
 
     OpenDocument challenge;
     challenge.doc = exit_challenge();
     rig.open(challenge);
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = 1, .b = 2});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 1, .bots = 1, .players = 3}));
 }
 
@@ -316,9 +332,9 @@ TEST(CommunityCommands, StepTestSetupOnAMapNoModeAcceptsStepsOnlyTheBots) {
     ASSERT_NE(four, d.doc.cells.end());
     *four = U'.';
     rig.open(d);
-    rig.edit().dialog = TestRunSetup{.mode_choice = 2, .bots = 1, .players = 1};
+    rig.set_dialog(TestRunSetup{.mode_choice = 2, .bots = 1, .players = 1});
     community_action(rig.world(), {.tag = C::StepTestSetup, .a = -1, .b = 1});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+    EXPECT_EQ(std::get<TestRunSetup>(rig.dialog()),
               (TestRunSetup{.mode_choice = 2, .bots = 2, .players = 1}));
 }
 
@@ -331,7 +347,7 @@ TEST(CommunityCommands, WithoutAnEditorTheEditorCommandsDoNothing) {
     rig.sign_in();
     for (const CommunityAction& a : actions) community_action(rig.world(), a);
     EXPECT_TRUE(rig.calls->empty());
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
 }
 
 // ---- Publishing.
@@ -393,19 +409,19 @@ TEST(Publish, TheDialogOpensOnlyForAnUnpublishedDocumentOfOneSignedIn) {
     viewed.view_only = true;
     rig.open(viewed);
     community_action(rig.world(), {.tag = C::OpenPublish});
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
 
     OpenDocument published = arena_document();
     published.code = "ABC234";
     rig.open(published);
     community_action(rig.world(), {.tag = C::OpenPublish});
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
     EXPECT_EQ(rig.targets().back(), "/api/levels/ABC234") << "an update instead";
     EXPECT_EQ(rig.calls->back().method, api::HttpMethod::Put);
 
     rig.open(arena_document());
     community_action(rig.world(), {.tag = C::OpenPublish});
-    EXPECT_EQ(std::get<PublishDialog>(rig.state().dialog), PublishDialog{});
+    EXPECT_EQ(std::get<PublishDialog>(rig.dialog()), PublishDialog{});
 }
 
 TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
@@ -416,7 +432,7 @@ TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
     PublishDialog dialog;
     dialog.message = "old";
     dialog.tags = 1;
-    rig.edit().dialog = dialog;
+    rig.set_dialog(dialog);
     community_action(rig.world(), {.tag = C::Publish});
     EXPECT_TRUE(rig.calls->empty());
 
@@ -436,7 +452,7 @@ TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
     EXPECT_EQ(rig.targets().back(), "/api/levels");
     EXPECT_EQ(*rig.saves, 1) << "saved as a draft first";
     EXPECT_EQ(rig.state().publish_request, rig.last_number());
-    const auto& sending = std::get<PublishDialog>(rig.state().dialog);
+    const auto& sending = std::get<PublishDialog>(rig.dialog());
     EXPECT_TRUE(sending.sending);
     EXPECT_EQ(sending.message, std::nullopt);
     EXPECT_EQ(sending.tags, 1);
@@ -523,14 +539,14 @@ TEST(VictoryTape, AChallengeWonOnThisMapIsPublishedWithItsTape) {
     d.doc = exit_challenge();
     d.tape = winning_run(d.doc);
     rig.open(d);
-    rig.edit().dialog = PublishDialog{};
+    rig.set_dialog(PublishDialog{});
     community_action(rig.world(), {.tag = C::Publish});
     ASSERT_EQ(rig.calls->size(), 1u);
     EXPECT_NE(rig.calls->back().body.find("\"fita\":\"versao"), std::string::npos);
 
     d.doc.desafio->tempo = 100;
     rig.open(d);
-    rig.edit().dialog = PublishDialog{};
+    rig.set_dialog(PublishDialog{});
     community_action(rig.world(), {.tag = C::Publish});
     EXPECT_EQ(rig.calls->size(), 1u) << "edited after the win: nothing sent";
 }
@@ -605,6 +621,55 @@ TEST(OpenedMap, ReportsAskForAnAccountAndAKnownReason) {
     EXPECT_EQ(rig.calls->back().body, "{\"motivo\":\"copia\"}");
     EXPECT_EQ(rig.state().report_request, rig.last_number());
     EXPECT_EQ(rig.state().opened->confirm, CONFIRM_NONE);
+    // A reason pressed twice in one frame is sent once: the dialog is gone after the first.
+    community_action(rig.world(), {.tag = C::Report, .n = 2});
+    EXPECT_EQ(rig.calls->size(), 1u);
+}
+
+TEST(OpenedMap, PressesQueuedInOneFrameSendOneRequest) {
+    struct Case {
+        const char* name;
+        std::vector<CommunityAction> presses;
+        size_t sent;
+        uint8_t confirm;
+    };
+    const Case cases[] = {
+        {"unpublish confirmed on the frame it opened",
+         {{.tag = C::Unpublish}, {.tag = C::Unpublish}},
+         1,
+         CONFIRM_NONE},
+        {"unpublish pressed four times", std::vector<CommunityAction>(4, {.tag = C::Unpublish}), 1,
+         CONFIRM_NONE},
+        {"unpublish cancelled",
+         {{.tag = C::Unpublish}, {.tag = C::CancelConfirm}},
+         0,
+         CONFIRM_NONE},
+        {"a report confirmed on the frame it opened",
+         {{.tag = C::AskReport}, {.tag = C::Report, .n = 3}, {.tag = C::Report, .n = 3}},
+         1,
+         CONFIRM_NONE},
+        {"a report without its dialog", {{.tag = C::Report, .n = 0}}, 0, CONFIRM_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommunityRig rig;
+        rig.sign_in();
+        rig.edit().opened = opened_map("ABC234");
+        for (const CommunityAction& press : c.presses) community_action(rig.world(), press);
+        EXPECT_EQ(rig.calls->size(), c.sent);
+        ASSERT_TRUE(rig.state().opened.has_value());
+        EXPECT_EQ(rig.state().opened->confirm, c.confirm);
+    }
+    // Once the server refuses, the player may try again.
+    CommunityRig rig;
+    rig.sign_in();
+    rig.edit().opened = opened_map("ABC234");
+    community_action(rig.world(), {.tag = C::Unpublish});
+    community_action(rig.world(), {.tag = C::Unpublish});
+    rig.fail(api::ApiRequest::DeleteLevel{"ABC234"}, testing::no_connection(), rig.last_number());
+    community_action(rig.world(), {.tag = C::Unpublish});
+    community_action(rig.world(), {.tag = C::Unpublish});
+    EXPECT_EQ(rig.calls->size(), 2u);
 }
 
 TEST(OpenedMap, RatingIsForPlayersOfOthersMapsAndStartsFromTheEarlierVote) {

@@ -371,17 +371,17 @@ TEST(Replies, APublicationRefusedWithProblemsPutsThemInTheDocument) {
     rig.fake_editor();
     rig.editor->document = true;
     rig.edit().publish_request = 3;
-    rig.edit().dialog = PublishDialog{true, std::nullopt};
+    rig.set_dialog(PublishDialog{true, std::nullopt});
     rig.fail(api::ApiRequest::PublishLevel{},
              testing::problems({{"borda_aberta", std::array<uint32_t, 2>{0, 2}, false}}), 3);
     ASSERT_EQ(rig.editor->problems.size(), 1u);
     EXPECT_EQ(rig.editor->problems[0].kind, core::MapIssueKind::BordaAberta);
-    EXPECT_TRUE(std::holds_alternative<ProblemList>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<ProblemList>(rig.dialog()));
 
     // Without problems to list, the dialog keeps the text.
-    rig.edit().dialog = PublishDialog{true, std::nullopt};
+    rig.set_dialog(PublishDialog{true, std::nullopt});
     rig.fail(api::ApiRequest::PublishLevel{}, testing::problems({}), 3);
-    const auto* dialog = std::get_if<PublishDialog>(&rig.state().dialog);
+    const auto* dialog = std::get_if<PublishDialog>(&rig.dialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->sending);
     EXPECT_EQ(dialog->message, "The server rejected the map.");
@@ -390,7 +390,7 @@ TEST(Replies, APublicationRefusedWithProblemsPutsThemInTheDocument) {
               api::ApiResult{api::ApiResult::PublishedReply{{"N3W4ZZ", {}}}}, 3);
     EXPECT_EQ(rig.editor->code, "N3W4ZZ");
     EXPECT_EQ(rig.editor->toasts.back(), "Published! Code N3W4ZZ");
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
 }
 
 // ---- Texts.
@@ -505,7 +505,7 @@ TEST(Play, ABattleRoyaleMapStartsAtOnceAndAChallengeOpensItsCard) {
         challenge.card.tipo = "desafio";
         const auto error = play_level_record(rig.world(), challenge, false, false);
         ASSERT_FALSE(error.has_value()) << *error;
-        const auto* card = std::get_if<ChallengePlayCard>(&rig.state().dialog);
+        const auto* card = std::get_if<ChallengePlayCard>(&rig.dialog());
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->players, 1);
         EXPECT_EQ(card->difficulty, 1);
@@ -518,7 +518,7 @@ TEST(Play, ABattleRoyaleMapStartsAtOnceAndAChallengeOpensItsCard) {
                 started.push_back({players, level});
             };
         start_challenge_play(rig.world());
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.dialog()));
         EXPECT_EQ(started, (std::vector<std::array<uint8_t, 2>>{{1, 1}}))
             << "the editor starts the challenge with one player on normal";
     }

@@ -1,6 +1,7 @@
 // A headless world for the community maps: the settings (English, on a loopback server), the map
 // cache, the API with the calls it makes kept, the rating question, the link, the menu's state,
-// the local match setup and the application state, and the community plugin; map texts of each
+// the local match setup and the application state, and the community plugin with the editor's
+// dialog kept for it; map texts of each
 // kind made by the core's own makers; and replies made up as the API module hands them over.
 #pragma once
 
@@ -82,6 +83,15 @@ struct EditorLog {
     uint8_t tab = 0;
 };
 
+// The editor's dialog as a fake editor keeps it.
+inline std::shared_ptr<EditorDialog> keep_editor_dialog(engine::World& world) {
+    auto kept = std::make_shared<EditorDialog>();
+    auto side = world.resource_mut<EditorSide>();
+    side->dialog = [kept](const engine::World&) { return *kept; };
+    side->set_dialog = [kept](engine::World&, EditorDialog value) { *kept = std::move(value); };
+    return kept;
+}
+
 struct CommunityRig {
     // `before_plugin` adds to the world what the plugin reads when it is built.
     explicit CommunityRig(const std::function<void(engine::App&)>& before_plugin = {}) {
@@ -105,10 +115,14 @@ struct CommunityRig {
         }));
         if (before_plugin) before_plugin(app);
         app.add_plugin(&plugin, "community");
+        kept_dialog = keep_editor_dialog(w);
     }
     engine::World& world() { return app.world(); }
     const CommunityState& state() { return world().resource<CommunityState>(); }
     CommunityState& edit() { return *world().resource_mut<CommunityState>(); }
+    // The editor's dialog, which the community opens and edits.
+    const EditorDialog& dialog() const { return *kept_dialog; }
+    void set_dialog(EditorDialog value) { *kept_dialog = std::move(value); }
     settings::Settings& settings() { return *world().resource_mut<settings::Settings>(); }
     menu::MapCache& cache() { return *world().resource_mut<menu::MapCache>(); }
     uint64_t last_number() { return world().resource<api::Api>().last_number; }
@@ -171,6 +185,7 @@ struct CommunityRig {
     std::shared_ptr<std::vector<api::HttpRequest>> calls =
         std::make_shared<std::vector<api::HttpRequest>>();
     std::shared_ptr<EditorLog> editor = std::make_shared<EditorLog>();
+    std::shared_ptr<EditorDialog> kept_dialog;
     engine::App app;
 };
 

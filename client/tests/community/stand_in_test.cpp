@@ -10,6 +10,7 @@
 #include "client/src/rate/rate.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
+#include "client/tests/community/rig.hpp"
 #include "client/tests/online_menu/stand_in_rig.hpp"
 #include "core/src/game.hpp"
 #include "core/src/map_id_text.hpp"
@@ -116,6 +117,7 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
         SCOPED_TRACE(c.name);
         StandInOnline online;
         dunavrel_engine::World& w = community_over(online);
+        const auto dialog = testing::keep_editor_dialog(w);
         auto problems = std::make_shared<std::vector<core::MapIssue>>();
         {
             auto side = w.resource_mut<EditorSide>();
@@ -130,12 +132,12 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
         level.corpo = "versao = 1";
         const uint64_t id = community_api_request(w, api::ApiRequest::PublishLevel{level});
         community_state_mut(w)->publish_request = id;
-        community_state_mut(w)->dialog = PublishDialog{true, std::nullopt};
+        *dialog = PublishDialog{true, std::nullopt};
         ASSERT_TRUE(online.settle());
         ASSERT_EQ(problems->size(), 1u);
         EXPECT_EQ((*problems)[0].kind, c.kind);
         EXPECT_EQ((*problems)[0].cell, c.cell);
-        EXPECT_TRUE(std::holds_alternative<ProblemList>(w.resource<CommunityState>().dialog));
+        EXPECT_TRUE(std::holds_alternative<ProblemList>(*dialog));
     }
 
     StandInOnline online;
@@ -153,6 +155,7 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
 TEST(CommunityStandIn, APublishedMapIsOpenedUpdatedAndUnpublishedInTwoPresses) {
     StandInOnline online;
     dunavrel_engine::World& w = community_over(online);
+    const auto dialog = testing::keep_editor_dialog(w);
     // The editor's document and the draft it is saved as.
     struct Editor {
         OpenDocument document;
@@ -188,7 +191,7 @@ TEST(CommunityStandIn, APublishedMapIsOpenedUpdatedAndUnpublishedInTwoPresses) {
     const auto state = [&]() -> const CommunityState& { return w.resource<CommunityState>(); };
 
     community_action(w, {.tag = CommunityCommand::OpenPublish});
-    ASSERT_TRUE(std::holds_alternative<PublishDialog>(state().dialog));
+    ASSERT_TRUE(std::holds_alternative<PublishDialog>(*dialog));
     community_action(w, {.tag = CommunityCommand::Publish});
     ASSERT_TRUE(online.settle());
     const std::string code = editor->document.code;

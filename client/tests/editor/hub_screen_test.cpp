@@ -10,7 +10,7 @@
 
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/inputs.hpp"
-#include "client/tests/support/ui_app.hpp"
+#include "client/tests/editor/hub_rig.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -22,88 +22,9 @@ namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 using CC = community::CommunityCommand;
 using dunavrel_engine::render::LinearColor;
-
-api::LevelCard card_of(std::string name, std::string tipo = "arena") {
-    api::LevelCard c;
-    c.codigo = "ABC234";
-    c.nome = std::move(name);
-    c.autor = "ana";
-    c.tipo = std::move(tipo);
-    return c;
-}
-
-struct Hub {
-    engine::World world;
-    Editor editor;
-    community::CommunityState state;
-    Drafts drafts;
-    hub_art::Thumbs thumbs;
-    assets::GameAssets game = test_support::standin_assets();
-    HubContext ctx;
-
-    explicit Hub(float w = 480.0f, float h = 270.0f, bool touch = false) {
-        ctx.editor = &editor;
-        ctx.community = &state;
-        ctx.drafts = &drafts;
-        ctx.thumbs = &thumbs;
-        ctx.assets = &game;
-        ctx.lang = texts::Language::En;
-        ctx.grid = hub_grid_metrics(w, h, touch);
-    }
-    template <class F>
-    void build(F&& builder) {
-        auto root = world.commands().spawn(ui::Node{});
-        root.with_children([&](engine::ChildCommands& parent) { builder(parent); });
-        world.flush();
-    }
-    void browser() {
-        build([&](engine::ChildCommands& p) { build_map_browser(p, ctx); });
-    }
-    std::vector<std::string> texts() {
-        std::vector<std::string> out;
-        world.query<const ui::Text>().each(
-            [&](engine::Entity, const ui::Text& t) { out.push_back(t.text); });
-        return out;
-    }
-    bool has_text(const std::string& text) {
-        const auto all = texts();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
-    std::vector<EditorAction> actions() {
-        std::vector<EditorAction> out;
-        world.query<const hub_nav::Nav>().each(
-            [&](engine::Entity, const hub_nav::Nav& n) { out.push_back(n.action); });
-        return out;
-    }
-    bool has_action(const EditorAction& a) {
-        const auto all = actions();
-        return std::find(all.begin(), all.end(), a) != all.end();
-    }
-    // The size of the text node showing the text (0 when none does).
-    float size_of(const std::string& text) {
-        float out = 0.0f;
-        world.query<const ui::Text>().each([&](engine::Entity, const ui::Text& t) {
-            if (t.text == text) out = t.size;
-        });
-        return out;
-    }
-    // The control whose label is the text: the parent of the text node.
-    std::optional<engine::Entity> control_of(const std::string& text) {
-        std::optional<engine::Entity> out;
-        world.query<const ui::Text>().each([&](engine::Entity e, const ui::Text& t) {
-            if (t.text == text) out = world.get<engine::ChildOf>(e)->parent;
-        });
-        return out;
-    }
-};
-
-EditorAction community(CC tag, uint64_t n = 0) {
-    EditorAction a;
-    a.code = std::to_underlying(ActionCode::Community);
-    a.community.tag = tag;
-    a.community.n = n;
-    return a;
-}
+using testing::card_of;
+using testing::community;
+using testing::Hub;
 
 struct ListCase {
     const char* name;

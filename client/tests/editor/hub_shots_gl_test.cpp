@@ -1,7 +1,8 @@
 // The editor hub under a real (virtual) display, on a fixture of twelve community maps and three
-// drafts, worked with a gamepad: the Explore tab with its focus ring on a card
-// (hub-focus-ring.png; the program's scripted runs press keys only, so no film reaches a pad's
-// focus). Written to the folder DUNAVREL_HUB_SHOTS names; skipped when it is unset.
+// drafts: the Explore tab worked with a gamepad, its focus ring on a card (hub-focus-ring.png),
+// the filter panel (hub-filters.png), a Challenge's play card (hub-challenge-card.png) and the
+// report dialog (hub-report.png). The hub's other pictures are films of the program itself.
+// Written to the folder DUNAVREL_HUB_SHOTS names; skipped when it is unset.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -194,6 +195,42 @@ TEST(HubShots, TheGamepadFocusRing) {
     size_t rings = 0;
     world.query<const hub_nav::Ring>().each([&](engine::Entity, const hub_nav::Ring&) { ++rings; });
     EXPECT_EQ(rings, 0u);  // the hub went with its ring
+}
+
+TEST(HubShots, TheFiltersAndTheDialogs) {
+    Shots s(480.0f, 300.0f, 3.0f);
+    if (!s.ready()) GTEST_SKIP() << "DUNAVREL_HUB_SHOTS unset, or no GL display";
+    engine::World& world = s.app.world();
+    world.resource_mut<Editor>()->hub_tab = 0;
+    {
+        auto state = world.resource_mut<community::CommunityState>();
+        community::BrowseFilter& f = state->filter;
+        f.order = "mais_jogados";
+        f.period = "mes";
+        f.kind = "arena";
+        f.stars = 3;
+        f.tags = {"rapido", "bonito"};
+        f.tricks = {"ramal"};
+        state->filters_open = true;
+        state->total = 12;
+    }
+    s.shoot("hub-filters.png");
+    world.resource_mut<community::CommunityState>()->filters_open = false;
+    world.resource_mut<Editor>()->modal = dialog::ChallengePlay{{}, 2, 1};
+    s.shoot("hub-challenge-card.png");
+    world.resource_mut<Editor>()->modal = dialog::None{};
+    {
+        community::OpenedMap opened;
+        opened.code = "MAP205";
+        api::LevelDetail detail;
+        detail.card = fixture_card(5);
+        detail.descricao = "Trilhos entre estações.";
+        opened.detail = detail;
+        opened.status.state = community::PageState::Loaded;
+        opened.confirm = community::CONFIRM_REPORT;
+        world.resource_mut<community::CommunityState>()->opened = opened;
+    }
+    s.shoot("hub-report.png");
 }
 
 }  // namespace

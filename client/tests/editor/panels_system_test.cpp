@@ -110,6 +110,23 @@ TEST(EditorPanelSystem, RebuildsOnlyWhenWhatItShowsChanges) {
     }
 }
 
+TEST(EditorPanelSystem, ADialogOverTheHubKeepsItsScroll) {
+    PanelWorld w;
+    w.world.resource_mut<Editor>()->editing = false;
+    const Entity first = w.frame();
+    w.set_scroll(40.0f);
+    w.world.resource_mut<Editor>()->modal = dialog::ChallengePlay{{}, 1, 1};
+    const Entity card = w.frame();
+    EXPECT_NE(card, first);
+    w.world.resource_mut<Editor>()->modal = dialog::ChallengePlay{{}, 3, 1};
+    EXPECT_NE(w.frame(), card) << "a change of its choices is drawn";
+    EXPECT_EQ(w.scroll(), 40.0f);
+    // Leaving the hub for a document is a change of place.
+    w.world.resource_mut<Editor>()->editing = true;
+    w.frame();
+    EXPECT_EQ(w.scroll(), 0.0f);
+}
+
 TEST(EditorPanelSystem, PagesOpenAtTheScrollSwitch) {
     struct Case {
         std::optional<std::string> value;

@@ -91,7 +91,7 @@ const std::array<Table, 38> TABLES = {{
 
 TEST(TextTables, RowCounts) {
     const std::array<std::pair<std::string_view, std::size_t>, 37> expected = {{
-        {"base", 120},     {"online", 96},      {"menu", 120},        {"maps", 188},
+        {"base", 120},     {"online", 96},      {"menu", 120},        {"maps", 206},
         {"shop", 163},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
         {"results", 11},   {"home", 13},        {"match", 14},        {"format", 8},

@@ -152,6 +152,36 @@ void spawn_color_caption(ChildCommands& parent, const HubContext& ctx, std::stri
     });
 }
 
+ModalSpacing modal_spacing(const GridMetrics& m) {
+    if (m.window_h < 260.0f) return {6.0f, 3.0f};
+    return {9.0f, 5.0f};
+}
+
+dunavrel_engine::EntityCommands spawn_hub_backdrop(ChildCommands& root, const HubContext& ctx) {
+    ui::Node cover = absolute({0.0f, 0.0f, ctx.grid.window_w, ctx.grid.window_h});
+    cover.justify_content = ui::JustifyContent::Center;
+    cover.align_items = ui::AlignItems::Center;
+    return root.spawn(cover, ui::BackgroundColor{LinearColor::srgb(0.02f, 0.01f, 0.04f, 0.72f)},
+                      ui::ZIndex{10});
+}
+
+dunavrel_engine::EntityCommands spawn_modal_panel(ChildCommands& root, const HubContext& ctx,
+                                                  float width) {
+    const GridMetrics& m = ctx.grid;
+    const ModalSpacing spacing = modal_spacing(m);
+    auto backdrop = spawn_hub_backdrop(root, ctx);
+    ui::Node node;
+    node.width = ui::Val::px(width);
+    node.max_height = ui::Val::px(m.window_h - 8.0f);
+    node.flex_direction = ui::FlexDirection::Column;
+    node.padding = ui::UiRect::all(ui::Val::px(spacing.padding));
+    node.row_gap = ui::Val::px(spacing.gap);
+    ChildCommands over(backdrop.commands(), backdrop.id());
+    auto panel = over.spawn(node, hub_nav::NavScope{});
+    panel.with_children([&](ChildCommands& p) { spawn_frame(p, ctx, FRAME_DIALOG, 6.0f); });
+    return panel;
+}
+
 void spawn_hub_chip(ChildCommands& parent, const HubContext& ctx, std::string_view text,
                     const EditorAction& action, bool selected, LinearColor colour, float size) {
     const bool active = action.kind() != ActionCode::None;

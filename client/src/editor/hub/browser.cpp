@@ -19,25 +19,13 @@ using dunavrel_engine::render::LinearColor;
 using texts::MapsText;
 using CC = community::CommunityCommand;
 
-constexpr uint8_t ICON_EXPLORE = 39;
 constexpr uint8_t ICON_MY_MAPS = 33;
-constexpr uint8_t ICON_CREATE = 27;
-constexpr uint8_t ICON_PLAY = 25;
 constexpr uint8_t ICON_LOOK = 43;
 constexpr float NARROW_PANEL_H = 92.0f;
 constexpr float PAGE_PREVIEW_W = 142.0f;
 constexpr float PAGE_PREVIEW_H = 126.0f;
 // Room under the selected map's preview: its title, stats, description and two buttons.
 constexpr float SELECTED_PREVIEW_MARGIN = 120.0f;
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
-
-const community::CommunityState& community_of(const HubContext& ctx) {
-    static const community::CommunityState none;
-    return ctx.community != nullptr ? *ctx.community : none;
-}
 
 ui::Node column(float width, float gap) {
     ui::Node n;
@@ -97,7 +85,7 @@ void spawn_tabs(ChildCommands& root, const HubContext& ctx, uint8_t tab) {
     row.height = ui::Val::px(m.tabs_h);
     row.flex_direction = ui::FlexDirection::Row;
     row.column_gap = ui::Val::px(3.0f);
-    const std::tuple<uint8_t, MapsText, uint8_t> tabs[] = {{0, MapsText::TabExplore, ICON_EXPLORE},
+    const std::tuple<uint8_t, MapsText, uint8_t> tabs[] = {{0, MapsText::TabExplore, ICON_SEARCH},
                                                            {1, MapsText::TabMyMaps, ICON_MY_MAPS},
                                                            {2, MapsText::TabCreate, ICON_CREATE}};
     root.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
@@ -246,6 +234,7 @@ void build_explore_tab(ChildCommands& parent, const HubContext& ctx, float below
                     spawn_map_card(g, ctx, state.cards[i], i == state.selected, m.card_w, m.card_h,
                                    m.thumb_h, community_act(CC::SelectOrOpenCard, i));
             });
+            spawn_paging_footer(c, ctx);
             if (state.page_status.is(community::PageState::Failed))
                 spawn_hub_text(c, ctx, state.page_status.failure, palette::failure(), 6.0f,
                                list.width() - 6.0f);
@@ -378,8 +367,8 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
     } else {
         spawn_tabs(root, ctx, tab);
         if (tab == 0) {
-            // The header row and the sort row stand above the list.
-            build_explore_tab(root, ctx, m.content_top + m.button_h + 4.0f + m.chip_h + 4.0f);
+            spawn_explore_header(root, ctx);
+            build_explore_tab(root, ctx, spawn_sort_row(root, ctx) + 4.0f);
         } else if (tab == 1) {
             build_my_maps(root, ctx);
         } else {
@@ -391,6 +380,7 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
                                    {m.content_left, m.content_w, m.content_bottom, m.window_h},
                                    ctx.editor->toast->text, palette::amber());
     }
+    spawn_hub_dialogs(root, ctx);
     if (!hub_key_hints_shown(m)) return;
     ui::Node bar;
     bar.position_type = ui::PositionType::Absolute;
@@ -418,11 +408,7 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
                     });
                 };
                 hint({"^", "v", "<", ">"}, MapsText::HintSelect);
-                const bool modal = state.opened ? state.opened->confirm != community::CONFIRM_NONE
-                                                : (tab == 0 && state.filters_open) ||
-                                                      (tab == 1 && ctx.editor != nullptr &&
-                                                       ctx.editor->confirm_delete);
-                if (!modal) {
+                if (!hub_modal_open(ctx)) {
                     if (ctx.gamepad)
                         hint({"LB", "RB"}, MapsText::SwitchTab);
                     else

@@ -21,23 +21,14 @@ using texts::MapsText;
 using CC = community::CommunityCommand;
 
 constexpr size_t PAGE_FEATURES = 6;
-constexpr uint8_t ICON_PLAY = 25;
-constexpr uint8_t ICON_CREATE = 27;
 constexpr uint8_t ICON_ROOM = 31;
-constexpr uint8_t ICON_COPY = 17;
 constexpr uint8_t ICON_EDIT = 34;
 constexpr uint8_t ICON_UPDATE = 30;
-constexpr uint8_t ICON_DELETE = 23;
 constexpr uint8_t ICON_SHARE = 42;
 constexpr uint8_t ICON_STAR = 35;
 constexpr uint8_t ICON_STAR_OFF = 36;
-constexpr uint8_t ICON_REPORT = 41;
 constexpr uint8_t ICON_BR = 44;
 constexpr uint8_t ICON_MAP = 26;
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
 
 ui::Node column(float width) {
     ui::Node n;

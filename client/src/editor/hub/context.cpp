@@ -19,6 +19,12 @@ HubContext hub_context(const dunavrel_engine::World& world, bool gamepad) {
     const auto* frame = world.get_resource<view::Frame>();
     const view::Frame standing = frame != nullptr ? *frame : view::Frame{};
     ctx.grid = hub_grid_metrics(standing.screen[0], standing.screen[1], standing.touch);
+    ctx.top_bar = standing.top_bar;
+    ctx.control_h = standing.button;
+    ctx.portrait = standing.portrait;
+    if (const auto* menu_state = world.get_resource<menu::MenuState>();
+        menu_state != nullptr && menu_state->text_edit)
+        ctx.text_edit = &*menu_state->text_edit;
     ctx.gamepad = gamepad;
     ctx.drafts_file_broken = ctx.drafts != nullptr && ctx.drafts->bad_copy.has_value();
     return ctx;

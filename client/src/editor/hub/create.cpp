@@ -61,10 +61,6 @@ LinearColor official_tint(uint8_t i) {
     return arena_style_colour(i == 0 ? 255 : static_cast<uint8_t>(i - 1));
 }
 
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
-
 const std::array<std::string, 3>& sample_texts() {
     static const std::array<std::string, 3> texts = [] {
         std::array<std::string, 3> out;

@@ -39,6 +39,26 @@ inline LinearColor failure() {
 }
 }  // namespace palette
 
+// The editor icons more than one of the hub's files show.
+inline constexpr uint8_t ICON_COPY = 17;
+inline constexpr uint8_t ICON_DELETE = 23;
+inline constexpr uint8_t ICON_PLAY = 25;
+inline constexpr uint8_t ICON_CREATE = 27;
+inline constexpr uint8_t ICON_CLOSE = 32;
+inline constexpr uint8_t ICON_SEARCH = 39;
+inline constexpr uint8_t ICON_FILTER = 40;
+inline constexpr uint8_t ICON_REPORT = 41;
+
+// A text of the maps table in the build's language.
+inline std::string_view maps(const HubContext& ctx, texts::MapsText key) {
+    return inputs::maps(ctx.lang, key);
+}
+// The community's state the build reads; an empty one without it.
+inline const community::CommunityState& community_of(const HubContext& ctx) {
+    static const community::CommunityState none;
+    return ctx.community != nullptr ? *ctx.community : none;
+}
+
 // The actions the hub's controls carry.
 inline EditorAction act(ActionCode code, uint8_t small = 0, uint64_t first = 0,
                         uint64_t second = 0) {
@@ -49,11 +69,12 @@ inline EditorAction act(ActionCode code, uint8_t small = 0, uint64_t first = 0,
     a.second = second;
     return a;
 }
-inline EditorAction community_act(community::CommunityCommand tag, uint64_t n = 0) {
+inline EditorAction community_act(community::CommunityCommand tag, uint64_t n = 0, uint8_t v = 0) {
     EditorAction a;
     a.code = std::to_underlying(ActionCode::Community);
     a.community.tag = tag;
     a.community.n = n;
+    a.community.v = v;
     return a;
 }
 inline EditorAction no_action() {

@@ -21,16 +21,8 @@ using texts::MapsText;
 using CC = community::CommunityCommand;
 using ImageHandle = dunavrel_engine::render::Handle<dunavrel_engine::render::Image>;
 
-constexpr uint8_t ICON_PLAY = 25;
-constexpr uint8_t ICON_CREATE = 27;
 constexpr uint8_t ICON_OPEN = 34;
-constexpr uint8_t ICON_COPY = 17;
-constexpr uint8_t ICON_DELETE = 23;
 constexpr float SIDE_THUMB_W = 74.0f;
-
-std::string_view maps(const HubContext& ctx, MapsText key) {
-    return inputs::maps(ctx.lang, key);
-}
 
 ui::Node grid_node(float width, float gap) {
     ui::Node n;
@@ -44,11 +36,6 @@ ui::Node grid_node(float width, float gap) {
 
 uint8_t draft_kind(const std::expected<dunavrel_core::CustomMapDoc, dunavrel_core::MapIssue>& doc) {
     return doc ? static_cast<uint8_t>(doc->kind) : KIND_UNKNOWN;
-}
-
-const community::CommunityState& community_of(const HubContext& ctx) {
-    static const community::CommunityState none;
-    return ctx.community != nullptr ? *ctx.community : none;
 }
 
 std::span<const Draft> drafts_of(const HubContext& ctx) {

@@ -208,9 +208,11 @@ void build_editor_panels(dunavrel_engine::SystemCtx& system) {
     const bool challenge = editor->editing && editor->doc && editor->doc->map.desafio;
     const bool same_challenge =
         challenge ? key.challenge == editor->doc->map.desafio : !key.challenge.has_value();
+    // Over the hub a dialog is an overlay: opening or changing it keeps the hub's scroll.
+    const bool same_page = key.page == editor->modal;
     const bool same_place =
-        key.fingerprint && key.editing == editor->editing && key.page == editor->modal;
-    if (same_place && *key.fingerprint == fingerprint && same_challenge &&
+        key.fingerprint && key.editing == editor->editing && (same_page || !editor->editing);
+    if (same_place && same_page && *key.fingerprint == fingerprint && same_challenge &&
         !world.query<const UiRoot>().empty())
         return;
 
