@@ -16,12 +16,10 @@
 #include <variant>
 
 #include "client/src/menu/menu.hpp"
-#include "client/src/net/net.hpp"
-#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/remote_pad_ui/remote_pad_ui.hpp"
-#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/results/road.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "client/tests/support/zbar.hpp"
@@ -161,23 +159,9 @@ TEST(PadModalGl, TheEnterThatOpensTheModalPressesNothingInIt) {
         settings->lang = settings::Language::En;
         settings->server_url = "ws://127.0.0.1:" + std::to_string(stand_in.port()) + "/ws";
     }
-    const engine::World& world = driver.world();
-    const menu::MenuState& state = world.resource<menu::MenuState>();
-    ASSERT_EQ(state.screen.kind, menu::screen_number(menu::ScreenKind::HomeScreen));
-    const menu::RowContext ctx{world.resource<net::Net>(),
-                               world.resource<online_ui::OnlineUi>(),
-                               world.resource<settings::Settings>(),
-                               state.text_edit,
-                               0.0,
-                               false,
-                               false,
-                               false,
-                               menu::home_offers_campaign(world),
-                               &session::known_maps(world),
-                               state.screen.kind,
-                               world.get_resource<menu::Neighbours>()};
-    const std::vector<menu::MenuRow> rows = menu::menu_screen_rows(
-        state.screen.kind, state.screen.arg, dunavrel_core::Mode::Classic, ctx, false);
+    ASSERT_EQ(results::testing::menu_screen(driver.world()),
+              menu::screen_number(menu::ScreenKind::HomeScreen));
+    const std::vector<menu::MenuRow> rows = results::testing::menu_rows(driver.world());
     const auto entry = std::ranges::find_if(
         rows, [](const menu::MenuRow& row) { return row.kind == menu::MenuRowKind::PhonePads; });
     ASSERT_NE(entry, rows.end()) << "no phone-pad entry on the home screen";
