@@ -267,7 +267,15 @@ inline constexpr int STAGING_STEPS_PER_FRAME = 40;
 // moment (their events dropped), then the players arranged for the picture. True when the
 // fast-forward stopped at the moment rather than for the frame's step budget.
 bool stage_match(Autoshot& shot, const ShotSwitches& switches, dunavrel_core::GameState& game);
-// Update: `stage_match` on the running local match.
+// The seat a room gives the staged match's players: "Ivo", "Tito", "Nara" and "Visitante",
+// their looks with four different celebrations, their rank cards and the room's flags (the
+// server's pause for an online seat, ranked for a ranked result), by seat for `players` seats;
+// none for seat state 2.
+[[nodiscard]] std::optional<session::OnlineSeat> shot_seat(std::uint8_t seat_state,
+                                                           std::size_t players);
+// Update: `stage_match` on the running local match; a match fast-forwarded to its end is then
+// seated by `shot_seat`, so that the results show what a room's match shows (a ranked result its
+// rank panel).
 void stage_match_shot(dunavrel_engine::SystemCtx& ctx);
 // Update, for match shots: asks for the match state once the home screen is up (after 40 frames
 // with KOVARN_AUTOSHOT_VIA_MENU).

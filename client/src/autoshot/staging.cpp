@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "client/src/autoshot/autoshot.hpp"
+#include "client/src/autoshot/fake/fake.hpp"
 #include "client/src/autoshot/inputs.hpp"
 #include "core/src/boss_state.hpp"
 #include "core/src/campaign/campaign_source.hpp"
@@ -573,6 +576,31 @@ bool stage_match(Autoshot& shot, const ShotSwitches& switches, core::GameState& 
     return stopped;
 }
 
+std::optional<session::OnlineSeat> shot_seat(std::uint8_t seat_state, std::size_t players) {
+    if (seat_state == 2) return std::nullopt;
+    namespace protocol = dunavrel_protocol;
+    const auto looks = [](std::optional<std::string> skin, std::string celebration) {
+        protocol::Looks out;
+        out.skin = std::move(skin);
+        out.celebration = std::move(celebration);
+        return out;
+    };
+    session::OnlineSeat seat;
+    seat.seat = 0;
+    seat.server_pause = seat_state == 0;
+    seat.ranked = seat_state == 1;
+    seat.names = {std::string(fake::OWN_NICK), "Tito", "Nara", "Visitante"};
+    seat.looks = {looks("caramelo", "comemoracao_coracoes"),
+                  looks(std::nullopt, "comemoracao_estrelas"), looks("saci", "comemoracao_pepitas"),
+                  looks(std::nullopt, "comemoracao_fogos")};
+    seat.ranks = {protocol::RankBadge{1874, 3}, protocol::RankBadge{747, std::nullopt},
+                  protocol::RankBadge{130, std::nullopt}, std::nullopt};
+    seat.names.resize(players);
+    seat.looks.resize(players);
+    seat.ranks.resize(players);
+    return seat;
+}
+
 void stage_match_shot(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     // A match mirrored from the game server is never stepped here.
@@ -585,7 +613,10 @@ void stage_match_shot(dunavrel_engine::SystemCtx& ctx) {
     if (!arena_staging_due(now, running->game) && !steps_ahead(now, switches)) return;
     Autoshot shot = now;
     auto match = world.get_resource_mut<session::Match>();
-    stage_match(shot, switches, match->game);
+    const bool stopped = stage_match(shot, switches, match->game);
+    // Seated, the match is no longer stepped here nor by the session: only its end is seated.
+    if (stopped && match->game.phase.tag == MatchPhaseTag::MatchOver)
+        match->online = shot_seat(shot.seat_state, match->game.players.size());
     if (shot != world.resource<Autoshot>()) *world.resource_mut<Autoshot>() = std::move(shot);
 }
 

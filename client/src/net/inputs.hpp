@@ -1,10 +1,11 @@
-// What the net module reads of the engine and the session: its two loggers, and the session's
-// known maps, which the link writes.
+// What the net module reads of the engine, the session and the core: its two loggers, the
+// session's known maps, which the link writes, and the fingerprint of the program's campaign data.
 #pragma once
 
 #include <memory>
 
 #include "client/src/session/session.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::net {
@@ -14,6 +15,11 @@ inline std::shared_ptr<spdlog::logger> net_log() {
 }
 inline std::shared_ptr<spdlog::logger> transport_log() {
     return dunavrel_engine::logger("dunavrel_client::net::transport");
+}
+
+// The campaign data this client plays, as the server's campaign states name theirs.
+inline uint64_t campaign_fingerprint() {
+    return dunavrel_core::campaign_catalog().data_fingerprint;
 }
 
 }  // namespace dunavrel_client::net

@@ -76,6 +76,8 @@ void start_server_link(Net& net, uint8_t state) {
         net.rules.target.reset();
     // The first address opened is the configured one, unless the screens named another.
     if (net.rules.config.address.empty()) net.rules.config.address = net.server_url;
+    // The campaign data is compared with the server's on every campaign state this link reads.
+    net.rules.config.catalog_fingerprint = campaign_fingerprint();
     dunavrel_protocol::link_connecting(net.rules);
     net.link.emplace(ServerLink{std::move(frames_out), std::move(events_in), 255});
 }

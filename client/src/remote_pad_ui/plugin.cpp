@@ -44,10 +44,25 @@ void apply_pad_modal_nav(dunavrel_engine::Commands& commands, remote_pad::Remote
     }
 }
 
+namespace {
+
+// Whether the modal stood open at this system's last run.
+struct ModalSeen {
+    bool open = false;
+};
+
+}  // namespace
+
 void read_pad_ui_input(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const auto* seen = world.get_resource<remote_pad::RemotePads>();
-    if (seen == nullptr || !seen->modal_open) return;
+    const bool open = seen != nullptr && seen->modal_open;
+    // The frame the modal opens in belongs to what opened it: the Enter or confirm that chose the
+    // menu's entry is still this frame's press, and must not press the modal's first entry too.
+    bool& was_open = ctx.local<ModalSeen>().open;
+    const bool opening = open && !was_open;
+    was_open = open;
+    if (!open || opening) return;
     const auto* controller = world.get_resource<remote_pad::LocalController>();
     if (controller != nullptr &&
         !std::holds_alternative<remote_pad::ControllerOff>(controller->status))

@@ -19,6 +19,7 @@
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/autoshot/fake_maps/fake_maps.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -753,6 +754,22 @@ TEST(FakeRooms, QueueModesAndTheRankedChoice) {
         EXPECT_EQ(link.matched_mode, found ? 1 : 255);
         EXPECT_GT(link.next_attempt_at, 1e300);
     }
+}
+
+// A signed-in run's account link keeper would open a link at once, and the opening clears the
+// queue and the found match: the staged queue keeps the keeper waiting for good.
+TEST(FakeRooms, TheStagedQueueKeepsTheAccountLinkKeeperAway) {
+    online_ui::OnlineUi online;
+    net::Net link;
+    link.server_url = "ws://127.0.0.1:1/ws";
+    fake_ranked_queue(online, link, listed_modes(std::nullopt), true);
+    const std::optional<std::string> token = "fake-token";
+    const online_menu::KeeperAccount account{link.server_url, token};
+    for (const double now : {0.0, 1.0, 86400.0 * 365.0})
+        EXPECT_EQ(online_menu::keeper_step(link, account, now), online_menu::KeeperStep::Stay)
+            << "at " << now;
+    EXPECT_TRUE(link.rules.queue.has_value());
+    EXPECT_EQ(link.matched_mode, 1);
 }
 
 // ---- The set-up steps ---------------------------------------------------------------------

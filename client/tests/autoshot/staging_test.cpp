@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/tests/support/playing_game.hpp"
@@ -15,6 +18,7 @@
 #include "core/src/maps/tricks.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/trick_arena.hpp"
+#include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::autoshot {
 namespace {
@@ -82,6 +86,52 @@ TEST(AutoshotStaging, TheOneTimeTouchUpOpensItemCratesAndGivesTheLoadout) {
         EXPECT_EQ(p.fire, 3);
         EXPECT_EQ(p.boots, 1);
     }
+}
+
+// The results of a ranked-result shot show the rank panel only for a ranked room's match: the
+// match fast-forwarded to its end is seated as one, and a match still in play is left local.
+TEST(AutoshotStaging, AMatchStagedToItsEndIsSeatedAsTheShotsRoom) {
+    const struct {
+        std::uint8_t seat_state;
+        bool over;
+        bool seated;
+    } cases[] = {{1, true, true}, {0, true, true}, {2, true, false}, {1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "seat state " << int{c.seat_state} << " over " << c.over);
+        dunavrel_engine::World world;
+        Autoshot shot;
+        shot.results = true;
+        shot.seat_state = c.seat_state;
+        world.insert_resource(shot);
+        core::GameState game = classic_in_play();
+        if (c.over) game.phase.tag = core::MatchPhaseTag::MatchOver;
+        world.insert_resource(session::Match{game, {0}, std::nullopt});
+        ASSERT_TRUE(world.run_system_cached<&stage_match_shot>().has_value());
+        const auto& online = world.resource<session::Match>().online;
+        ASSERT_EQ(online.has_value(), c.seated);
+        if (!c.seated) continue;
+        EXPECT_EQ(online->ranked, c.seat_state == 1);
+        EXPECT_EQ(online->server_pause, c.seat_state == 0);
+        EXPECT_FALSE(online->found_from_room);
+        EXPECT_EQ(online->seat, 0);
+        EXPECT_EQ(online->names,
+                  (std::vector<std::optional<std::string>>{"Ivo", "Tito", "Nara", "Visitante"}));
+        ASSERT_EQ(online->looks.size(), 4u);
+        std::set<std::string> celebrations;
+        for (const auto& looks : online->looks) celebrations.insert(looks.celebration.value_or(""));
+        EXPECT_EQ(celebrations.size(), 4u);
+        EXPECT_EQ(online->looks[0].skin, "caramelo");
+        EXPECT_EQ(online->looks[2].skin, "saci");
+        ASSERT_EQ(online->ranks.size(), 4u);
+        EXPECT_EQ(online->ranks[0], (dunavrel_protocol::RankBadge{1874, 3}));
+        EXPECT_EQ(online->ranks[2], (dunavrel_protocol::RankBadge{130, std::nullopt}));
+        EXPECT_FALSE(online->ranks[3]);
+    }
+    // One seat a player, whatever the match's size.
+    EXPECT_EQ(shot_seat(1, 2)->names.size(), 2u);
+    EXPECT_EQ(shot_seat(1, 6)->looks.size(), 6u);
+    EXPECT_FALSE(shot_seat(1, 6)->names[5]);
 }
 
 TEST(AutoshotStaging, TheAtMomentFindsTheNearestFreeCellInsideTheGrid) {

@@ -1,7 +1,8 @@
 // The co-op against the loopback stand-in's campaign room: two client apps in this process, one
 // hosting from its save and one joining without any, play 1-1 from its committed tape to a
-// shared result, both saves credited, and leave; with another campaign fingerprint both are
-// sent out with nothing saved. Real sockets; every wait is bounded.
+// shared result, both saves credited, and leave, no link taking the equal levels for others; with
+// another campaign fingerprint both are sent out with nothing saved. Real sockets; every wait is
+// bounded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/app_env.hpp"
+#include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -150,6 +152,7 @@ void host_and_join(Player& host, Player& guest) {
 }
 
 TEST(CoopStandIn, HostAndGuestPlayALevelAndBothSavesAreCredited) {
+    const dunavrel_client::testing::LogCapture link_log("dunavrel_client::net");
     Room room({});
     const dunavrel_client::testing::TempDir dir;
     Player host(room.stand_in->game_address(), dir.path() / "anfitriao");
@@ -179,6 +182,9 @@ TEST(CoopStandIn, HostAndGuestPlayALevelAndBothSavesAreCredited) {
     ASSERT_TRUE(guest.saved()->slots[0]);
     EXPECT_TRUE(guest.saved()->slots[0]->medals.at("1-1").cleared);
     EXPECT_FALSE(guest.saved()->slots[0]->cleared.contains("1-1")) << "the guest's route stays";
+
+    EXPECT_EQ(link_log.text().find(OTHER_LEVELS_LOG), std::string::npos)
+        << "equal levels taken for others: " << link_log.text();
 
     send_campaign_online_msg(guest.world(), STEP_RESULT + 1);
     ASSERT_TRUE(frames_until({&host, &guest}, [&] { return host.stage() == 0; }));

@@ -1,5 +1,6 @@
 // The phone-pad screens in the game's own window: the QR code of a hosted session's modal, cut
-// out of the drawn window, reads back as the session's join link with its code; and (when
+// out of the drawn window, reads back as the session's join link with its code; the Enter that
+// opens the modal presses nothing in it; and (when
 // DUNAVREL_PAD_SHOTS names a folder) the pictures of docs/screenshots: the modal with two
 // phones and one reserved slot, the modal in a narrow window and this device joined as a pad.
 #include <gtest/gtest.h>
@@ -12,11 +13,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "client/src/menu/menu.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/results/road.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "client/tests/support/zbar.hpp"
@@ -135,6 +138,49 @@ TEST(PadModalGl, AHostedSessionsQrCodeReadsBackAsItsJoinLink) {
     ASSERT_TRUE(read) << "no QR code found in the drawn modal";
     EXPECT_EQ(*read, hosted->join_url);
     EXPECT_TRUE(read->ends_with("/c/" + hosted->code)) << *read;
+}
+
+// The modal opens on the frame of the Enter pressed on the home screen's phone-pad entry; that
+// press is the menu's, so the modal's first entry (this device as a pad) is not pressed with it.
+// The next Enter is the modal's.
+TEST(PadModalGl, TheEnterThatOpensTheModalPressesNothingInIt) {
+    using dunavrel_engine::input::KeyCode;
+    auto relay =
+        std::make_shared<dunavrel_stand_in::PadRelay>(dunavrel_stand_in::PadRelayOptions{});
+    dunavrel_stand_in::Options options;
+    options.pad_relay = relay;
+    dunavrel_stand_in::StandIn stand_in(options);
+
+    MatchDriver driver({{{"KOVARN_WINDOW", "1280x720"}}, true, std::nullopt});
+    driver.drawing(false);
+    driver.frames(40);
+    {
+        auto settings = driver.world().resource_mut<settings::Settings>();
+        settings->lang = settings::Language::En;
+        settings->server_url = "ws://127.0.0.1:" + std::to_string(stand_in.port()) + "/ws";
+    }
+    ASSERT_EQ(results::testing::menu_screen(driver.world()),
+              menu::screen_number(menu::ScreenKind::HomeScreen));
+    const std::vector<menu::MenuRow> rows = results::testing::menu_rows(driver.world());
+    const auto entry = std::ranges::find_if(
+        rows, [](const menu::MenuRow& row) { return row.kind == menu::MenuRowKind::PhonePads; });
+    ASSERT_NE(entry, rows.end()) << "no phone-pad entry on the home screen";
+    driver.world().resource_mut<menu::MenuState>()->focus =
+        static_cast<uint64_t>(entry - rows.begin());
+    driver.frame();
+    const auto controller_off = [&] {
+        return std::holds_alternative<remote_pad::ControllerOff>(
+            driver.world().resource<remote_pad::LocalController>().status);
+    };
+
+    driver.tap(KeyCode::Enter);
+    driver.frames(3);
+    EXPECT_TRUE(driver.world().resource<remote_pad::RemotePads>().modal_open);
+    EXPECT_TRUE(controller_off()) << "the opening Enter made this device a pad";
+
+    driver.tap(KeyCode::Enter);
+    driver.frames(3);
+    EXPECT_FALSE(controller_off()) << "the modal's own Enter pressed nothing";
 }
 
 TEST(PadShots, TheModalWideAndNarrowAndThisDeviceJoined) {

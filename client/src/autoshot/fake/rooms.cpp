@@ -169,6 +169,8 @@ void fake_ranked_queue(online_ui::OnlineUi& online, net::Net& link, const std::v
     online.ranked_search = online_ui::RankedSearch{bytes, -41.0f};
     link.rules.queue = protocol::QueueStatus{modes, 45, 3};
     link.next_attempt_at = std::numeric_limits<double>::max();
+    // The account's link keeper would open a link, which clears the queue and the found match.
+    link.retry_at = std::numeric_limits<double>::max();
     if (found) {
         link.matched_at = FAKE_FOUND_AT;
         link.matched_mode = FAKE_FOUND_MARK;
