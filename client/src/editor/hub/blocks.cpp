@@ -12,10 +12,6 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-
 void spawn_frame(ChildCommands& parent, const HubContext& ctx, uint64_t sprite, float border) {
     assets::AtlasIconNode f = inputs::hub_frame(ctx.assets, sprite, LinearColor::white(), border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));

@@ -13,12 +13,6 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
-using CC = community::CommunityCommand;
-
 constexpr uint8_t ICON_MY_MAPS = 33;
 constexpr uint8_t ICON_LOOK = 43;
 constexpr float NARROW_PANEL_H = 92.0f;

@@ -14,12 +14,6 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
-using CC = community::CommunityCommand;
-
 constexpr size_t PAGE_FEATURES = 6;
 constexpr uint8_t ICON_ROOM = 31;
 constexpr uint8_t ICON_EDIT = 34;

@@ -16,11 +16,7 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
 using dunavrel_core::CustomMapKind;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
 
 constexpr uint8_t ICON_CREATE_MAP = 31;
 constexpr uint64_t SAMPLE_BR_SEED = 7;

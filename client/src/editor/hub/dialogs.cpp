@@ -13,12 +13,6 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
-using CC = community::CommunityCommand;
-
 constexpr uint64_t FRAME_CARD = 136;
 constexpr float TITLE_TEXT = 9.0f;
 constexpr float NAME_TEXT = 7.5f;

@@ -14,12 +14,6 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
-using CC = community::CommunityCommand;
-
 constexpr uint8_t ICON_DONE = 31;
 // The chips' value that stands for "any".
 constexpr uint8_t ANY = 99;

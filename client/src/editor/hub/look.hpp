@@ -6,6 +6,13 @@
 
 namespace dunavrel_client::editor::hub {
 
+// The names the hub's builders share.
+namespace ui = dunavrel_engine::ui;
+using dunavrel_engine::ChildCommands;
+using dunavrel_engine::render::LinearColor;
+using texts::MapsText;
+using CC = community::CommunityCommand;
+
 // A node placed at rectangle `r` of its parent.
 inline dunavrel_engine::ui::Node absolute(const Rect& r) {
     dunavrel_engine::ui::Node n;

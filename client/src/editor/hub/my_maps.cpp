@@ -14,11 +14,6 @@
 namespace dunavrel_client::editor::hub {
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
-using CC = community::CommunityCommand;
 using ImageHandle = dunavrel_engine::render::Handle<dunavrel_engine::render::Image>;
 
 constexpr uint8_t ICON_OPEN = 34;

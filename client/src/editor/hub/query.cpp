@@ -21,12 +21,6 @@ const std::array<texts::MapsText, 3> PERIOD_LABELS = {
 
 namespace {
 
-namespace ui = dunavrel_engine::ui;
-using dunavrel_engine::ChildCommands;
-using dunavrel_engine::render::LinearColor;
-using texts::MapsText;
-using CC = community::CommunityCommand;
-
 constexpr float SORT_TEXT = 6.0f;
 constexpr float CHIP_GAP = 3.0f;
 constexpr float DIVIDER_ESTIMATE = 9.0f;
