@@ -795,7 +795,7 @@ TEST(StartSwitches, PlayingAChallengeStartsItsCardAtOnePersonOnNormal) {
 TEST(StartSwitches, ThePlaySwitchActsOnlyInTheEditor) {
     PlayRig rig(Vars{{"KOVARN_MAP_PLAY", ""}});
     rig.set_state(common::AppState::Menu);
-    rig.edit().dialog = ChallengePlayCard{};
+    rig.set_dialog(ChallengePlayCard{});
     rig.frames(3);
     EXPECT_TRUE(rig.started->empty()) << "a card over the menu is not the editor's";
     EXPECT_EQ(rig.world().resource<MapSwitches>().play_step, 0);

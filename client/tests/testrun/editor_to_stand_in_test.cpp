@@ -149,7 +149,7 @@ TEST(EditorToStandIn, APaintedChallengeWonInItsTestRunIsPublishedWithItsTape) {
     EXPECT_EQ(open_document(world)->tape_state, 1);
     run_command(world, community::CommunityCommand::OpenPublish);
     ASSERT_TRUE(std::holds_alternative<community::PublishDialog>(
-        world.resource<community::CommunityState>().dialog));
+        world.resource<community::EditorSide>().dialog(world)));
     run_command(world, community::CommunityCommand::Publish);
     ASSERT_TRUE(program.frames_until([&] { return !open_document(world)->code.empty(); }))
         << "the publication is answered";
