@@ -363,6 +363,22 @@ TEST(HubNav, ConfirmsCountOncePerFrameAndOppositeTabKeysCancel) {
     EXPECT_EQ(rig.world().resource<Editor>().hub_tab, 2);
 }
 
+// A Challenge's play card takes its own keys: Enter on it plays, and must not also press the
+// hub's control under it once the card has gone in the same frame.
+TEST(HubNav, ThePressThatClosesAPageOverTheHubIsNotTheHubs) {
+    NavRig rig;
+    rig.control(rig.root, EditorAction::with_step(ActionCode::MoveActionCursor, 1), 20.0f, 20.0f);
+    rig.frames(2);
+    rig.editor().modal = dialog::ChallengePlay{};
+    rig.frame({KeyCode::Enter});
+    rig.editor().modal = dialog::None{};
+    rig.frame({KeyCode::Enter, KeyCode::KeyE});
+    EXPECT_EQ(rig.world().resource<Editor>().action_cursor, 0u);
+    EXPECT_EQ(rig.world().resource<Editor>().hub_tab, 2);
+    rig.frame({KeyCode::Enter});
+    EXPECT_EQ(rig.world().resource<Editor>().action_cursor, 1u) << "the next press is the hub's";
+}
+
 TEST(HubNav, BackClosesTheOpenPopUpAndPhoneTabPressesSwitchTabs) {
     {
         NavRig rig;

@@ -2,12 +2,15 @@
 // screens: every module plugin in the program's order over the headless clocks (one fixed step a
 // frame) and input, empty image stores, `AppState` starting at the menu, a private data folder
 // and the switches a test names. Its saves are written into that folder unless the test asks for
-// `common::NoSave`.
+// `common::NoSave`. A test that works the screens by their controls asks for the UI layer too:
+// texts and layout, over a window of the size it names.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,18 +25,36 @@
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
+#include "engine/src/text/text_plugin.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+#include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::testing {
 
+// A window's logical size, for a program laid out on it (one physical pixel a logical one).
+struct LaidOut {
+    uint32_t width = 1200;
+    uint32_t height = 750;
+};
+
 struct ProgramApp {
     // `vars` are the run's switches; the data folder's come first unless `vars` names them.
-    explicit ProgramApp(std::map<std::string, std::string> vars = {}, bool no_save = false) {
+    explicit ProgramApp(std::map<std::string, std::string> vars = {}, bool no_save = false,
+                        std::optional<LaidOut> laid_out = std::nullopt) {
         namespace engine = dunavrel_engine;
         vars.try_emplace("XDG_CONFIG_HOME", folder.path().string());
         vars.try_emplace("HOME", folder.path().string());
         const auto env = app_env(std::move(vars));
         if (no_save) app.insert_resource(common::NoSave{});
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
+        if (laid_out) {
+            app.add_plugins<&engine::text::text_plugin, &engine::ui::ui_plugin>();
+            engine::window::Window window;
+            window.width = window.physical_width = laid_out->width;
+            window.height = window.physical_height = laid_out->height;
+            window.focused = true;
+            app.insert_resource(std::move(window));
+        }
         app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
         app.world().init_resource<engine::render::Assets<engine::render::Image>>();
         app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();

@@ -2,6 +2,7 @@
 // moves over the laid-out controls, confirms, goes back, switches tabs and scrolls the focused
 // control into view; and the editor menu's highlighted row kept in view.
 #include <algorithm>
+#include <utility>
 
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/hub_nav/detail.hpp"
@@ -251,7 +252,12 @@ void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx) {
     if (editor == nullptr || !world.contains_resource<HubFocus>()) return;
     const auto* community = world.get_resource<community::CommunityState>();
     const HubContext now = hub_nav_context(*editor, community);
-    if (now.canvas_shown ? now.page != 6 : now.page != 0) return;
+    // A page over the hub takes its own keys; the press that closed it, earlier in this frame,
+    // was that page's, so the first run after one takes no input.
+    bool& page_before = ctx.local<bool>();
+    const bool page_shown = now.canvas_shown ? now.page != 6 : now.page != 0;
+    const bool page_just_closed = std::exchange(page_before, page_shown) && !page_shown;
+    if (page_shown) return;
 
     HubFocus focus = world.resource<HubFocus>();
     follow_context(focus, now);
@@ -259,7 +265,8 @@ void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx) {
         world.resource_mut<HubFocus>().set_if_neq(focus);
         return;
     }
-    const std::vector<NavAction> nav = dunavrel_client::input::read_menu_nav(world);
+    const std::vector<NavAction> nav =
+        page_just_closed ? std::vector<NavAction>{} : dunavrel_client::input::read_menu_nav(world);
     const bool scoped = nav_scoped(now);
     const Controls controls = collect_controls(world, scoped);
     const std::vector<NavCandidate>& candidates = controls.candidates;
@@ -344,7 +351,7 @@ void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx) {
                 activations.insert(activations.begin(), *selection);
     }
     if (!now.canvas_shown && !scoped)
-        if (const int step = tab_step(world); step != 0) {
+        if (const int step = page_just_closed ? 0 : tab_step(world); step != 0) {
             const uint8_t tab = static_cast<uint8_t>((now.tab + 3 + step) % 3);
             activations.push_back(EditorAction::with_small(ActionCode::SetHubTab, tab));
             play_move_sound(world);
