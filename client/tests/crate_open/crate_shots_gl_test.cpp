@@ -13,6 +13,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "client/tests/support/nowhere.hpp"
 #include "core/src/game_types.hpp"
 
 namespace dunavrel_client::crate_open {
@@ -41,6 +42,8 @@ api::MilestoneView milestone(int32_t trophies, bool seasonal, bool reached, bool
 void sign_in(engine::World& world) {
     world.resource_mut<settings::Settings>()->lang = settings::Language::En;
     world.resource_mut<settings::Settings>()->account_token = "tok";
+    world.resource_mut<settings::Settings>()->server_url =
+        std::string(dunavrel_client::testing::NOWHERE_SERVER);
     auto online = world.resource_mut<online_ui::OnlineUi>();
     online->crates = {crate_of(1, api::CrateTier::Gold), crate_of(2, api::CrateTier::Iron)};
     api::TrophyRoadView road;

@@ -15,6 +15,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ws_link/ws_link.hpp"
+#include "client/tests/support/nowhere.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/time.hpp"
 
@@ -35,7 +36,9 @@ struct Rig {
     Rig() {
         app.add_plugins<&engine::headless_plugins>();
         engine::World& w = app.world();
-        w.insert_resource(settings::Settings{});
+        settings::Settings settings;
+        settings.server_url = std::string(dunavrel_client::testing::NOWHERE_SERVER);
+        w.insert_resource(std::move(settings));
         w.init_resource<net::Net>();
         w.init_resource<menu::MenuState>();
         w.init_resource<menu::Neighbours>();

@@ -1,9 +1,10 @@
 // The whole program without a window, for the tests that follow a player through several
 // screens: every module plugin in the program's order over the headless clocks (one fixed step a
 // frame) and input, empty image stores, `AppState` starting at the menu, a private data folder
-// and the switches a test names. Its saves are written into that folder unless the test asks for
-// `common::NoSave`. A test that works the screens by their controls asks for the UI layer too:
-// texts and layout, over a window of the size it names.
+// and the switches a test names; with no server named, a loopback address nothing answers. Its
+// saves are written into that folder unless the test asks for `common::NoSave`. A test that works
+// the screens by their controls asks for the UI layer too: texts and layout, over a window of the
+// size it names.
 #pragma once
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "client/src/common/common.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/key_event.hpp"
+#include "client/tests/support/nowhere.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -44,6 +46,8 @@ struct ProgramApp {
         namespace engine = dunavrel_engine;
         vars.try_emplace("XDG_CONFIG_HOME", folder.path().string());
         vars.try_emplace("HOME", folder.path().string());
+        // A run that names no server of its own reaches for none beyond this machine.
+        vars.try_emplace("KOVARN_SERVER", std::string(NOWHERE_SERVER));
         const auto env = app_env(std::move(vars));
         if (no_save) app.insert_resource(common::NoSave{});
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
