@@ -30,6 +30,12 @@ void load_current_screen(dunavrel_engine::World& world) {
     inputs::load_screen_data(world, inputs::menu_kind(world));
 }
 
+// Counts a step's run: true on its third run alone, and the count stops there.
+bool third_run(std::uint32_t& runs) {
+    if (runs > 2) return false;
+    return runs++ == 2;
+}
+
 }  // namespace
 
 std::string filtered_text(std::string_view text, menu::TextFieldKind kind) {
@@ -71,8 +77,7 @@ void select_needed_diamond_pack(dunavrel_engine::SystemCtx& ctx) {
 void open_shot_player_row(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     ShotSteps& steps = steps_of(world);
-    if (steps.player_row_runs > 2) return;
-    if (steps.player_row_runs++ != 2) return;
+    if (!third_run(steps.player_row_runs)) return;
     const auto* state = world.get_resource<menu::MenuState>();
     if (state == nullptr ||
         state->screen.kind != menu::screen_number(menu::ScreenKind::PlayerControlsScreen))
@@ -164,8 +169,7 @@ void open_shot_rules(dunavrel_engine::SystemCtx& ctx) {
 
 void load_shot_screen_data(dunavrel_engine::SystemCtx& ctx) {
     ShotSteps& steps = steps_of(ctx.world());
-    if (steps.load_runs > 2) return;
-    if (steps.load_runs++ == 2) ctx.commands().add(&load_current_screen);
+    if (third_run(steps.load_runs)) ctx.commands().add(&load_current_screen);
 }
 
 dunavrel_core::CampaignRun staged_campaign_run() {
@@ -197,8 +201,7 @@ void autoshot_campaign_start(dunavrel_engine::SystemCtx& ctx) {
 void autoshot_editor_start(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     ShotSteps& steps = steps_of(world);
-    if (steps.editor_runs > 2) return;
-    if (steps.editor_runs++ != 2) return;
+    if (!third_run(steps.editor_runs)) return;
     const bool hub = steps.editor_hub;
     if (const auto* start = world.get_resource<EditorStartOptions>();
         start == nullptr || start->run == nullptr) {
