@@ -484,9 +484,9 @@ void stage_run_records(dunavrel_engine::World& world, const env::Environment& en
     if (plan.screen_word == "rankresult")
         fake::stage_ranked_result(world, direct(environment, "KOVARN_AUTOSHOT_RANK"));
     if (const auto rated = direct(environment, "KOVARN_AUTOSHOT_RATE")) {
-        const std::string code = direct(environment, "KOVARN_AUTOSHOT_CODE").value_or("MMF7BY");
-        shots::stage_rated_map(world, shots::RatedMap{*rated, code}, plan.setup,
-                               inputs::run_settings(world));
+        shots::RatedMap map{*rated};
+        if (const auto code = direct(environment, "KOVARN_AUTOSHOT_CODE")) map.code = *code;
+        shots::stage_rated_map(world, map, plan.setup, inputs::run_settings(world));
     }
 }
 
