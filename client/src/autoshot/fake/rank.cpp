@@ -1,6 +1,8 @@
 // The ranked-result presets.
 #include "client/src/autoshot/fake/rank.hpp"
 
+#include "client/src/autoshot/fake/shop.hpp"
+
 namespace dunavrel_client::autoshot::fake {
 
 namespace {
@@ -8,10 +10,6 @@ namespace {
 using rank_panel::FallGuard;
 using rank_panel::PassPart;
 using rank_panel::RankedResult;
-
-// The fake season pass stands at level 11 with 11340 XP (`fake_pass`).
-constexpr std::uint8_t PASS_LEVEL = 11;
-constexpr std::uint32_t PASS_XP = 11340;
 
 RankedResult result(std::int32_t before, std::int32_t after, std::uint8_t place) {
     RankedResult r;
@@ -29,16 +27,16 @@ RankedResult result(std::int32_t before, std::int32_t after, std::uint8_t place)
 std::optional<PassPart> fake_pass_progress(std::string_view word) {
     PassPart pass;
     pass.pass_season = season_pass::TRACK_SEASON;
-    pass.tier_before = PASS_LEVEL;
-    pass.tier_after = PASS_LEVEL;
+    pass.tier_before = FAKE_PASS_LEVEL;
+    pass.tier_after = FAKE_PASS_LEVEL;
     if (word == "pass") {
         pass.match_xp = 120;
-        pass.pass_xp = PASS_XP + pass.match_xp;
+        pass.pass_xp = FAKE_PASS_XP + pass.match_xp;
     } else if (word == "passup") {
         pass.match_xp = 200;
         pass.mission_xp = 500;
-        pass.pass_xp = PASS_XP + pass.match_xp + pass.mission_xp;
-        pass.tier_after = PASS_LEVEL + 1;
+        pass.pass_xp = FAKE_PASS_XP + pass.match_xp + pass.mission_xp;
+        pass.tier_after = FAKE_PASS_LEVEL + 1;
         pass.missions_done.push_back(
             {api::MissionPeriod::Daily, api::MissionKind{dunavrel_protocol::MissionKindWireTag::Win,
                                                          dunavrel_core::Mode::Classic}});
@@ -49,7 +47,7 @@ std::optional<PassPart> fake_pass_progress(std::string_view word) {
                 pass.rewards.push_back({0, static_cast<std::uint8_t>(row)});
     } else if (word == "passcap") {
         pass.xp_capped = true;
-        pass.pass_xp = PASS_XP;
+        pass.pass_xp = FAKE_PASS_XP;
     } else {
         return std::nullopt;
     }

@@ -132,8 +132,8 @@ api::PassView fake_pass(std::string_view state) {
     pass.season = 2;
     pass.coins = 1240;
     pass.diamonds = 340;
-    pass.level = 11;
-    pass.xp = 11340;
+    pass.level = FAKE_PASS_LEVEL;
+    pass.xp = FAKE_PASS_XP;
     pass.day_xp = 400;
     if (state == "new") {
         pass.level = 0;

@@ -21,6 +21,9 @@ namespace dunavrel_client::autoshot::fake {
 // the six packs (in test mode unless "on"), with the monthly limit for a minor.
 [[nodiscard]] std::optional<api::PacksView> fake_packs(const std::optional<std::string>& word,
                                                        bool minor);
+// Where the fake season pass stands but in its "new" and "max" states.
+inline constexpr std::uint8_t FAKE_PASS_LEVEL = 11;
+inline constexpr std::uint32_t FAKE_PASS_XP = 11340;
 // The season pass in a state: "new", "max", "capped", "paid" or anything else (the free track
 // at level 11).
 [[nodiscard]] api::PassView fake_pass(std::string_view state);
