@@ -123,10 +123,7 @@ void step_shop_filter(engine::World& world, int8_t step) {
         const int64_t next = ((p + step) % 5 + 5) % 5;
         return set_rarity_filter(world, VALUES[static_cast<size_t>(next)]);
     }
-    const std::vector<size_t> rows =
-        shop_item_order(online.shop_view ? &*online.shop_view : nullptr, online_ui::TAB_SHOWCASE,
-                        shop.show_all_rows);
-    const std::vector<uint8_t> kinds = kinds_present(rows);
+    const std::vector<uint8_t> kinds = showcase_kinds(online);
     if (kinds.empty()) return;
     const auto n = static_cast<int64_t>(kinds.size());
     const auto at = std::find(kinds.begin(), kinds.end(), shop.kind_filter);

@@ -170,6 +170,11 @@ std::vector<uint8_t> kinds_present(std::span<const size_t> rows) {
     return out;
 }
 
+std::vector<uint8_t> showcase_kinds(const OnlineUi& online) {
+    const api::ShopView* view = online.shop_view ? &*online.shop_view : nullptr;
+    return kinds_present(shop_item_order(view, TAB_SHOWCASE, online.shop.show_all_rows));
+}
+
 uint8_t shop_filter_index(const ListingInputs& in) {
     return in.shop->tab == TAB_SHOWCASE ? showcase(in).kind : 0;
 }

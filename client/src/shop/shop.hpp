@@ -109,6 +109,9 @@ struct ListingInputs {
 [[nodiscard]] std::vector<size_t> shop_item_order(const api::ShopView* view, uint8_t mode,
                                                   bool show_all_items = false);
 [[nodiscard]] std::vector<uint8_t> kinds_present(std::span<const size_t> rows);
+// The kinds the Showcase's kind filter steps through: those of the rows the Showcase lists (every
+// row of each kind while the shop shows all rows).
+[[nodiscard]] std::vector<uint8_t> showcase_kinds(const OnlineUi& online);
 [[nodiscard]] uint8_t shop_filter_index(const ListingInputs& in);
 [[nodiscard]] std::optional<std::string> worn_cosmetic_id(const ListingInputs& in, uint8_t kind);
 // The tab that lists a catalogue row: the Showcase for every kind but the looks, and for the looks

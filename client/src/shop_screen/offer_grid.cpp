@@ -58,12 +58,9 @@ std::vector<Chip> filter_chips(const ShopContext& ctx) {
     static constexpr std::array<ShopText, 6> KINDS = {ShopText::Looks,        ShopText::Dynamite,
                                                       ShopText::Celebrations, ShopText::Frames,
                                                       ShopText::Taunts,       ShopText::Tombstones};
-    const api::ShopView* view = ctx.online->shop_view ? &*ctx.online->shop_view : nullptr;
-    const std::vector<size_t> rows =
-        shop::shop_item_order(view, online_ui::TAB_SHOWCASE, shop.show_all_rows);
     const uint8_t active =
         shop::shop_filter_index(shop::listing_inputs(*ctx.online, ctx.signed_in, false));
-    for (const uint8_t kind : shop::kinds_present(rows))
+    for (const uint8_t kind : shop::showcase_kinds(*ctx.online))
         if (kind < KINDS.size())
             chips.push_back({text(KINDS[kind]), sky(), 1, kind, kind == active});
     return chips;
