@@ -61,26 +61,27 @@ void spawn_menu_particles(dunavrel_engine::SystemCtx& ctx) {
     MenuParticleClocks& clocks = ctx.local<MenuParticleClocks>();
     const float dt = inputs::delta_secs(world);
     const float t = inputs::elapsed_secs(world);
+    clocks.spark_clock += dt;
+    clocks.ember_clock += dt;
+    // What the clocks owe waits for the first frame of the next step.
+    const float step = inputs::step_time(t);
+    if (clocks.step == step) return;
+    clocks.step = step;
     const StageCanvas c = inputs::canvas(world);
     const uint32_t ms = to_u32(t * 1000.0f);
     dunavrel_engine::Commands commands = ctx.commands();
-    const float step = inputs::step_time(t);
-    const bool first_of_step = clocks.step != step;
-    clocks.step = step;
 
-    clocks.spark_clock += dt;
     const float spark_period = effects == 2 ? 0.035f : 0.09f;
     // From the logo as it is drawn in this step.
     const std::array<float, 2> at = logo_place(c, step).spark_point();
-    while (first_of_step && clocks.spark_clock > spark_period) {
+    while (clocks.spark_clock > spark_period) {
         clocks.spark_clock -= spark_period;
         ++clocks.spark_count;
         spawn_menu_spark(commands, *assets, (7919u * clocks.spark_count) ^ ms, at[0], at[1]);
     }
 
-    clocks.ember_clock += dt;
     const float ember_period = effects == 2 ? 0.14f : 0.34f;
-    while (first_of_step && clocks.ember_clock > ember_period) {
+    while (clocks.ember_clock > ember_period) {
         clocks.ember_clock -= ember_period;
         ++clocks.ember_count;
         spawn_ember(commands, *assets, ember_draw(clocks.ember_count, ms, c));
