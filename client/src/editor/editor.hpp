@@ -1024,6 +1024,8 @@ struct NavCandidate {
 // Whether only the controls of the topmost pop-up or page take part: always over the canvas,
 // in the hub while a pop-up is open.
 [[nodiscard]] bool nav_scoped(const HubContext& context);
+// Whether a page stands over the canvas or the hub, taking its own keys and hiding the focus.
+[[nodiscard]] bool nav_page_shown(const HubContext& context);
 // The candidates' indices row by row from the top, each row from the left.
 [[nodiscard]] std::vector<size_t> hub_reading_order(std::span<const NavCandidate> candidates);
 // The candidate a direction (up, down, left or right) moves the focus to from `focused`, by

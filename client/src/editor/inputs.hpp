@@ -283,6 +283,7 @@ inline constexpr uint64_t CHECK_SPRITE = 140;
 // The key caps of the hints bar and the arrow they hold.
 inline constexpr uint64_t KEY_CAP_SPRITE = 146;
 using HubDragScroll = touch::DragScroll;
+using ui_kit::char_count;
 using ui_kit::ellipsize;
 using ui_kit::mix_srgb;
 using ui_kit::with_alpha;

@@ -31,14 +31,9 @@ bool most_played(std::string_view order) {
     return order == community::ORDER_KEYS[MOST_PLAYED];
 }
 
-// Characters, not bytes: a continuation byte of UTF-8 starts none.
-size_t char_count(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
-}
-
 float chip_estimate(const GridMetrics& m, std::string_view label) {
-    return static_cast<float>(char_count(label)) * inputs::hub_size(m.touch, SORT_TEXT) * 0.55f +
+    return static_cast<float>(inputs::char_count(label)) * inputs::hub_size(m.touch, SORT_TEXT) *
+               0.55f +
            15.0f;
 }
 
@@ -152,7 +147,7 @@ void spawn_explore_header(ChildCommands& root, const HubContext& ctx) {
             spawn_hub_button(r, ctx, ICON_CLOSE, "", height, height, 0,
                              community_act(CC::ClearSearch), palette::light());
         const std::string label = filters_label(ctx.lang, count);
-        const float width = std::ceil(static_cast<float>(char_count(label)) *
+        const float width = std::ceil(static_cast<float>(inputs::char_count(label)) *
                                           inputs::hub_size(ctx.grid.touch, 6.5f) * 0.55f +
                                       20.0f);
         // The search field gives way; the button keeps its width.

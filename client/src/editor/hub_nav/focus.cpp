@@ -53,6 +53,10 @@ bool nav_scoped(const HubContext& context) {
     return context.canvas_shown || context.popup_open;
 }
 
+bool nav_page_shown(const HubContext& context) {
+    return context.canvas_shown ? context.page != 6 : context.page != 0;
+}
+
 std::vector<EditorAction> default_focus_keys(const HubContext& context, const Editor& editor,
                                              const community::CommunityState* community) {
     if (context.canvas_shown) return {community_command(CC::Publish)};

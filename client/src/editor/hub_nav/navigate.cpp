@@ -255,7 +255,7 @@ void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx) {
     // A page over the hub takes its own keys; the press that closed it, earlier in this frame,
     // was that page's, so the first run after one takes no input.
     bool& page_before = ctx.local<bool>();
-    const bool page_shown = now.canvas_shown ? now.page != 6 : now.page != 0;
+    const bool page_shown = nav_page_shown(now);
     const bool page_just_closed = std::exchange(page_before, page_shown) && !page_shown;
     if (page_shown) return;
 

@@ -21,10 +21,9 @@ std::optional<Entity> ring_target(engine::World& world) {
     if (inputs::input_mode(world) == dunavrel_client::input::InputMode::Touch) return std::nullopt;
     const auto* rate = world.get_resource<rate::Rate>();
     if (rate != nullptr && rate->question && !rate->question->sending) return std::nullopt;
-    const uint64_t page = panels::editor_page(*editor);
-    if (editor->editing ? page != 6 : page != 0) return std::nullopt;
     const hub_nav::HubContext context =
         hub_nav::hub_nav_context(*editor, world.get_resource<community::CommunityState>());
+    if (hub_nav::nav_page_shown(context)) return std::nullopt;
     const auto target =
         hub_nav::find_nav_target(world, *focus->focus, hub_nav::nav_scoped(context));
     if (!target || world.has<hub_nav::NoRing>(*target)) return std::nullopt;
