@@ -20,6 +20,7 @@
 #include "client/src/autoshot/fake_maps/fake_maps.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/tests/support/nowhere.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -761,7 +762,7 @@ TEST(FakeRooms, QueueModesAndTheRankedChoice) {
 TEST(FakeRooms, TheStagedQueueKeepsTheAccountLinkKeeperAway) {
     online_ui::OnlineUi online;
     net::Net link;
-    link.server_url = "ws://127.0.0.1:1/ws";
+    link.server_url = std::string(dunavrel_client::testing::NOWHERE_SERVER);
     fake_ranked_queue(online, link, listed_modes(std::nullopt), true);
     const std::optional<std::string> token = "fake-token";
     const online_menu::KeeperAccount account{link.server_url, token};

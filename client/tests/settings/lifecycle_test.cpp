@@ -8,6 +8,7 @@
 
 #include "client/src/settings/json.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "client/tests/support/nowhere.hpp"
 #include "client/tests/support/temp_dir.hpp"
 
 using namespace dunavrel_client;
@@ -439,7 +440,7 @@ TEST(SaveSettings, WritesTheStoredValuesPrivately) {
     home.put("dunavrel", R"({"player_name": "Guardado", "account_token": "guardado"})");
     home.vars["KOVARN_NAME"] = "Teste";
     home.vars["KOVARN_ACCOUNT_TOKEN"] = "override-token";
-    home.vars["KOVARN_SERVER"] = "ws://127.0.0.1:1/ws";
+    home.vars["KOVARN_SERVER"] = std::string(dunavrel_client::testing::NOWHERE_SERVER);
     Settings s = load_settings(home.env());
     const EnvOverrides o = apply_env_overrides(s, home.env());
     s.music_volume = 2;

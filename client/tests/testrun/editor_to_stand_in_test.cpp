@@ -15,6 +15,7 @@
 #include "client/tests/support/known_maps.hpp"
 #include "client/tests/support/program_app.hpp"
 #include "client/tests/support/signed_in_window.hpp"
+#include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/maps/custom/challenge_check.hpp"
@@ -35,18 +36,6 @@ using nlohmann::json;
 
 // The escape objective's place among the challenge objectives.
 constexpr uint8_t OBJECTIVE_ESCAPE = 7;
-
-// A folder of its own for the tapes, emptied before and after.
-struct TapeFolder {
-    TapeFolder() : path(fs::path(::testing::TempDir()) / "dunavrel-editor-to-stand-in-tapes") {
-        fs::remove_all(path);
-    }
-    ~TapeFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 const editor::EditorDocument* open_document(engine::World& world) {
     const auto& doc = world.resource<editor::Editor>().doc;
@@ -79,8 +68,10 @@ TEST(EditorToStandIn, APaintedChallengeWonInItsTestRunIsPublishedWithItsTape) {
     options.tls = true;
     options.api = api;
     dunavrel_stand_in::StandIn stand_in(options);
-    const TapeFolder tapes;
-    ProgramApp program({{"KOVARN_RECORD", tapes.path.string()}});
+    // The record folder does not exist yet: the program makes it for the tape.
+    const dunavrel_client::testing::TempDir scratch;
+    const fs::path tapes = scratch.path() / "gravacoes";
+    ProgramApp program({{"KOVARN_RECORD", tapes.string()}});
     engine::World& world = program.world();
     program.frame();
     dunavrel_client::testing::sign_in_to_stand_in(world, stand_in, *api);
@@ -132,7 +123,7 @@ TEST(EditorToStandIn, APaintedChallengeWonInItsTestRunIsPublishedWithItsTape) {
     const std::string tape = open_document(world)->tape;
 
     // The record folder holds the same tape, and it replays to the win.
-    const fs::path file = tapes.path / victory_tape_file_name(map);
+    const fs::path file = tapes / victory_tape_file_name(map);
     EXPECT_EQ(slurp(file), tape);
     const auto compiled = editor::compile_map_for_play(open_document(world)->map);
     ASSERT_TRUE(compiled.has_value());

@@ -16,10 +16,10 @@ using dunavrel_client::input::NavAction;
 using CC = community::CommunityCommand;
 
 float centre_x(const NavCandidate& c) {
-    return (c.rect[0] + c.rect[2]) / 2.0f;
+    return detail::centre(c)[0];
 }
 float centre_y(const NavCandidate& c) {
-    return (c.rect[1] + c.rect[3]) / 2.0f;
+    return detail::centre(c)[1];
 }
 float height(const NavCandidate& c) {
     return c.rect[3] - c.rect[1];

@@ -13,6 +13,7 @@
 namespace dunavrel_client::editor::hub_nav {
 namespace {
 
+using detail::centre;
 using detail::community_command;
 namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
@@ -94,10 +95,6 @@ Controls collect_controls(World& world, bool scoped) {
     return out;
 }
 
-std::array<float, 2> centre(const NavCandidate& c) {
-    return {(c.rect[0] + c.rect[2]) / 2.0f, (c.rect[1] + c.rect[3]) / 2.0f};
-}
-
 // The context tracking: what the focus keeps, saves or restores when the editor's screen,
 // tab, opened map, page or pop-up changes.
 void follow_context(HubFocus& focus, const HubContext& now) {
@@ -143,8 +140,7 @@ void follow_context(HubFocus& focus, const HubContext& now) {
 bool navigation_paused(World& world) {
     const auto* menu_state = world.get_resource<menu::MenuState>();
     if (menu_state != nullptr && menu_state->text_edit.has_value()) return true;
-    const auto* rate = world.get_resource<rate::Rate>();
-    if (rate != nullptr && rate->question && !rate->question->sending) return true;
+    if (detail::rate_question_waiting(world)) return true;
     const auto* phones = world.get_resource<remote_pad::RemotePads>();
     if (phones != nullptr && phones->modal_open) return true;
     return common::seam_value<dunavrel_client::input::LocalControllerActive>(world).on;

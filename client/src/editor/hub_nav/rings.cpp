@@ -1,6 +1,7 @@
 // The focus ring: a thin gold frame inside the focused control, one at most, kept on the control
 // the panels built this frame.
 #include "client/src/editor/editor.hpp"
+#include "client/src/editor/hub_nav/detail.hpp"
 #include "client/src/editor/inputs.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ui/components.hpp"
@@ -19,8 +20,7 @@ std::optional<Entity> ring_target(engine::World& world) {
     const auto* focus = world.get_resource<hub_nav::HubFocus>();
     if (editor == nullptr || focus == nullptr || !focus->focus) return std::nullopt;
     if (inputs::input_mode(world) == dunavrel_client::input::InputMode::Touch) return std::nullopt;
-    const auto* rate = world.get_resource<rate::Rate>();
-    if (rate != nullptr && rate->question && !rate->question->sending) return std::nullopt;
+    if (hub_nav::detail::rate_question_waiting(world)) return std::nullopt;
     const hub_nav::HubContext context =
         hub_nav::hub_nav_context(*editor, world.get_resource<community::CommunityState>());
     if (hub_nav::nav_page_shown(context)) return std::nullopt;
