@@ -1,11 +1,8 @@
 // The pause overlay in the game's own window: outside the panel it dims the picture by exactly
-// its colour, and (when DUNAVREL_PAUSE_SHOTS names a folder) the pictures of docs/screenshots:
-// the pause page in English and the options page in Portuguese.
+// its colour, and the pointer walks its pages.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
@@ -137,35 +134,6 @@ TEST(PauseOverlayGl, HowToPlayByThePointerGivesTheMenuBack) {
         driver.frames(3);
         EXPECT_GT(game.steps, steps);
     }
-}
-
-TEST(PauseShots, ThePausePageAndTheOptionsPage) {
-    const char* dir = std::getenv("DUNAVREL_PAUSE_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_PAUSE_SHOTS is not set";
-    {
-        MatchDriver driver({{{"KOVARN_SEED", "42"}}, true, classic_setup()});
-        play(driver, texts::Language::En);
-        driver.tap(KeyCode::Escape);
-        driver.tap(KeyCode::ArrowDown);
-        driver.frames(30);
-        driver.save_window(std::filesystem::path(dir) / "pause-en.png");
-        driver.frames(2);
-    }
-    {
-        MatchDriver driver({{{"KOVARN_SEED", "42"}}, true, classic_setup()});
-        play(driver, texts::Language::Pt);
-        driver.tap(KeyCode::Escape);
-        driver.tap(KeyCode::ArrowDown);
-        driver.tap(KeyCode::ArrowDown);
-        driver.tap(KeyCode::Enter);
-        driver.frames(2);
-        driver.tap(KeyCode::ArrowDown);
-        driver.frames(30);
-        driver.save_window(std::filesystem::path(dir) / "options-pt.png");
-        driver.frames(2);
-    }
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "pause-en.png"));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "options-pt.png"));
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 // The results overlay in the game's own window: a finished classic match shows its root over
-// the whole window, dimmed by the root's colour, with the options framed; and (when
-// DUNAVREL_RESULTS_SHOTS names a folder) the pictures of the podium after a classic match and of
-// the rows after a battle royale, a second after the overlay appears.
+// the whole window, dimmed by the root's colour, with the options framed.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
@@ -64,26 +59,6 @@ TEST(ResultsOverlayGl, CoversTheWindowWithItsOptions) {
     EXPECT_EQ(options, 2u);
     const auto shot = driver.capture_window();
     EXPECT_EQ(shot.width, 640u);
-}
-
-TEST(ResultsShots, ThePodiumAndTheBattleRoyaleRows) {
-    const char* dir = std::getenv("DUNAVREL_RESULTS_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_RESULTS_SHOTS is not set";
-    {
-        MatchDriver driver({{{"KOVARN_SEED", "42"}}, true, setup_of(core::Mode::Classic, 1, 3)});
-        play_to_the_end(driver, texts::Language::En, 2);
-        driver.save_window(std::filesystem::path(dir) / "results-podium.png");
-        driver.frames(2);
-    }
-    {
-        MatchDriver driver(
-            {{{"KOVARN_SEED", "42"}}, true, setup_of(core::Mode::BattleRoyale, 1, 0)});
-        play_to_the_end(driver, texts::Language::En, 3);
-        driver.save_window(std::filesystem::path(dir) / "results-royale.png");
-        driver.frames(2);
-    }
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "results-podium.png"));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "results-royale.png"));
 }
 
 }  // namespace
