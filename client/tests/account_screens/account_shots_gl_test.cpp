@@ -1,14 +1,11 @@
-// The account and profile screens in the game's own window against the stand-in's API on
-// 127.0.0.1 over https, signed in with a seeded account: with DUNAVREL_ACCOUNT_SHOTS naming a
-// folder, the pictures of docs/screenshots of the account screen with two orders
-// (account.png), its code panel during an e-mail change (account-code.png), the player's own
-// profile (profile.png) and the same profile in a portrait touch window (profile-narrow.png). Every
-// wait is a bounded count of frames.
+// The account screen in the game's own window against the stand-in's API on 127.0.0.1 over
+// https, signed in with a seeded account: with DUNAVREL_ACCOUNT_SHOTS naming a folder, the
+// picture of docs/screenshots of the account screen with two orders (account.png). Every wait
+// is a bounded count of frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "client/src/menu/menu.hpp"
 #include "client/src/online_menu/online_menu.hpp"
@@ -27,12 +24,6 @@ struct AccountRun : testing::SignedInWindow {
     bool until(Done done, int limit = 3000) {
         return frames_until(done, limit);
     }
-    void open_profile() {
-        const std::string nick = online().account->nick;
-        online_menu::open_player_profile(world(), nick);
-        ASSERT_TRUE(until([&] { return online().profile.data && !online().profile.loading; }))
-            << "the profile never came";
-    }
     void save(const std::filesystem::path& file) {
         SignedInWindow::save(file);
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
@@ -50,38 +41,18 @@ online_ui::OrderView order(uint32_t diamonds, uint32_t cents, online_ui::OrderSt
     return o;
 }
 
-TEST(AccountShots, TheAccountItsCodePanelAndTheProfile) {
+TEST(AccountShots, TheAccountWithTwoOrders) {
     const char* dir = std::getenv("DUNAVREL_ACCOUNT_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ACCOUNT_SHOTS is not set";
     const std::filesystem::path folder(dir);
-    {
-        AccountRun run("1440x810", false);
-        ASSERT_TRUE(run.online().account);
-        run.world().resource_mut<online_ui::OnlineUi>()->orders = std::vector<online_ui::OrderView>{
-            order(500, 1'990, online_ui::OrderStatus::Paid, 1'765'000'000),
-            order(1'200, 4'490, online_ui::OrderStatus::Waiting, 1'766'000'000)};
-        online_menu::open_menu_screen(run.world(),
-                                      menu::screen_number(menu::ScreenKind::AccountScreen), 0);
-        run.save(folder / "account.png");
-
-        online_menu::send_menu_request(run.world(),
-                                       api::ApiRequest::ChangeEmail{"ana.nova@mina.test"});
-        ASSERT_TRUE(run.until([&] {
-            return std::holds_alternative<online_ui::AccountEmailCode>(
-                       run.online().account_ui.flow) &&
-                   !run.online().pending_request;
-        })) << "the e-mail change never asked for its code";
-        run.save(folder / "account-code.png");
-
-        ASSERT_NO_FATAL_FAILURE(run.open_profile());
-        run.save(folder / "profile.png");
-    }
-    {
-        AccountRun run("720x1280", true);
-        ASSERT_TRUE(run.online().account);
-        ASSERT_NO_FATAL_FAILURE(run.open_profile());
-        run.save(folder / "profile-narrow.png");
-    }
+    AccountRun run("1440x810", false);
+    ASSERT_TRUE(run.online().account);
+    run.world().resource_mut<online_ui::OnlineUi>()->orders = std::vector<online_ui::OrderView>{
+        order(500, 1'990, online_ui::OrderStatus::Paid, 1'765'000'000),
+        order(1'200, 4'490, online_ui::OrderStatus::Waiting, 1'766'000'000)};
+    online_menu::open_menu_screen(run.world(), menu::screen_number(menu::ScreenKind::AccountScreen),
+                                  0);
+    run.save(folder / "account.png");
 }
 
 }  // namespace

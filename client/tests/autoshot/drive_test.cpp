@@ -7,18 +7,21 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/text_input/text_input.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/playing_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
+#include "engine/src/input/keyboard.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::autoshot::drive {
@@ -102,6 +105,44 @@ TEST(DriveSteps, TapsHoldForOneFrameAndTwoTapsPressOnTwoFrames) {
     // Held from the third frame, through the wait of two frames, released on the sixth.
     EXPECT_EQ(a_held, (std::vector<bool>{false, false, true, true, true, true, false, false}));
     EXPECT_FALSE(drive.keys().pressed(KeyCode::Space));
+}
+
+// The typed keys of each frame, as a text field reads them.
+struct Typed {
+    std::vector<dunavrel_engine::input::KeyboardInput> keys;
+};
+void collect_typed(dunavrel_engine::SystemCtx& ctx) {
+    auto typed = ctx.resource_mut<Typed>();
+    for (const auto& key : ctx.read<dunavrel_engine::input::KeyboardInput>())
+        typed->keys.push_back(key);
+}
+
+TEST(DriveSteps, KeysReachAnOpenTextFieldAsTypedAndPressOnce) {
+    DriveApp drive("k:Digit1,k:Digit2,h:Digit1,u:Digit1,k:KeyW,k:Escape");
+    drive.app.insert_resource(Typed{});
+    drive.app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&collect_typed>());
+    text_input::TextEdit edit;
+    edit.kind = text_input::TextFieldKind::EmailCode;
+    edit.armed = true;
+    std::vector<text_input::FieldCommand> commands;
+    std::vector<bool> one_pressed;
+    for (int frame = 0; frame < 8; ++frame) {
+        drive.app.update();
+        text_input::TypingFrame typing;
+        typing.keys = std::exchange(drive.app.world().resource_mut<Typed>()->keys, {});
+        commands.push_back(text_input::apply_typing(edit, typing, 0.0f));
+        one_pressed.push_back(drive.keys().just_pressed(KeyCode::Digit1));
+    }
+    // The code field takes the digits only; Escape closes it.
+    EXPECT_EQ(edit.text, "121");
+    using text_input::FieldCommand;
+    EXPECT_EQ(commands, (std::vector<FieldCommand>{FieldCommand::None, FieldCommand::None,
+                                                   FieldCommand::None, FieldCommand::None,
+                                                   FieldCommand::None, FieldCommand::Close,
+                                                   FieldCommand::None, FieldCommand::None}));
+    // What they type is no second press of the keys.
+    EXPECT_EQ(one_pressed,
+              (std::vector<bool>{true, false, true, false, false, false, false, false}));
 }
 
 TEST(DriveSteps, NumbersThatDoNotReadTakeTheirDefaults) {

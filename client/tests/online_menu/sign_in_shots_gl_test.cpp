@@ -1,9 +1,8 @@
 // The sign-in screen in the game's own window against the stand-in's API on 127.0.0.1 over
 // https: with DUNAVREL_SIGN_IN_SHOTS naming a folder, the pictures of docs/screenshots of the
 // address page (sign-in-email.png), the code page after a code was asked for
-// (online-sign-in.png), with three digits typed (sign-in-code.png), after a wrong code
-// (online-api-error.png), and a new player's nickname page (sign-in-nick.png). Every wait is a
-// bounded count of frames.
+// (online-sign-in.png), after a wrong code (online-api-error.png), and a new player's nickname
+// page (sign-in-nick.png). Every wait is a bounded count of frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include <string>
 
 #include "client/src/api/api.hpp"
-#include "client/src/menu/menu.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
@@ -58,11 +56,6 @@ TEST(SignInShots, TheCodeStepAndAWrongCode) {
         return frames_until(
             driver, [&] { return online().login.step == step && !online().pending_request; });
     };
-    const auto type_code = [&](std::string digits) {
-        world.resource_mut<menu::MenuState>()->text_edit =
-            menu::TextEdit{std::move(digits), 0.0f, true, menu::AfterCommit::Nothing,
-                           menu::TextFieldKind::EmailCode};
-    };
     const auto shoot = [&](const char* name) {
         driver.frames(30);
         driver.save_window(folder / name);
@@ -77,9 +70,6 @@ TEST(SignInShots, TheCodeStepAndAWrongCode) {
     ASSERT_TRUE(comp_menu_action(world, 1, 0, 0, true));
     ASSERT_TRUE(settled_on(LoginStep::Code)) << "the code was never asked for";
     shoot("online-sign-in.png");
-    type_code("123");
-    shoot("sign-in-code.png");
-    world.resource_mut<menu::MenuState>()->text_edit.reset();
 
     send_menu_request(world, api::ApiRequest::VerifySignInCode{"ana@mina.test", "000000"});
     const auto notice = [&] { return online().notice ? online().notice->text : std::string(); };

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "client/src/autoshot/inputs.hpp"
@@ -12,6 +13,7 @@
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
+#include "engine/src/input/keyboard.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/window/window.hpp"
@@ -23,12 +25,54 @@ using dunavrel_engine::input::KeyCode;
 
 constexpr std::string_view DRIVE_TARGET = "dunavrel_client::autoshot::drive";
 
-// The keys a script may name, by their stored names in the settings.
-constexpr std::array<std::string_view, 18> DRIVE_KEYS = {
-    "KeyW",   "KeyA",    "KeyS",      "KeyD",      "KeyQ",       "KeyE",
-    "KeyB",   "Enter",   "Space",     "Escape",    "Delete",     "Digit1",
-    "Digit2", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "F5",
+// A key a script may name, by its stored name in the settings, and the character it types
+// (empty: a named key that types nothing, such as Enter).
+struct DriveKey {
+    std::string_view name;
+    std::string_view typed;
 };
+constexpr std::array<DriveKey, 18> DRIVE_KEYS = {{
+    {"KeyW", "w"},
+    {"KeyA", "a"},
+    {"KeyS", "s"},
+    {"KeyD", "d"},
+    {"KeyQ", "q"},
+    {"KeyE", "e"},
+    {"KeyB", "b"},
+    {"Enter", ""},
+    {"Space", " "},
+    {"Escape", ""},
+    {"Delete", ""},
+    {"Digit1", "1"},
+    {"Digit2", "2"},
+    {"ArrowUp", ""},
+    {"ArrowDown", ""},
+    {"ArrowLeft", ""},
+    {"ArrowRight", ""},
+    {"F5", ""},
+}};
+
+const DriveKey* drive_key(std::string_view name) {
+    const auto at = std::ranges::find(DRIVE_KEYS, name, &DriveKey::name);
+    return at == DRIVE_KEYS.end() ? nullptr : &*at;
+}
+
+// What the press of `key` types, for the readers of typed keys (an open text field): the driver
+// has put the key into the keyboard state itself, so the message carries the key that enters
+// no held set, as typed text with no key before it does.
+dunavrel_engine::input::KeyboardInput typed_press(const DriveKey& key) {
+    namespace input = dunavrel_engine::input;
+    input::KeyboardInput press;
+    press.key_code = input::TEXT_ONLY_KEY;
+    press.state = input::ButtonState::Pressed;
+    if (key.typed.empty()) {
+        press.logical_key = input::LogicalKey::named(key.name);
+    } else {
+        press.logical_key = input::LogicalKey::character(key.typed);
+        press.text = std::string(key.typed);
+    }
+    return press;
+}
 
 std::string_view trim_blanks(std::string_view text) {
     const auto blank = [](char c) {
@@ -82,6 +126,7 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
         } else {
             keys->press(*code);
             if (name == "k") roteiro.pending_tap = *code;
+            ctx.send(typed_press(*drive_key(argument)));
         }
     } else if (name == "w") {
         roteiro.wait = count_of(argument).value_or(1);
@@ -126,7 +171,7 @@ std::vector<std::string> parse_script(std::string_view script) {
 }
 
 std::optional<KeyCode> drive_key_code(std::string_view name) {
-    if (std::ranges::find(DRIVE_KEYS, name) == DRIVE_KEYS.end()) return std::nullopt;
+    if (drive_key(name) == nullptr) return std::nullopt;
     return settings::key_from_stored_name(name);
 }
 

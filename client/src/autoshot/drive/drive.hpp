@@ -1,7 +1,7 @@
 // The scripted driver: KOVARN_DRIVE plays the program from a comma-separated script of key taps,
 // holds and releases, waits, fast-forwards of the local match, menu focus, pointer moves,
 // screenshots, the first player's leaving and the end of the program. Its keys act through the
-// ordinary keyboard state, exactly as if typed.
+// ordinary keyboard state, exactly as if typed: an open text field gets what they type.
 #pragma once
 
 #include <cstdint>
