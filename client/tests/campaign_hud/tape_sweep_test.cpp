@@ -171,7 +171,8 @@ TEST_P(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
 
 // Every tape of the folder falls in one of these groups. Each group is named by its letter
 // ("group_4"): CTest's record of test times cuts a name at its first space, so under the
-// printed value ("'4' (52, 0x34)") the record never found a group again to start it early.
+// printed value ("'4' (52, 0x34)") the record never found a group again to start it early
+// (the binary's tests are discovered without printed values, client/CMakeLists.txt).
 INSTANTIATE_TEST_SUITE_P(Tapes, LevelTapeSweep,
                          ::testing::Values('1', '2', '3', '4', '5', '6', 't', 'z'),
                          [](const ::testing::TestParamInfo<char>& info) {
