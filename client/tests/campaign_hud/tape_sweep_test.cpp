@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string>
 
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/results/results.hpp"
@@ -20,6 +21,7 @@
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
+#include "core/tests/support/ci_budget.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/sprite.hpp"
@@ -82,8 +84,10 @@ core::LevelOutcome replayed_outcome(core::GameState game, const core::Tape& tape
 }
 
 // The app steps the level: each frame the session takes one step with the tape's inputs, after
-// the test has taken `between` steps of its own, so that a long tape stays quick.
-constexpr std::size_t BETWEEN = 29;
+// the test has taken `between` steps of its own, so that a long tape stays quick. The frames,
+// not the steps, are the sweep's cost (the scene's transforms walked each frame); the
+// continuous-integration run draws a third as many of them, the checks at the end the same.
+const std::size_t BETWEEN = core::testing::ci_budget<std::size_t>(29, 89);
 
 struct App : dunavrel_client::testing::ProgramApp {
     App() : ProgramApp({{"KOVARN_SETTINGS_RESET", "1"}, {"KOVARN_CAMPAIGN_NO_SAVE", "1"}}, true) {
@@ -165,9 +169,15 @@ TEST_P(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
     });
 }
 
-// Every tape of the folder falls in one of these groups.
+// Every tape of the folder falls in one of these groups. Each group is named by its letter
+// ("group_4"): CTest's record of test times cuts a name at its first space, so under the
+// printed value ("'4' (52, 0x34)") the record never found a group again to start it early
+// (the binary's tests are discovered without printed values, client/CMakeLists.txt).
 INSTANTIATE_TEST_SUITE_P(Tapes, LevelTapeSweep,
-                         ::testing::Values('1', '2', '3', '4', '5', '6', 't', 'z'));
+                         ::testing::Values('1', '2', '3', '4', '5', '6', 't', 'z'),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return "group_" + std::string(1, info.param);
+                         });
 
 TEST(LevelTapeSweepGroups, EveryTapeIsInAGroup) {
     for (const auto& e : std::filesystem::directory_iterator(

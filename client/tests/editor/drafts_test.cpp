@@ -356,9 +356,12 @@ TEST(DraftsFile, ThirtyDraftsStopCreatingRemixingAndEditingANewDraft) {
     EXPECT_FALSE(rig.editor().doc);
 }
 
+// The file's bytes are made when the case runs: GoogleTest builds every case of the table in
+// each process of the test binary, whichever test it runs, and forty mebibytes copied there
+// cost each of the binary's thousands of processes a third of a second.
 struct BadFileCase {
     const char* name;
-    std::string bytes;
+    std::string (*bytes)();
     const char* warning;
 };
 
@@ -366,14 +369,15 @@ class BrokenFiles : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BrokenFiles, AreKeptBesideThemselvesAndGiveNoDrafts) {
     DraftsRig rig;
-    spill(rig.file(), GetParam().bytes);
+    const std::string bytes = GetParam().bytes();
+    spill(rig.file(), bytes);
     LogCapture log(DRAFTS_LOG);
     const Drafts loaded = load_editor_drafts(rig.env);
     EXPECT_TRUE(loaded.list.empty());
     const fs::path copy = rig.file().string() + ".bad";
     ASSERT_EQ(loaded.bad_copy, copy);
-    EXPECT_TRUE(slurp(copy) == GetParam().bytes);
-    EXPECT_TRUE(slurp(rig.file()) == GetParam().bytes);
+    EXPECT_TRUE(slurp(copy) == bytes);
+    EXPECT_TRUE(slurp(rig.file()) == bytes);
     const std::string text = log.text();
     EXPECT_NE(text.find(GetParam().warning), std::string::npos) << text;
     EXPECT_NE(text.find(copy.string()), std::string::npos) << text;
@@ -381,12 +385,14 @@ TEST_P(BrokenFiles, AreKeptBesideThemselvesAndGiveNoDrafts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenFiles,
-    ::testing::Values(BadFileCase{"Truncated", "{\n  \"list\": [\n    {\n      \"id\": 1,",
-                                  "rascunhos inválidos: "},
-                      BadFileCase{"Binary", std::string("\xff\xfe\x00\x01{}", 6),
-                                  "rascunhos inválidos: "},
-                      BadFileCase{"FortyMebibytes", std::string(40u << 20, ' '),
-                                  "não foi possível ler os rascunhos em "}),
+    ::testing::Values(
+        BadFileCase{"Truncated",
+                    [] { return std::string("{\n  \"list\": [\n    {\n      \"id\": 1,"); },
+                    "rascunhos inválidos: "},
+        BadFileCase{"Binary", [] { return std::string("\xff\xfe\x00\x01{}", 6); },
+                    "rascunhos inválidos: "},
+        BadFileCase{"FortyMebibytes", [] { return std::string(40u << 20, ' '); },
+                    "não foi possível ler os rascunhos em "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DraftsFile, AWriteThatFailsKeepsWhatStoodThereAndSaysSo) {

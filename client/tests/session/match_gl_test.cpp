@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "client/src/camera/camera.hpp"
 #include "client/src/session/session.hpp"
@@ -55,10 +56,13 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     setup.bots = 3;
     Rules rules = default_rules_for(Mode::Classic);
     rules.wins_to_match = 1;
-    // A shorter round in the continuous-integration run: the same checks over fewer frames.
-    rules.time_secs = core::testing::ci_budget<uint16_t>(30, 15);
+    // The continuous-integration run plays a shorter round over a smaller window: the same
+    // checks, the pause and the restart included, over fewer frames of fewer pixels (the
+    // frames' drawing is the test's cost, software GL filling every pixel).
+    rules.time_secs = core::testing::ci_budget<uint16_t>(30, 10);
     setup.rules[Mode::Classic] = rules;
-    MatchDriver driver({{{"KOVARN_SEED", "4242"}, {"KOVARN_WINDOW", "480x270"}}, true, setup});
+    const std::string window = core::testing::ci_budget<std::string>("480x270", "320x180");
+    MatchDriver driver({{{"KOVARN_SEED", "4242"}, {"KOVARN_WINDOW", window}}, true, setup});
     ASSERT_TRUE(driver.world().contains_resource<dunavrel_engine::render::Screenshots>());
     // The coarsest scene scale the game renders at: what this test checks is the state, and
     // software GL draws the finest one slowly, thousands of frames over.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/src/data/read_error.hpp"
+#include "core/src/data/record_reader.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/utf8.hpp"
 

@@ -12,7 +12,8 @@
 
 #include "core/src/campaign/files/level_records.hpp"
 #include "core/src/campaign/files/objective.hpp"
-#include "core/src/data/record_reader.hpp"
+#include "core/src/data/read_error.hpp"
+#include "core/src/data/value_fwd.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/issue.hpp"
 
