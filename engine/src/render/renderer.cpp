@@ -30,8 +30,10 @@ namespace {
 // because the window's own framebuffer may not be sRGB-capable. With `bloom` the window
 // camera's bloom is added on the way and, with `overlay`, what the cameras after it drew is
 // put over both: the window buffer keeps the picture without them, so that the next frame can
-// draw it again in part.
-std::string present_fragment(bool bloom, bool overlay) {
+// draw it again in part. The window buffer and the overlay are as large as the window, so each
+// pixel reads its own texel, without filtering (which a software rasteriser does the long way
+// even where the texel's centre is hit); the smaller bloom is magnified bilinearly.
+std::string present_fragment(bool bloom, bool overlay, bool window_encodes) {
     std::string text = R"(#version 330 core
 in vec2 uv;
 uniform sampler2D u_source;
@@ -39,17 +41,25 @@ uniform sampler2D u_bloom;
 uniform sampler2D u_overlay;
 uniform float u_keep;
 out vec4 frag_color;
-vec3 encode(vec3 c) {
+)";
+    text += window_encodes ? R"(vec3 encode(vec3 c) {
+    return clamp(c, 0.0, 1.0);
+}
+)"
+                           : R"(vec3 encode(vec3 c) {
     c = clamp(c, 0.0, 1.0);
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
-void main() {
+)";
+    text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
-    vec3 c = texture(u_source, p).rgb;
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_source, 0).y) - gl_FragCoord.y);
+    vec3 c = texelFetch(u_source, texel, 0).rgb;
 )";
     if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
     if (overlay) {
-        text += R"(    vec4 o = texture(u_overlay, p);
+        text += R"(    vec4 o = texelFetch(u_overlay, texel, 0);
     c = o.rgb + c * (1.0 - o.a);
 )";
     }
@@ -128,14 +138,21 @@ std::unique_ptr<Renderer> Renderer::create() {
         return nullptr;
     }
     glGenVertexArrays(1, &r->empty_vao_);
-    auto present = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false));
+    GLint encoding = GL_LINEAR;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    r->window_encodes_ = encoding == GL_SRGB;
+    auto present =
+        link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false, r->window_encodes_));
     if (!present) {
         log()->error("present shader: {}", present.error());
         return nullptr;
     }
     r->present_ = std::move(*present);
     for (const bool overlay : {false, true}) {
-        auto program = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(true, overlay));
+        auto program = link_program(FULLSCREEN_VERTEX_SHADER,
+                                    present_fragment(true, overlay, r->window_encodes_));
         if (!program) {
             log()->error("present shader: {}", program.error());
             return nullptr;
@@ -592,10 +609,12 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     glViewport(vx, vy, vw, vh);
     const float left = v.x - v.projection.viewport_origin.x * v.view_width;
     const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
-    // An opaque sprite over the whole view leaves nothing of the clear to see.
+    // An opaque sprite over the whole view, or a mesh drawn without blending over every pixel's
+    // centre, leaves nothing of the clear to see.
     const bool clear =
         v.camera.clear_color &&
-        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height);
+        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height) &&
+        !mesh_overwrites(world, v, left, bottom, static_cast<float>(vw), static_cast<float>(vh));
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
     // Pixels of the target a world unit covers, the smaller of the two ways.
@@ -625,6 +644,41 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::mesh_overwrites(World& world, const CameraView& v, float left, float bottom,
+                               float pixels_x, float pixels_y) const {
+    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
+    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    if (kinds == nullptr || meshes == nullptr || !(pixels_x > 0.0f && pixels_y > 0.0f))
+        return false;
+    // The box of the pixels' centres, a quarter pixel in from each edge to spare the rounding.
+    const float mx = 0.25f * v.view_width / pixels_x;
+    const float my = 0.25f * v.view_height / pixels_y;
+    const float x0 = left + mx;
+    const float y0 = bottom + my;
+    const float x1 = left + v.view_width - mx;
+    const float y1 = bottom + v.view_height - my;
+    for (const DrawEntry& e : list_.entries()) {
+        if (!e.mesh || !e.layers.intersects(v.layers)) continue;
+        const MeshDrawItem& item = list_.meshes()[e.seq];
+        if (item.kind >= kinds->kinds.size() || kinds->kinds[item.kind].blend) continue;
+        // An upright rectangle: four corners mapped linearly from their texture coordinates
+        // along the axes, placed without rotation.
+        const MeshShape& shape = list_.mesh_shape(e.seq);
+        const GlobalTransform& g = item.transform;
+        const bool upright_shape =
+            shape.linear && ((shape.along_u.y == 0.0f && shape.along_v.x == 0.0f) ||
+                             (shape.along_u.x == 0.0f && shape.along_v.y == 0.0f));
+        if (!upright_shape || g.b != 0.0f || g.c != 0.0f) continue;
+        const Vec2 a = g.apply(shape.lo);
+        const Vec2 b = g.apply(shape.hi);
+        if (std::min(a.x, b.x) > x0 || std::min(a.y, b.y) > y0 || std::max(a.x, b.x) < x1 ||
+            std::max(a.y, b.y) < y1)
+            continue;
+        if (meshes_.ready(item, *meshes, images_)) return true;
+    }
+    return false;
 }
 
 void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
@@ -663,10 +717,12 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
         if (!batch.mesh) {
             if (!sprites_bound) sprites_.begin(view_proj);
             sprites_bound = true;
+            if (batch.solid) glDisable(GL_BLEND);
             if (sprites_.draw(batch, images_, drawn_at_top_level(batch, px_per_unit))) {
                 ++stats.draw_calls;
                 stats.sprites += batch.count;
             }
+            if (batch.solid) glEnable(GL_BLEND);
             end_batch(sprite_time);
             continue;
         }
@@ -811,6 +867,8 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     const GlProgram& program = bloom == nullptr ? present_
                                : overlay        ? present_overlaid_
                                                 : present_bloom_program_;
+    // A window that encodes as it stores gets the linear colour; the copy above moves bytes.
+    if (window_encodes_) glEnable(GL_FRAMEBUFFER_SRGB);
     glUseProgram(program.id());
     glUniform1i(program.uniform("u_source"), 0);
     glActiveTexture(GL_TEXTURE0);
@@ -828,6 +886,7 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     }
     glActiveTexture(GL_TEXTURE0);
     draw_fullscreen(empty_vao_);
+    glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
 void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) {

@@ -98,6 +98,10 @@ class Renderer {
     void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
                       const Assets<Mesh>* meshes, RenderStats& stats, int order,
                       const PixelRect* whole, const PixelRect* region);
+    // Whether a mesh that the view draws without blending covers the centre of every pixel of
+    // its `pixels_x` x `pixels_y` viewport, whose lower left world corner is (left, bottom).
+    bool mesh_overwrites(World& world, const CameraView& view, float left, float bottom,
+                         float pixels_x, float pixels_y) const;
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
@@ -132,6 +136,8 @@ class Renderer {
     bool bloom_current_ = false;
     bool shown_bloom_at_present_ = false;
     GLuint empty_vao_ = 0;
+    // Whether the window's framebuffer encodes sRGB as it stores (while asked to).
+    bool window_encodes_ = false;
     bool window_drawn_ = false;
     std::vector<SpriteInstance> instances_;
     std::vector<DrawBatch> batches_;
