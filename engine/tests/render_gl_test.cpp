@@ -738,6 +738,10 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     sprite(bright, {10, 8}, -6, 2, 1, {1, 1, 1, 1});
     const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
     world.insert(pane, RenderLayers::layer(3));
+    // A second pane beside the first, over some of its rows: the picture is presented in runs
+    // of rows and columns around both.
+    const Entity side = sprite(veil, {8, 14}, -20, 0, 1, {1, 1, 1, 1});
+    world.insert(side, RenderLayers::layer(3));
     const CapturedImage at_present = capture(RenderTarget::window());
     // A material that does not blend, drawn by the camera over the bloom far out of view, makes
     // the renderer add the bloom into the window before that camera draws, as it is drawn.

@@ -379,6 +379,8 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     } else {
         stats.presented_pixels += uint64_t{window_width} * window_height;
     }
+    overlay_part_.clear();
+    if (present_overlay_ && present_bloom_) plan_overlay_part(views, window_height);
     timed(stats, "present", [&] { present(window_width, window_height, in_part); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
@@ -468,7 +470,11 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         damage_.emplace_back(fbo, std::vector<PixelRect>{rect});
         return;
     }
-    std::vector<PixelRect>& rects = it->second;
+    add_rect(it->second, rect);
+}
+
+void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect) {
+    if (rect.empty()) return;
     rects.push_back(rect);
     const auto area = [](const PixelRect& r) {
         return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
@@ -504,19 +510,78 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
     }
 }
 
+Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
+    if (v.camera.viewport)
+        return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
+                         static_cast<int32_t>(v.camera.viewport->y),
+                         static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
+                         static_cast<int32_t>(v.camera.viewport->y + v.camera.viewport->height)};
+    return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
+}
+
+void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t height) {
+    // The overlay holds this frame's drawing of its cameras, and nothing (cleared) elsewhere.
+    std::vector<PixelRect> rows_down;
+    for (const CameraView& v : views) {
+        if (v.fbo == 0 || v.fbo != overlay_.fbo) continue;
+        const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
+        const PixelRect viewport = viewport_of(v);
+        for (const DrawEntry& e : list_.entries()) {
+            if (!e.layers.intersects(v.layers)) continue;
+            if (e.mesh) {
+                const auto corners =
+                    mesh_corners(list_.mesh_shape(e.seq), list_.meshes()[e.seq].transform, nullptr);
+                add_rect(rows_down, pixel_bounds(corners, m, viewport));
+            } else {
+                add_rect(rows_down, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+            }
+        }
+    }
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    const auto h = static_cast<int32_t>(height);
+    for (const PixelRect& r : rows_down) overlay_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+}
+
+void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
+                        std::vector<PixelRect>& inside, std::vector<PixelRect>& outside) {
+    inside.clear();
+    outside.clear();
+    // Bands between the rectangles' top and bottom edges; across a band each rectangle is
+    // either in or out, so its parts are runs along x.
+    std::vector<int32_t> edges{area.y0, area.y1};
+    for (const PixelRect& r : rects)
+        for (const int32_t y : {r.y0, r.y1})
+            if (y > area.y0 && y < area.y1) edges.push_back(y);
+    std::ranges::sort(edges);
+    const auto [last, end] = std::ranges::unique(edges);
+    edges.erase(last, end);
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (size_t b = 0; b + 1 < edges.size(); ++b) {
+        const int32_t y0 = edges[b];
+        const int32_t y1 = edges[b + 1];
+        runs.clear();
+        for (const PixelRect& r : rects)
+            if (r.y0 <= y0 && r.y1 >= y1 && std::max(r.x0, area.x0) < std::min(r.x1, area.x1))
+                runs.emplace_back(std::max(r.x0, area.x0), std::min(r.x1, area.x1));
+        std::ranges::sort(runs);
+        int32_t x = area.x0;
+        for (size_t i = 0; i < runs.size();) {
+            int32_t x0 = runs[i].first;
+            int32_t x1 = runs[i].second;
+            for (++i; i < runs.size() && runs[i].first <= x1; ++i)
+                x1 = std::max(x1, runs[i].second);
+            if (x0 > x) outside.push_back({x, y0, x0, y1});
+            inside.push_back({x0, y0, x1, y1});
+            x = x1;
+        }
+        if (x < area.x1) outside.push_back({x, y0, area.x1, y1});
+    }
+}
+
 bool Renderer::plan_partial(const std::vector<CameraView>& views) {
     damage_.clear();
     list_.changes_since(shown_list_, changed_);
 
-    const auto viewport_of = [](const CameraView& v) {
-        if (v.camera.viewport)
-            return PixelRect{
-                static_cast<int32_t>(v.camera.viewport->x),
-                static_cast<int32_t>(v.camera.viewport->y),
-                static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
-                static_cast<int32_t>(v.camera.viewport->y + v.camera.viewport->height)};
-        return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
-    };
     // The index of the last view drawing into an image, to know its picture is complete.
     const auto last_view_into = [&](Handle<Image> image) -> std::optional<size_t> {
         std::optional<size_t> last;
@@ -838,16 +903,21 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_FRAMEBUFFER_SRGB);
     glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
-    if (in_part) {
-        // The rest of the back buffer already shows the picture.
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& r : present_part_) {
-            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-            present(width, height, false);
+    const PixelRect window{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    // The rest of the back buffer already shows the picture when it is presented in part.
+    for (const PixelRect& area : in_part ? std::span<const PixelRect>(present_part_)
+                                         : std::span<const PixelRect>(&window, 1)) {
+        if (in_part) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         }
+        present_area(width, height, area, in_part);
         glDisable(GL_SCISSOR_TEST);
-        return;
     }
+}
+
+void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area,
+                            bool scissored) {
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -864,28 +934,47 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     }
     const GpuTexture* bloom = present_bloom_ ? bloom_.result() : nullptr;
     const bool overlay = bloom != nullptr && present_overlay_ && overlay_.texture != 0;
-    const GlProgram& program = bloom == nullptr ? present_
-                               : overlay        ? present_overlaid_
-                                                : present_bloom_program_;
     // A window that encodes as it stores gets the linear colour; the copy above moves bytes.
     if (window_encodes_) glEnable(GL_FRAMEBUFFER_SRGB);
-    glUseProgram(program.id());
-    glUniform1i(program.uniform("u_source"), 0);
+    glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
     if (bloom != nullptr) {
-        glUniform1i(program.uniform("u_bloom"), 1);
-        glUniform1f(program.uniform("u_keep"), *present_bloom_);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, bloom->texture);
     }
     if (overlay) {
-        glUniform1i(program.uniform("u_overlay"), 2);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, overlay_.texture);
     }
     glActiveTexture(GL_TEXTURE0);
-    draw_fullscreen(empty_vao_);
+    const auto use = [&](const GlProgram& program) {
+        glUseProgram(program.id());
+        glUniform1i(program.uniform("u_source"), 0);
+        if (bloom != nullptr) {
+            glUniform1i(program.uniform("u_bloom"), 1);
+            glUniform1f(program.uniform("u_keep"), *present_bloom_);
+        }
+        if (&program == &present_overlaid_) glUniform1i(program.uniform("u_overlay"), 2);
+    };
+    if (!overlay) {
+        use(bloom == nullptr ? present_ : present_bloom_program_);
+        draw_fullscreen(empty_vao_);
+    } else {
+        // Where the overlay's cameras drew nothing it holds nothing to put over the picture:
+        // those parts are presented without reading it.
+        split_by(area, overlay_part_, overlay_inside_, overlay_outside_);
+        glEnable(GL_SCISSOR_TEST);
+        for (const bool over : {false, true}) {
+            const std::vector<PixelRect>& parts = over ? overlay_inside_ : overlay_outside_;
+            if (!parts.empty()) use(over ? present_overlaid_ : present_bloom_program_);
+            for (const PixelRect& r : parts) {
+                glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+                draw_fullscreen(empty_vao_);
+            }
+        }
+        if (!scissored) glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_FRAMEBUFFER_SRGB);
 }
 

@@ -113,6 +113,17 @@ class Renderer {
     // Encodes the window buffer into the back buffer: whole, or within `present_part_` when
     // the back buffer keeps the rest.
     void present(uint32_t width, uint32_t height, bool in_part);
+    // Presents the part `area` of the back buffer (row 0 at the bottom), already scissored to
+    // it when `scissored`.
+    void present_area(uint32_t width, uint32_t height, const PixelRect& area, bool scissored);
+    // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
+    void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
+    static PixelRect viewport_of(const CameraView& view);
+    // Joins `rect` into `rects`, which stay apart from one another and few.
+    static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect);
+    // The parts of `area` within the rectangles `rects`, and the parts outside them.
+    static void split_by(const PixelRect& area, std::span<const PixelRect> rects,
+                         std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
     // The window's changed rectangles of a partial frame, row 0 at the bottom.
     void plan_present_part(uint32_t width, uint32_t height, bool bloom_changed);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
@@ -154,6 +165,9 @@ class Renderer {
     std::vector<std::pair<GLuint, std::vector<PixelRect>>> damage_;
     static constexpr size_t DAMAGE_RECTS = 6;
     std::vector<PixelRect> present_part_;
+    std::vector<PixelRect> overlay_part_;
+    std::vector<PixelRect> overlay_inside_;
+    std::vector<PixelRect> overlay_outside_;
     bool present_copies_ = false;
 };
 
