@@ -240,6 +240,70 @@ TEST_F(RenderGl, MaterialsWaitForTheirTexturesAndUploadOnlyOnChange) {
     EXPECT_EQ(stats().material_uploads, 2u);
 }
 
+// A camera leaves its clear out only where a mesh drawn without blending is sure to cover every
+// pixel; elsewhere the last frame's picture must not show through.
+TEST_F(RenderGl, AMeshReplacesTheClearOnlyWhereItDrawsEveryPixel) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> red = images().add(Image::filled(2, 2, {255, 0, 0, 255}));
+    const Handle<Mesh> whole =
+        app.world().resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(16, 16));
+    const Handle<Mesh> narrow =
+        app.world().resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(15, 16));
+    const Rgba8 clear{srgb_byte(0.2f), srgb_byte(0.4f), srgb_byte(0.6f), 255};
+    const Rgba8 tinted{srgb_byte(0.5f), 255, 255, 255};
+    struct Case {
+        const char* name;
+        Handle<Mesh> mesh;
+        float x;
+        bool texture_ready;
+        bool blends;
+        Rgba8 corner;  // the pixel at the right edge
+    };
+    const Case cases[] = {
+        {"over the whole view", whole, 0.0f, true, false, tinted},
+        {"a column short", narrow, -0.5f, true, false, clear},
+        {"waiting for its texture", whole, 0.0f, false, false, clear},
+        {"blending over the clear",
+         whole,
+         0.0f,
+         true,
+         true,
+         {srgb_byte(0.35f), srgb_byte(0.7f), srgb_byte(0.8f), 255}},
+    };
+    for (const Case& c : cases) {
+        const Handle<Image> t = target(16, 16, ImageFormat::Rgba8Srgb);
+        const Entity cam = camera_into(t, {0.2f, 0.4f, 0.6f, 1});
+        // A picture the next frame must not keep.
+        const Entity stale = sprite(red, {16, 16}, 0, 0, 0, {1, 1, 1, 1});
+        capture(RenderTarget::to_image(t));
+        app.world().despawn(stale);
+        const Handle<Image> texture = c.texture_ready ? white : Handle<Image>{};
+        Entity mesh;
+        if (c.blends) {
+            const auto m = app.world().resource_mut<Assets<BatchedTintMaterial>>()->add(
+                {{{0.5f, 1, 1, 0.5f}, texture}});
+            mesh = app.world()
+                       .spawn(Mesh2d{c.mesh}, MeshMaterial2d<BatchedTintMaterial>{m},
+                              Transform::from_xyz(c.x, 0, 0))
+                       .id();
+        } else {
+            const auto m =
+                app.world().resource_mut<Assets<TintMaterial>>()->add({{0.5f, 1, 1, 1}, texture});
+            mesh = app.world()
+                       .spawn(Mesh2d{c.mesh}, MeshMaterial2d<TintMaterial>{m},
+                              Transform::from_xyz(c.x, 0, 0))
+                       .id();
+        }
+        const CapturedImage shot = capture(RenderTarget::to_image(t));
+        expect_near(at(shot, 15, 8), c.corner, 1, c.name);
+        expect_near(at(shot, 0, 8), c.texture_ready ? c.blends ? c.corner : tinted : clear, 1,
+                    c.name);
+        app.world().despawn(mesh);
+        app.world().despawn(cam);
+    }
+}
+
 TEST_F(RenderGl, MeshesOfOneMaterialDrawInOneCallInTheirOrder) {
     ASSERT_TRUE(ready());
     World& world = app.world();
@@ -674,6 +738,10 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     sprite(bright, {10, 8}, -6, 2, 1, {1, 1, 1, 1});
     const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
     world.insert(pane, RenderLayers::layer(3));
+    // A second pane beside the first, over some of its rows: the picture is presented in runs
+    // of rows and columns around both.
+    const Entity side = sprite(veil, {8, 14}, -20, 0, 1, {1, 1, 1, 1});
+    world.insert(side, RenderLayers::layer(3));
     const CapturedImage at_present = capture(RenderTarget::window());
     // A material that does not blend, drawn by the camera over the bloom far out of view, makes
     // the renderer add the bloom into the window before that camera draws, as it is drawn.

@@ -200,12 +200,17 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                                     static_cast<uint32_t>(sprites_.size()), false,
                                     layers != nullptr ? *layers : RenderLayers{}});
                 // Upright and at full alpha over an opaque picture: nothing below shows.
-                const bool cover = opaque != nullptr && instance.axis_x[1] == 0.0f &&
-                                   instance.axis_y[0] == 0.0f && instance.color[3] >= 1.0f &&
-                                   opaque->opaque(sprite.image, *images);
+                const bool opaque_image =
+                    opaque != nullptr && opaque->opaque(sprite.image, *images);
+                const bool cover = opaque_image && instance.axis_x[1] == 0.0f &&
+                                   instance.axis_y[0] == 0.0f && instance.color[3] >= 1.0f;
+                // An alpha of exactly one in every pixel: blending would keep the sprite's own
+                // colour, so it may be drawn without.
+                const bool solid = opaque_image && instance.color[3] == 1.0f;
                 sprites_.push_back(instance);
                 sprite_images_.push_back(sprite.image);
-                sprite_covers_.push_back(cover ? 1 : 0);
+                sprite_covers_.push_back(
+                    static_cast<uint8_t>((cover ? COVERS : 0) | (solid ? SOLID : 0)));
             });
     }
 
@@ -304,8 +309,8 @@ void DrawList::changes_since(const DrawList& old, std::vector<ChangedEntry>& out
 bool DrawList::covered(RenderLayers layers, float x0, float y0, float x1, float y1) const {
     const Box view{x0, y0, x1, y1};
     for (const DrawEntry& entry : entries_)
-        if (!entry.mesh && sprite_covers_[entry.seq] != 0 && entry.layers.intersects(layers) &&
-            box_of(sprites_[entry.seq]).holds(view))
+        if (!entry.mesh && (sprite_covers_[entry.seq] & COVERS) != 0 &&
+            entry.layers.intersects(layers) && box_of(sprites_[entry.seq]).holds(view))
             return true;
     return false;
 }
@@ -320,7 +325,8 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
     size_t cover_count = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const DrawEntry& entry = entries_[i];
-        if (entry.mesh || sprite_covers_[entry.seq] == 0 || !entry.layers.intersects(layers))
+        if (entry.mesh || (sprite_covers_[entry.seq] & COVERS) == 0 ||
+            !entry.layers.intersects(layers))
             continue;
         const Box b = box_of(sprites_[entry.seq]);
         if (!(b.area() > 0.0f)) continue;
@@ -369,8 +375,10 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
         if (batch == nullptr) {
             batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
             batch = &batches.back();
+            batch->solid = true;
             slot = 0;
         }
+        batch->solid = batch->solid && (sprite_covers_[entry.seq] & SOLID) != 0;
         batch->area += area;
         if (slot == batch->image_count) batch->images[batch->image_count++] = image;
         instance.slot = static_cast<float>(slot);

@@ -50,6 +50,9 @@ struct DrawBatch {
     uint32_t count = 0;
     bool tiled = false;  // a sprite of it repeats its frame
     float area = 0.0f;   // the square world units its sprites' boxes cover, summed
+    // Every sprite of it draws an alpha of exactly one, which blending would turn into the
+    // sprite's own colour: it is drawn without.
+    bool solid = false;
 };
 
 // A software rasteriser samples every page of a batch for every pixel the batch covers: a
@@ -130,7 +133,11 @@ class DrawList {
     std::vector<MeshDrawItem> meshes_;
     std::vector<MeshShape> mesh_shapes_;
     std::vector<DrawEntry> entries_;
-    std::vector<uint8_t> sprite_covers_;  // by sprite: opaque, upright, drawn at full alpha
+    // By sprite: COVERS when opaque, upright and drawn at full alpha; SOLID when every pixel
+    // it draws has an alpha of exactly one.
+    static constexpr uint8_t COVERS = 1;
+    static constexpr uint8_t SOLID = 2;
+    std::vector<uint8_t> sprite_covers_;
 };
 
 // The instance record of one sprite, or false when its image or frame does not resolve.

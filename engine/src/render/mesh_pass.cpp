@@ -137,6 +137,21 @@ const MeshPass::GpuMesh* MeshPass::mesh(Handle<Mesh> h, const Assets<Mesh>& mesh
     return &gpu;
 }
 
+bool MeshPass::ready(const MeshDrawItem& item, const Assets<Mesh>& meshes,
+                     const GpuImages& images) const {
+    if (item.kind >= kinds_.size()) return false;
+    const Kind& kind = kinds_[item.kind];
+    if (kind.failed) return false;
+    // A batched kind links its program at its first run; until then it is not known to draw.
+    if (batches(item.kind) &&
+        (kind.batched.id() == 0 || item.uniform.size() != 4 * sizeof(float) * kind.block_vec4s))
+        return false;
+    if (meshes.get(item.mesh) == nullptr) return false;
+    for (const MaterialTexture& t : item.textures.view())
+        if (images.find(t.image) == nullptr) return false;
+    return true;
+}
+
 bool MeshPass::batches(uint32_t kind) const {
     return kind < kinds_.size() && !kinds_[kind].batched_fragment.empty() &&
            !kinds_[kind].batched_failed;

@@ -29,6 +29,9 @@ class MeshPass {
     // Draws one mesh; false when it is not ready (mesh, program or a texture missing).
     bool draw(const MeshDrawItem& item, const Assets<Mesh>& meshes, const GpuImages& images,
               const std::array<float, 16>& view_proj, RenderStats& stats);
+    // Whether `draw` (or `draw_run`, for a batched kind) would draw the mesh now.
+    [[nodiscard]] bool ready(const MeshDrawItem& item, const Assets<Mesh>& meshes,
+                             const GpuImages& images) const;
     // Whether meshes of the kind are drawn with its batched shader.
     [[nodiscard]] bool batches(uint32_t kind) const;
     // Draws meshes of one batched kind and one set of textures in one call, in order; returns

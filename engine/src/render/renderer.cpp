@@ -30,8 +30,10 @@ namespace {
 // because the window's own framebuffer may not be sRGB-capable. With `bloom` the window
 // camera's bloom is added on the way and, with `overlay`, what the cameras after it drew is
 // put over both: the window buffer keeps the picture without them, so that the next frame can
-// draw it again in part.
-std::string present_fragment(bool bloom, bool overlay) {
+// draw it again in part. The window buffer and the overlay are as large as the window, so each
+// pixel reads its own texel, without filtering (which a software rasteriser does the long way
+// even where the texel's centre is hit); the smaller bloom is magnified bilinearly.
+std::string present_fragment(bool bloom, bool overlay, bool window_encodes) {
     std::string text = R"(#version 330 core
 in vec2 uv;
 uniform sampler2D u_source;
@@ -39,17 +41,25 @@ uniform sampler2D u_bloom;
 uniform sampler2D u_overlay;
 uniform float u_keep;
 out vec4 frag_color;
-vec3 encode(vec3 c) {
+)";
+    text += window_encodes ? R"(vec3 encode(vec3 c) {
+    return clamp(c, 0.0, 1.0);
+}
+)"
+                           : R"(vec3 encode(vec3 c) {
     c = clamp(c, 0.0, 1.0);
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
-void main() {
+)";
+    text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
-    vec3 c = texture(u_source, p).rgb;
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_source, 0).y) - gl_FragCoord.y);
+    vec3 c = texelFetch(u_source, texel, 0).rgb;
 )";
     if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
     if (overlay) {
-        text += R"(    vec4 o = texture(u_overlay, p);
+        text += R"(    vec4 o = texelFetch(u_overlay, texel, 0);
     c = o.rgb + c * (1.0 - o.a);
 )";
     }
@@ -128,14 +138,21 @@ std::unique_ptr<Renderer> Renderer::create() {
         return nullptr;
     }
     glGenVertexArrays(1, &r->empty_vao_);
-    auto present = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false));
+    GLint encoding = GL_LINEAR;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    r->window_encodes_ = encoding == GL_SRGB;
+    auto present =
+        link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false, r->window_encodes_));
     if (!present) {
         log()->error("present shader: {}", present.error());
         return nullptr;
     }
     r->present_ = std::move(*present);
     for (const bool overlay : {false, true}) {
-        auto program = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(true, overlay));
+        auto program = link_program(FULLSCREEN_VERTEX_SHADER,
+                                    present_fragment(true, overlay, r->window_encodes_));
         if (!program) {
             log()->error("present shader: {}", program.error());
             return nullptr;
@@ -362,6 +379,8 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     } else {
         stats.presented_pixels += uint64_t{window_width} * window_height;
     }
+    overlay_part_.clear();
+    if (present_overlay_ && present_bloom_) plan_overlay_part(views, window_height);
     timed(stats, "present", [&] { present(window_width, window_height, in_part); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
@@ -451,7 +470,11 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         damage_.emplace_back(fbo, std::vector<PixelRect>{rect});
         return;
     }
-    std::vector<PixelRect>& rects = it->second;
+    add_rect(it->second, rect);
+}
+
+void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect) {
+    if (rect.empty()) return;
     rects.push_back(rect);
     const auto area = [](const PixelRect& r) {
         return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
@@ -487,19 +510,78 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
     }
 }
 
+Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
+    if (v.camera.viewport)
+        return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
+                         static_cast<int32_t>(v.camera.viewport->y),
+                         static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
+                         static_cast<int32_t>(v.camera.viewport->y + v.camera.viewport->height)};
+    return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
+}
+
+void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t height) {
+    // The overlay holds this frame's drawing of its cameras, and nothing (cleared) elsewhere.
+    std::vector<PixelRect> rows_down;
+    for (const CameraView& v : views) {
+        if (v.fbo == 0 || v.fbo != overlay_.fbo) continue;
+        const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
+        const PixelRect viewport = viewport_of(v);
+        for (const DrawEntry& e : list_.entries()) {
+            if (!e.layers.intersects(v.layers)) continue;
+            if (e.mesh) {
+                const auto corners =
+                    mesh_corners(list_.mesh_shape(e.seq), list_.meshes()[e.seq].transform, nullptr);
+                add_rect(rows_down, pixel_bounds(corners, m, viewport));
+            } else {
+                add_rect(rows_down, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+            }
+        }
+    }
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    const auto h = static_cast<int32_t>(height);
+    for (const PixelRect& r : rows_down) overlay_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+}
+
+void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
+                        std::vector<PixelRect>& inside, std::vector<PixelRect>& outside) {
+    inside.clear();
+    outside.clear();
+    // Bands between the rectangles' top and bottom edges; across a band each rectangle is
+    // either in or out, so its parts are runs along x.
+    std::vector<int32_t> edges{area.y0, area.y1};
+    for (const PixelRect& r : rects)
+        for (const int32_t y : {r.y0, r.y1})
+            if (y > area.y0 && y < area.y1) edges.push_back(y);
+    std::ranges::sort(edges);
+    const auto [last, end] = std::ranges::unique(edges);
+    edges.erase(last, end);
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (size_t b = 0; b + 1 < edges.size(); ++b) {
+        const int32_t y0 = edges[b];
+        const int32_t y1 = edges[b + 1];
+        runs.clear();
+        for (const PixelRect& r : rects)
+            if (r.y0 <= y0 && r.y1 >= y1 && std::max(r.x0, area.x0) < std::min(r.x1, area.x1))
+                runs.emplace_back(std::max(r.x0, area.x0), std::min(r.x1, area.x1));
+        std::ranges::sort(runs);
+        int32_t x = area.x0;
+        for (size_t i = 0; i < runs.size();) {
+            int32_t x0 = runs[i].first;
+            int32_t x1 = runs[i].second;
+            for (++i; i < runs.size() && runs[i].first <= x1; ++i)
+                x1 = std::max(x1, runs[i].second);
+            if (x0 > x) outside.push_back({x, y0, x0, y1});
+            inside.push_back({x0, y0, x1, y1});
+            x = x1;
+        }
+        if (x < area.x1) outside.push_back({x, y0, area.x1, y1});
+    }
+}
+
 bool Renderer::plan_partial(const std::vector<CameraView>& views) {
     damage_.clear();
     list_.changes_since(shown_list_, changed_);
 
-    const auto viewport_of = [](const CameraView& v) {
-        if (v.camera.viewport)
-            return PixelRect{
-                static_cast<int32_t>(v.camera.viewport->x),
-                static_cast<int32_t>(v.camera.viewport->y),
-                static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
-                static_cast<int32_t>(v.camera.viewport->y + v.camera.viewport->height)};
-        return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
-    };
     // The index of the last view drawing into an image, to know its picture is complete.
     const auto last_view_into = [&](Handle<Image> image) -> std::optional<size_t> {
         std::optional<size_t> last;
@@ -592,10 +674,12 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     glViewport(vx, vy, vw, vh);
     const float left = v.x - v.projection.viewport_origin.x * v.view_width;
     const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
-    // An opaque sprite over the whole view leaves nothing of the clear to see.
+    // An opaque sprite over the whole view, or a mesh drawn without blending over every pixel's
+    // centre, leaves nothing of the clear to see.
     const bool clear =
         v.camera.clear_color &&
-        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height);
+        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height) &&
+        !mesh_overwrites(world, v, left, bottom, static_cast<float>(vw), static_cast<float>(vh));
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
     // Pixels of the target a world unit covers, the smaller of the two ways.
@@ -625,6 +709,41 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::mesh_overwrites(World& world, const CameraView& v, float left, float bottom,
+                               float pixels_x, float pixels_y) const {
+    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
+    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    if (kinds == nullptr || meshes == nullptr || !(pixels_x > 0.0f && pixels_y > 0.0f))
+        return false;
+    // The box of the pixels' centres, a quarter pixel in from each edge to spare the rounding.
+    const float mx = 0.25f * v.view_width / pixels_x;
+    const float my = 0.25f * v.view_height / pixels_y;
+    const float x0 = left + mx;
+    const float y0 = bottom + my;
+    const float x1 = left + v.view_width - mx;
+    const float y1 = bottom + v.view_height - my;
+    for (const DrawEntry& e : list_.entries()) {
+        if (!e.mesh || !e.layers.intersects(v.layers)) continue;
+        const MeshDrawItem& item = list_.meshes()[e.seq];
+        if (item.kind >= kinds->kinds.size() || kinds->kinds[item.kind].blend) continue;
+        // An upright rectangle: four corners mapped linearly from their texture coordinates
+        // along the axes, placed without rotation.
+        const MeshShape& shape = list_.mesh_shape(e.seq);
+        const GlobalTransform& g = item.transform;
+        const bool upright_shape =
+            shape.linear && ((shape.along_u.y == 0.0f && shape.along_v.x == 0.0f) ||
+                             (shape.along_u.x == 0.0f && shape.along_v.y == 0.0f));
+        if (!upright_shape || g.b != 0.0f || g.c != 0.0f) continue;
+        const Vec2 a = g.apply(shape.lo);
+        const Vec2 b = g.apply(shape.hi);
+        if (std::min(a.x, b.x) > x0 || std::min(a.y, b.y) > y0 || std::max(a.x, b.x) < x1 ||
+            std::max(a.y, b.y) < y1)
+            continue;
+        if (meshes_.ready(item, *meshes, images_)) return true;
+    }
+    return false;
 }
 
 void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
@@ -663,10 +782,12 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
         if (!batch.mesh) {
             if (!sprites_bound) sprites_.begin(view_proj);
             sprites_bound = true;
+            if (batch.solid) glDisable(GL_BLEND);
             if (sprites_.draw(batch, images_, drawn_at_top_level(batch, px_per_unit))) {
                 ++stats.draw_calls;
                 stats.sprites += batch.count;
             }
+            if (batch.solid) glEnable(GL_BLEND);
             end_batch(sprite_time);
             continue;
         }
@@ -782,16 +903,21 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_FRAMEBUFFER_SRGB);
     glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
-    if (in_part) {
-        // The rest of the back buffer already shows the picture.
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& r : present_part_) {
-            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-            present(width, height, false);
+    const PixelRect window{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    // The rest of the back buffer already shows the picture when it is presented in part.
+    for (const PixelRect& area : in_part ? std::span<const PixelRect>(present_part_)
+                                         : std::span<const PixelRect>(&window, 1)) {
+        if (in_part) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         }
+        present_area(width, height, area, in_part);
         glDisable(GL_SCISSOR_TEST);
-        return;
     }
+}
+
+void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area,
+                            bool scissored) {
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -808,26 +934,48 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     }
     const GpuTexture* bloom = present_bloom_ ? bloom_.result() : nullptr;
     const bool overlay = bloom != nullptr && present_overlay_ && overlay_.texture != 0;
-    const GlProgram& program = bloom == nullptr ? present_
-                               : overlay        ? present_overlaid_
-                                                : present_bloom_program_;
-    glUseProgram(program.id());
-    glUniform1i(program.uniform("u_source"), 0);
+    // A window that encodes as it stores gets the linear colour; the copy above moves bytes.
+    if (window_encodes_) glEnable(GL_FRAMEBUFFER_SRGB);
+    glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
     if (bloom != nullptr) {
-        glUniform1i(program.uniform("u_bloom"), 1);
-        glUniform1f(program.uniform("u_keep"), *present_bloom_);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, bloom->texture);
     }
     if (overlay) {
-        glUniform1i(program.uniform("u_overlay"), 2);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, overlay_.texture);
     }
     glActiveTexture(GL_TEXTURE0);
-    draw_fullscreen(empty_vao_);
+    const auto use = [&](const GlProgram& program) {
+        glUseProgram(program.id());
+        glUniform1i(program.uniform("u_source"), 0);
+        if (bloom != nullptr) {
+            glUniform1i(program.uniform("u_bloom"), 1);
+            glUniform1f(program.uniform("u_keep"), *present_bloom_);
+        }
+        if (&program == &present_overlaid_) glUniform1i(program.uniform("u_overlay"), 2);
+    };
+    if (!overlay) {
+        use(bloom == nullptr ? present_ : present_bloom_program_);
+        draw_fullscreen(empty_vao_);
+    } else {
+        // Where the overlay's cameras drew nothing it holds nothing to put over the picture:
+        // those parts are presented without reading it.
+        split_by(area, overlay_part_, overlay_inside_, overlay_outside_);
+        glEnable(GL_SCISSOR_TEST);
+        for (const bool over : {false, true}) {
+            const std::vector<PixelRect>& parts = over ? overlay_inside_ : overlay_outside_;
+            if (!parts.empty()) use(over ? present_overlaid_ : present_bloom_program_);
+            for (const PixelRect& r : parts) {
+                glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+                draw_fullscreen(empty_vao_);
+            }
+        }
+        if (!scissored) glDisable(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
 void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) {

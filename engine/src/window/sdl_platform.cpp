@@ -93,9 +93,19 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    platform->window_ =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(config.width), static_cast<int>(config.height), flags);
+    const auto create = [&] {
+        return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, static_cast<int>(config.width),
+                                static_cast<int>(config.height), flags);
+    };
+    // A window that can encode sRGB as it stores saves the renderer encoding each pixel itself;
+    // a display without one gets the plain kind.
+    SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 1);
+    platform->window_ = create();
+    if (platform->window_ == nullptr) {
+        SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
+        platform->window_ = create();
+    }
     // From here on the platform's destructor undoes whatever was set up.
     if (platform->window_ == nullptr) return std::unexpected(sdl_error("SDL_CreateWindow"));
     SDL_SetWindowMinimumSize(platform->window_, static_cast<int>(std::max(config.min_width, 1u)),
