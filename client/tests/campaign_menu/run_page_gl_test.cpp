@@ -2,12 +2,9 @@
 // a new game, Start, through any story that opens, the run page, Go down, level 1-1 played by
 // its committed tape as keys and won, step for step the game the core plays alone from the tape,
 // the results, back on the run page with the level's medals; and a second start of the program
-// that finds the save. When DUNAVREL_CAMPAIGN_RUN_SHOTS names a
-// folder, the pictures of docs/screenshots: the run page, upright on a touch screen, the Mine
-// Journal and the panel of a boss node.
+// that finds the save.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,7 +15,6 @@
 #include "client/src/input/input.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/temp_dir.hpp"
-#include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/match/step.hpp"
@@ -175,77 +171,6 @@ TEST(CampaignRunTour, ANewGameGoesDownPlaysItsFirstLevelAndComesBackWithItsMedal
     again.tap(KeyCode::Enter);  // slot 1 holds the run
     EXPECT_EQ(page_of(again), PageTag::Run);
     EXPECT_EQ(c.selected_slot, 0);
-}
-
-struct RunShot {
-    const char* name;
-    const char* window;
-    bool touch = false;
-    bool journal = false;
-    bool boss = false;
-};
-
-TEST(CampaignMenuShots, TheRunPageTheJournalAndABossNode) {
-    const char* dir = std::getenv("DUNAVREL_CAMPAIGN_RUN_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_RUN_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    const RunShot shots[] = {
-        {"campaign-run-page.png", "1440x810"},
-        {"campaign-run-page-portrait.png", "540x960", true},
-        {"campaign-journal.png", "1440x810", false, true},
-        {"campaign-node-panel-boss.png", "1440x810", false, false, true},
-    };
-    const core::MineMap& map = *core::campaign_catalog().map;
-    for (const RunShot& shot : shots) {
-        testing::DriverOptions options;
-        options.env = {{"KOVARN_WINDOW", shot.window}, {"KOVARN_SETTINGS_RESET", "1"}};
-        if (shot.touch) options.env.emplace("KOVARN_TOUCH", "1");
-        options.window = true;
-        testing::MatchDriver driver(options);
-        driver.frame();
-        std::string selected = "1-4";
-        {
-            auto c = driver.world().resource_mut<campaign::Campaign>();
-            auto run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal,
-                                              false, 2);
-            run.lives = 6;
-            run.ticks_played = 40 * 3'600;
-            // The first depth cleared up to its boss, with most medals.
-            for (std::size_t i = 0;
-                 i < map.no.size() && map.no[i].profundidade == map.no[0].profundidade; ++i) {
-                const core::Node& n = map.no[i];
-                if (shot.boss && n.chefe) {
-                    selected = n.id;
-                    break;
-                }
-                if (!shot.boss && n.id == selected) break;
-                run.cleared.insert(n.id);
-                run.medals[n.id] = {true, i % 3 != 1, i % 2 == 0};
-                run.unlocked.insert(n.id);
-            }
-            run.node = selected;
-            run.story_seen = {"prologo", "boca-fim", "paiol"};
-            c->saves.slots[0] = run;
-            c->saves.party_race[0] = 0;
-            c->selected_slot = 0;
-            c->people = 2;
-            c->bots = 1;
-        }
-        driver.world().resource_mut<dunavrel_engine::NextState<common::AppState>>()->set(
-            common::AppState::CampaignMap);
-        driver.frame();
-        {
-            auto v = driver.world().resource_mut<MenuView>();
-            v->page = MenuPage::of(shot.journal ? PageTag::Journal : PageTag::Run);
-            v->node = selected;
-            v->focus = shot.boss ? 0 : 1;
-            v->row = 2;
-        }
-        driver.frames(40);
-        driver.save_window(out / shot.name);
-        driver.frames(2);
-        EXPECT_TRUE(std::filesystem::exists(out / shot.name));
-    }
 }
 
 }  // namespace
