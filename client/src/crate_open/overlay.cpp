@@ -361,7 +361,11 @@ void animate_crate_hero(engine::SystemCtx& ctx) {
 
 void crate_overlay_input(engine::SystemCtx& ctx) {
     World& world = ctx.world();
-    if (!overlay_shown(world.resource<CrateOpenState>())) return;
+    const bool shown = overlay_shown(world.resource<CrateOpenState>());
+    if (!shown || !world.resource<CrateOpenState>().keys_live) {
+        world.resource_mut<CrateOpenState>().set_if_neq(&CrateOpenState::keys_live, shown);
+        return;
+    }
     // A match being played keeps its keys: they never reach the overlay.
     if (inputs::match_being_played(world) || inputs::pads_hold_input(world)) return;
     for (const input::NavAction action : inputs::menu_nav(world)) {

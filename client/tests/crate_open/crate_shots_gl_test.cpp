@@ -1,6 +1,5 @@
-// The crate opening, the trophy road and the results' crate offer in the game's own window;
-// when DUNAVREL_CRATE_SHOTS names a folder, their pictures for docs/screenshots: a presented
-// crate, a revealed one, the trophy road wide and narrow, and the offer among the results.
+// The crate opening over the trophy road and the results' crate offer in the game's own window;
+// when DUNAVREL_CRATE_SHOTS names a folder, the offer's picture for docs/screenshots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -85,20 +84,15 @@ size_t overlays(engine::World& world) {
 }
 
 TEST(CrateShots, TheOverlayOverTheMenuAndTheTrophyRoad) {
-    const char* dir = std::getenv("DUNAVREL_CRATE_SHOTS");
     MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
     driver.frame();
     sign_in(driver.world());
     open_road(driver.world());
-    driver.frames(40);
-    if (dir != nullptr) driver.save_window(std::filesystem::path(dir) / "trophy-road.png");
-    driver.frames(2);
+    driver.frames(42);
     open_crate_screen(driver.world());
     driver.world().flush();
     driver.frames(30);
     EXPECT_EQ(overlays(driver.world()), 1u);
-    if (dir != nullptr) driver.save_window(std::filesystem::path(dir) / "crate-presented.png");
-    driver.frames(2);
     driver.world().resource_mut<online_ui::OnlineUi>()->crates = {
         crate_of(2, api::CrateTier::Iron)};
     api::OpenCrateResult result;
@@ -112,21 +106,6 @@ TEST(CrateShots, TheOverlayOverTheMenuAndTheTrophyRoad) {
     driver.world().flush();
     driver.frames(20);
     EXPECT_EQ(overlays(driver.world()), 1u);
-    if (dir != nullptr) driver.save_window(std::filesystem::path(dir) / "crate-revealed.png");
-    driver.frames(2);
-}
-
-TEST(CrateShots, TheNarrowTrophyRoad) {
-    const char* dir = std::getenv("DUNAVREL_CRATE_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CRATE_SHOTS is not set";
-    MatchDriver driver(
-        {{{"KOVARN_WINDOW", "720x1280"}, {"KOVARN_TOUCH", "1"}}, true, std::nullopt});
-    driver.frame();
-    sign_in(driver.world());
-    open_road(driver.world());
-    driver.frames(40);
-    driver.save_window(std::filesystem::path(dir) / "trophy-road-narrow.png");
-    driver.frames(2);
 }
 
 TEST(CrateShots, TheCrateOfferAmongTheResults) {

@@ -108,6 +108,27 @@ TEST(CrateOverlay, EnterThriceOpensLikeThreeTapsAndEscapeWhileOpeningCloses) {
     EXPECT_EQ(rig.count<CrateOverlay>(), 0u);
 }
 
+// The menu's Crates row presents the listed crate on the press of Enter, before the overlay reads
+// its keys in the same frame.
+void present_on_enter(dunavrel_engine::SystemCtx& ctx) {
+    const auto& keys = ctx.world().resource<CrateRig::Keys>();
+    if (keys.just_pressed(KeyCode::Enter) && !overlay_shown(ctx.world().resource<CrateOpenState>()))
+        open_crate_screen(ctx.world());
+}
+
+TEST(CrateOverlay, TheEnterThatBringsTheOverlayUpIsNoTap) {
+    CrateRig rig;
+    rig.app.add_systems(
+        dunavrel_engine::Update,
+        dunavrel_engine::system<&present_on_enter>().before<&crate_overlay_input>());
+    rig.online().crates = {crate(2)};
+    rig.press(KeyCode::Enter);
+    ASSERT_TRUE(in_phase<Presented>(rig.state()));
+    EXPECT_EQ(std::get<Presented>(rig.state().phase).taps, 0);
+    rig.press(KeyCode::Enter);
+    EXPECT_EQ(std::get<Presented>(rig.state().phase).taps, 1);
+}
+
 TEST(CrateOverlay, KeysAreHeldWhilePadsOrAMatchHaveThem) {
     {
         CrateRig rig;

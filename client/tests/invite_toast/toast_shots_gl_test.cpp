@@ -1,6 +1,6 @@
 // The toasts in the game's own window: an invitation over the home screen with both buttons, the
 // same over a running match with only its dismiss button and the reason, and a gift in
-// Portuguese; saved as pictures when DUNAVREL_TOAST_SHOTS names a folder.
+// Portuguese; the last two saved as pictures when DUNAVREL_TOAST_SHOTS names a folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,7 +65,6 @@ TEST(ToastShots, OverHomeOverAMatchAndAGift) {
     driver.frames(2);
     EXPECT_EQ(roots(driver), 1u);
     EXPECT_EQ(buttons(driver), 2u);
-    shoot(driver, dir, "toast-invite-home.png");
 
     driver.world().resource_mut<Toasts>()->queue.clear();
     driver.start_match();

@@ -1,7 +1,7 @@
 // The rating question in the game's own window: a short local match on a cached community map
 // with a share code, signed in, ends with the question over its results, which hold their own
-// options back; and (when DUNAVREL_RATE_SHOTS names a folder) the pictures of the question over
-// the results and of the dialog on a touch screen with answers chosen.
+// options back; and (when DUNAVREL_RATE_SHOTS names a folder) the picture of the dialog on a
+// touch screen with answers chosen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,12 +83,6 @@ TEST(RateShots, TheQuestionOverTheResultsAndOnATouchScreen) {
         EXPECT_EQ(q->context, CONTEXT_AFTER_PLAY);
         EXPECT_EQ(overlay_roots(driver), 1u);
         EXPECT_TRUE(driver.world().resource<results::RatingQuestionUp>().on);
-        if (dir != nullptr) {
-            driver.drawing(true);
-            driver.frames(3);
-            driver.save_window(std::filesystem::path(dir) / "rate-after-match.png");
-            driver.frames(2);
-        }
     }
     if (dir == nullptr) return;
     MatchDriver driver(
@@ -109,7 +103,6 @@ TEST(RateShots, TheQuestionOverTheResultsAndOnATouchScreen) {
     driver.frames(3);
     driver.save_window(std::filesystem::path(dir) / "rate-dialog-touch.png");
     driver.frames(2);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "rate-after-match.png"));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "rate-dialog-touch.png"));
 }
 
