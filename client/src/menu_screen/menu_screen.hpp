@@ -373,6 +373,9 @@ struct SignatureFacts {
     // A shop dialog stands over the listing: the screen draws the listing under it, with the
     // dialog's key hints.
     bool shop_dialog = false;
+    // The clan screen's card stands for the list page once the online menu publishes the clan,
+    // a frame after its record came: that rebuilds the screen once more.
+    bool clan_loaded = false;
 };
 // The canonical text of the facts: equal facts give equal texts, any change a different one.
 // Secrets never enter it: a text being typed into a code field counts only by its length.

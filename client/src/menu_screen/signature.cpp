@@ -234,7 +234,7 @@ std::string screen_signature(const SignatureFacts& f) {
             c.form("in_room", f.friends_room);
             break;
         case 13:
-            c.num("crates", f.crates);
+            c.num("crates", f.crates).num("clan_loaded", f.clan_loaded);
             break;
         case 15:
             c.opt_text("skin", f.skin).num("effects", static_cast<uint64_t>(f.effects));

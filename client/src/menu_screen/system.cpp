@@ -150,6 +150,7 @@ void rebuild_menu_screen(engine::World& world) {
     // The shop publishes its dialog after the frame's rows changed: its opening rebuilds the
     // screen once more, over the listing.
     facts.shop_dialog = dialog;
+    facts.clan_loaded = inputs::clan_loaded(world);
     std::string signature = screen_signature(facts);
 
     {

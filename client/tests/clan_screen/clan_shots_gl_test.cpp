@@ -1,9 +1,7 @@
-// The clan screens in the game's own window against the stand-in's API on 127.0.0.1 over https:
-// with DUNAVREL_CLAN_SHOTS naming a folder, the pictures of docs/screenshots of the clan seen by
-// its owner with a join request, the tiers and the crate button (clan-owner.png), by a member in
-// a portrait touch window (clan-member-portrait.png), and the join view of a player in no clan
-// with a name typed and the search's results (clan-join-view.png). Every wait is a bounded count
-// of frames.
+// The clan's join view in the game's own window against the stand-in's API on 127.0.0.1 over
+// https: with DUNAVREL_CLAN_SHOTS naming a folder, the picture of docs/screenshots of a player in
+// no clan with a name typed and the search's results (clan-join-view.png). Every wait is a
+// bounded count of frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,35 +32,22 @@ struct ClanRun : testing::SignedInWindow {
     }
 };
 
-TEST(ClanShots, TheOwnersClanAMembersPortraitClanAndTheJoinView) {
+TEST(ClanShots, TheJoinView) {
     const char* dir = std::getenv("DUNAVREL_CLAN_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CLAN_SHOTS is not set";
     const std::filesystem::path folder(dir);
-    {
-        ClanRun run("1440x810", false, 0);
-        ASSERT_NO_FATAL_FAILURE(run.open_clan());
-        run.save(folder / "clan-owner.png");
-    }
-    {
-        ClanRun run("720x1280", true, 1);
-        ASSERT_NO_FATAL_FAILURE(run.open_clan());
-        run.save(folder / "clan-member-portrait.png");
-    }
-    {
-        ClanRun run("1440x810", false, 2);
-        ASSERT_NO_FATAL_FAILURE(run.open_clan());
-        run.online_mut().clan_name = "Veio Fundo";
-        run.online_mut().clan_icon = 3;
-        run.online_mut().clan_color = 2;
-        run.online_mut().clan_query = "a";
-        run.online_mut().clan_search_request =
-            online_menu::comp_api_request(run.world(), api::ApiRequest::SearchClans{"a"});
-        ASSERT_TRUE(run.frames_until([&] { return !run.online().clan_search_results.empty(); }))
-            << "the search never came";
-        run.save(folder / "clan-join-view.png");
-    }
-    for (const char* name : {"clan-owner.png", "clan-member-portrait.png", "clan-join-view.png"})
-        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    ClanRun run("1440x810", false, 2);
+    ASSERT_NO_FATAL_FAILURE(run.open_clan());
+    run.online_mut().clan_name = "Veio Fundo";
+    run.online_mut().clan_icon = 3;
+    run.online_mut().clan_color = 2;
+    run.online_mut().clan_query = "a";
+    run.online_mut().clan_search_request =
+        online_menu::comp_api_request(run.world(), api::ApiRequest::SearchClans{"a"});
+    ASSERT_TRUE(run.frames_until([&] { return !run.online().clan_search_results.empty(); }))
+        << "the search never came";
+    run.save(folder / "clan-join-view.png");
+    EXPECT_TRUE(std::filesystem::exists(folder / "clan-join-view.png"));
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
     };
     const auto queue_grows = [](MenuWorld& w) { w.edit<menu::Net>().rules.queue->in_queue = 5; };
     const uint64_t queue_screen = menu::screen_number(menu::ScreenKind::RankedQueueScreen);
+    const uint64_t clan_screen = menu::screen_number(menu::ScreenKind::ClanScreen);
+    const auto clan_unpublished = [](MenuWorld& w) { w.world().insert_resource(ClanLoaded{}); };
+    const auto clan_published = [](MenuWorld& w) { w.edit<ClanLoaded>().on = true; };
     const std::vector<ChangeCase> cases = {
         {"home: the race", 0, nothing, race, true},
         {"ranked queue: the players queued", queue_screen, queued, queue_grows, true},
@@ -83,6 +86,9 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         {"room lobby: nothing", 4, in_room, nothing, false},
         {"friends: the room's members", 11, in_room, joined, true},
         {"friends: a member's ready flag", 11, in_room, ready, false},
+        {"clan: the clan published a frame after its record", clan_screen, clan_unpublished,
+         clan_published, true},
+        {"home: the clan published", 0, clan_unpublished, clan_published, false},
         {"options: the window's size", 15, nothing,
          [](MenuWorld& w) { w.edit<dunavrel_engine::ui::UiSurface>().size = {640.0f, 360.0f}; },
          true},

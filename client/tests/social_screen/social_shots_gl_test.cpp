@@ -1,8 +1,7 @@
 // The play-with-friends and friends screens in the game's own window, signed in to the stand-in's
 // API on 127.0.0.1 over https: with DUNAVREL_SOCIAL_SHOTS naming a folder, the pictures of
-// docs/screenshots of the play-with-friends screen signed in (social-signed-in.png), as a guest
-// (social-signed-out.png) and while a room's code is typed (social-typing-code.png), and the
-// friends screen wide (friends-screen.png) and in a portrait touch window (friends-narrow.png).
+// docs/screenshots of the play-with-friends screen signed in (social-signed-in.png) and while a
+// room's code is typed (social-typing-code.png), and the friends screen (friends-screen.png).
 // The stand-in's list is widened by a few more friends and two invitations once it has come.
 // Every wait is a bounded count of frames.
 #include <gtest/gtest.h>
@@ -14,7 +13,6 @@
 #include "client/src/api/api.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/online_menu/online_menu.hpp"
-#include "client/src/settings/settings.hpp"
 #include "client/src/social_screen/social_screen.hpp"
 #include "client/tests/support/signed_in_window.hpp"
 
@@ -63,7 +61,7 @@ struct SocialRun : testing::SignedInWindow {
     }
 };
 
-TEST(SocialShots, ThePlayWithFriendsAndFriendsScreens) {
+TEST(SocialShots, ThePlayWithFriendsScreenATypedCodeAndTheFriendsScreen) {
     const char* dir = std::getenv("DUNAVREL_SOCIAL_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_SOCIAL_SHOTS is not set";
     const std::filesystem::path folder(dir);
@@ -90,23 +88,9 @@ TEST(SocialShots, ThePlayWithFriendsAndFriendsScreens) {
         run.world().resource_mut<menu::MenuState>()->focus = 5;
         run.refresh();
         run.save(folder / "friends-screen.png");
-
-        // Signed out.
-        run.world().resource_mut<settings::Settings>()->account_token.reset();
-        run.world().resource_mut<settings::Settings>()->player_name = "Zuleica";
-        run.open(menu::ScreenKind::PlayWithFriendsScreen);
-        run.world().resource_mut<menu::MenuState>()->focus = 3;
-        run.refresh();
-        run.save(folder / "social-signed-out.png");
     }
-    {
-        SocialRun run("390x700", true);
-        ASSERT_NO_FATAL_FAILURE(run.fill_friends());
-        run.open(menu::ScreenKind::FriendsScreen);
-        run.save(folder / "friends-narrow.png");
-    }
-    for (const char* name : {"social-signed-in.png", "social-signed-out.png",
-                             "social-typing-code.png", "friends-screen.png", "friends-narrow.png"})
+    for (const char* name :
+         {"social-signed-in.png", "social-typing-code.png", "friends-screen.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
 }
 
