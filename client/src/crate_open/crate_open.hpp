@@ -56,8 +56,6 @@ struct CrateOpenState {
     // What would open the overlay while a match is being played, kept for the match's end.
     std::optional<api::OpenCrateResult> waiting_result;
     std::optional<api::CrateView> waiting_crate;
-    // Set from the second frame the overlay stands: the press that brought it up is no tap.
-    bool keys_live = false;
 };
 
 [[nodiscard]] bool overlay_shown(const CrateOpenState& state);

@@ -359,13 +359,23 @@ void animate_crate_hero(engine::SystemCtx& ctx) {
         });
 }
 
+namespace {
+
+// Whether the overlay stood at this system's last run.
+struct OverlaySeen {
+    bool shown = false;
+};
+
+}  // namespace
+
 void crate_overlay_input(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     const bool shown = overlay_shown(world.resource<CrateOpenState>());
-    if (!shown || !world.resource<CrateOpenState>().keys_live) {
-        world.resource_mut<CrateOpenState>().set_if_neq(&CrateOpenState::keys_live, shown);
-        return;
-    }
+    // The frame the overlay comes up in belongs to what brought it up: that press is no tap.
+    bool& was_shown = ctx.local<OverlaySeen>().shown;
+    const bool coming_up = shown && !was_shown;
+    was_shown = shown;
+    if (!shown || coming_up) return;
     // A match being played keeps its keys: they never reach the overlay.
     if (inputs::match_being_played(world) || inputs::pads_hold_input(world)) return;
     for (const input::NavAction action : inputs::menu_nav(world)) {
