@@ -25,10 +25,10 @@ session::MatchSetup classic_setup() {
     return setup;
 }
 
-// Into a running match, past the fade of entering it.
-void play(MatchDriver& driver, texts::Language lang) {
+// Into a running match in English, past the fade of entering it.
+void play(MatchDriver& driver) {
     driver.frame();
-    driver.world().resource_mut<settings::Settings>()->lang = lang;
+    driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
     driver.start_match();
     driver.frames(150);
 }
@@ -43,7 +43,7 @@ TEST(PauseOverlayGl, DimsThePictureByItsColourOutsideThePanel) {
         {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
     driver.frame();
     driver.drawing(false);
-    play(driver, texts::Language::En);
+    play(driver);
     // Held in place, so that only the overlay differs between the two pictures.
     driver.world().resource_mut<session::Match>()->game.paused = true;
     driver.world().resource_mut<session::Match>()->game.paused_by = 0;
@@ -105,7 +105,7 @@ TEST(PauseOverlayGl, HowToPlayByThePointerGivesTheMenuBack) {
             {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
         driver.frame();
         driver.drawing(false);
-        play(driver, texts::Language::En);
+        play(driver);
         const auto click = [&](uint64_t row) {
             const auto at = row_centre(driver, row);
             ASSERT_TRUE(at) << "row " << row;

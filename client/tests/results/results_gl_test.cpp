@@ -22,10 +22,10 @@ session::MatchSetup setup_of(core::Mode mode, uint8_t humans, uint8_t bots) {
     return setup;
 }
 
-// Into a running match, past the fade of entering it, then over with `winner` ahead.
-void play_to_the_end(MatchDriver& driver, texts::Language lang, uint8_t winner) {
+// Into a running match in English, past the fade of entering it, then over with `winner` ahead.
+void play_to_the_end(MatchDriver& driver, uint8_t winner) {
     driver.frame();
-    driver.world().resource_mut<settings::Settings>()->lang = lang;
+    driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
     driver.start_match();
     driver.frames(120);
     core::GameState& game = driver.world().resource_mut<session::Match>()->game;
@@ -45,7 +45,7 @@ TEST(ResultsOverlayGl, CoversTheWindowWithItsOptions) {
                         setup_of(core::Mode::Classic, 1, 3)});
     driver.frame();
     driver.drawing(false);
-    play_to_the_end(driver, texts::Language::En, 2);
+    play_to_the_end(driver, 2);
     driver.drawing(true);
     driver.frames(4);
     std::size_t roots = 0, options = 0;
