@@ -1,11 +1,8 @@
 // The rating question in the game's own window: a short local match on a cached community map
 // with a share code, signed in, ends with the question over its results, which hold their own
-// options back; and (when DUNAVREL_RATE_SHOTS names a folder) the picture of the dialog on a
-// touch screen with answers chosen.
+// options back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "client/src/api/api.hpp"
@@ -71,39 +68,16 @@ size_t overlay_roots(MatchDriver& driver) {
     return roots;
 }
 
-TEST(RateShots, TheQuestionOverTheResultsAndOnATouchScreen) {
-    const char* dir = std::getenv("DUNAVREL_RATE_SHOTS");
-    {
-        MatchDriver driver(
-            {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "960x540"}}, true, custom_setup()});
-        driver.drawing(false);
-        play_a_rated_map(driver);
-        const auto& q = driver.world().resource<Rate>().question;
-        ASSERT_TRUE(q) << "a first play of a cached map with a code asks";
-        EXPECT_EQ(q->context, CONTEXT_AFTER_PLAY);
-        EXPECT_EQ(overlay_roots(driver), 1u);
-        EXPECT_TRUE(driver.world().resource<results::RatingQuestionUp>().on);
-    }
-    if (dir == nullptr) return;
+TEST(RateQuestion, ComesOverTheResultsOfAFirstPlayOfACachedMap) {
     MatchDriver driver(
-        {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "720x1280"}, {"KOVARN_TOUCH", "1"}},
-         true,
-         custom_setup()});
+        {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "960x540"}}, true, custom_setup()});
     driver.drawing(false);
     play_a_rated_map(driver);
-    ASSERT_TRUE(driver.world().resource<Rate>().question);
-    {
-        auto rate = driver.world().resource_mut<Rate>();
-        rate->question->stars = 4;
-        rate->question->difficulty = 2;
-        rate->question->tags = 0b1000101;
-        rate->question->row = 2;
-    }
-    driver.drawing(true);
-    driver.frames(3);
-    driver.save_window(std::filesystem::path(dir) / "rate-dialog-touch.png");
-    driver.frames(2);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "rate-dialog-touch.png"));
+    const auto& q = driver.world().resource<Rate>().question;
+    ASSERT_TRUE(q) << "a first play of a cached map with a code asks";
+    EXPECT_EQ(q->context, CONTEXT_AFTER_PLAY);
+    EXPECT_EQ(overlay_roots(driver), 1u);
+    EXPECT_TRUE(driver.world().resource<results::RatingQuestionUp>().on);
 }
 
 }  // namespace
