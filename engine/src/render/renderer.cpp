@@ -911,13 +911,12 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         }
-        present_area(width, height, area, in_part);
+        present_area(width, height, area);
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
-void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area,
-                            bool scissored) {
+void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area) {
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -973,7 +972,6 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
                 draw_fullscreen(empty_vao_);
             }
         }
-        if (!scissored) glDisable(GL_SCISSOR_TEST);
     }
     glDisable(GL_FRAMEBUFFER_SRGB);
 }

@@ -113,9 +113,9 @@ class Renderer {
     // Encodes the window buffer into the back buffer: whole, or within `present_part_` when
     // the back buffer keeps the rest.
     void present(uint32_t width, uint32_t height, bool in_part);
-    // Presents the part `area` of the back buffer (row 0 at the bottom), already scissored to
-    // it when `scissored`.
-    void present_area(uint32_t width, uint32_t height, const PixelRect& area, bool scissored);
+    // Presents the part `area` of the back buffer (row 0 at the bottom); the scissor test may
+    // be left on.
+    void present_area(uint32_t width, uint32_t height, const PixelRect& area);
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
