@@ -510,6 +510,12 @@ void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect) {
     }
 }
 
+Renderer::PixelRect Renderer::upside_down(const PixelRect& r, uint32_t height) {
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    const auto h = static_cast<int32_t>(height);
+    return {r.x0, h - r.y1, r.x1, h - r.y0};
+}
+
 Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
     if (v.camera.viewport)
         return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
@@ -521,7 +527,7 @@ Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
 
 void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t height) {
     // The overlay holds this frame's drawing of its cameras, and nothing (cleared) elsewhere.
-    std::vector<PixelRect> rows_down;
+    // The rectangles are gathered with row 0 at the top, then turned.
     for (const CameraView& v : views) {
         if (v.fbo == 0 || v.fbo != overlay_.fbo) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
@@ -531,15 +537,14 @@ void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t 
             if (e.mesh) {
                 const auto corners =
                     mesh_corners(list_.mesh_shape(e.seq), list_.meshes()[e.seq].transform, nullptr);
-                add_rect(rows_down, pixel_bounds(corners, m, viewport));
+                add_rect(overlay_part_, pixel_bounds(corners, m, viewport));
             } else {
-                add_rect(rows_down, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                add_rect(overlay_part_,
+                         pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
             }
         }
     }
-    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
-    const auto h = static_cast<int32_t>(height);
-    for (const PixelRect& r : rows_down) overlay_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+    for (PixelRect& r : overlay_part_) r = upside_down(r, height);
 }
 
 void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
@@ -893,10 +898,8 @@ void Renderer::plan_present_part(uint32_t width, uint32_t height, bool bloom_cha
                 j = i;
             }
     }
-    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
-    const auto h = static_cast<int32_t>(height);
     for (const PixelRect& r : rows_down)
-        if (!r.empty()) present_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+        if (!r.empty()) present_part_.push_back(upside_down(r, height));
 }
 
 void Renderer::present(uint32_t width, uint32_t height, bool in_part) {

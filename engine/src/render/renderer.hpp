@@ -119,6 +119,8 @@ class Renderer {
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
+    // A rectangle of a target whose row 0 is the top one, in rows counted from the bottom.
+    static PixelRect upside_down(const PixelRect& rect, uint32_t height);
     // Joins `rect` into `rects`, which stay apart from one another and few.
     static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect);
     // The parts of `area` within the rectangles `rects`, and the parts outside them.
