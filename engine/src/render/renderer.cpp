@@ -679,12 +679,15 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     glViewport(vx, vy, vw, vh);
     const float left = v.x - v.projection.viewport_origin.x * v.view_width;
     const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
+    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
     // An opaque sprite over the whole view, or a mesh drawn without blending over every pixel's
     // centre, leaves nothing of the clear to see.
     const bool clear =
         v.camera.clear_color &&
         !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height) &&
-        !mesh_overwrites(world, v, left, bottom, static_cast<float>(vw), static_cast<float>(vh));
+        !mesh_overwrites(kinds, meshes, v, left, bottom, static_cast<float>(vw),
+                         static_cast<float>(vh));
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
     // Pixels of the target a world unit covers, the smaller of the two ways.
@@ -692,7 +695,6 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         std::min(static_cast<float>(vw) / v.view_width, static_cast<float>(vh) / v.view_height);
     list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
-    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
     const PixelRect whole{vx, vy, vx + vw, vy + vh};
     const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
@@ -709,17 +711,16 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (clip.empty()) glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        draw_batches(world, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
+        draw_batches(kinds, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
                      clip.empty() ? nullptr : &scissor);
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool Renderer::mesh_overwrites(World& world, const CameraView& v, float left, float bottom,
-                               float pixels_x, float pixels_y) const {
-    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
-    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+bool Renderer::mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
+                               const CameraView& v, float left, float bottom, float pixels_x,
+                               float pixels_y) const {
     if (kinds == nullptr || meshes == nullptr || !(pixels_x > 0.0f && pixels_y > 0.0f))
         return false;
     // The box of the pixels' centres, a quarter pixel in from each edge to spare the rounding.
@@ -751,9 +752,9 @@ bool Renderer::mesh_overwrites(World& world, const CameraView& v, float left, fl
     return false;
 }
 
-void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                            const Assets<Mesh>* meshes, RenderStats& stats, int order,
-                            const PixelRect* whole, const PixelRect* region) {
+void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
+                            float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats,
+                            int order, const PixelRect* whole, const PixelRect* region) {
     bool sprites_bound = false;
     // While passes are timed, each batch is waited for and its time goes to its kind.
     using Clock = std::chrono::steady_clock;
@@ -780,7 +781,6 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
                    .intersect(*region)
                    .empty();
     };
-    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
     for (size_t at = 0; at < batches_.size(); ++at) {
         const DrawBatch& batch = batches_[at];
         start_batch();

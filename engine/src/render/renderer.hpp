@@ -95,13 +95,14 @@ class Renderer {
                      std::span<const PixelRect> clip);
     // `order` is the camera's, naming the passes while they are timed. With `region`, the
     // part of the camera's viewport `whole` drawn again, meshes outside it are left out.
-    void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                      const Assets<Mesh>* meshes, RenderStats& stats, int order,
+    void draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
+                      float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats, int order,
                       const PixelRect* whole, const PixelRect* region);
     // Whether a mesh that the view draws without blending covers the centre of every pixel of
     // its `pixels_x` x `pixels_y` viewport, whose lower left world corner is (left, bottom).
-    bool mesh_overwrites(World& world, const CameraView& view, float left, float bottom,
-                         float pixels_x, float pixels_y) const;
+    bool mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
+                         const CameraView& view, float left, float bottom, float pixels_x,
+                         float pixels_y) const;
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
