@@ -553,14 +553,15 @@ void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
     outside.clear();
     // Bands between the rectangles' top and bottom edges; across a band each rectangle is
     // either in or out, so its parts are runs along x.
-    std::vector<int32_t> edges{area.y0, area.y1};
+    std::vector<int32_t>& edges = split_edges_;
+    edges.assign({area.y0, area.y1});
     for (const PixelRect& r : rects)
         for (const int32_t y : {r.y0, r.y1})
             if (y > area.y0 && y < area.y1) edges.push_back(y);
     std::ranges::sort(edges);
     const auto [last, end] = std::ranges::unique(edges);
     edges.erase(last, end);
-    std::vector<std::pair<int32_t, int32_t>> runs;
+    std::vector<std::pair<int32_t, int32_t>>& runs = split_runs_;
     for (size_t b = 0; b + 1 < edges.size(); ++b) {
         const int32_t y0 = edges[b];
         const int32_t y1 = edges[b + 1];

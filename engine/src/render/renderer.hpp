@@ -125,8 +125,8 @@ class Renderer {
     // Joins `rect` into `rects`, which stay apart from one another and few.
     static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect);
     // The parts of `area` within the rectangles `rects`, and the parts outside them.
-    static void split_by(const PixelRect& area, std::span<const PixelRect> rects,
-                         std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
+    void split_by(const PixelRect& area, std::span<const PixelRect> rects,
+                  std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
     // The window's changed rectangles of a partial frame, row 0 at the bottom.
     void plan_present_part(uint32_t width, uint32_t height, bool bloom_changed);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
@@ -171,6 +171,9 @@ class Renderer {
     std::vector<PixelRect> overlay_part_;
     std::vector<PixelRect> overlay_inside_;
     std::vector<PixelRect> overlay_outside_;
+    // Kept from frame to frame by `split_by`, so that it allocates only as they grow.
+    std::vector<int32_t> split_edges_;
+    std::vector<std::pair<int32_t, int32_t>> split_runs_;
     bool present_copies_ = false;
 };
 
