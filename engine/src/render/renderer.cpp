@@ -510,6 +510,12 @@ void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect) {
     }
 }
 
+Renderer::PixelRect Renderer::upside_down(const PixelRect& r, uint32_t height) {
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    const auto h = static_cast<int32_t>(height);
+    return {r.x0, h - r.y1, r.x1, h - r.y0};
+}
+
 Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
     if (v.camera.viewport)
         return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
@@ -521,7 +527,7 @@ Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
 
 void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t height) {
     // The overlay holds this frame's drawing of its cameras, and nothing (cleared) elsewhere.
-    std::vector<PixelRect> rows_down;
+    // The rectangles are gathered with row 0 at the top, then turned.
     for (const CameraView& v : views) {
         if (v.fbo == 0 || v.fbo != overlay_.fbo) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
@@ -531,15 +537,14 @@ void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t 
             if (e.mesh) {
                 const auto corners =
                     mesh_corners(list_.mesh_shape(e.seq), list_.meshes()[e.seq].transform, nullptr);
-                add_rect(rows_down, pixel_bounds(corners, m, viewport));
+                add_rect(overlay_part_, pixel_bounds(corners, m, viewport));
             } else {
-                add_rect(rows_down, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                add_rect(overlay_part_,
+                         pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
             }
         }
     }
-    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
-    const auto h = static_cast<int32_t>(height);
-    for (const PixelRect& r : rows_down) overlay_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+    for (PixelRect& r : overlay_part_) r = upside_down(r, height);
 }
 
 void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
@@ -548,14 +553,15 @@ void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
     outside.clear();
     // Bands between the rectangles' top and bottom edges; across a band each rectangle is
     // either in or out, so its parts are runs along x.
-    std::vector<int32_t> edges{area.y0, area.y1};
+    std::vector<int32_t>& edges = split_edges_;
+    edges.assign({area.y0, area.y1});
     for (const PixelRect& r : rects)
         for (const int32_t y : {r.y0, r.y1})
             if (y > area.y0 && y < area.y1) edges.push_back(y);
     std::ranges::sort(edges);
     const auto [last, end] = std::ranges::unique(edges);
     edges.erase(last, end);
-    std::vector<std::pair<int32_t, int32_t>> runs;
+    std::vector<std::pair<int32_t, int32_t>>& runs = split_runs_;
     for (size_t b = 0; b + 1 < edges.size(); ++b) {
         const int32_t y0 = edges[b];
         const int32_t y1 = edges[b + 1];
@@ -674,12 +680,15 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     glViewport(vx, vy, vw, vh);
     const float left = v.x - v.projection.viewport_origin.x * v.view_width;
     const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
+    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
     // An opaque sprite over the whole view, or a mesh drawn without blending over every pixel's
     // centre, leaves nothing of the clear to see.
     const bool clear =
         v.camera.clear_color &&
         !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height) &&
-        !mesh_overwrites(world, v, left, bottom, static_cast<float>(vw), static_cast<float>(vh));
+        !mesh_overwrites(kinds, meshes, v, left, bottom, static_cast<float>(vw),
+                         static_cast<float>(vh));
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
     // Pixels of the target a world unit covers, the smaller of the two ways.
@@ -687,7 +696,6 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         std::min(static_cast<float>(vw) / v.view_width, static_cast<float>(vh) / v.view_height);
     list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
-    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
     const PixelRect whole{vx, vy, vx + vw, vy + vh};
     const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
@@ -704,17 +712,16 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (clip.empty()) glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        draw_batches(world, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
+        draw_batches(kinds, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
                      clip.empty() ? nullptr : &scissor);
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool Renderer::mesh_overwrites(World& world, const CameraView& v, float left, float bottom,
-                               float pixels_x, float pixels_y) const {
-    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
-    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+bool Renderer::mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
+                               const CameraView& v, float left, float bottom, float pixels_x,
+                               float pixels_y) const {
     if (kinds == nullptr || meshes == nullptr || !(pixels_x > 0.0f && pixels_y > 0.0f))
         return false;
     // The box of the pixels' centres, a quarter pixel in from each edge to spare the rounding.
@@ -746,9 +753,9 @@ bool Renderer::mesh_overwrites(World& world, const CameraView& v, float left, fl
     return false;
 }
 
-void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                            const Assets<Mesh>* meshes, RenderStats& stats, int order,
-                            const PixelRect* whole, const PixelRect* region) {
+void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
+                            float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats,
+                            int order, const PixelRect* whole, const PixelRect* region) {
     bool sprites_bound = false;
     // While passes are timed, each batch is waited for and its time goes to its kind.
     using Clock = std::chrono::steady_clock;
@@ -775,7 +782,6 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
                    .intersect(*region)
                    .empty();
     };
-    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
     for (size_t at = 0; at < batches_.size(); ++at) {
         const DrawBatch& batch = batches_[at];
         start_batch();
@@ -893,10 +899,8 @@ void Renderer::plan_present_part(uint32_t width, uint32_t height, bool bloom_cha
                 j = i;
             }
     }
-    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
-    const auto h = static_cast<int32_t>(height);
     for (const PixelRect& r : rows_down)
-        if (!r.empty()) present_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+        if (!r.empty()) present_part_.push_back(upside_down(r, height));
 }
 
 void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
@@ -911,13 +915,12 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         }
-        present_area(width, height, area, in_part);
+        present_area(width, height, area);
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
-void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area,
-                            bool scissored) {
+void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area) {
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -973,7 +976,6 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
                 draw_fullscreen(empty_vao_);
             }
         }
-        if (!scissored) glDisable(GL_SCISSOR_TEST);
     }
     glDisable(GL_FRAMEBUFFER_SRGB);
 }

@@ -95,13 +95,14 @@ class Renderer {
                      std::span<const PixelRect> clip);
     // `order` is the camera's, naming the passes while they are timed. With `region`, the
     // part of the camera's viewport `whole` drawn again, meshes outside it are left out.
-    void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                      const Assets<Mesh>* meshes, RenderStats& stats, int order,
+    void draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
+                      float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats, int order,
                       const PixelRect* whole, const PixelRect* region);
     // Whether a mesh that the view draws without blending covers the centre of every pixel of
     // its `pixels_x` x `pixels_y` viewport, whose lower left world corner is (left, bottom).
-    bool mesh_overwrites(World& world, const CameraView& view, float left, float bottom,
-                         float pixels_x, float pixels_y) const;
+    bool mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
+                         const CameraView& view, float left, float bottom, float pixels_x,
+                         float pixels_y) const;
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
@@ -113,17 +114,19 @@ class Renderer {
     // Encodes the window buffer into the back buffer: whole, or within `present_part_` when
     // the back buffer keeps the rest.
     void present(uint32_t width, uint32_t height, bool in_part);
-    // Presents the part `area` of the back buffer (row 0 at the bottom), already scissored to
-    // it when `scissored`.
-    void present_area(uint32_t width, uint32_t height, const PixelRect& area, bool scissored);
+    // Presents the part `area` of the back buffer (row 0 at the bottom); the scissor test may
+    // be left on.
+    void present_area(uint32_t width, uint32_t height, const PixelRect& area);
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
+    // A rectangle of a target whose row 0 is the top one, in rows counted from the bottom.
+    static PixelRect upside_down(const PixelRect& rect, uint32_t height);
     // Joins `rect` into `rects`, which stay apart from one another and few.
     static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect);
     // The parts of `area` within the rectangles `rects`, and the parts outside them.
-    static void split_by(const PixelRect& area, std::span<const PixelRect> rects,
-                         std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
+    void split_by(const PixelRect& area, std::span<const PixelRect> rects,
+                  std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
     // The window's changed rectangles of a partial frame, row 0 at the bottom.
     void plan_present_part(uint32_t width, uint32_t height, bool bloom_changed);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
@@ -168,6 +171,9 @@ class Renderer {
     std::vector<PixelRect> overlay_part_;
     std::vector<PixelRect> overlay_inside_;
     std::vector<PixelRect> overlay_outside_;
+    // Kept from frame to frame by `split_by`, so that it allocates only as they grow.
+    std::vector<int32_t> split_edges_;
+    std::vector<std::pair<int32_t, int32_t>> split_runs_;
     bool present_copies_ = false;
 };
 

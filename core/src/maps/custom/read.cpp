@@ -6,6 +6,7 @@
 
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/record_reader.hpp"
+#include "core/src/data/toml_value.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/utf8.hpp"
 
