@@ -121,6 +121,7 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     }
     const core::GameState& game = driver.match()->game;
     ASSERT_EQ(game.phase.tag, core::MatchPhaseTag::MatchOver) << "after " << f << " frames";
+    EXPECT_GT(f, RESUME_AT) << "the match ended before its pause and resume were checked";
     EXPECT_GE(taped * 10, (f + 1) * 9) << "the keys reached player 1 in too few frames";
     EXPECT_TRUE(game.phase.winner.has_value());
 
