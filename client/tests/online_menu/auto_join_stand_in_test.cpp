@@ -92,9 +92,12 @@ TEST(AutoJoinStandIn, TwoClientsCreateJoinReadyAndPlayThenLoseTheLinkAndGetItBac
     EXPECT_EQ(guest.app.world().resource<AutoJoin>().starts, 0u);
 
     hall->drop_all();
+    // The host's own link down too: by the time the guest is back, the host's account link may
+    // already have tried again (and been refused), and its retry time is the one to wait for.
     ASSERT_TRUE(frames_until({&host, &guest}, [&] {
         return host.net().last_error && guest.net().last_error &&
-               host.state() == common::AppState::Menu && guest.state() == common::AppState::Menu;
+               host.state() == common::AppState::Menu && guest.state() == common::AppState::Menu &&
+               host.net().link_state == net::LINK_IDLE;
     })) << "the resume gave up and the players are back in the menu";
     for (Player* p : {&host, &guest}) {
         const net::Net& link = p->net();
