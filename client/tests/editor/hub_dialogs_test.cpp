@@ -20,13 +20,6 @@ using dunavrel_engine::render::LinearColor;
 using testing::community;
 using testing::Hub;
 
-EditorAction editor_act(ActionCode code, uint64_t first = 0) {
-    EditorAction a;
-    a.code = std::to_underlying(code);
-    a.first = first;
-    return a;
-}
-
 // The colour of the first text that reads `text`.
 std::optional<LinearColor> text_colour(Hub& hub, const std::string& text) {
     std::optional<LinearColor> out;
@@ -102,7 +95,7 @@ TEST(HubChallengeCard, ShowsItsChoicesOnEveryTabAndOverTheMapPage) {
         EXPECT_NE(text_colour(hub, "Normal"), LinearColor::white());
         EXPECT_EQ(hub.action_of("3"), community(CC::SetChallengePlayers, 0, 3));
         EXPECT_EQ(hub.action_of("Easy"), community(CC::SetChallengeDifficulty, 0, 0));
-        EXPECT_TRUE(hub.has_action(editor_act(ActionCode::CloseDialog)));
+        EXPECT_TRUE(hub.has_action(EditorAction::of(ActionCode::CloseDialog)));
         EXPECT_TRUE(hub.has_action(community(CC::PlayChallenge)));
     }
     Hub none;
@@ -139,8 +132,8 @@ TEST(HubDialogs, TheDeleteConfirmationBelongsToMyMaps) {
         hub.browser();
         EXPECT_EQ(hub.has_text("Delete the draft?"), c.drawn);
         if (!c.drawn) continue;
-        EXPECT_TRUE(hub.has_action(editor_act(ActionCode::DeleteDraft, c.pending)));
-        EXPECT_EQ(hub.action_of("Cancel"), editor_act(ActionCode::CancelDeleteDraft));
+        EXPECT_TRUE(hub.has_action(EditorAction::with_id(ActionCode::DeleteDraft, c.pending)));
+        EXPECT_EQ(hub.action_of("Cancel"), EditorAction::of(ActionCode::CancelDeleteDraft));
         const auto in_dialog = hub.scope_texts();
         EXPECT_EQ(std::ranges::count(in_dialog, std::string("Minha mina")),
                   std::string_view(c.shown_name).empty() ? 0 : 1);
@@ -273,7 +266,7 @@ TEST(HubDialogs, TheCommunitysDialogIsTheEditorsOwn) {
 
     run_editor_action_command(w, community(CC::PlayChallenge));
     EXPECT_TRUE(std::holds_alternative<dialog::None>(modal()));
-    run_editor_action_command(w, editor_act(ActionCode::CloseDialog));
+    run_editor_action_command(w, EditorAction::of(ActionCode::CloseDialog));
     EXPECT_TRUE(std::holds_alternative<dialog::None>(modal()));
 }
 
