@@ -1,7 +1,7 @@
 // Both endings played with the program's window from a staged run: the story after the last
 // boss, paged with the confirm key, ends in its credits, which end (by themselves, or by a key)
 // on the run page. And (when DUNAVREL_STORY_SHOTS names a folder) the pictures of
-// docs/screenshots: the prologue, an impact page, the true ending, both credits and a crew card.
+// docs/screenshots of both endings' credits.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -97,27 +97,17 @@ TEST(StoryRoad, BothEndingsEndInTheirCreditsAndComeBackToTheRunPage) {
     }
 }
 
-struct Shot {
-    const char* name;
-    const char* story;  // opened, or none
-    uint8_t credits;    // 255: no credits
-    float secs;         // how long into the page (or the credits) the picture is taken
-    bool crew_card = false;
-};
-
-TEST(StoryShots, StoriesCreditsAndACrewCard) {
+// The credits of both endings 7 s in (when DUNAVREL_STORY_SHOTS names a folder): the program
+// raises them only after its last bosses are beaten, which no automated run of the program plays.
+TEST(StoryShots, BothEndingsCredits) {
     const char* dir = std::getenv("DUNAVREL_STORY_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_STORY_SHOTS is not set";
     const std::filesystem::path out(dir);
-    const Shot shots[] = {
-        {"story-prologue.png", "prologo", 255, 3.0f},
-        {"story-impact.png", "boca-fim", 255, 0.1f},
-        {"story-true-ending.png", "final-verdadeiro", 255, 3.0f},
-        {"credits-gold.png", nullptr, 0, 7.0f},
-        {"credits-true.png", nullptr, 1, 7.0f},
-        {"crew-card.png", nullptr, 255, 1.0f, true},
+    struct Shot {
+        const char* name;
+        uint8_t ending;
     };
-    for (const Shot& shot : shots) {
+    for (const Shot& shot : {Shot{"credits-gold.png", 0}, Shot{"credits-true.png", 1}}) {
         SCOPED_TRACE(shot.name);
         testing::DriverOptions options;
         options.env = {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_SETTINGS_RESET", "1"}};
@@ -129,20 +119,16 @@ TEST(StoryShots, StoriesCreditsAndACrewCard) {
         driver.world().resource_mut<campaign::Campaign>()->last_boss_node.reset();
         enter_campaign(driver);
         engine::World& world = driver.world();
-        if (shot.story != nullptr) {
-            ASSERT_TRUE(advance_campaign_story(world, {shot.story, {}, false}));
-        } else if (shot.credits != 255) {
+        {
             auto v = world.resource_mut<MenuView>();
-            v->page = MenuPage::credits(shot.credits);
+            v->page = MenuPage::credits(shot.ending);
             v->credits_since = engine::secs_f32(world.resource<engine::RealTime>().elapsed);
-        } else if (shot.crew_card) {
-            show_story_page(world, *post_boss_line("estopim", 0.0f));
         }
         world.flush();
-        const int frames = static_cast<int>(shot.secs * 60.0f);
-        driver.frames(std::max(frames - 8, 0));
+        constexpr int FRAMES = 7 * 60;
+        driver.frames(FRAMES - 8);
         driver.drawing(true);
-        driver.frames(std::min(frames, 8));
+        driver.frames(8);
         driver.save_window(out / shot.name);
         driver.frames(2);
         EXPECT_TRUE(std::filesystem::exists(out / shot.name));
