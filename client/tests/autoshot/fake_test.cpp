@@ -745,14 +745,27 @@ TEST(FakeRooms, QueueModesAndTheRankedChoice) {
     EXPECT_FALSE(none.any);
     EXPECT_EQ(none.modes, (std::array<bool, 4>{}));
 
-    for (const bool found : {false, true}) {
+    // The match found is in one of the queued modes, the last one.
+    const struct {
+        std::optional<std::string> list;
+        bool found;
+        std::vector<std::uint8_t> queued;
+        std::uint8_t matched;
+    } queues[] = {
+        {std::nullopt, false, {0, 1}, 255},
+        {std::nullopt, true, {0, 1}, 1},
+        {"classic,paint", true, {0, 3}, 3},
+        {"gold", true, {2}, 2},
+    };
+    for (const auto& q : queues) {
+        SCOPED_TRACE(q.list.value_or("-"));
         online_ui::OnlineUi online;
         net::Net link;
-        fake_ranked_queue(online, link, listed_modes(std::nullopt), found);
+        fake_ranked_queue(online, link, listed_modes(q.list), q.found);
         ASSERT_TRUE(link.rules.queue.has_value());
         EXPECT_EQ(link.rules.queue->waited_secs, 45U);
-        EXPECT_EQ(online.queued_modes, (std::vector<std::uint8_t>{0, 1}));
-        EXPECT_EQ(link.matched_mode, found ? 1 : 255);
+        EXPECT_EQ(online.queued_modes, q.queued);
+        EXPECT_EQ(link.matched_mode, q.matched);
         EXPECT_GT(link.next_attempt_at, 1e300);
     }
 }
@@ -771,6 +784,51 @@ TEST(FakeRooms, TheStagedQueueKeepsTheAccountLinkKeeperAway) {
             << "at " << now;
     EXPECT_TRUE(link.rules.queue.has_value());
     EXPECT_EQ(link.matched_mode, 1);
+}
+
+// The ranked screens over the fake account, as a signed-in run stages them: the account's link
+// keeper would try the run's server, which is no server of the fake account's, and the ranked
+// screen reads the account again as it opens; a failed link or read would show its error over
+// the fake ratings.
+TEST(FakeRooms, TheRankedScreensShowTheFakeAccountWithoutAServer) {
+    for (const char* screen : {"ranked", "searching"}) {
+        SCOPED_TRACE(screen);
+        dunavrel_engine::World world;
+        world.insert_resource(online_ui::OnlineUi{});
+        world.insert_resource(api::make_api([](api::HttpRequest request, api::FetchDone done) {
+            ADD_FAILURE() << "a request reached the network: " << request.url;
+            done(std::unexpected(std::string("no network here")));
+        }));
+        net::Net fresh;
+        fresh.server_url = std::string(dunavrel_client::testing::NOWHERE_SERVER);
+        world.insert_resource(std::move(fresh));
+        const auto env = dunavrel_core::env::Environment::from_table(Vars{});
+        settings::Settings settings;
+        build_fake_data(world, settings, FakeDataInput{&env, screen, true, 1794700800});
+        const net::Net& link = world.resource<net::Net>();
+        ASSERT_TRUE(settings.account_token.has_value());
+        const online_menu::KeeperAccount account{link.server_url, settings.account_token};
+        for (const double now : {0.0, 1.0, 86400.0 * 365.0})
+            EXPECT_EQ(online_menu::keeper_step(link, account, now), online_menu::KeeperStep::Stay)
+                << "at " << now;
+        EXPECT_EQ(link.rules.queue.has_value(), std::string_view(screen) == "searching");
+
+        const api::FakeResponder responder = world.resource<api::Api>().fake_responder;
+        ASSERT_NE(responder, nullptr);
+        const auto read = responder(ApiRequest::GetAccount{});
+        ASSERT_TRUE(read.has_value());
+        if (std::string_view(screen) == "ranked") {
+            const auto* reply = read->as<ApiResult::AccountReply>();
+            ASSERT_NE(reply, nullptr);
+            EXPECT_EQ(reply->value.nick, OWN_NICK);
+            EXPECT_EQ(reply->value.modes, world.resource<online_ui::OnlineUi>().account->modes);
+        } else {
+            EXPECT_NE(read->failure(), nullptr);
+        }
+        const auto shop = responder(ApiRequest::GetShop{});
+        ASSERT_TRUE(shop.has_value());
+        EXPECT_NE(shop->failure(), nullptr);
+    }
 }
 
 // ---- The set-up steps ---------------------------------------------------------------------

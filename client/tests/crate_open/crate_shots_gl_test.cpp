@@ -1,9 +1,5 @@
-// The crate opening over the trophy road and the results' crate offer in the game's own window;
-// when DUNAVREL_CRATE_SHOTS names a folder, the offer's picture for docs/screenshots.
+// The crate opening over the trophy road and the results' crate offer in the game's own window.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "client/src/crate_open/crate_open.hpp"
 #include "client/src/menu/menu.hpp"
@@ -109,7 +105,6 @@ TEST(CrateShots, TheOverlayOverTheMenuAndTheTrophyRoad) {
 }
 
 TEST(CrateShots, TheCrateOfferAmongTheResults) {
-    const char* dir = std::getenv("DUNAVREL_CRATE_SHOTS");
     MatchDriver driver(
         {{{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_SEED", "77"}}, true, std::nullopt});
     driver.frame();
@@ -123,8 +118,6 @@ TEST(CrateShots, TheCrateOfferAmongTheResults) {
     driver.world().query<const results::CrateOption>().each(
         [&](const results::CrateOption&) { ++offers; });
     EXPECT_EQ(offers, 1u);
-    if (dir != nullptr) driver.save_window(std::filesystem::path(dir) / "results-crate-offer.png");
-    driver.frames(2);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // The toasts in the game's own window: an invitation over the home screen with both buttons, the
 // same over a running match with only its dismiss button and the reason, and a gift in
-// Portuguese; the last two saved as pictures when DUNAVREL_TOAST_SHOTS names a folder.
+// Portuguese.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "client/src/invite_toast/invite_toast.hpp"
@@ -44,19 +42,9 @@ void push(MatchDriver& driver, Notice notice) {
     push_toast_once(*driver.world().resource_mut<Toasts>(), std::move(notice));
 }
 
-void shoot(MatchDriver& driver, const char* dir, const char* name) {
-    if (dir == nullptr) return;
-    driver.drawing(true);
-    driver.frames(3);
-    driver.save_window(std::filesystem::path(dir) / name);
-    driver.drawing(false);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / name));
-}
-
 const Notice LOBO_INVITES{Notice::Invite{1, "Lobo", "ABCD", dunavrel_core::Mode::Deathmatch}};
 
 TEST(ToastShots, OverHomeOverAMatchAndAGift) {
-    const char* dir = std::getenv("DUNAVREL_TOAST_SHOTS");
     MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "960x540"}}, true, std::nullopt});
     driver.drawing(false);
     driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
@@ -73,7 +61,6 @@ TEST(ToastShots, OverHomeOverAMatchAndAGift) {
     driver.frames(2);
     EXPECT_EQ(roots(driver), 1u);
     EXPECT_EQ(buttons(driver), 1u);  // a match holds the join back
-    shoot(driver, dir, "toast-invite-match.png");
 
     driver.world().resource_mut<Toasts>()->queue.clear();
     driver.world().resource_mut<settings::Settings>()->lang = texts::Language::Pt;
@@ -81,7 +68,6 @@ TEST(ToastShots, OverHomeOverAMatchAndAGift) {
     driver.frames(2);
     EXPECT_EQ(roots(driver), 1u);
     EXPECT_EQ(buttons(driver), 0u);
-    shoot(driver, dir, "toast-gift-pt.png");
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 // The rank panel in the game's own window after a ranked match: the waiting line, the rise from
-// Gold I to Gold II with a pass level-up and five missions, and the overdue line. With
-// DUNAVREL_RANK_SHOTS naming a folder, the pictures are saved there.
+// Gold I to Gold II with a pass level-up and five missions, and the overdue line.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "client/src/net/net.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
@@ -39,28 +35,18 @@ size_t slots(MatchDriver& driver) {
     return n;
 }
 
-void save(MatchDriver& driver, const char* dir, const char* name) {
-    driver.drawing(true);
-    driver.frames(2);
-    if (dir != nullptr) driver.save_window(std::filesystem::path(dir) / name);
-    driver.drawing(false);
-}
-
 TEST(RankShots, WaitingRiseAndUnavailable) {
-    const char* dir = std::getenv("DUNAVREL_RANK_SHOTS");
     {
         MatchDriver driver(
             {{{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_SEED", "77"}}, true, std::nullopt});
         end_ranked_match(driver);
         ASSERT_EQ(slots(driver), 1u);
-        save(driver, dir, "ranked-result-waiting.png");
         driver.world().resource_mut<net::Net>()->rules.ranked_result =
             dunavrel_stand_in::gold_rise_record();
         driver.frames(40);
         size_t sparks = 0;
         driver.world().query<const Spark>().each([&](const Spark&) { ++sparks; });
         EXPECT_EQ(sparks, 6u);
-        save(driver, dir, "ranked-result-rise.png");
     }
     {
         MatchDriver driver(
@@ -72,7 +58,6 @@ TEST(RankShots, WaitingRiseAndUnavailable) {
         driver.world().query<const engine::ui::Text>().each(
             [&](const engine::ui::Text& t) { overdue |= t.text == "points unavailable"; });
         EXPECT_TRUE(overdue);
-        save(driver, dir, "ranked-result-unavailable.png");
     }
 }
 

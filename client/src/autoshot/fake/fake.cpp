@@ -64,6 +64,13 @@ std::optional<ApiResult> maps_or_refuse(const ApiRequest& request) {
     return refuse_every_request(request);
 }
 
+// The ranked screen reads the account again as it opens, and shows a failed read as an error.
+std::optional<ApiResult> account_or_refuse(const ApiRequest& request) {
+    if (request.as<ApiRequest::GetAccount>() != nullptr)
+        return ApiResult{ApiResult::AccountReply{fake_account(std::nullopt)}};
+    return refuse_every_request(request);
+}
+
 }  // namespace
 
 std::span<const std::string_view> fake_names() {
@@ -345,8 +352,9 @@ std::uint32_t board_page_of_word(const std::optional<std::string>& word) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(*page, BOARD_PAGES));
 }
 
-api::FakeResponder offline_responder(bool maps) {
-    return maps ? &maps_or_refuse : &refuse_every_request;
+api::FakeResponder offline_responder(bool maps, bool account) {
+    if (maps) return &maps_or_refuse;
+    return account ? &account_or_refuse : &refuse_every_request;
 }
 
 std::string server_host(std::string_view server_url) {
@@ -430,10 +438,15 @@ void build_fake_data(dunavrel_engine::World& world, settings::Settings& settings
                 online.shop.pass.fetched = std::numeric_limits<float>::max();
             }
         }
-        if (screen == "searching") {
-            const auto found = option("KOVARN_AUTOSHOT_FOUND");
-            if (auto link = world.get_resource_mut<net::Net>())
+        if (auto link = world.get_resource_mut<net::Net>()) {
+            if (screen == "searching") {
+                const auto found = option("KOVARN_AUTOSHOT_FOUND");
                 fake_ranked_queue(online, *link, listed_modes(modes), found && !found->empty());
+            } else {
+                // The fake account is no server's: a link to one would only fail, and the
+                // screen would show its error over the fake ratings.
+                hold_fake_link(*link);
+            }
         }
     } else if (screen == "login") {
         const auto step = option("KOVARN_AUTOSHOT_LOGIN");
@@ -479,10 +492,10 @@ void build_fake_data(dunavrel_engine::World& world, settings::Settings& settings
     }
 
     // No request of a run with fake data leaves the machine; the editor's screens get the
-    // example community's answers.
+    // example community's answers, and the signed-in ranked screen its account.
     const bool maps = screen == "editor" || screen == "editor-hub";
     if (auto api = world.get_resource_mut<api::Api>())
-        api->fake_responder = offline_responder(maps);
+        api->fake_responder = offline_responder(maps, input.account && screen == "ranked");
     dunavrel_engine::logger(FAKE_LOG_TARGET)
         ->info("dados de exemplo: tela {}, conta {}", screen.empty() ? "-" : screen,
                input.account ? "sim" : "não");

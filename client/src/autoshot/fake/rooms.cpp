@@ -161,6 +161,11 @@ protocol::RoomView fake_room(bool ranked, const RoomSwitches& switches) {
     return room;
 }
 
+void hold_fake_link(net::Net& link) {
+    link.next_attempt_at = std::numeric_limits<double>::max();
+    link.retry_at = std::numeric_limits<double>::max();
+}
+
 void fake_ranked_queue(online_ui::OnlineUi& online, net::Net& link, const std::vector<Mode>& modes,
                        bool found) {
     std::vector<std::uint8_t> bytes;
@@ -168,12 +173,11 @@ void fake_ranked_queue(online_ui::OnlineUi& online, net::Net& link, const std::v
     online.queued_modes = bytes;
     online.ranked_search = online_ui::RankedSearch{bytes, -41.0f};
     link.rules.queue = protocol::QueueStatus{modes, 45, 3};
-    link.next_attempt_at = std::numeric_limits<double>::max();
     // The account's link keeper would open a link, which clears the queue and the found match.
-    link.retry_at = std::numeric_limits<double>::max();
+    hold_fake_link(link);
     if (found) {
         link.matched_at = FAKE_FOUND_AT;
-        link.matched_mode = FAKE_FOUND_MARK;
+        link.matched_mode = bytes.empty() ? FAKE_FOUND_MARK : bytes.back();
     }
 }
 

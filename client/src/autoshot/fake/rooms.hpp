@@ -33,8 +33,11 @@ struct RoomSwitches {
 // The four-member deathmatch room and its variants; `ranked` for the ranked lobby.
 [[nodiscard]] dunavrel_protocol::RoomView fake_room(bool ranked, const RoomSwitches& switches);
 
+// Keeps the link from ever connecting: neither the account's link keeper nor a resumption opens
+// it, so the staged records stay as the fake data left them and no address is tried.
+void hold_fake_link(net::Net& link);
 // The ranked queue in progress: the modes in the online menu and the queue status in the link,
-// which then never connects; `found` also marks a match found.
+// which then never connects; `found` also marks a match found, in the last of the modes.
 void fake_ranked_queue(online_ui::OnlineUi& online, net::Net& link,
                        const std::vector<dunavrel_core::Mode>& modes, bool found);
 // The ranked mode choice of KOVARN_AUTOSHOT_MODES (present and not empty).
