@@ -1,7 +1,10 @@
-// A fresh folder under GoogleTest's temporary directory, removed when the test ends.
+// A fresh folder under GoogleTest's temporary directory, removed when the test ends. Named by the
+// test and the process, so that two runs of the same test at once (two checkouts' suites on one
+// machine) never share or remove each other's folder.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +21,7 @@ class TempDir {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::path(::testing::TempDir()) / ("dunavrel-" + name);
+        path_ = std::filesystem::path(::testing::TempDir()) / ("dunavrel-" + name + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
