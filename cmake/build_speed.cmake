@@ -102,6 +102,7 @@ function(dunavrel_batch_tests target)
            AND source MATCHES "(^|/)boss_[^/]*_test\\.cpp$")
             continue()
         endif()
+        # The lines of four characters or more (file(STRINGS) leaves out the shorter ones).
         file(STRINGS ${path} text)
         list(LENGTH text length)
         math(EXPR window "${index} % ${DUNAVREL_UNITY_BATCH}")
