@@ -8,6 +8,7 @@
 # - Unity builds: CMake compiles a test binary's sources in batches of DUNAVREL_UNITY_BATCH
 #   files, one translation unit a batch, so GoogleTest, the standard library and the layers'
 #   headers are parsed and their templates instantiated once a batch rather than once a file.
+#   In the core and the protocol a batch is also cut at DUNAVREL_UNITY_LINES lines of its files.
 #   A new test file listed in a target joins a batch by itself; its helpers in anonymous
 #   namespaces then share the batch with those of the other files, so their names must differ
 #   (the core's boss fight tests, written after one pattern, name their constants after their
@@ -42,7 +43,9 @@ endif()
 option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 
 option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
-set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch")
+set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch, at most")
+set(DUNAVREL_UNITY_LINES 2000 CACHE STRING
+    "Lines of the core's and the protocol's test files in one unity batch, at most")
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
@@ -66,21 +69,52 @@ function(dunavrel_speed_up_tests dir)
             target_compile_options(${t} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
         endif()
         if(DUNAVREL_UNITY)
-            set_target_properties(${t} PROPERTIES UNITY_BUILD ON
-                                  UNITY_BUILD_BATCH_SIZE ${DUNAVREL_UNITY_BATCH})
-            get_target_property(source_dir ${t} SOURCE_DIR)
-            if(source_dir STREQUAL "${CMAKE_SOURCE_DIR}/core")
-                continue()
-            endif()
-            get_target_property(sources ${t} SOURCES)
-            foreach(source IN LISTS sources)
-                if(source MATCHES "(^|/)boss_[^/]*_test\\.cpp$")
-                    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
-                    set_source_files_properties(${source} TARGET_DIRECTORY ${t}
-                                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-                endif()
-            endforeach()
+            dunavrel_batch_tests(${t})
         endif()
+    endforeach()
+endfunction()
+
+# Puts the sources of the test binary `target` in batches: the files are taken in their order in
+# groups of DUNAVREL_UNITY_BATCH. In the core's and the protocol's tests a group is also cut where
+# its files pass DUNAVREL_UNITY_LINES lines, so the batches of long test files (the boss fights)
+# do not compile for half a minute each; their files include little beyond the precompiled
+# header, so a batch more costs about a second. The client's are not cut: a third to a half of
+# each batch's time is the program fixtures that nearly every file includes, which each new
+# batch would compile again. A batch only ever holds files that shared one before the cut, so no
+# two helpers of the same name meet anew. The client's boss tests are compiled alone.
+function(dunavrel_batch_tests target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(budget 0)
+    if(source_dir MATCHES "^${CMAKE_SOURCE_DIR}/(core|protocol)(/|$)")
+        set(budget ${DUNAVREL_UNITY_LINES})
+    endif()
+    set(index 0)
+    set(batch 0)
+    set(lines 0)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE path)
+        if(NOT source_dir STREQUAL "${CMAKE_SOURCE_DIR}/core"
+           AND source MATCHES "(^|/)boss_[^/]*_test\\.cpp$")
+            continue()
+        endif()
+        # The lines of four characters or more (file(STRINGS) leaves out the shorter ones).
+        file(STRINGS ${path} text)
+        list(LENGTH text length)
+        math(EXPR window "${index} % ${DUNAVREL_UNITY_BATCH}")
+        math(EXPR grown "${lines} + ${length}")
+        if(index GREATER 0 AND (window EQUAL 0 OR (budget GREATER 0 AND grown GREATER budget)))
+            math(EXPR batch "${batch} + 1")
+            set(lines 0)
+        endif()
+        math(EXPR lines "${lines} + ${length}")
+        math(EXPR index "${index} + 1")
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                    PROPERTIES UNITY_GROUP test_${batch})
     endforeach()
 endfunction()
 
