@@ -64,15 +64,27 @@ void spawn_room_box(ChildCommands& root, const ScreenContext& ctx, const RoomVie
     });
 }
 
+// The top bar's height, and where the stats row stands on a narrow page: on a panel of its own
+// under the bar, so that the bar's heading has the whole width (a depth's name and the row do not
+// both fit across an upright phone).
+constexpr float TOP_BAR_HEIGHT = 28.0f;
+constexpr float ROW_UNDER_BAR_TOP = TOP_BAR_HEIGHT + 3.0f;
+constexpr float ROW_UNDER_BAR_HEIGHT = 22.0f;
+
 void spawn_stats_row(ChildCommands& root, const ScreenContext& ctx, const core::CampaignRun& run,
-                     const core::MineMap& map, bool coop) {
+                     const core::MineMap& map, bool coop, bool under_bar) {
     ui::Node row;
     row.position_type = ui::PositionType::Absolute;
-    row.right = ui::Val::px(8);
-    row.top = ui::Val::px(8);
+    row.right = ui::Val::px(under_bar ? 6 : 8);
+    row.top = ui::Val::px(under_bar ? ROW_UNDER_BAR_TOP : 8);
     row.column_gap = ui::Val::px(8);
     row.align_items = ui::AlignItems::Center;
+    if (under_bar) {
+        row.height = ui::Val::px(ROW_UNDER_BAR_HEIGHT);
+        row.padding = ui::UiRect::axes(ui::Val::px(6), ui::Val::px(3));
+    }
     root.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
+        if (under_bar) spawn_background(r, ctx, sprites::PANEL, 6.0f, LinearColor::white());
         spawn_label(r, ctx, fmt::format("{}%", core::run_completion_percent(run, map)),
                     LinearColor::white(), 9.0f);
         const auto group = [&](uint64_t sprite, float side, uint32_t value) {
@@ -106,13 +118,15 @@ void spawn_stats_row(ChildCommands& root, const ScreenContext& ctx, const core::
     });
 }
 
-void spawn_crew_card(ChildCommands& root, const ScreenContext& ctx, bool coop) {
+void spawn_crew_card(ChildCommands& root, const ScreenContext& ctx, bool coop, bool row_under_bar) {
     const CrewLine& card = ctx.view->crew_card;
     const uint8_t lang = std::min<uint8_t>(ctx.language, 2);
     const LinearColor colour = race_colour(race_of_character_id(card.speaker));
     ui::Node node;
     node.position_type = ui::PositionType::Absolute;
-    node.top = ui::Val::px(coop ? 26.0f : 28.0f);
+    node.top = ui::Val::px(row_under_bar ? ROW_UNDER_BAR_TOP + ROW_UNDER_BAR_HEIGHT + 3.0f
+                           : coop        ? 26.0f
+                                         : 28.0f);
     node.max_width = ui::Val::px(std::clamp(ctx.width - 16.0f, 180.0f, 320.0f));
     node.padding = ui::UiRect::axes(ui::Val::px(7), ui::Val::px(5));
     node.column_gap = ui::Val::px(7);
@@ -238,8 +252,9 @@ void build_run_page(ChildCommands& root, const ScreenContext& ctx) {
     const bool in_room = ctx.net.in_room || ctx.net.room.has_value();
     const bool host = in_room && ctx.net.host;
     if (ctx.net.room && coop) spawn_room_box(root, ctx, *ctx.net.room);
-    spawn_stats_row(root, ctx, *run, *map, coop);
-    if (ctx.view->crew_card.line_kind != NO_CARD) spawn_crew_card(root, ctx, coop);
+    const RunPageWidths widths = run_page_widths(ctx.width, ctx.touch);
+    spawn_stats_row(root, ctx, *run, *map, coop, widths.narrow);
+    if (ctx.view->crew_card.line_kind != NO_CARD) spawn_crew_card(root, ctx, coop, widths.narrow);
     if (node == nullptr) return;
 
     RunPanelContext panel;
@@ -253,7 +268,7 @@ void build_run_page(ChildCommands& root, const ScreenContext& ctx) {
     if (const auto m = run->medals.find(node->id); m != run->medals.end()) panel.medals = m->second;
     panel.crew_choice = !coop && campaign::campaign_playable_races(c).size() >= 2;
     panel.large = ctx.touch;
-    panel.widths = run_page_widths(ctx.width, ctx.touch);
+    panel.widths = widths;
     panel.host = host;
     panel.room = ctx.net.room ? &*ctx.net.room : nullptr;
 

@@ -1,10 +1,16 @@
 // Tests of the run page and its action panel: the widths, the buttons and focus numbers of each
 // kind of run, the seat badges, the Invite label, the Boss Rush's look, the crew card and the
-// key hints by focus.
+// key hints by focus, and the heading kept clear of the stats row at every window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+
+#include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/run_progress.hpp"
+#include "engine/src/text/text_plugin.hpp"
+#include "engine/src/ui/text_measure.hpp"
+#include "fmt/format.h"
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
@@ -85,6 +91,148 @@ struct RunRig : Rig {
         return n;
     }
 };
+
+// The rectangle of the node under the run page showing `text` (the topmost when several do):
+// the box of its nearest ancestor placed on its own when `placed`, else the text's own line as
+// drawn from the node's left (a line that does not wrap runs past a box too small for it).
+std::optional<ui::Rect> rect_of(RunRig& rig, std::string_view text, bool placed = false) {
+    std::optional<ui::Rect> best;
+    std::vector<engine::Entity> found;
+    for (auto [e, t] : rig.world().query<const ui::Text>())
+        if (t.text == text && !rig.on_the_map(e)) found.push_back(e);
+    ui::TextMeasurer measurer(rig.world(), rig.world().resource_mut<ui::UiLayoutState>().bypass());
+    for (const engine::Entity e : found) {
+        engine::Entity at = e;
+        for (int depth = 0; placed && depth < 16; ++depth) {
+            const auto* node = rig.world().get<ui::Node>(at);
+            if (node != nullptr && node->position_type == ui::PositionType::Absolute) break;
+            const auto* parent = rig.world().get<engine::ChildOf>(at);
+            if (parent == nullptr) break;
+            at = parent->parent;
+        }
+        const auto* computed = rig.world().get<ui::ComputedNode>(at);
+        if (computed == nullptr) continue;
+        ui::Rect r = computed->rect();
+        if (!placed) r.width = measurer.measure(e, std::nullopt).width;
+        if (!best || r.y < best->y) best = r;
+    }
+    return best;
+}
+
+std::string_view local_name(const core::Names& n, settings::Language lang) {
+    return lang == settings::Language::Pt ? n.pt : lang == settings::Language::En ? n.en : n.es;
+}
+
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+    const ui::Rect i = a.intersect(b);
+    return i.width > 0.0f && i.height > 0.0f;
+}
+
+// Full medals on the map's nodes in order until the run's completion reaches `want` (both
+// endings too for 100); returns the figure the page shows.
+uint32_t complete_to(core::CampaignRun& run, const core::MineMap& map, uint32_t want) {
+    run.medals.clear();
+    run.endings.clear();
+    if (want >= 100) run.endings = {core::Ending::Ouro, core::Ending::Verdadeiro};
+    for (const core::Node& n : map.no) {
+        if (core::run_completion_percent(run, map) >= want) break;
+        run.medals[n.id] = core::Medals{true, true, true};
+    }
+    return core::run_completion_percent(run, map);
+}
+
+TEST(RunPage, HeadingStaysClearOfTheStatsRowAtEveryWindow) {
+    RunRig rig(std::map<std::string, std::string>{{"KOVARN_TOUCH", "1"}});
+    // The heading in the display font the game draws it in.
+    rig.world().resource_mut<assets::GameAssets>()->display_font =
+        rig.world().resource<engine::text::BuiltinFonts>().display;
+    const core::MineMap* map = inputs::campaign_map();
+    ASSERT_NE(map, nullptr);
+    // The first node of each depth, for each depth's name.
+    std::vector<std::string> nodes;
+    std::set<std::string> depths;
+    for (const core::Node& n : map->no)
+        if (const core::Depth* d = core::node_depth(*map, n); d && depths.insert(d->id).second)
+            nodes.push_back(n.id);
+    ASSERT_GE(nodes.size(), 2u);
+
+    struct Window {
+        float width;
+        float height;
+        bool touch;
+    };
+    // The layouts the canvas fit gives: upright touch from a phone to a square, touch across,
+    // and the desktop's narrowest and its usual one.
+    const Window windows[] = {{270, 480, true}, {270, 771, true},  {376, 380, true},
+                              {430, 242, true}, {460, 345, false}, {480, 270, false}};
+    const uint32_t figures[] = {2, 12, 100};
+    const settings::Language languages[] = {settings::Language::Pt, settings::Language::En,
+                                            settings::Language::Es};
+    for (const Window& w : windows) {
+        rig.world().insert_resource(ui_kit::TouchLayout{w.touch});
+        for (const uint32_t want : figures) {
+            for (const settings::Language lang : languages) {
+                for (const std::string& node : nodes) {
+                    rig.world().resource_mut<settings::Settings>()->lang = lang;
+                    rig.world().resource_mut<ui::UiSurface>()->size = {w.width, w.height};
+                    const uint32_t shown = complete_to(*rig.campaign().saves.slots[0], *map, want);
+                    {
+                        auto v = rig.view_mut();
+                        v->node = node;
+                        v->crew_card = CrewLine{"goblin",
+                                                {"Gob", "Gob", "Gob"},
+                                                {"Calma!", "Hold on!", "¡Calma!"},
+                                                0.0f,
+                                                3};
+                    }
+                    rig.app.update();
+                    rig.app.update();
+                    const core::Node* n = core::node_by_id(*map, node);
+                    const core::Depth* d = core::node_depth(*map, *n);
+                    const std::string title(local_name(d->nome, lang));
+                    SCOPED_TRACE(fmt::format("{}x{}{} {}% \"{}\"", w.width, w.height,
+                                             w.touch ? " touch" : "", shown, title));
+                    const auto heading = rect_of(rig, title);
+                    const auto row = rect_of(rig, fmt::format("{}%", shown), true);
+                    const auto card = rect_of(rig,
+                                              lang == settings::Language::En   ? "Hold on!"
+                                              : lang == settings::Language::Pt ? "Calma!"
+                                                                               : "¡Calma!",
+                                              true);
+                    ASSERT_TRUE(heading && row && card);
+                    EXPECT_FALSE(overlap(*heading, *row))
+                        << "heading " << heading->x << "+" << heading->width << " row " << row->x
+                        << "+" << row->width << " at " << row->y;
+                    EXPECT_FALSE(overlap(*card, *row)) << "the crew card stays clear of it too";
+                    EXPECT_GE(row->x, 0.0f);
+                    EXPECT_LE(row->x + row->width, w.width) << "the row stays on the page";
+                }
+            }
+        }
+    }
+
+    // In a room on an upright phone the row (without the Journal) keeps clear of the room box.
+    rig.world().insert_resource(ui_kit::TouchLayout{true});
+    rig.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
+    rig.world().resource_mut<ui::UiSurface>()->size = {270.0f, 480.0f};
+    {
+        auto v = rig.view_mut();
+        v->crew_card.line_kind = NO_CARD;
+        v->node = "1-1";
+    }
+    const uint32_t shown = complete_to(*rig.campaign().saves.slots[0], *map, 12);
+    rig.coop(true, RoomView{"KV7Q", {{"Anastácia", true}, {"Bia", false}, {"Caio", true}}, 0, 0});
+    rig.app.update();
+    const auto row = rect_of(rig, fmt::format("{}%", shown), true);
+    const auto room = rect_of(rig, "Room KV7Q", true);
+    const auto heading = rect_of(rig, "Mine Mouth");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(heading);
+    EXPECT_FALSE(rig.shows("Journal"));
+    EXPECT_FALSE(overlap(*row, *room));
+    EXPECT_FALSE(overlap(*row, *heading));
+}
 
 TEST(RunPage, WidthsByPageWidthAndLargeText) {
     struct Case {
