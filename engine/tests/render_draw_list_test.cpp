@@ -311,6 +311,62 @@ TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
     EXPECT_FALSE(list.covered(RenderLayers::layer(3), -10, -10, 10, 10));
 }
 
+TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
+    World& world = app.world();
+    const Handle<Image> glass =
+        world.resource_mut<Assets<Image>>()->add(Image::filled(8, 8, {0, 0, 255, 128}));
+    // Each sprite: its page, its alpha, whether it is tiled. The sprites lie side by side, so
+    // that none hides another.
+    struct Drawn {
+        Handle<Image> page;
+        float alpha;
+        bool tiled;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drawn> sprites;
+        bool know_opaque;
+        std::vector<bool> solid;  // by batch
+    };
+    const Case cases[] = {
+        {"opaque pages at full alpha", {{page_a, 1, false}, {page_b, 1, false}}, true, {true}},
+        {"a see-through page joins", {{page_a, 1, false}, {glass, 1, false}}, true, {false}},
+        {"a faded sprite joins", {{page_a, 1, false}, {page_b, 0.5f, false}}, true, {false}},
+        {"a tint above one is no alpha of one", {{page_a, 1.5f, false}}, true, {false}},
+        {"the pages' opacity not worked out", {{page_a, 1, false}}, false, {false}},
+        {"each batch on its own",
+         {{page_a, 1, false}, {glass, 1, true}, {page_b, 1, false}},
+         true,
+         {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Entity> spawned;
+        float x = 0;
+        for (const Drawn& d : c.sprites) {
+            const Entity e = sprite(d.page, x);
+            world.get_mut<Transform>(e)->translation.x = x;
+            auto s = world.get_mut<Sprite>(e);
+            s->color.a = d.alpha;
+            if (d.tiled) {
+                s->tiled = true;
+                s->custom_size = Vec2{16, 8};
+            }
+            spawned.push_back(e);
+            x += 20;
+        }
+        app.update();
+        OpaqueImages opaque;
+        list.extract(world, c.know_opaque ? &opaque : nullptr);
+        std::vector<SpriteInstance> instances;
+        std::vector<DrawBatch> out;
+        list.batches_for({}, instances, out);
+        std::vector<bool> solid;
+        for (const DrawBatch& b : out) solid.push_back(b.solid);
+        EXPECT_EQ(solid, c.solid) << c.name;
+        for (const Entity e : spawned) world.despawn(e);
+    }
+}
+
 TEST_F(DrawListApp, HiddenSpritesAndOtherLayersAreLeftOut) {
     sprite(page_a, 0);
     sprite(page_a, 1, RenderLayers::layer(2));

@@ -766,5 +766,33 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     EXPECT_GT(gain, 8);
 }
 
+TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Bloom bloom;
+    bloom.intensity = 0.6f;
+    bloom.prefilter_threshold = 0.3f;
+    const Entity cam = world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom).id();
+    // Bright spots of a few sizes, one at the window's edge, so that the tent is checked on
+    // odd mip sizes and where it is clamped.
+    sprite(white, {3, 3}, -20, 10, 0, {9, 6, 3, 1});
+    sprite(white, {9, 5}, 12, -6, 0, {2, 4, 8, 1});
+    sprite(white, {6, 6}, -32, -24, 0, {7, 7, 7, 1});
+    // Taps one texel apart take the four-tap form; a scale a hair off one the nine taps.
+    const CapturedImage four = capture(RenderTarget::window());
+    world.get_mut<Bloom>(cam)->scale = Vec2{1.0f, 1.000001f};
+    const CapturedImage nine = capture(RenderTarget::window());
+    ASSERT_EQ(four.rgba.size(), nine.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < four.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(four.rgba[i] - nine.rgba[i]));
+    EXPECT_LE(worst, 1);
+    // The bloom shows, wide of the spots.
+    world.get_mut<Bloom>(cam)->intensity = 0.0f;
+    const CapturedImage plain = capture(RenderTarget::window());
+    EXPECT_GT(at(four, 32 - 20 + 6, 24 - 10)[0], at(plain, 32 - 20 + 6, 24 - 10)[0] + 4);
+}
+
 }  // namespace
 }  // namespace dunavrel_engine::render

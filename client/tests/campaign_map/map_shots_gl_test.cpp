@@ -1,8 +1,7 @@
 // The campaign world map drawn: the crew walking to a picked node and drawn on its cell; and,
-// when DUNAVREL_CAMPAIGN_MAP_SHOTS names a folder, the pictures of docs/screenshots: a new run,
-// a run in mid-game across the first three regions, a run with every node cleared, the crew
-// walking, a drag, Low effects and a touch screen upright. The campaign menu's page over the
-// map is hidden, so that each picture shows the map itself.
+// when DUNAVREL_CAMPAIGN_MAP_SHOTS names a folder, the picture of docs/screenshots of the map
+// dragged by the mouse. The campaign menu's page over the map is hidden, so that the map itself
+// shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -106,99 +105,33 @@ bool walk_until_standing(testing::MatchDriver& driver) {
     return false;
 }
 
-struct Shot {
-    const char* name;
-    std::size_t cleared_depths;  // depths cleared, in file order; all of them for the last
-    const char* at;              // the node the view is centred on
-};
-
-TEST(CampaignMapShots, ANewRunMidGameAndEveryNodeCleared) {
+// The map dragged by the mouse, for docs/screenshots when DUNAVREL_CAMPAIGN_MAP_SHOTS names a
+// folder: the mouse drags the map up, away from the crew (the mine is narrower than the view,
+// which stays centred across).
+TEST(CampaignMapShots, TheMapDraggedByTheMouse) {
     const char* dir = std::getenv("DUNAVREL_CAMPAIGN_MAP_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_MAP_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    const core::MineMap& map = *core::campaign_catalog().map;
-    const Shot shots[] = {
-        {"campaign-map-start.png", 0, "1-1"},
-        {"campaign-map-mid.png", 2, "perfuratriz"},
-        {"campaign-map-all.png", map.profundidade.size(), "mandibula"},
-    };
-    for (const Shot& shot : shots) {
-        testing::MatchDriver driver(window("1440x810"));
-        const core::Node& at = node(shot.at);
-        open_run_page(driver, run_through(shot.cleared_depths, at), at);
-        map_frames(driver, 30);
-        ASSERT_TRUE(driver.world().resource<MapScene>().built) << shot.name;
-        driver.save_window(out / shot.name);
-        driver.frames(2);
-        EXPECT_TRUE(std::filesystem::exists(out / shot.name));
-    }
-}
-
-// The living map: the crew of four walking in a line, the map dragged by the mouse, the map in
-// Low effects, and upright on a touch screen.
-TEST(CampaignMapShots, TheCrewWalkingADragLowEffectsAndATouchScreen) {
-    const char* dir = std::getenv("DUNAVREL_CAMPAIGN_MAP_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_MAP_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    const auto save = [&](testing::MatchDriver& driver, const char* name) {
-        driver.drawing(true);
-        map_frames(driver, 3);
-        driver.save_window(out / name);
-        driver.frames(2);
-        EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
-    };
-    {
-        // Halfway down the first depth's long tunnel, four miners in a line.
-        testing::MatchDriver driver(window("1440x810"));
-        open_run_page(driver, run_through(1, node("1-1")), node("1-1"), 2, 2);
-        driver.drawing(false);
-        map_frames(driver, 20);
-        campaign_menu::pick_campaign_node(driver.world(), "1-6");
-        driver.world().flush();
+    const std::filesystem::path file = std::filesystem::path(dir) / "campaign-map-drag.png";
+    testing::MatchDriver driver(window("1440x810"));
+    const core::Node& at = node("2b-5");
+    open_run_page(driver, run_through(4, at), at, 2);
+    driver.drawing(false);
+    map_frames(driver, 30);
+    driver.cursor(720.0f, 400.0f);
+    driver.mouse(true);
+    map_frames(driver, 1);
+    for (int i = 0; i < 20; ++i) {
+        driver.world().send(engine::input::MouseMotion{{0.0f, -15.0f}});
         map_frames(driver, 1);
-        for (int i = 0; i < 200 && driver.world().resource<MapScene>().miner_path.size() > 6; ++i)
-            map_frames(driver, 1);
-        EXPECT_TRUE(driver.world().resource<MapScene>().miner_walking);
-        save(driver, "campaign-map-walk.png");
     }
-    {
-        // The mouse drags the map up, away from the crew (the mine is narrower than the view,
-        // which stays centred across).
-        testing::MatchDriver driver(window("1440x810"));
-        const core::Node& at = node("2b-5");
-        open_run_page(driver, run_through(4, at), at, 2);
-        driver.drawing(false);
-        map_frames(driver, 30);
-        driver.cursor(720.0f, 400.0f);
-        driver.mouse(true);
-        map_frames(driver, 1);
-        for (int i = 0; i < 20; ++i) {
-            driver.world().send(engine::input::MouseMotion{{0.0f, -15.0f}});
-            map_frames(driver, 1);
-        }
-        EXPECT_TRUE(driver.world().resource<MapScene>().dragging);
-        save(driver, "campaign-map-drag.png");
-        driver.mouse(false);
-        driver.frame();
-    }
-    {
-        testing::MatchDriver driver(window("1440x810"));
-        driver.frame();
-        driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Low;
-        const core::Node& at = node("perfuratriz");
-        open_run_page(driver, run_through(2, at), at, 3);
-        driver.drawing(false);
-        map_frames(driver, 30);
-        save(driver, "campaign-map-low.png");
-    }
-    {
-        testing::MatchDriver driver(window("540x960", true));
-        const core::Node& at = node("1-5");
-        open_run_page(driver, run_through(1, at), at, 2);
-        driver.drawing(false);
-        map_frames(driver, 30);
-        save(driver, "campaign-map-touch.png");
-    }
+    EXPECT_TRUE(driver.world().resource<MapScene>().dragging);
+    driver.drawing(true);
+    map_frames(driver, 3);
+    driver.save_window(file);
+    driver.frames(2);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    driver.mouse(false);
+    driver.frame();
 }
 
 // A node three cells below the crew picked as a plate press would: the crew walks there, and

@@ -1,7 +1,6 @@
 // The match HUD in the game's own window: the first card's frame covers exactly its window
-// pixels, and (when DUNAVREL_HUD_SHOTS names a folder) the pictures of docs/screenshots: a
-// four-player classic match, a paint match with its bar, a 4:3 window in the narrow layout, the
-// countdown with the map banner and a round won.
+// pixels, and (when DUNAVREL_HUD_SHOTS names a folder) the picture of docs/screenshots of a
+// round won, a moment no switch of an automated run waits for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,37 +81,25 @@ TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
     EXPECT_EQ(y1, 285u);
 }
 
-TEST(HudShots, TheMatchHudPictures) {
+TEST(HudShots, ARoundWonPicture) {
     const char* dir = std::getenv("DUNAVREL_HUD_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_HUD_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    const auto shoot = [&](core::Mode mode, const char* window, int frames, const char* name,
-                           auto&& before) {
-        MatchDriver driver(
-            {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", window}}, true, setup_of(mode)});
-        driver.frame();
-        driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
-        driver.start_match();
-        driver.frames(frames);
-        before(driver);
-        driver.save_window(out / name);
-        driver.frames(2);
-    };
-    const auto nothing = [](MatchDriver&) {};
-    shoot(core::Mode::Classic, "1440x810", 60 * 12, "hud-classic.png", nothing);
-    shoot(core::Mode::Paint, "1440x810", 60 * 25, "hud-paint.png", nothing);
-    shoot(core::Mode::Classic, "1024x768", 60 * 8, "hud-narrow.png", nothing);
-    shoot(core::Mode::Classic, "1440x810", 45, "hud-countdown.png", nothing);
-    shoot(core::Mode::Classic, "1440x810", 60 * 6, "hud-round-won.png", [](MatchDriver& d) {
-        // The round ends with the blue miner's win; the picture is taken as its message settles.
-        auto& game = d.world().resource_mut<session::Match>()->game;
-        game.players[1].wins = 1;
-        game.phase = core::MatchPhase::round_over(core::ROUND_OVER_TICKS, core::OptSlot::some(1));
-        d.frames(30);
-    });
-    for (const char* name : {"hud-classic.png", "hud-paint.png", "hud-narrow.png",
-                             "hud-countdown.png", "hud-round-won.png"})
-        EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
+    const std::filesystem::path path = std::filesystem::path(dir) / "hud-round-won.png";
+    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}},
+                        true,
+                        setup_of(core::Mode::Classic)});
+    driver.frame();
+    driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
+    driver.start_match();
+    driver.frames(60 * 6);
+    // The round ends with the blue miner's win; the picture is taken as its message settles.
+    auto& game = driver.world().resource_mut<session::Match>()->game;
+    game.players[1].wins = 1;
+    game.phase = core::MatchPhase::round_over(core::ROUND_OVER_TICKS, core::OptSlot::some(1));
+    driver.frames(30);
+    driver.save_window(path);
+    driver.frames(2);
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void main() {
 }
 )";
 
-// A 3x3 tent, scaled; blending adds it to the weighted finer mip already in the target.
+// A 3x3 tent of bilinear taps `u_texel` apart, scaled; blending adds it to the weighted finer
+// mip already in the target.
 const char* const UP_FRAGMENT = R"(#version 330 core
 in vec2 uv;
 uniform sampler2D u_source;
@@ -54,6 +55,33 @@ void main() {
          texture(u_source, uv + vec2(u_texel.x, -u_texel.y)).rgb +
          texture(u_source, uv + vec2(-u_texel.x, u_texel.y)).rgb;
     frag_color = vec4(c / 16.0 * u_scale, 1.0);
+}
+)";
+
+// The same tent with its taps one texel apart, in four bilinear taps instead of nine. Along
+// each axis the three taps weigh the texels j - 1 .. j + 2 around the point (texel j plus a
+// fraction f) by (1 - f, 2 - f, 1 + f, f) / 4; the first pair is one bilinear tap of weight
+// (3 - 2f) / 4 placed by the ratio of its two weights, the second pair one of (1 + 2f) / 4.
+// Both ways read the same texels, clamped alike at the edges, with the same weights.
+const char* const UP_TEXEL_FRAGMENT = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D u_source;
+uniform float u_scale;
+out vec4 frag_color;
+void main() {
+    vec2 size = vec2(textureSize(u_source, 0));
+    vec2 q = uv * size - 0.5;
+    vec2 j = floor(q);
+    vec2 f = q - j;
+    vec2 wa = (3.0 - 2.0 * f) * 0.25;
+    vec2 wb = (1.0 + 2.0 * f) * 0.25;
+    vec2 a = (j - 0.5 + (2.0 - f) / (3.0 - 2.0 * f)) / size;
+    vec2 b = (j + 1.5 + f / (1.0 + 2.0 * f)) / size;
+    vec3 c = texture(u_source, a).rgb * (wa.x * wa.y) +
+             texture(u_source, vec2(b.x, a.y)).rgb * (wb.x * wa.y) +
+             texture(u_source, vec2(a.x, b.y)).rgb * (wa.x * wb.y) +
+             texture(u_source, b).rgb * (wb.x * wb.y);
+    frag_color = vec4(c * u_scale, 1.0);
 }
 )";
 
@@ -97,8 +125,9 @@ bool BloomPass::init(GLuint empty_vao) {
     prefilter_ = build(DOWN_FRAGMENT);
     down_ = build(DOWN_FRAGMENT);
     up_ = build(UP_FRAGMENT);
+    up_texel_ = build(UP_TEXEL_FRAGMENT);
     composite_ = build(COMPOSITE_FRAGMENT);
-    return prefilter_.id() != 0 && up_.id() != 0 && composite_.id() != 0;
+    return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && composite_.id() != 0;
 }
 
 BloomPass::~BloomPass() {
@@ -157,14 +186,16 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
     // mip[i] = weight_i * mip[i] + tent(mip[i + 1]), from the coarsest up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
+    // Taps one texel apart (the usual scale) take the four-tap form of the tent.
+    const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
     for (uint32_t i = levels - 1; i-- > 0;) {
         const float w = bloom_mip_weight(bloom, i, levels);
         glBlendColor(w, w, w, 1.0f);
-        glUseProgram(up_.id());
+        glUseProgram(up.id());
         const bool coarsest = i + 1 == levels - 1;
-        glUniform1f(up_.uniform("u_scale"),
+        glUniform1f(up.uniform("u_scale"),
                     coarsest ? bloom_mip_weight(bloom, i + 1, levels) : 1.0f);
-        pass(up_, mips_[i + 1], mips_[i]);
+        pass(up, mips_[i + 1], mips_[i]);
     }
     glDisable(GL_BLEND);
     return true;

@@ -38,6 +38,7 @@ class BloomPass {
     GlProgram prefilter_;
     GlProgram down_;
     GlProgram up_;
+    GlProgram up_texel_;
     GlProgram composite_;
     GLuint vao_ = 0;
     std::vector<GpuTexture> mips_;
