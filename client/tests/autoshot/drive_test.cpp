@@ -49,6 +49,8 @@ TEST(DriveScript, NamesKeysExactlyAndReadsPointerPositions) {
     EXPECT_EQ(drive_key_code("KeyW"), KeyCode::KeyW);
     EXPECT_EQ(drive_key_code("Digit2"), KeyCode::Digit2);
     EXPECT_EQ(drive_key_code("F5"), KeyCode::F5);
+    // The battle royale's large map is held open with Tab.
+    EXPECT_EQ(drive_key_code("Tab"), KeyCode::Tab);
     for (const char* not_a_key : {" KeyW", "keyw", "KeyZ", "", "Enter "})
         EXPECT_EQ(drive_key_code(not_a_key), std::nullopt) << not_a_key;
     using Point = std::optional<std::pair<float, float>>;

@@ -31,7 +31,7 @@ struct DriveKey {
     std::string_view name;
     std::string_view typed;
 };
-constexpr std::array<DriveKey, 18> DRIVE_KEYS = {{
+constexpr std::array<DriveKey, 19> DRIVE_KEYS = {{
     {"KeyW", "w"},
     {"KeyA", "a"},
     {"KeyS", "s"},
@@ -40,6 +40,7 @@ constexpr std::array<DriveKey, 18> DRIVE_KEYS = {{
     {"KeyE", "e"},
     {"KeyB", "b"},
     {"Enter", ""},
+    {"Tab", ""},
     {"Space", " "},
     {"Escape", ""},
     {"Delete", ""},
