@@ -102,8 +102,8 @@ function(dunavrel_batch_tests target)
            AND source MATCHES "(^|/)boss_[^/]*_test\\.cpp$")
             continue()
         endif()
-        # The lines of four characters or more (file(STRINGS) leaves out the shorter ones).
-        file(STRINGS ${path} text)
+        # Every line of the file, read as UTF-8 (read as bytes, a line would break at each accent).
+        file(STRINGS ${path} text ENCODING UTF-8)
         list(LENGTH text length)
         math(EXPR window "${index} % ${DUNAVREL_UNITY_BATCH}")
         math(EXPR grown "${lines} + ${length}")

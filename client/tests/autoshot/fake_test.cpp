@@ -21,6 +21,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/tests/support/nowhere.hpp"
+#include "client/tests/support/temp_dir.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -1006,9 +1007,8 @@ std::string arena_text() {
 }
 
 TEST(ShotSteps, TheRatedMapIsNamedCachedChosenAndSignsTheRunIn) {
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "autoshot_rated_map";
-    std::filesystem::create_directories(folder);
+    const dunavrel_client::testing::TempDir scratch;
+    const std::filesystem::path& folder = scratch.path();
     const auto write = [&](const char* name, const std::string& text) {
         std::ofstream(folder / name) << text;
         return (folder / name).string();

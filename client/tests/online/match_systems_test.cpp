@@ -2,6 +2,7 @@
 // synchronised state, the inputs sent on a change, the spectated player reported, the sync state
 // kept or dropped on leaving, and the online pause press.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -36,7 +37,8 @@ core::GameState two_player_match(core::Mode mode) {
 struct MatchRig {
     MatchRig() {
         config = std::filesystem::path(::testing::TempDir()) /
-                 ("dunavrel-online-match-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                 ("dunavrel-online-match-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(config);
         dunavrel_client::testing::add_online_client_plugins(
             app, dunavrel_client::testing::app_env(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -51,7 +52,8 @@ class MatchDriver {
     explicit MatchDriver(DriverOptions options) {
         namespace engine = dunavrel_engine;
         config_ = std::filesystem::path(::testing::TempDir()) /
-                  ("dunavrel-driver-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                  ("dunavrel-driver-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::remove_all(config_);
         std::filesystem::create_directories(config_);
         options.env.try_emplace("XDG_CONFIG_HOME", config_.string());

@@ -21,7 +21,8 @@ class TempDir {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::path(::testing::TempDir()) / ("dunavrel-" + name + "-" + std::to_string(getpid()));
+        path_ = std::filesystem::path(::testing::TempDir()) /
+                ("dunavrel-" + name + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
