@@ -64,11 +64,10 @@ void spawn_room_box(ChildCommands& root, const ScreenContext& ctx, const RoomVie
     });
 }
 
-// The top bar's height, and where the stats row stands on a narrow page: on a panel of its own
-// under the bar, so that the bar's heading has the whole width (a depth's name and the row do not
-// both fit across an upright phone).
-constexpr float TOP_BAR_HEIGHT = 28.0f;
-constexpr float ROW_UNDER_BAR_TOP = TOP_BAR_HEIGHT + 3.0f;
+// Where the stats row stands on a narrow page: on a panel of its own under the top bar, so that
+// the bar's heading has the whole width (a depth's name and the row do not both fit across an
+// upright phone).
+constexpr float ROW_UNDER_BAR_TOP = ui_kit::TOP_BAR_HEIGHT + 3.0f;
 constexpr float ROW_UNDER_BAR_HEIGHT = 22.0f;
 
 void spawn_stats_row(ChildCommands& root, const ScreenContext& ctx, const core::CampaignRun& run,

@@ -85,7 +85,7 @@ void spawn_top_bar(ChildCommands& parent, const Kit& kit, const TopBar& bar,
     node.left = ui::Val::px(0.0f);
     node.right = ui::Val::px(0.0f);
     node.top = ui::Val::px(0.0f);
-    node.height = ui::Val::px(28.0f);
+    node.height = ui::Val::px(TOP_BAR_HEIGHT);
     node.padding.left = ui::Val::px(5.0f);
     node.padding.right = ui::Val::px(5.0f);
     const ui::BackgroundColor background{

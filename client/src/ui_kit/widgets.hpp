@@ -124,6 +124,9 @@ struct TopBar {
     const Chip* chip = nullptr;           // the player chip at the right, when given
 };
 
+// The top bar's height, in layout units.
+inline constexpr float TOP_BAR_HEIGHT = 28.0f;
+
 // The bar across the parent's top: the back button (running `back_action` on press), the
 // screen's icon, the crumbs and heading, and the chip. The touch layout has a larger back button
 // and no key cap, crumbs or chip.
