@@ -107,6 +107,14 @@ bool dynamite_riding(const core::GameState& game) {
     });
 }
 
+// A crystal of the grid under a flame with more than `above` ticks left to burn.
+bool crystal_lit(const core::GameState& game, std::uint16_t above) {
+    const std::size_t n = std::min(game.cells.size(), game.flames.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (game.cells[i].kind() == core::CELL_CRYSTAL && game.flames[i].burn > above) return true;
+    return false;
+}
+
 bool soaked(const core::GameState& game, std::uint16_t above) {
     const auto* water = std::get_if<core::WaterState>(&game.map);
     if (water == nullptr) return false;
@@ -162,7 +170,7 @@ bool early_condition(const ShotMoment& moment, const core::GameState& game) {
         case MomentKind::Barrel:
             return barrel_moving(game, std::numeric_limits<std::uint16_t>::max());
         case MomentKind::Crystal:
-            return false;
+            return crystal_lit(game, 0);
         case MomentKind::Reversed:
             return belts_reversed(game, 1, std::numeric_limits<std::uint16_t>::max());
         case MomentKind::Vent: {
@@ -431,7 +439,7 @@ bool shot_moment_reached(const ShotMoment& moment, const core::GameState& game) 
         case MomentKind::Barrel:
             return barrel_moving(game, 13);
         case MomentKind::Crystal:
-            return false;
+            return crystal_lit(game, 20);
         case MomentKind::Reversed:
             return belts_reversed(game, 1, 39);
         case MomentKind::Vent: {

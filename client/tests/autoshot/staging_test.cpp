@@ -12,6 +12,7 @@
 
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/tests/support/playing_game.hpp"
+#include "core/src/blasts.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
@@ -187,6 +188,22 @@ TEST(AutoshotStaging, AVentShotKeepsSteppingWhileEveryGeyserIsFarFromErupting) {
     EXPECT_GT(jets, 0);
 }
 
+// The fast-forward of a crystal shot stops at the first flame on a crystal, however low, so that
+// the picture can wait out the frames until the blast is fully lit.
+TEST(AutoshotStaging, ACrystalShotStopsOnceAnyFlameTouchesACrystal) {
+    core::GameState game = classic_in_play();
+    Autoshot shot;
+    shot.moment = parse_shot_moment("crystal");
+    shot.tick = 30;
+    const std::size_t at = core::cell_index(5, 5, game.width);
+    game.cells[at] = core::Cell::crystal(core::CrystalSlant::Rising);
+    game.flames[at + 1].burn = core::FLAME_TICKS;  // beside it only
+    EXPECT_FALSE(staging_stops(shot, game));
+    game.flames[at].burn = 1;
+    EXPECT_TRUE(staging_stops(shot, game));
+    EXPECT_FALSE(shot_moment_reached(shot.moment, game));
+}
+
 TEST(AutoshotMoments, ATargetBurnsWhileItsCellBreaksUp) {
     std::string text = "###############\n#1___________3#\n";
     for (int r = 2; r < 11; ++r) text += r == 5 ? "#_____T_______#\n" : "#_____________#\n";
@@ -263,6 +280,19 @@ TEST(AutoshotMoments, EachMomentJustInsideAndJustOutsideItsWindow) {
          [](Level& l) { l.game.map = core::PropsState{{core::HitProp{1, 1, 29, 0}}, {}, {}}; }},
         {"barrel", [&](Level& l) { dynamite(l.game, core::DynamiteKind::FlyLeft, 12)->barrel = 1; },
          [&](Level& l) { dynamite(l.game, core::DynamiteKind::FlyLeft, 13)->barrel = 1; }},
+        // A flame on a crystal with 21 ticks left; one with 20, beside a fresh flame on floor.
+        {"crystal",
+         [](Level& l) {
+             const std::size_t at = core::cell_index(5, 5, l.game.width);
+             l.game.cells[at] = core::Cell::crystal(core::CrystalSlant::Rising);
+             l.game.flames[at].burn = 21;
+         },
+         [](Level& l) {
+             const std::size_t at = core::cell_index(5, 5, l.game.width);
+             l.game.cells[at] = core::Cell::crystal(core::CrystalSlant::Falling);
+             l.game.flames[at].burn = 20;
+             l.game.flames[at + 1].burn = core::FLAME_TICKS;
+         }},
         {"reversed", [](Level& l) { l.game.map = core::BeltsState{39, 1}; },
          [](Level& l) { l.game.map = core::BeltsState{40, 1}; }},
         {"trolley",
