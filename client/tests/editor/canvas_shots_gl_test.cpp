@@ -1,7 +1,7 @@
-// The editor's canvas in the game's own window: a challenge with its creatures and items, a large
-// map zoomed out to its far picture, the marks over a mirrored map, a phone held upright, and a
-// contact sheet of every picture the canvas's cells and overlay can show. The pictures are taken
-// when DUNAVREL_EDITOR_SHOTS names a folder.
+// The editor's canvas in the game's own window: the marks over a mirrored map with a selection
+// dragged out (a mouse drag no scripted run makes), and a contact sheet of every picture the
+// canvas's cells and overlay can show. The pictures are taken when DUNAVREL_EDITOR_SHOTS names a
+// folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,12 +41,11 @@ core::CustomMapDoc showcase(core::CustomMapKind kind, int32_t w, int32_t h, uint
 }
 
 struct EditorShot {
-    explicit EditorShot(std::string window, bool touch = false)
-        : driver({{{"KOVARN_SEED", "42"},
-                   {"KOVARN_WINDOW", std::move(window)},
-                   {"KOVARN_TOUCH", touch ? "1" : "0"}},
-                  true,
-                  {}}) {
+    explicit EditorShot(std::string window)
+        : driver(
+              {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", std::move(window)}, {"KOVARN_TOUCH", "0"}},
+               true,
+               {}}) {
         driver.drawing(false);
         driver.frames(2);
         driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
@@ -74,51 +73,22 @@ struct EditorShot {
     MatchDriver driver;
 };
 
-core::DocActor creature(std::string kind, int32_t x, int32_t y) {
-    return {std::move(kind), x, y, false, 1};
-}
-
-TEST(EditorShots, TheCanvas) {
+TEST(EditorShots, TheMarks) {
     const char* dir = std::getenv("DUNAVREL_EDITOR_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_EDITOR_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    {
-        EditorShot shot("1280x720");
-        core::CustomMapDoc map = showcase(core::CustomMapKind::Desafio, 17, 13, 1);
-        map.desafio->atores = {creature("rato", 4, 6), creature("sapo", 9, 8),
-                               creature("morcego", 12, 5), creature("aranha", 6, 10),
-                               creature("lasca", 13, 9)};
-        map.desafio->itens_fixos = {
-            {"bomba", {3, 9}}, {"vida", {10, 6}}, {"botas", {14, 11}}, {"relogio", {7, 4}}};
-        shot.open(std::move(map), 16.0f, {8.5f, 6.5f});
-        shot.doc().actor_layer = true;
-        shot.save(out / "editor-canvas.png");
+    EditorShot shot("1280x720");
+    shot.open(showcase(core::CustomMapKind::Arena, 21, 13, 255), 13.0f, {10.5f, 6.5f});
+    EditorDocument& doc = shot.doc();
+    doc.symmetry = 3;
+    for (int32_t i = 0; i < 6; ++i) {
+        core::MapIssue issue = core::MapIssue::error(core::MapIssueKind::ArquivoInvalido, "",
+                                                     core::CellXY{3 + 2 * i, 2 + (i % 3)});
+        issue.warning = i % 2 == 1;
+        doc.problems.push_back(issue);
     }
-    {
-        EditorShot shot("1280x720");
-        shot.open(showcase(core::CustomMapKind::Arena, 63, 63, 6), 3.5f, {31.5f, 31.5f});
-        shot.save(out / "editor-far.png");
-    }
-    {
-        EditorShot shot("1280x720");
-        shot.open(showcase(core::CustomMapKind::Arena, 21, 13, 255), 13.0f, {10.5f, 6.5f});
-        EditorDocument& doc = shot.doc();
-        doc.symmetry = 3;
-        for (int32_t i = 0; i < 6; ++i) {
-            core::MapIssue issue = core::MapIssue::error(core::MapIssueKind::ArquivoInvalido, "",
-                                                         core::CellXY{3 + 2 * i, 2 + (i % 3)});
-            issue.warning = i % 2 == 1;
-            doc.problems.push_back(issue);
-        }
-        doc.selection = Selection{{12, 7}, {16, 10}};
-        doc.hover = CellXY{5, 9};
-        shot.save(out / "editor-marks.png");
-    }
-    {
-        EditorShot shot("540x1170", true);
-        shot.open(showcase(core::CustomMapKind::Arena, 15, 13, 3), 18.0f, {7.5f, 6.5f});
-        shot.save(out / "editor-touch-portrait.png");
-    }
+    doc.selection = Selection{{12, 7}, {16, 10}};
+    doc.hover = CellXY{5, 9};
+    shot.save(std::filesystem::path(dir) / "editor-marks.png");
 }
 
 // Every picture a cell's floor or over and the overlay can show: a row of each theme's floors,

@@ -1,11 +1,8 @@
 // The match HUD in the game's own window: the first card's frame covers exactly its window
-// pixels, and (when DUNAVREL_HUD_SHOTS names a folder) the picture of docs/screenshots of a
-// round won, a moment no switch of an automated run waits for.
+// pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "client/src/hud/hud.hpp"
@@ -79,27 +76,6 @@ TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
     EXPECT_EQ(y0, 129u);
     EXPECT_EQ(x1, 336u);
     EXPECT_EQ(y1, 285u);
-}
-
-TEST(HudShots, ARoundWonPicture) {
-    const char* dir = std::getenv("DUNAVREL_HUD_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_HUD_SHOTS is not set";
-    const std::filesystem::path path = std::filesystem::path(dir) / "hud-round-won.png";
-    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}},
-                        true,
-                        setup_of(core::Mode::Classic)});
-    driver.frame();
-    driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
-    driver.start_match();
-    driver.frames(60 * 6);
-    // The round ends with the blue miner's win; the picture is taken as its message settles.
-    auto& game = driver.world().resource_mut<session::Match>()->game;
-    game.players[1].wins = 1;
-    game.phase = core::MatchPhase::round_over(core::ROUND_OVER_TICKS, core::OptSlot::some(1));
-    driver.frames(30);
-    driver.save_window(path);
-    driver.frames(2);
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
 }  // namespace
