@@ -304,6 +304,12 @@ struct ChipFacts {
     std::optional<ui_kit::ClanEmblem> clan;
 };
 [[nodiscard]] Chip screen_chip(const ChipFacts& facts);
+// The chip's facts as the online menu holds them: the balances of the signed-in profile (the
+// shop's view) when loaded and else the account's, the points of the account's mode ratings
+// with games, and the account's clan emblem.
+[[nodiscard]] ChipFacts chip_facts(Lang lang, const settings::Settings& settings,
+                                   const menu::Net& net, const online_ui::OnlineUi& online,
+                                   bool account_offline);
 
 // The footer's text as it enters the signature.
 [[nodiscard]] std::string footer_text(Lang lang, uint64_t kind, bool text_field_open,

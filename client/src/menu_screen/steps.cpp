@@ -113,6 +113,29 @@ Chip screen_chip(const ChipFacts& facts) {
     return chip;
 }
 
+ChipFacts chip_facts(Lang lang, const settings::Settings& settings, const menu::Net& net,
+                     const online_ui::OnlineUi& online, bool account_offline) {
+    ChipFacts facts;
+    facts.lang = lang;
+    facts.settings = &settings;
+    facts.net = &net;
+    facts.online = &online;
+    facts.account_offline = account_offline;
+    if (online.shop_view) {
+        facts.profile_coins = online.shop_view->coins;
+        facts.profile_diamonds = online.shop_view->diamonds;
+    }
+    if (online.account) {
+        const api::Account& account = *online.account;
+        facts.account_coins = account.coins;
+        facts.account_diamonds = account.diamonds;
+        for (const api::ModeRating& mode : account.modes)
+            if (mode.games != 0) facts.played_mode_points.push_back(mode.points);
+        if (account.clan) facts.clan = ui_kit::ClanEmblem{account.clan->icon, account.clan->color};
+    }
+    return facts;
+}
+
 std::optional<std::string> screen_prompt(Lang lang, bool text_field_open,
                                          const std::optional<menu::BindingCapture>& capture) {
     if (capture) {

@@ -100,13 +100,8 @@ void rebuild_menu_screen(engine::World& world) {
         labels.push_back(row_label(row_texts.back()));
     }
 
-    ChipFacts chip_facts;
-    chip_facts.lang = lang;
-    chip_facts.settings = &s;
-    chip_facts.net = &net;
-    chip_facts.online = &online;
-    chip_facts.account_offline = inputs::account_offline(world);
-    const Chip chip = screen_chip(chip_facts);
+    const Chip chip =
+        screen_chip(chip_facts(lang, s, net, online, inputs::account_offline(world)));
 
     const bool text_open = state.text_edit.has_value();
     const bool dialog =

@@ -184,6 +184,68 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
     }
 }
 
+// What the online menu holds reaches the chip: the best rating among the modes with games (a
+// mode without games does not count, however high its points), the clan's emblem, and the
+// profile's balances over the account's once the shop has answered.
+TEST(ScreenChip, ReadsTheOnlineMenusRecords) {
+    settings::Settings s;
+    s.lang = texts::Language::En;
+    s.account_token = std::string("t0ken");
+    const menu::Net net;
+    online_ui::OnlineUi online;
+    api::Account& account = online.account.emplace();
+    account.nick = "Rita";
+    account.coins = 120;
+    account.diamonds = -40;
+    account.clan = api::ClanEmblem{3, 5};
+    const auto rating = [](int32_t points, uint32_t games) {
+        api::ModeRating mode;
+        mode.points = points;
+        mode.games = games;
+        return mode;
+    };
+    account.modes = {rating(1750, 0), rating(420, 8), rating(650, 3)};
+
+    Chip chip = screen_chip(chip_facts(texts::Language::En, s, net, online, false));
+    EXPECT_EQ(chip.line, texts::league_name(texts::Language::En, 2, 1));
+    EXPECT_EQ(chip.league, ui_kit::League{2});
+    EXPECT_EQ(chip.clan, (ui_kit::ClanEmblem{3, 5}));
+    EXPECT_EQ(chip.coins, 120u);
+    EXPECT_EQ(chip.diamonds, -40);
+
+    online.shop_view.emplace().coins = 900;
+    online.shop_view->diamonds = 15;
+    chip = screen_chip(chip_facts(texts::Language::En, s, net, online, false));
+    EXPECT_EQ(chip.coins, 900u);
+    EXPECT_EQ(chip.diamonds, 15);
+
+    for (api::ModeRating& mode : account.modes) mode.games = 0;
+    account.clan.reset();
+    chip = screen_chip(chip_facts(texts::Language::En, s, net, online, false));
+    EXPECT_EQ(chip.line, "no games yet");
+    EXPECT_FALSE(chip.league);
+    EXPECT_FALSE(chip.clan);
+}
+
+// The screen system hands the chip what the online menu holds: a signed-in player with rated
+// games sees the league, not "no games yet".
+TEST(ScreenChip, TheScreenSystemShowsTheAccountsLeague) {
+    testing::MenuWorld w;
+    w.edit<settings::Settings>().lang = texts::Language::En;
+    w.edit<settings::Settings>().account_token = std::string("t0ken");
+    api::Account& account = w.edit<online_ui::OnlineUi>().account.emplace();
+    account.nick = "Rita";
+    api::ModeRating mode;
+    mode.points = 650;
+    mode.games = 3;
+    account.modes.push_back(mode);
+    w.show(0);
+    w.frame();
+    const std::string league = texts::league_name(texts::Language::En, 2, 1);
+    EXPECT_NE(w.signature().find(league), std::string::npos) << w.signature();
+    EXPECT_EQ(w.signature().find("no games yet"), std::string::npos);
+}
+
 TEST(ScreenChip, FaceAndFrameFromTheWornItems) {
     settings::Settings s;
     s.looks.race = settings::Race::Anao;
