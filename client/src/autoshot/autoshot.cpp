@@ -350,7 +350,6 @@ std::optional<ShotPlan> plan_shot(const env::Environment& environment) {
     shot.delay = u32_or(environment, "KOVARN_AUTOSHOT_DELAY", shot.delay);
     shot.items_state = present(environment, "KOVARN_AUTOSHOT_ITEMS") ? 0 : 2;
     shot.linger = u32_or(environment, "KOVARN_AUTOSHOT_LINGER", shot.linger);
-    plan.via_menu_system = !shot.menu_shot;
     plan.screen_word = screen;
     plan.live = present(environment, "KOVARN_AUTOSHOT_LIVE");
     plan.account = account_flag(direct(environment, "KOVARN_AUTOSHOT_ACCOUNT"), screen);
@@ -364,6 +363,9 @@ std::optional<ShotPlan> plan_shot(const env::Environment& environment) {
         present(environment, "KOVARN_EDITOR_START") || present(environment, "KOVARN_MAP_PLAY");
     switches.realtime = present(environment, "KOVARN_AUTOSHOT_REALTIME");
     switches.via_menu = present(environment, "KOVARN_AUTOSHOT_VIA_MENU");
+    // A match that a scene switch starts (the editor's test run, a community map played) is not
+    // raced by a match of the run's own from the menu.
+    plan.via_menu_system = !shot.menu_shot && !switches.scene_switch;
     return plan;
 }
 

@@ -76,6 +76,7 @@ TEST(AutoshotSwitches, AreReadUnderTheirOwnNamesAndFallBackToTheirDefaults) {
         const auto plan = plan_shot(table(automated({{scene, ""}})));
         ASSERT_TRUE(plan);
         EXPECT_TRUE(plan->switches.scene_switch) << scene;
+        EXPECT_FALSE(plan->via_menu_system) << scene << ": the scene starts the match";
     }
 }
 

@@ -1,13 +1,8 @@
 // The tour of the game's own window with the keyboard: home, Play, two players and no bots, one
 // win in the rules, Start; player 1 lays dynamite and waits, so player 2 wins; the results
-// come, Quit to menu gives the setup screen back, and back again is home. Each stop is saved as
-// tour-1-home.png ... tour-7-home.png in DUNAVREL_TOUR_SHOTS, else in the build's screenshots
-// folder. The window draws only for the few frames before each picture: the others step the
-// game and the menu alone.
+// come, Quit to menu gives the setup screen back, and back again is home. The window never
+// draws: the frames step the game and the menu alone.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "client/tests/results/road.hpp"
 #include "client/tests/support/match_driver.hpp"
@@ -21,13 +16,8 @@ using dunavrel_client::testing::MatchDriver;
 using engine::input::KeyCode;
 using testing::NavAction;
 
-std::filesystem::path shots_folder() {
-    if (const char* dir = std::getenv("DUNAVREL_TOUR_SHOTS")) return dir;
-    return DUNAVREL_SCREENSHOT_DIR;
-}
-
-// The driver whose window draws only when asked to; the home screen without the campaign, so
-// that its first card is free play.
+// The driver whose window does not draw; the home screen without the campaign, so that its
+// first card is free play.
 class Tour {
   public:
     Tour()
@@ -38,7 +28,7 @@ class Tour {
         driver_.frame();
         // English, whatever the machine's language.
         driver_.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
-        drawing(false);
+        driver_.drawing(false);
     }
 
     MatchDriver& driver() { return driver_; }
@@ -54,17 +44,6 @@ class Tour {
         return [this](NavAction a) { press(a); };
     }
 
-    void drawing(bool on) { driver_.drawing(on); }
-    // A few frames drawn (the map card's picture among them), then the window is saved.
-    void picture(const std::string& name) {
-        drawing(true);
-        driver_.frames(4);
-        const std::filesystem::path path = shots_folder() / name;
-        driver_.save_window(path);
-        drawing(false);
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
-    }
-
   private:
     MatchDriver driver_;
 };
@@ -74,7 +53,6 @@ const core::GameState& game(Tour& tour) {
 }
 
 TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
-    std::filesystem::create_directories(shots_folder());
     Tour tour;
     engine::World& world = tour.world();
     const testing::Press press = tour.presser();
@@ -82,15 +60,10 @@ TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
     ASSERT_EQ(tour.driver().state(), common::AppState::Menu);
     ASSERT_EQ(testing::menu_screen(world), menu::screen_number(menu::ScreenKind::HomeScreen));
     ASSERT_EQ(testing::focused_kind(world), menu::MenuRowKind::Play);
-    tour.picture("tour-1-home.png");
 
     press(NavAction::Confirm);
     testing::two_players_no_bots(world, press);
-    tour.driver().frames(20);
-    tour.picture("tour-2-setup.png");
     testing::one_win_rules(world, press);
-    tour.driver().frames(20);
-    tour.picture("tour-3-rules.png");
     testing::start_from_setup(world, press);
     tour.driver().frame();
     ASSERT_EQ(tour.driver().state(), common::AppState::InMatch);
@@ -98,8 +71,7 @@ TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
     EXPECT_EQ(game(tour).player_count, 2);
     EXPECT_EQ(tour.driver().match()->local_players.size(), 2u);
 
-    // Player 1 lays dynamite as soon as play starts, and stands on it; the picture shows the
-    // blast.
+    // Player 1 lays dynamite as soon as play starts, and stands on it.
     for (int f = 0; f < 600 && game(tour).phase.tag != core::MatchPhaseTag::Playing; ++f)
         tour.driver().frame();
     ASSERT_EQ(game(tour).phase.tag, core::MatchPhaseTag::Playing);
@@ -107,7 +79,6 @@ TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
     tour.driver().tap(KeyCode::Space);
     ASSERT_EQ(game(tour).dynamite.size(), 1u) << "player 1's dynamite";
     for (int f = 0; f < 600 && !game(tour).dynamite.empty(); ++f) tour.driver().frame();
-    tour.picture("tour-4-match.png");
 
     for (int f = 0; f < 1800 && game(tour).phase.tag != core::MatchPhaseTag::MatchOver; ++f)
         tour.driver().frame();
@@ -118,9 +89,8 @@ TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
     std::size_t overlays = 0;
     world.query<const ResultsOverlay>().each([&](const ResultsOverlay&) { ++overlays; });
     ASSERT_EQ(overlays, 1u);
-    // Past the options' guard, with the miners cheering and the confetti falling.
+    // Past the options' guard.
     tour.driver().frames(90);
-    tour.picture("tour-5-results.png");
 
     press(NavAction::Down);
     EXPECT_EQ(world.resource<ResultsState>().selected, 1u);
@@ -131,13 +101,9 @@ TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
         << "the setup screen the match was started from";
     EXPECT_EQ(world.resource<session::MatchSetup>().humans, 2);
     EXPECT_EQ(testing::rules_now(world).wins_to_match, 1);
-    tour.driver().frames(30);
-    tour.picture("tour-6-setup-again.png");
 
     press(NavAction::Back);
     ASSERT_EQ(testing::menu_screen(world), menu::screen_number(menu::ScreenKind::HomeScreen));
-    tour.driver().frames(30);
-    tour.picture("tour-7-home.png");
 }
 
 }  // namespace

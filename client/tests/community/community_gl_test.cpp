@@ -1,11 +1,9 @@
 // Community maps in the game's own window: an arena map played from its record lands in the new
-// match screen with the map chosen, and a battle-royale map starts its match at once; when
-// DUNAVREL_COMMUNITY_SHOTS names a folder, the pictures of both. With the map switches, a
-// battle-royale map of the stand-in is opened and played at start without any input.
+// match screen with the map chosen, and a battle-royale map starts its match at once. With the
+// map switches, a battle-royale map of the stand-in is opened and played at start without any
+// input.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "client/src/community/community.hpp"
@@ -36,17 +34,7 @@ api::LevelDetail record(std::string code, std::string name, std::string kind, st
     return d;
 }
 
-void save(MatchDriver& driver, const char* dir, const char* file) {
-    if (dir == nullptr) return;
-    driver.drawing(true);
-    driver.frames(3);
-    driver.save_window(std::filesystem::path(dir) / file);
-    driver.frames(2);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / file));
-}
-
-TEST(CommunityShots, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
-    const char* dir = std::getenv("DUNAVREL_COMMUNITY_SHOTS");
+TEST(CommunityGl, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
     {
         MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1280x720"}}, true, {}});
         driver.drawing(false);
@@ -63,7 +51,6 @@ TEST(CommunityShots, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
         EXPECT_EQ(driver.world().resource<menu::MenuState>().screen.kind, 1u);
         const session::MatchSetup& setup = driver.world().resource<session::MatchSetup>();
         EXPECT_EQ(setup.maps.at(setup.mode).tag, core::MapChoiceTag::Custom);
-        save(driver, dir, "community-arena-setup.png");
     }
     MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1280x720"}}, true, {}});
     driver.drawing(false);
@@ -78,11 +65,9 @@ TEST(CommunityShots, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
     EXPECT_EQ(driver.state(), common::AppState::InMatch);
     ASSERT_NE(driver.match(), nullptr);
     EXPECT_EQ(driver.match()->game.mode, core::Mode::BattleRoyale);
-    save(driver, dir, "community-br-match.png");
 }
 
-TEST(CommunityShots, TheMapSwitchesPlayAStandInMapWithoutInput) {
-    const char* dir = std::getenv("DUNAVREL_COMMUNITY_SHOTS");
+TEST(CommunityGl, TheMapSwitchesPlayAStandInMapWithoutInput) {
     auto api_stand_in = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
     dunavrel_stand_in::Options options;
     options.tls = true;
@@ -113,7 +98,6 @@ TEST(CommunityShots, TheMapSwitchesPlayAStandInMapWithoutInput) {
     const auto& opened = driver.world().resource<CommunityState>().opened;
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->code, code);
-    save(driver, dir, "community-env-play.png");
 }
 
 }  // namespace
