@@ -482,6 +482,11 @@ bool shot_moment_reached(const ShotMoment& moment, const core::GameState& game) 
                 return game.cell_at(core::cell_of(e.x), core::cell_of(e.y)).kind() ==
                        core::CELL_CRATE;
             });
+        // A trapped miner breaking free: the middle of the freeing, before it walks off.
+        case MomentKind::MinerFree:
+            return std::ranges::any_of(level->miners, [](const core::Miner& m) {
+                return m.state == 1 && m.stun == 0 && m.age >= 6 && m.age <= 17;
+            });
         case MomentKind::MinerFollow:
             return std::ranges::count_if(level->miners, [](const core::Miner& m) {
                        return m.state == 1 && m.age > 120 && m.stun == 0;

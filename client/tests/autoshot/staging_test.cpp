@@ -354,6 +354,14 @@ TEST(AutoshotMoments, EachMomentJustInsideAndJustOutsideItsWindow) {
              l.level().miners = {core::Miner{.age = 121, .state = 1},
                                  core::Miner{.age = 120, .state = 1}};
          }},
+        {"miner-free", [](Level& l) { l.level().miners = {core::Miner{.age = 6, .state = 1}}; },
+         [](Level& l) { l.level().miners = {core::Miner{.age = 5, .state = 1}}; }},
+        {"miner-free", [](Level& l) { l.level().miners = {core::Miner{.age = 17, .state = 1}}; },
+         [](Level& l) {
+             l.level().miners = {core::Miner{.age = 18, .state = 1},
+                                 core::Miner{.stun = 1, .age = 10, .state = 1},
+                                 core::Miner{.age = 10, .state = 0}};
+         }},
         {"miner-stun", [](Level& l) { l.level().miners = {core::Miner{.stun = 81, .state = 1}}; },
          [](Level& l) { l.level().miners = {core::Miner{.stun = 80, .state = 1}}; }},
         {"wave-warn", [](Level& l) { l.level().pending_waves = {core::PendingWave{{}, 21, 43}}; },
