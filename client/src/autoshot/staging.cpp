@@ -490,6 +490,16 @@ bool shot_moment_reached(const ShotMoment& moment, const core::GameState& game) 
                 return game.cell_at(core::cell_of(e.x), core::cell_of(e.y)).kind() ==
                        core::CELL_CRATE;
             });
+        // A switch's spark on its wire, halfway to its door or nearer.
+        case MomentKind::Spark:
+            return std::ranges::any_of(level->door_links, [](const core::DoorLink& l) {
+                return 2 * l.elapsed >= l.delay && l.elapsed < l.delay;
+            });
+        // A trapped miner breaking free: the middle of the freeing, before it walks off.
+        case MomentKind::MinerFree:
+            return std::ranges::any_of(level->miners, [](const core::Miner& m) {
+                return m.state == 1 && m.stun == 0 && m.age >= 6 && m.age <= 17;
+            });
         case MomentKind::MinerFollow:
             return std::ranges::count_if(level->miners, [](const core::Miner& m) {
                        return m.state == 1 && m.age > 120 && m.stun == 0;

@@ -384,6 +384,20 @@ TEST(AutoshotMoments, EachMomentJustInsideAndJustOutsideItsWindow) {
              l.level().miners = {core::Miner{.age = 121, .state = 1},
                                  core::Miner{.age = 120, .state = 1}};
          }},
+        {"miner-free", [](Level& l) { l.level().miners = {core::Miner{.age = 6, .state = 1}}; },
+         [](Level& l) { l.level().miners = {core::Miner{.age = 5, .state = 1}}; }},
+        {"miner-free", [](Level& l) { l.level().miners = {core::Miner{.age = 17, .state = 1}}; },
+         [](Level& l) {
+             l.level().miners = {core::Miner{.age = 18, .state = 1},
+                                 core::Miner{.stun = 1, .age = 10, .state = 1},
+                                 core::Miner{.age = 10, .state = 0}};
+         }},
+        {"spark",
+         [](Level& l) { l.level().door_links = {core::DoorLink{.delay = 40, .elapsed = 20}}; },
+         [](Level& l) { l.level().door_links = {core::DoorLink{.delay = 40, .elapsed = 19}}; }},
+        {"spark",
+         [](Level& l) { l.level().door_links = {core::DoorLink{.delay = 40, .elapsed = 39}}; },
+         [](Level& l) { l.level().door_links = {core::DoorLink{.delay = 40, .elapsed = 40}}; }},
         {"miner-stun", [](Level& l) { l.level().miners = {core::Miner{.stun = 81, .state = 1}}; },
          [](Level& l) { l.level().miners = {core::Miner{.stun = 80, .state = 1}}; }},
         {"wave-warn", [](Level& l) { l.level().pending_waves = {core::PendingWave{{}, 21, 43}}; },
