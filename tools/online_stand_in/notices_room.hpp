@@ -1,6 +1,6 @@
 // A scripted room whose members come and go during its match, for the client's notices and its
-// reconnect banner: a classic match of four people (Tavi, whom the client plays, "Zé "Pavio"
-// Araújo", Nia and Brosk) three minutes long and eight seconds in; Nia drops; after the client's
+// reconnect banner: a classic match of four people (Tavi, whom the client plays, Zé "Pavio"
+// Araújo, Nia and Brosk) three minutes long and eight seconds in; Nia drops; after the client's
 // first emote Zé drops and Nia comes back; after its second the link drops, when asked.
 #pragma once
 
