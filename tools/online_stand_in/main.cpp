@@ -6,7 +6,10 @@
 // says Hello, the other seats the core's bots: four miners in classic, eight in battle royale;
 // with --lobby it holds the room open instead: the first client that says Hello hosts a classic
 // room of three (host), joins one as a guest (guest), hosts a battle-royale room of five with
-// sixteen slots (royale), or sits in the found ranked match of a squad search (found).
+// sixteen slots (royale), or sits in the found ranked match of a squad search (found); with
+// --notices it plays the scripted room of tools/online_stand_in/notices_room.hpp to one client
+// (its members drop and come back at the client's emotes), and with --notices drop it also drops
+// that client's link at its second emote and refuses every later connection.
 #include <poll.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "tools/online_stand_in/game.hpp"
+#include "tools/online_stand_in/notices_room.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 int main(int argc, char** argv) {
@@ -70,12 +74,21 @@ int main(int argc, char** argv) {
             }
             live.room_code = royale ? "ROYAL" : "GALER";
             options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
+        } else if (arg == "--notices") {
+            const bool drop = i + 1 < argc && std::string(argv[i + 1]) == "drop";
+            if (drop) ++i;
+            options.script = dunavrel_stand_in::notices_room_script(drop);
+            options.answer_keep_alives = true;
+            // The script waits for the client's emotes for as long as the stand-in runs.
+            options.deadline = std::chrono::minutes(10);
+            // A dropped link stays down: its resumes are refused.
+            if (drop) options.max_connections = 1;
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
             std::fprintf(stderr,
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
-                         "[--lobby host|guest|royale|found] [--seconds N]\n");
+                         "[--lobby host|guest|royale|found] [--notices [drop]] [--seconds N]\n");
             return 2;
         }
     }
