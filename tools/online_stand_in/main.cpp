@@ -6,7 +6,9 @@
 // says Hello, the other seats the core's bots: four miners in classic, eight in battle royale;
 // with --lobby it holds the room open instead: the first client that says Hello hosts a classic
 // room of three (host), joins one as a guest (guest), hosts a battle-royale room of five with
-// sixteen slots (royale), or sits in the found ranked match of a squad search (found).
+// sixteen slots (royale), or sits in the found ranked match of a squad search (found); with
+// --phones N it serves the pad relay on "/ws/pad" too, N stand-in phones (at most four) taking
+// the first slots of every new session at once.
 #include <poll.h>
 #include <unistd.h>
 
@@ -70,12 +72,17 @@ int main(int argc, char** argv) {
             }
             live.room_code = royale ? "ROYAL" : "GALER";
             options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
+        } else if (arg == "--phones" && i + 1 < argc) {
+            dunavrel_stand_in::PadRelayOptions relay;
+            relay.phones =
+                static_cast<size_t>(std::clamp(std::strtol(argv[++i], nullptr, 10), 0L, 4L));
+            options.pad_relay = std::make_shared<dunavrel_stand_in::PadRelay>(std::move(relay));
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
             std::fprintf(stderr,
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
-                         "[--lobby host|guest|royale|found] [--seconds N]\n");
+                         "[--lobby host|guest|royale|found] [--phones N] [--seconds N]\n");
             return 2;
         }
     }
