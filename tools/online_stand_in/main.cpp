@@ -9,7 +9,8 @@
 // sixteen slots (royale), or sits in the found ranked match of a squad search (found); with
 // --notices it plays the scripted room of tools/online_stand_in/notices_room.hpp to one client
 // (its members drop and come back at the client's emotes), and with --notices drop it also drops
-// that client's link at its second emote and refuses every later connection.
+// that client's link at its second emote and refuses every later connection; with --phones N it serves the pad relay on "/ws/pad" too, N stand-in phones (at most four) taking
+// the first slots of every new session at once.
 #include <poll.h>
 #include <unistd.h>
 
@@ -83,12 +84,18 @@ int main(int argc, char** argv) {
             options.deadline = std::chrono::minutes(10);
             // A dropped link stays down: its resumes are refused.
             if (drop) options.max_connections = 1;
+        } else if (arg == "--phones" && i + 1 < argc) {
+            dunavrel_stand_in::PadRelayOptions relay;
+            relay.phones =
+                static_cast<size_t>(std::clamp(std::strtol(argv[++i], nullptr, 10), 0L, 4L));
+            options.pad_relay = std::make_shared<dunavrel_stand_in::PadRelay>(std::move(relay));
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
             std::fprintf(stderr,
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
-                         "[--lobby host|guest|royale|found] [--notices [drop]] [--seconds N]\n");
+                         "[--lobby host|guest|royale|found] [--notices [drop]] [--phones N] "
+                         "[--seconds N]\n");
             return 2;
         }
     }

@@ -88,6 +88,18 @@ std::string PadRelay::last_code() const {
     return last_code_;
 }
 
+void PadRelay::seat_phones(Session& session, size_t host) {
+    size_t seated = 0;
+    for (size_t i = options_.first_slot; i < 4 && seated < options_.phones; ++i) {
+        if (session.pads[i] || !session.pad_tokens[i].empty()) continue;
+        // A connection number no socket ever has: what is sent to the phone goes nowhere.
+        session.pads[i] = STAND_IN_PHONE - i;
+        session.pad_tokens[i] = random_pad_token();
+        send_to(host, json{{"t", "pad_joined"}, {"slot", i}}.dump());
+        ++seated;
+    }
+}
+
 void PadRelay::serve(PadSocket& socket, size_t connection) {
     const auto first = socket.read_text();
     if (!first) return;
@@ -112,7 +124,8 @@ void PadRelay::serve_host(PadSocket& socket, size_t connection, const std::strin
         const auto token = token_of(open);
         for (auto& [c, session] : sessions_)
             if (token && session.token == *token) code = c;
-        if (code.empty()) {
+        const bool fresh = code.empty();
+        if (fresh) {
             do code = random_pad_code();
             while (sessions_.contains(code));
             sessions_[code].token = random_pad_token();
@@ -132,6 +145,7 @@ void PadRelay::serve_host(PadSocket& socket, size_t connection, const std::strin
                     .dump());
         for (const auto& pad : session.pads)
             if (pad) send_to(*pad, R"({"online":true,"t":"host_status"})");
+        if (fresh) seat_phones(session, connection);
         for (const PadStep& step : options_.host_script) {
             record(connection, false, step.text);
             switch (step.kind) {

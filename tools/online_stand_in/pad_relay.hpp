@@ -3,7 +3,8 @@
 // their place by token; the relay passes the pads' inputs and events to the host with their
 // slot, the host's state and haptics to the pads, answers pings, and records every text. A
 // script plays extra frames to each host after its "hosted": phones joining and pressing,
-// silence, drops, oversize and binary frames.
+// silence, drops, oversize and binary frames. Stand-in phones may take a new session's first
+// free slots as soon as it is hosted, so that a run of the game has pads without a phone.
 #pragma once
 
 #include <array>
@@ -52,6 +53,10 @@ struct PadRelayOptions {
     std::vector<PadStep> host_script;
     // The first slot a new pad may take.
     size_t first_slot = 0;
+    // Stand-in phones: a new session's first free slots (from `first_slot`, at most four) are
+    // taken by pads that send nothing and never leave, each told to the host as "pad_joined"
+    // right after its "hosted", in slot order.
+    size_t phones = 0;
 };
 
 // One text that crossed the relay.
@@ -84,6 +89,10 @@ class PadRelay {
     void send_to(size_t connection, const std::string& text);
     void serve_host(PadSocket& socket, size_t connection, const std::string& first);
     void serve_pad(PadSocket& socket, size_t connection, const std::string& first);
+    // Seats the stand-in phones in a new session and tells its host; under `lock_`.
+    void seat_phones(Session& session, size_t host);
+    // The connection numbers of the stand-in phones count down from here.
+    static constexpr size_t STAND_IN_PHONE = static_cast<size_t>(-1);
 
     PadRelayOptions options_;
     mutable std::mutex lock_;

@@ -2,6 +2,7 @@
 // delivers and what ends it, and what it logs (never an address's user part, a code or a token).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,57 @@ TEST(PadLinkRelay, AHostIsHostedAndItsPingAnswered) {
     EXPECT_EQ(h.slots.size(), 4u);
     const auto pong = until(*link, Kind::Text);
     EXPECT_EQ(read_host_server_msg(pong.back().text), HostServerMsg(host_msg::Pong{42}));
+}
+
+// The host's next message as read, none when the link gave no text.
+std::optional<HostServerMsg> next_host_msg(PadLink& link) {
+    const auto events = until(link, Kind::Text);
+    if (events.empty() || events.back().kind != Kind::Text) return std::nullopt;
+    return read_host_server_msg(events.back().text);
+}
+
+TEST(PadLinkRelay, StandInPhonesHoldANewSessionsFirstFreeSlots) {
+    PadRelayOptions options;
+    options.first_slot = 1;
+    options.phones = 2;
+    Relay relay(options);
+    auto started = start_pad_relay(relay.url());
+    ASSERT_TRUE(started);
+    std::optional<PadLink> host = std::move(*started);
+    host->send(HOST_OPEN);
+    const auto hosted = next_host_msg(*host);
+    ASSERT_TRUE(hosted && std::holds_alternative<host_msg::Hosted>(*hosted));
+    const auto session = std::get<host_msg::Hosted>(*hosted);
+    for (const auto& slot : session.slots) EXPECT_FALSE(slot.connected) << slot.slot;
+    EXPECT_EQ(next_host_msg(*host), HostServerMsg(host_msg::PadJoined{1}));
+    EXPECT_EQ(next_host_msg(*host), HostServerMsg(host_msg::PadJoined{2}));
+
+    // A real pad takes the slot after the phones.
+    auto pad = start_pad_relay(relay.url());
+    ASSERT_TRUE(pad);
+    pad->send(R"({"code":")" + session.code + R"(","t":"pad_join","token":null})");
+    const auto joined = until(*pad, Kind::Text);
+    ASSERT_EQ(joined.back().kind, Kind::Text);
+    const auto reply = read_pad_server_msg(joined.back().text);
+    ASSERT_TRUE(reply && std::holds_alternative<pad_msg::Joined>(*reply)) << joined.back().text;
+    EXPECT_EQ(std::get<pad_msg::Joined>(*reply).slot, 3u);
+    EXPECT_EQ(next_host_msg(*host), HostServerMsg(host_msg::PadJoined{3}));
+
+    // The host back by its token finds the phones still there, seated no second time.
+    host.reset();
+    auto back = start_pad_relay(relay.url());
+    ASSERT_TRUE(back);
+    back->send(R"({"accepting":true,"t":"host_open","token":")" + session.token + R"("})");
+    back->send(R"({"n":7,"t":"ping"})");
+    const auto reopened = next_host_msg(*back);
+    ASSERT_TRUE(reopened && std::holds_alternative<host_msg::Hosted>(*reopened));
+    const auto& again = std::get<host_msg::Hosted>(*reopened);
+    EXPECT_EQ(again.code, session.code);
+    std::vector<bool> connected;
+    for (const auto& slot : again.slots) connected.push_back(slot.connected);
+    EXPECT_EQ(connected, (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(next_host_msg(*back), HostServerMsg(host_msg::Pong{7}))
+        << "no phone joins the reopened session again";
 }
 
 TEST(PadLinkRelay, MessagesUpToTheCapAreDelivered) {
