@@ -23,12 +23,14 @@ using dunavrel_protocol::ServerMsg;
 
 // The stage kinds of a campaign state.
 constexpr uint8_t STAGE_MAP = 0;
+constexpr uint8_t STAGE_STORY = 1;
 constexpr uint8_t STAGE_LEVEL = 3;
 constexpr uint8_t STAGE_RESULT = 4;
 // Step codes 3 and 4 answer a result.
 constexpr uint8_t STEP_RESULT = 3;
 constexpr size_t ROOM_SEATS = 4;
-constexpr std::array<std::string_view, 4> MEMBER_NAMES = {"ana", "bia", "caio", "duda"};
+// The frames of a story the group reads.
+const std::vector<uint8_t> STORY_FRAMES = {0, 1, 2};
 constexpr uint32_t TAPE_CEILING = core::TAPE_REPLAY_MAX_STEPS;
 
 std::optional<core::Tape> read_tape(const std::filesystem::path& path) {
@@ -42,7 +44,33 @@ std::optional<core::Tape> read_tape(const std::filesystem::path& path) {
 
 }  // namespace
 
-CampaignRoom::CampaignRoom(CampaignRoomOptions options) : options_(std::move(options)) {}
+CampaignRoom::CampaignRoom(CampaignRoomOptions options) : options_(std::move(options)) {
+    if (options_.names.empty()) options_.names = {"ana"};
+    if (options_.opened && options_.own_members > 0) {
+        open_room(*options_.opened);
+        for (size_t i = 1; i < options_.own_members; ++i) seat(std::nullopt);
+    }
+}
+
+void CampaignRoom::open_room(const core::CampaignRun& run) {
+    hosted_ = true;
+    seat(std::nullopt);
+    state_ = {};
+    state_.run = run;
+    state_.node = state_.run.node;
+    state_.stage.kind = STAGE_MAP;
+    state_.catalog_hash = core::campaign_catalog().data_fingerprint;
+    if (options_.other_fingerprint) state_.catalog_hash ^= 0x5A5A;
+    if (options_.story) {
+        state_.stage.kind = STAGE_STORY;
+        state_.stage.text = *options_.story;
+        state_.stage.bytes = STORY_FRAMES;
+    }
+}
+
+void CampaignRoom::seat(std::optional<size_t> connection) {
+    members_.push_back({connection, options_.names[next_name_++ % options_.names.size()]});
+}
 
 std::vector<Reply> CampaignRoom::on_message(size_t connection, const ClientMsg& msg) {
     std::vector<Reply> out;
@@ -76,14 +104,10 @@ void CampaignRoom::host(size_t connection, const dunavrel_protocol::RoomSettings
         return error(connection, dunavrel_protocol::ServerErrorKind::CampaignOff, out);
     if (!settings.campaign || open())
         return error(connection, dunavrel_protocol::ServerErrorKind::BadCampaign, out);
-    hosted_ = true;
-    members_.push_back({connection, std::string(MEMBER_NAMES[next_name_++ % MEMBER_NAMES.size()])});
-    state_ = {};
-    state_.run = *settings.campaign;
-    state_.node = state_.run.node;
-    state_.stage.kind = STAGE_MAP;
-    state_.catalog_hash = core::campaign_catalog().data_fingerprint;
-    if (options_.other_fingerprint) state_.catalog_hash ^= 0x5A5A;
+    open_room(*settings.campaign);
+    members_.back().connection = connection;
+    for (size_t i = 0; i < options_.own_members && members_.size() < ROOM_SEATS; ++i)
+        seat(std::nullopt);
     views(out);
     states(out);
 }
@@ -93,7 +117,7 @@ void CampaignRoom::join(size_t connection, const std::string& code, std::vector<
         return error(connection, dunavrel_protocol::ServerErrorKind::RoomNotFound, out);
     if (members_.size() >= ROOM_SEATS)
         return error(connection, dunavrel_protocol::ServerErrorKind::RoomFull, out);
-    members_.push_back({connection, std::string(MEMBER_NAMES[next_name_++ % MEMBER_NAMES.size()])});
+    seat(connection);
     views(out);
     states(out);
 }
@@ -124,10 +148,12 @@ void CampaignRoom::pick(const std::string& node, std::vector<Reply>& out) {
         state_.run.cleared.insert(node);
         state_.run.medals[node] = medals;
         core::unlock_node_exits(*core::program_campaign(), state_.run, node);
-        for (const Member& m : members_)
+        for (const Member& m : members_) {
+            if (!m.connection) continue;
             out.push_back(
-                {m.connection, server_message(ServerMsg{ServerMsg::StatusNote{
-                                   node, medals.cleared, medals.target, medals.sample}})});
+                {*m.connection, server_message(ServerMsg{ServerMsg::StatusNote{
+                                    node, medals.cleared, medals.target, medals.sample}})});
+        }
     }
     state_.stage = {};
     state_.stage.kind = STAGE_RESULT;
@@ -164,15 +190,16 @@ void CampaignRoom::views(std::vector<Reply>& out) const {
     }
     view.host = 0;
     for (size_t i = 0; i < members_.size(); ++i) {
+        if (!members_[i].connection) continue;
         view.you = static_cast<uint8_t>(i);
-        out.push_back({members_[i].connection, server_message(ServerMsg{ServerMsg::Room{view}})});
+        out.push_back({*members_[i].connection, server_message(ServerMsg{ServerMsg::Room{view}})});
     }
 }
 
 void CampaignRoom::states(std::vector<Reply>& out) {
     ++state_.counter;
     for (const Member& m : members_)
-        out.push_back({m.connection, server_message(ServerMsg{state_})});
+        if (m.connection) out.push_back({*m.connection, server_message(ServerMsg{state_})});
 }
 
 void CampaignRoom::error(size_t connection, dunavrel_protocol::ServerErrorKind kind,

@@ -3,7 +3,8 @@
 // campaign states go to every member; the host's picks (kind 20) play the level from its
 // committed tape and send the level's medals and result; highlights (21), bot counts (22) and
 // steps (23) move the state on. Errors 22 and 23 answer a hosting request it refuses, and a
-// switch sends states with another campaign fingerprint.
+// switch sends states with another campaign fingerprint. Members of its own, with no connection,
+// can sit in the room: after the hosting client, or opening it at once as its host.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/campaign/campaign_run.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
@@ -24,6 +26,15 @@ struct CampaignRoomOptions {
     bool other_fingerprint = false;  // states carry another campaign's fingerprint
     // Where the committed tapes are, "<node>.fita" each.
     std::filesystem::path tapes;
+    // The names the members go by, given in the order they come, round again when all are used.
+    std::vector<std::string> names{"ana", "bia", "caio", "duda"};
+    // Members of the stand-in's own (no connection), named like the others. Without `opened`
+    // they sit down right after the hosting client; with it, the first opens the room at once
+    // for that run, as its host, and the rest follow.
+    size_t own_members = 0;
+    std::optional<dunavrel_core::CampaignRun> opened;
+    // Once hosted, the group reads this story before its map.
+    std::optional<std::string> story;
 };
 
 class CampaignRoom : public Responder {
@@ -41,9 +52,11 @@ class CampaignRoom : public Responder {
 
   private:
     struct Member {
-        size_t connection = 0;
+        std::optional<size_t> connection;  // none: one of the stand-in's own
         std::string name;
     };
+    void open_room(const dunavrel_core::CampaignRun& run);
+    void seat(std::optional<size_t> connection);
     void host(size_t connection, const dunavrel_protocol::RoomSettings& settings,
               std::vector<Reply>& out);
     void join(size_t connection, const std::string& code, std::vector<Reply>& out);

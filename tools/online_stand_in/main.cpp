@@ -9,8 +9,13 @@
 // sixteen slots (royale), or sits in the found ranked match of a squad search (found); with
 // --notices it plays the scripted room of tools/online_stand_in/notices_room.hpp to one client
 // (its members drop and come back at the client's emotes), and with --notices drop it also drops
-// that client's link at its second emote and refuses every later connection; with --phones N it serves the pad relay on "/ws/pad" too, N stand-in phones (at most four) taking
-// the first slots of every new session at once.
+// that client's link at its second emote and refuses every later connection; with --phones N it
+// serves the pad relay on "/ws/pad" too, N stand-in phones (at most four) taking the first slots
+// of every new session at once; with --lost the first client that says Hello is welcomed and its
+// link then shut without a Close frame, as a link lost; with --campaign it holds a co-op campaign
+// room "K7QX" with two members of its own: the client hosts it and they sit down after it
+// (host), the same with the group reading the prologue first (story), or Ana hosts it already and
+// the client joins it (guest).
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,6 +28,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/program_campaign.hpp"
+#include "tools/online_stand_in/campaign_room.hpp"
 #include "tools/online_stand_in/game.hpp"
 #include "tools/online_stand_in/notices_room.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
@@ -89,13 +97,47 @@ int main(int argc, char** argv) {
             relay.phones =
                 static_cast<size_t>(std::clamp(std::strtol(argv[++i], nullptr, 10), 0L, 4L));
             options.pad_relay = std::make_shared<dunavrel_stand_in::PadRelay>(std::move(relay));
+        } else if (arg == "--lost") {
+            dunavrel_protocol::ServerMsg::Welcome welcome;
+            welcome.id = 3;
+            options.script = {
+                dunavrel_stand_in::wait_for<dunavrel_protocol::ClientMsg::Hello>(),
+                dunavrel_stand_in::server_message(dunavrel_protocol::ServerMsg{welcome}),
+                dunavrel_stand_in::Step(dunavrel_stand_in::Step::Kind::Drop)};
+            options.max_connections = 1;
+        } else if (arg == "--campaign" && i + 1 < argc) {
+            const std::string room = argv[++i];
+            if (room != "host" && room != "guest" && room != "story") {
+                std::fprintf(stderr, "online_stand_in: --campaign host, guest ou story\n");
+                return 2;
+            }
+            dunavrel_stand_in::CampaignRoomOptions coop;
+            coop.code = "K7QX";
+            coop.names = {"Ana", "Bia", "Caio"};
+            coop.own_members = 2;
+            if (room == "story") coop.story = "prologo";
+            if (room == "guest") {
+                auto run = dunavrel_core::new_campaign_run(*dunavrel_core::program_campaign(),
+                                                           dunavrel_core::Difficulty::Normal,
+                                                           false, 3);
+                run.cleared = {"1-1"};
+                run.unlocked = {"1-1", "1-2"};
+                run.medals["1-1"] = {true, true, false};
+                coop.opened = std::move(run);
+            }
+            dunavrel_protocol::ServerMsg::Welcome welcome;
+            welcome.id = 1;
+            options.script = {
+                dunavrel_stand_in::wait_for<dunavrel_protocol::ClientMsg::Hello>(),
+                dunavrel_stand_in::server_message(dunavrel_protocol::ServerMsg{welcome})};
+            options.responder = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(coop));
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
             std::fprintf(stderr,
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
                          "[--lobby host|guest|royale|found] [--notices [drop]] [--phones N] "
-                         "[--seconds N]\n");
+                         "[--lost] [--campaign host|guest|story] [--seconds N]\n");
             return 2;
         }
     }

@@ -98,10 +98,12 @@ inline const std::optional<dunavrel_protocol::RoomView>& room(const engine::Worl
 inline void send(engine::World& world, dunavrel_protocol::ClientMsg msg) {
     net::send_to_server(net_of(world), std::move(msg));
 }
-// The link on the configured address, opened when there is none.
+// The link on the configured address, opened when there is none; before any link of this run,
+// the online menu's own on the settings' server and account.
 inline void connect_to_server(engine::World& world) {
     net::Net& net = net_of(world);
-    if (net.link || net.server_url.empty()) return;
+    if (net.link) return;
+    if (net.server_url.empty()) return online_menu::connect_to_server(world);
     net::start_server_link(net, net::LINK_CONNECTING);
 }
 inline bool link_open(const engine::World& world) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/audio/audio.hpp"
@@ -14,6 +15,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
+#include "client/src/settings/settings.hpp"
 #include "client/tests/campaign/rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/sounds_sent.hpp"
@@ -69,7 +71,7 @@ ServerMsg::CampaignState state_of(StepKind kind, uint32_t counter = 1) {
 // The campaign rig with what the co-op reads besides: the menu's view, the link and the online
 // menu's record, the sounds.
 struct Rig : campaign::testing::Rig {
-    Rig() {
+    explicit Rig(campaign::testing::Env env = {}) : campaign::testing::Rig(std::move(env)) {
         world().insert_resource(campaign_menu::MenuView{});
         world().init_resource<net::Net>();
         world().init_resource<online_ui::OnlineUi>();
@@ -111,14 +113,26 @@ TEST(CoopHosting, SendsTheRunOrSetsItsNotice) {
         EXPECT_TRUE(rig.sounds().empty());
     }
     {
-        SCOPED_TRACE("the link closed: notice 93, nothing sent, no request pending");
+        SCOPED_TRACE("no link, and none opens on the settings' server: notice 93, nothing sent");
         Rig rig;
+        rig.world().resource_mut<settings::Settings>()->server_url = "ftp://127.0.0.1:1/ws";
         rig.new_run(1);
         rig.campaign().pending_online = 2;
         host_online_campaign(rig.world());
         EXPECT_EQ(rig.campaign().online_notice, NOTICE_NO_CONNECTION);
         EXPECT_EQ(rig.campaign().pending_online, 2) << "left as it was";
         EXPECT_TRUE(rig.sent().empty());
+    }
+    {
+        SCOPED_TRACE("no link yet this run: one opened on the settings' server, the run sent");
+        Rig rig(campaign::testing::Env{{"KOVARN_SERVER", "ws://127.0.0.1:1/ws"}});
+        rig.new_run(1);
+        host_online_campaign(rig.world());
+        EXPECT_TRUE(rig.net().link.has_value());
+        EXPECT_EQ(rig.net().server_url, "ws://127.0.0.1:1/ws");
+        EXPECT_EQ(rig.campaign().online_notice, NO_NOTICE);
+        EXPECT_EQ(rig.campaign().pending_online, 1);
+        EXPECT_EQ(sent_of<ClientMsg::CreateRoom>(rig).size(), 1u);
     }
 }
 

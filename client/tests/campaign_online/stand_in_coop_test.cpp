@@ -1,7 +1,8 @@
 // The co-op against the loopback stand-in's campaign room: two client apps in this process, one
 // hosting from its save and one joining without any, play 1-1 from its committed tape to a
 // shared result, both saves credited, and leave, no link taking the equal levels for others; with
-// another campaign fingerprint both are sent out with nothing saved. Real sockets; every wait is
+// another campaign fingerprint both are sent out with nothing saved; members of the room's own
+// sit down with a host, or open the room for a guest to join. Real sockets; every wait is
 // bounded.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/campaign/campaign.hpp"
@@ -64,6 +68,7 @@ class Player {
         app.insert_resource(campaign_menu::MenuView{});
         app.world().init_resource<online_ui::OnlineUi>();
         app.add_message<audio::PlaySfx>();
+        app.add_message<audio::PlayVoice>();
         app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &campaign::plugin>();
         app.add_plugin(&net::plugin, "net");
         app.add_plugin(&online::plugin, "online");
@@ -226,6 +231,63 @@ TEST(CoopStandIn, AnotherFingerprintSendsBothOutWithTheSavesUntouched) {
     EXPECT_FALSE(guest.campaign().saves.slots[0]) << "nothing from the server in a save";
     EXPECT_FALSE(guest.saved() && guest.saved()->slots[0]);
     EXPECT_EQ(host.campaign().saves.slots[0]->cleared.size(), 0u);
+}
+
+// The room's own members, which no connection plays: two sit down after a hosting client (the
+// group reading a story first when asked), or the first opens the room for a run of its own and
+// a client joins it as a guest.
+TEST(CoopStandIn, MembersOfItsOwnSitWithAHostOrOpenTheRoomForAGuest) {
+    struct Case {
+        const char* what;
+        bool client_hosts;
+        std::optional<std::string> story;
+    };
+    const Case cases[] = {
+        {"a client hosts", true, std::nullopt},
+        {"a client hosts, a story first", true, "prologo"},
+        {"a client joins Ana's room", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dunavrel_stand_in::CampaignRoomOptions options;
+        options.code = "K7QX";
+        options.names = {"Ana", "Bia", "Caio"};
+        options.own_members = 2;
+        options.story = c.story;
+        auto opened =
+            core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 3);
+        opened.cleared = {"1-1"};
+        opened.unlocked = {"1-1", "1-2"};
+        if (!c.client_hosts) options.opened = opened;
+        Room room(options);
+        const dunavrel_client::testing::TempDir dir;
+        Player player(room.stand_in->game_address(), dir.path() / "jogador");
+        ASSERT_TRUE(frames_until({&player}, [&] { return link_up(player); }));
+        if (c.client_hosts) {
+            player.campaign().saves.slots[0] = core::new_campaign_run(
+                *core::program_campaign(), core::Difficulty::Normal, false, 1);
+            player.campaign().selected_slot = 0;
+            host_online_campaign(player.world());
+        } else {
+            player.send({ClientMsg::JoinRoom{"K7QX"}});
+        }
+        const uint8_t stage = c.story ? 1 : 0;
+        ASSERT_TRUE(frames_until({&player}, [&] {
+            return player.members() == 3 && player.stage() == stage;
+        })) << "a room of three at its first step";
+        const auto& view = *player.world().resource<net::Net>().rules.room;
+        std::vector<std::string> names;
+        for (const auto& m : view.members) names.push_back(m.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"Ana", "Bia", "Caio"}));
+        EXPECT_EQ(view.code, "K7QX");
+        EXPECT_EQ(view.host, 0);
+        EXPECT_EQ(view.you, c.client_hosts ? 0 : 2);
+        EXPECT_EQ(is_room_host(player.world()), c.client_hosts);
+        const ServerMsg::CampaignState& state = *player.campaign().online->state;
+        EXPECT_EQ(state.stage.text, c.story.value_or(""));
+        EXPECT_EQ(state.run.cleared.contains("1-1"), !c.client_hosts)
+            << "a guest is shown the opener's run";
+    }
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // A link the server drops, in the game's own window: the home screen's status line tells of the
-// loss while Play and Options still open, and (when DUNAVREL_ONLINE_SHOTS names a folder) the
-// picture of docs/screenshots: online-link-lost.png. Real sockets; every wait is bounded.
+// loss while Play and Options still open. Real sockets; every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "client/src/menu/menu.hpp"
@@ -63,8 +60,6 @@ TEST(LinkLostGl, TheHomeScreenTellsOfTheLossAndItsScreensStillOpen) {
     ASSERT_TRUE(signature);
     EXPECT_EQ(signature->kind, 0u);
     EXPECT_NE(signature->text.find(notice), std::string::npos) << "the home status line";
-    if (const char* dir = std::getenv("DUNAVREL_ONLINE_SHOTS"))
-        driver.save_window(std::filesystem::path(dir) / "online-link-lost.png");
 
     // The screens of the menu do not wait for the link.
     menu::apply_menu_action(driver.world(), menu::row_of(menu::MenuRowKind::Play), 1, true);
