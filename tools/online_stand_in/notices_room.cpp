@@ -47,7 +47,8 @@ std::vector<Step> notices_room_script(bool drop_link) {
                                room.step(),
                                match_started(0),
                                room.playing(true).step()};
-    for (Step& s : full_then_deltas(classic_match(), 600, 3, 2)) steps.push_back(std::move(s));
+    // A classic match keeps no base for deltas on the client, so one full state is all it takes.
+    steps.push_back(full_state(classic_match(), 600));
     steps.push_back(room.drop("Nia").step());
     steps.push_back(wait_for<ClientMsg::Emote>());
     steps.push_back(room.drop(notices_room_dropper()).back("Nia").step());

@@ -18,7 +18,7 @@ inline constexpr std::string_view NOTICES_ROOM_CODE = "SALA";
 [[nodiscard]] const std::string& notices_room_dropper();
 
 // The script of one connection: the welcome after its Hello, the room after its JoinRoom of
-// the room's code, the match's start, one full state and three deltas, then the members' changes
+// the room's code, the match's start, one full state, then the members' changes
 // at the emotes, and the dropped link after the second emote when `drop_link`.
 [[nodiscard]] std::vector<Step> notices_room_script(bool drop_link);
 
