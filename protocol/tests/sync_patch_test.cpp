@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "protocol/src/state/game_state.hpp"
@@ -114,6 +115,50 @@ TEST(SyncPatch, RefusesWhatDoesNotFit) {
         const auto got = apply_state_patch(c.base, c.patch);
         ASSERT_FALSE(got.has_value());
         EXPECT_EQ(got.error(), c.error) << int(got.error().kind) << " at " << got.error().offset;
+    }
+}
+
+// The hash taken from a base's marks is the whole hash, whichever blocks the change leaves, and
+// the marks it leaves are those of the bytes themselves.
+TEST(SyncPatch, AMarkedHashIsTheWholeHash) {
+    Bytes base(200);
+    for (size_t i = 0; i < base.size(); ++i) base[i] = static_cast<uint8_t>(i * 37 + 11);
+    HashMarks base_marks;
+    ASSERT_EQ(fnv1a_32_marked(base, {}, {}, base_marks), fnv1a_32(base));
+    ASSERT_EQ(base_marks.at.size(), 200 / HASH_MARK_BYTES + 1);
+    EXPECT_EQ(base_marks.at[0], FNV1A_32_OFFSET);
+    EXPECT_EQ(base_marks.at[1], fnv1a_32(std::span(base).first(HASH_MARK_BYTES)));
+
+    const auto changed_at = [&](size_t at) {
+        Bytes b = base;
+        b[at] ^= 0x5A;
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"the base itself", base},
+        {"a change in the first byte", changed_at(0)},
+        {"a change in a block's last byte", changed_at(HASH_MARK_BYTES - 1)},
+        {"a change in a block's first byte", changed_at(HASH_MARK_BYTES)},
+        {"a change in the last, short block", changed_at(199)},
+        {"the base cut inside a block", Bytes(base.begin(), base.begin() + 130)},
+        {"the base cut at a block's end", Bytes(base.begin(), base.begin() + 128)},
+        {"the base grown by a block and a half", concat(base, Bytes(96, 7))},
+        {"nothing", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HashMarks fresh;
+        const uint32_t whole = fnv1a_32_marked(c.bytes, {}, {}, fresh);
+        EXPECT_EQ(whole, fnv1a_32(c.bytes));
+        HashMarks marks{{1, 2, 3}};
+        EXPECT_EQ(fnv1a_32_marked(c.bytes, base, base_marks, marks), whole);
+        EXPECT_EQ(marks.at, fresh.at);
+        HashMarks unmarked;
+        EXPECT_EQ(fnv1a_32_marked(c.bytes, base, {}, unmarked), whole) << "a base without marks";
     }
 }
 

@@ -239,6 +239,37 @@ TEST(SyncStore, DeltasApplyOnlyAgainstTheirBase) {
     EXPECT_TRUE(is_request(apply_delta_snapshot(sync, delta_of(b0, 10, g2, 21), 2.1)));
 }
 
+// Each new base is checked by its own bytes: a chain of deltas, then a full state whose head is
+// another's (its rules), then deltas against that one.
+TEST(SyncStore, DeltasAfterANewFullStateAreCheckedAgainstItsBytes) {
+    const CampaignRoom room(9);
+    GameState g = room.game();
+    step_for(g, 40);
+    SyncState sync = new_sync_state(0);
+    ASSERT_TRUE(apply_full_snapshot(sync, full_of(g, 1), 1.0).has_value());
+    uint32_t tick = 1;
+    const auto step_delta = [&](GameState& game, uint8_t input) {
+        const std::vector<uint8_t> base = state_bytes(game);
+        step_for(game, 1, input);
+        const auto request = apply_delta_snapshot(sync, delta_of(base, tick, game, tick + 1), 1.0);
+        ++tick;
+        return request;
+    };
+    for (int i = 0; i < 4; ++i) ASSERT_FALSE(step_delta(g, INPUT_RIGHT)) << "delta " << i;
+
+    GameState other = g;
+    other.rules.time_secs = static_cast<uint16_t>(other.rules.time_secs + 1);
+    const auto head = [](const GameState& game) {
+        const std::vector<uint8_t> b = state_bytes(game);
+        return std::vector<uint8_t>(b.begin(), b.begin() + HASH_MARK_BYTES);
+    };
+    ASSERT_NE(head(other), head(g)) << "the rules lie in the first block";
+    ASSERT_TRUE(apply_full_snapshot(sync, full_of(other, ++tick), 2.0).has_value());
+    for (int i = 0; i < 3; ++i) ASSERT_FALSE(step_delta(other, INPUT_LEFT)) << "delta " << i;
+    EXPECT_EQ(sync.snapshots.back().game, *decode_server_state(state_bytes(other)));
+    EXPECT_EQ(sync.base_bytes, state_bytes(other));
+}
+
 // A store handed its match's campaign (here the room's own catalogue) gives it to every state it
 // stores, whole or patched, so a fresh decode does not fall back to the program's catalogue.
 TEST(SyncStore, StoredStatesPlayTheCampaignTheStoreWasHanded) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/compile.hpp"
@@ -197,10 +198,10 @@ struct Apply {
     }
     void operator()(const ServerMsg::MapData& m) const { on_map_data(link, maps, m, out); }
     // Full states, updates and deltas go to the online sync; notes, invitations, social notes
-    // and emotes to the screens.
+    // and emotes to the screens. They move on: the decoded message is the link's to give.
     template <class M>
-    void operator()(const M& m) const {
-        published({m});
+    void operator()(M m) const {
+        published({std::move(m)});
     }
 };
 
@@ -301,7 +302,7 @@ LinkOutput link_frame(LinkState& link, ServerMaps& maps, std::span<const uint8_t
         warn(out, std::string(BAD_FRAME) + std::string(decode_error_text(msg.error().kind)));
         return out;
     }
-    std::visit(Apply{link, maps, out, now}, msg->value);
+    std::visit(Apply{link, maps, out, now}, std::move(msg->value));
     return out;
 }
 

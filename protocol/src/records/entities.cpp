@@ -77,7 +77,7 @@ static_assert(rows_in_wire_order());
 
 Dynamite read_entity(WireReader& r) {
     Dynamite d;
-    read_rows<Dynamite>(r, ENTITY_ROWS, d);
+    read_rows_inline<ENTITY_ROWS>(r, d);
     return d;
 }
 

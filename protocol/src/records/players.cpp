@@ -184,7 +184,7 @@ static_assert(rows_in_wire_order());
 PlayerState read_player(WireReader& r) {
     // The core's defaults are what an absent optional value stands for.
     PlayerState p;
-    read_rows<PlayerState>(r, PLAYER_ROWS, p);
+    read_rows_inline<PLAYER_ROWS>(r, p);
     return p;
 }
 

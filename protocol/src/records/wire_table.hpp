@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "protocol/src/wire/reader.hpp"
 
@@ -44,6 +46,21 @@ void read_rows(WireReader& r, std::span<const WireRow<Core>> rows, Core& value) 
         row.read(r, value);
         if (r.failed()) return;
     }
+}
+
+// The same over a table known at compile time, every row's reader called in line, for the records
+// a frame carries by the dozen. The rows work on copies of the reader and of the record, two
+// objects that no store to the other can touch, so the cursor is not read back after each value.
+template <const auto& Rows, class Core>
+void read_rows_inline(WireReader& r, Core& value) {
+    static_assert(std::is_trivially_copyable_v<Core>);
+    WireReader cursor = r;
+    Core v = value;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (void)((Rows[I].read(cursor, v), !cursor.failed()) && ...);
+    }(std::make_index_sequence<Rows.size()>{});
+    value = v;
+    r = cursor;
 }
 
 // The class a pointer to member belongs to.

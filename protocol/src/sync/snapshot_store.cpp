@@ -85,6 +85,7 @@ std::expected<void, DecodeError> apply_full_snapshot(SyncState& sync,
         sync.base_tick = msg.tick;
         sync.base_game = game;
         sync.base_offsets = offsets;
+        sync.base_marks.base.at.clear();
         sync.full_state_requested = false;
     }
     push_snapshot(sync, snapshot_of(sync, std::move(game), msg.events, msg.tick), now);
@@ -93,12 +94,15 @@ std::expected<void, DecodeError> apply_full_snapshot(SyncState& sync,
 
 namespace {
 
-// Patches the base into `out` and checks the hash: the bytes of the new state.
+// Patches the base into `out` and checks the hash: the bytes of the new state. With the base's
+// hash marks, only what follows the blocks the delta left as they were is hashed again.
 std::expected<void, DeltaError> patch_into(std::span<const uint8_t> base_bytes,
-                                           const ServerMsg::Delta& msg, std::vector<uint8_t>& out) {
+                                           const ServerMsg::Delta& msg, std::vector<uint8_t>& out,
+                                           BaseHashMarks* marks = nullptr) {
     if (auto done = apply_state_patch_into(base_bytes, msg.patch, out); !done)
         return std::unexpected(DeltaError{.kind = DeltaErrorKind::BadPatch, .patch = done.error()});
-    const uint32_t hash = fnv1a_32(out);
+    const uint32_t hash =
+        marks ? fnv1a_32_marked(out, base_bytes, marks->base, marks->patched) : fnv1a_32(out);
     if (hash != msg.hash)
         return std::unexpected(DeltaError{.kind = DeltaErrorKind::HashMismatch, .hash = hash});
     return {};
@@ -120,13 +124,14 @@ std::optional<ClientMsg> apply_delta_snapshot(SyncState& sync, const ServerMsg::
                                               double now) {
     if (sync.base_bytes && sync.base_tick == msg.base_tick) {
         std::vector<uint8_t>& bytes = sync.spare.bytes;
-        if (patch_into(*sync.base_bytes, msg, bytes)) {
+        if (patch_into(*sync.base_bytes, msg, bytes, &sync.base_marks)) {
             // The base's state turns into the new one where it lies: what the delta left byte
             // for byte is not touched, and the store gets one copy.
             StateOffsets offsets{};
             const DecodedState base{*sync.base_bytes, &sync.base_game, &sync.base_offsets};
             if (decode_server_state_into(bytes, sync.base_game, &offsets, &base)) {
                 std::swap(*sync.base_bytes, bytes);
+                std::swap(sync.base_marks.base, sync.base_marks.patched);
                 sync.base_tick = msg.tick;
                 sync.base_offsets = offsets;
                 GameState& game = sync.spare.game;

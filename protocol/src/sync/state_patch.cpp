@@ -2,6 +2,9 @@
 // or hostile patch ends in an error and never reads outside the base or the patch.
 #include "protocol/src/sync/state_patch.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 #include "protocol/src/wire/reader.hpp"
 
 namespace dunavrel_protocol {
@@ -109,6 +112,32 @@ std::expected<void, PatchError> apply_state_patch_into(std::span<const uint8_t> 
     }
     if (r.remaining() != 0) return PatchReader::fail(PatchErrorKind::TrailingBytes, r.position());
     return {};
+}
+
+uint32_t fnv1a_32_marked(std::span<const uint8_t> bytes, std::span<const uint8_t> base,
+                         const HashMarks& base_marks, HashMarks& marks) {
+    // The whole blocks both begin with, as far as the base's marks reach.
+    const size_t shared_max = std::min(bytes.size(), base.size()) / HASH_MARK_BYTES;
+    const size_t known = base_marks.at.empty() ? 0 : base_marks.at.size() - 1;
+    size_t start = 0;
+    while (start < shared_max && start < known &&
+           std::memcmp(bytes.data() + start * HASH_MARK_BYTES,
+                       base.data() + start * HASH_MARK_BYTES, HASH_MARK_BYTES) == 0)
+        ++start;
+    marks.at.clear();
+    if (base_marks.at.empty()) {
+        marks.at.push_back(FNV1A_32_OFFSET);
+    } else {
+        marks.at.assign(base_marks.at.begin(),
+                        base_marks.at.begin() + static_cast<std::ptrdiff_t>(start) + 1);
+    }
+    uint32_t h = marks.at.back();
+    for (size_t at = start * HASH_MARK_BYTES; at < bytes.size();) {
+        const size_t end = std::min(at + HASH_MARK_BYTES, bytes.size());
+        for (; at < end; ++at) h = (h ^ bytes[at]) * FNV1A_32_PRIME;
+        if (at % HASH_MARK_BYTES == 0) marks.at.push_back(h);
+    }
+    return h;
 }
 
 }  // namespace dunavrel_protocol

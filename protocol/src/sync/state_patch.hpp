@@ -54,4 +54,19 @@ inline constexpr uint32_t FNV1A_32_PRIME = 16'777'619u;
     return h;
 }
 
+// The running FNV-1a hash of a byte string at every multiple of HASH_MARK_BYTES: `at[k]` is the
+// hash of its first k * HASH_MARK_BYTES bytes, for every such length up to its size (so `at[0]`
+// is the offset basis). A string that begins as another does is hashed from the last mark
+// inside the bytes they share; a delta leaves most of a state's head as it was.
+inline constexpr size_t HASH_MARK_BYTES = 64;
+struct HashMarks {
+    std::vector<uint32_t> at;  // empty: none known
+};
+
+// fnv1a_32(bytes), hashing only from the last mark of `base_marks` (the marks of `base`) inside
+// the whole blocks that `bytes` and `base` share; `marks` receives the marks of `bytes`.
+[[nodiscard]] uint32_t fnv1a_32_marked(std::span<const uint8_t> bytes,
+                                       std::span<const uint8_t> base, const HashMarks& base_marks,
+                                       HashMarks& marks);
+
 }  // namespace dunavrel_protocol

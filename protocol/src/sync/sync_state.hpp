@@ -15,6 +15,7 @@
 #include "core/src/game.hpp"
 #include "core/src/level_state.hpp"
 #include "protocol/src/state/game_state.hpp"
+#include "protocol/src/sync/state_patch.hpp"
 
 namespace dunavrel_protocol {
 
@@ -63,6 +64,15 @@ struct ReusedState {
     friend bool operator==(const ReusedState&, const ReusedState&) { return true; }
 };
 
+// The running hash marks of the base's bytes (none until a delta was checked against them) and
+// those of a delta's patched bytes, before they become the base's. They follow from the bytes,
+// so two sync states compare equal whatever they hold.
+struct BaseHashMarks {
+    HashMarks base;
+    HashMarks patched;
+    friend bool operator==(const BaseHashMarks&, const BaseHashMarks&) { return true; }
+};
+
 struct SyncState {
     std::deque<StoredSnapshot> snapshots;  // oldest first, ticks strictly increasing
     std::deque<InputRecord> input_log;     // tick order
@@ -74,6 +84,7 @@ struct SyncState {
     std::optional<std::vector<uint8_t>> base_bytes;
     dunavrel_core::GameState base_game;
     StateOffsets base_offsets{};
+    BaseHashMarks base_marks;
     ReusedState spare;
     // The campaign the match plays, handed to every state decoded for it; without one, a
     // campaign level plays the program's own catalogue.
