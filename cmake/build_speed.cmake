@@ -18,7 +18,8 @@
 #   libraries and the tests' support libraries, where the matches, fights and bots run, keep
 #   the build type's flags. Code generation at -O3 was a third of a test file's compile time.
 #   The tests' precompiled header is compiled the same way (a header precompiled at another
-#   optimisation is refused, or worse).
+#   optimisation is refused, or worse), and so is a fixture library that links GoogleTest
+#   (the client's program fixtures), which shares that header.
 # - The libraries (dunavrel_unity_library()) are batched folder by folder, up to
 #   DUNAVREL_UNITY_LIBRARY_BATCH files of one folder a batch, so a boss's or a bot's files share
 #   a batch with their own folder's only. Their helpers in anonymous namespaces then meet those
@@ -62,7 +63,15 @@ function(dunavrel_speed_up_tests dir)
     foreach(t IN LISTS targets)
         get_target_property(type ${t} TYPE)
         get_target_property(links ${t} LINK_LIBRARIES)
-        if(NOT type STREQUAL "EXECUTABLE" OR NOT links MATCHES "GTest::")
+        if(NOT links MATCHES "GTest::")
+            continue()
+        endif()
+        # A library of test fixtures that links GoogleTest shares the tests' precompiled header,
+        # so it is compiled as they are; it keeps the batches of its own folders.
+        if(type STREQUAL "STATIC_LIBRARY" AND DUNAVREL_TEST_OPTIMISATION)
+            target_compile_options(${t} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
+        endif()
+        if(NOT type STREQUAL "EXECUTABLE")
             continue()
         endif()
         if(DUNAVREL_TEST_OPTIMISATION)

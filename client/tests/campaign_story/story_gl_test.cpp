@@ -15,6 +15,7 @@
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/program_campaign.hpp"
+#include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::campaign_story {
 namespace {

@@ -9,9 +9,19 @@
 #include <vector>
 
 #include "client/src/camera/camera.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/net/net.hpp"
+#include "client/src/online/online.hpp"
+#include "client/src/pause/pause.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/input/keyboard.hpp"
 #include "protocol/src/sync/snapshot_store.hpp"
 
 namespace dunavrel_client::online {

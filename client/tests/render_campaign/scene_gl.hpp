@@ -23,6 +23,7 @@
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/transform/transform.hpp"
 

@@ -11,11 +11,14 @@
 #include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
+#include "client/src/settings/settings.hpp"
 #include "client/tests/results/road.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/input/gamepad.hpp"
+#include "engine/src/text/text_plugin.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
 
 namespace dunavrel_client::results {
 namespace {

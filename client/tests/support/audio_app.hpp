@@ -2,26 +2,18 @@
 // none at all, so the mixer runs silent on the game thread, in step with manual time).
 #pragma once
 
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
 #include "client/src/audio/audio.hpp"
-#include "client/src/settings/settings.hpp"
-#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::testing {
 
 class AudioApp {
   public:
     // `sfx_volume` goes into a `Settings` resource inserted before the module builds.
-    explicit AudioApp(uint8_t sfx_volume = 8, const std::string& driver = "no-such-driver") {
-        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-        settings::Settings s;
-        s.sfx_volume = sfx_volume;
-        app.insert_resource(s);
-        app.add_plugins<&dunavrel_engine::headless_plugins, &audio::plugin>();
-        unsetenv("SDL_AUDIODRIVER");
-    }
+    explicit AudioApp(uint8_t sfx_volume = 8, const std::string& driver = "no-such-driver");
 
     template <class M>
     void send(M message) {

@@ -9,31 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "client/src/assets/assets.hpp"
-#include "engine/src/app/plugins.hpp"
-#include "engine/src/text/text_plugin.hpp"
-#include "engine/src/ui/picking.hpp"
-#include "engine/src/ui/ui_plugin.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/ui/components.hpp"
 
 namespace dunavrel_client::test_support {
 
 // Every page with an image and layout handle of its own (nothing decoded).
-inline assets::GameAssets standin_assets() {
-    assets::GameAssets game;
-    for (uint32_t p = 0; p < assets::PAGE_COUNT; ++p)
-        game.pages.push_back(
-            {{p, 1}, {p, 1}, 0.25f * assets::ATLAS_SHEETS[p].scale, assets::ATLAS_SHEETS[p].scale});
-    return game;
-}
+assets::GameAssets standin_assets();
 
 struct UiApp {
     dunavrel_engine::App app;
-    explicit UiApp(dunavrel_engine::ui::Size surface = {320.0f, 200.0f}) {
-        namespace engine = dunavrel_engine;
-        app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
-                        &engine::ui::ui_plugin>();
-        app.world().insert_resource(engine::ui::UiSurface{surface, 1.0f});
-        app.world().insert_resource(standin_assets());
-    }
+    explicit UiApp(dunavrel_engine::ui::Size surface = {320.0f, 200.0f});
     dunavrel_engine::World& world() { return app.world(); }
 
     // Runs `build` under a new root node (spawned by commands, as a screen builder would) and
@@ -59,21 +45,9 @@ struct UiApp {
         return *value;
     }
     // True when the image node shows exactly sprite `index`.
-    bool shows(dunavrel_engine::Entity e, uint64_t index) {
-        const auto* image = world().get<dunavrel_engine::ui::ImageNode>(e);
-        return image != nullptr &&
-               !assets::atlas_image_stale(world().resource<assets::GameAssets>(), *image, index);
-    }
+    bool shows(dunavrel_engine::Entity e, uint64_t index);
     // A press and release at the middle of the node, one frame each.
-    void click(dunavrel_engine::Entity e) {
-        const auto& c = get<dunavrel_engine::ui::ComputedNode>(e);
-        const dunavrel_engine::render::Vec2 at{c.position.x + c.size.width / 2,
-                                               c.position.y + c.size.height / 2};
-        for (const bool pressed : {true, false}) {
-            world().insert_resource(dunavrel_engine::ui::UiPointer{at, pressed});
-            app.update();
-        }
-    }
+    void click(dunavrel_engine::Entity e);
 };
 
 }  // namespace dunavrel_client::test_support
