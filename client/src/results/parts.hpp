@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "client/src/results/inputs.hpp"
@@ -83,8 +85,11 @@ inline std::optional<looks::CosmeticRow> outfit_of(const Build& b, std::size_t s
     return b.outfits->by_player[slot];
 }
 
+// The name the HUD gives the slot: an online match names its seats after their accounts.
 inline std::string display_name(const Build& b, uint32_t slot) {
-    return texts::player_display_name(texts::match_names(b.match->game), b.lang, slot);
+    std::optional<std::span<const std::optional<std::string>>> seats;
+    if (b.match->online) seats = b.match->online->names;
+    return texts::player_display_name(texts::match_names(b.match->game, seats), b.lang, slot);
 }
 
 }  // namespace dunavrel_client::results::parts

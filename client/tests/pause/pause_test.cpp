@@ -330,6 +330,39 @@ TEST(PauseOverlay, RebuildsOnAPageSettingOrLanguageChangeNeverOnAFocusMove) {
     EXPECT_TRUE(rig.state().in_settings) << "a rebuild keeps the page";
 }
 
+// The paused-by line names the player as the HUD does: an online match by its seats' account
+// names (a bot seat marked), a local one by the slot colours.
+TEST(PauseOverlay, NamesThePausingPlayerAsTheHudDoes) {
+    const struct {
+        const char* name;
+        bool online;
+        uint8_t by;
+        const char* shown;
+    } cases[] = {
+        {"an online seat", true, 0, "Ivo"},
+        {"an online bot seat", true, 3, "Tito (CPU)"},
+        {"a local player", false, 0, "Red"},
+        {"a local bot", false, 3, "Purple (CPU)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.settings().lang = texts::Language::En;
+        if (c.online) {
+            session::OnlineSeat seat;
+            seat.names = {"Ivo", std::nullopt, std::nullopt, "Tito"};
+            rig.driver.world().resource_mut<session::Match>()->online = seat;
+        }
+        rig.game().paused = true;
+        rig.game().paused_by = c.by;
+        rig.driver.frame();
+        std::vector<std::string> texts;
+        rig.driver.world().query<const engine::ui::Text>().each(
+            [&](const engine::ui::Text& t) { texts.push_back(t.text); });
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.shown), texts.end());
+    }
+}
+
 TEST(PauseOverlay, HighlightsTheFocusedFrame) {
     Rig rig;
     rig.game().paused = true;

@@ -127,6 +127,40 @@ TEST(ResultsPodium, WinnerDrawAndLonePlayer) {
     }
 }
 
+// The headline and the rows name the players as the HUD beside them does: an online match by
+// its seats' account names (a seat nobody holds keeps its default name), a local match by its own.
+TEST(ResultsNames, OnlineSeatsByTheirNamesLocalSlotsByTheirOwn) {
+    const struct {
+        const char* name;
+        core::Mode mode;
+        bool online;
+        uint8_t winner;
+        const char* headline;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"online podium", core::Mode::Classic, true, 0, "Ivo wins the match!",
+         {"Ivo", "Blue", "Tito"}},
+        {"online battle royale", core::Mode::BattleRoyale, true, 3, "Tito wins the match!",
+         {"Ivo", "Tito"}},
+        {"local podium", core::Mode::Classic, false, 1, "Blue wins the match!",
+         {"Red", "Blue", "Purple"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(c.mode, 1, 3);
+        rig.driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
+        if (c.online) {
+            session::OnlineSeat seat;
+            seat.names = {"Ivo", std::nullopt, std::nullopt, "Tito"};
+            rig.match().online = seat;
+        }
+        rig.end(c.winner);
+        EXPECT_TRUE(rig.shows(c.headline));
+        for (const std::string& row : c.rows) EXPECT_TRUE(rig.shows(row)) << row;
+        EXPECT_EQ(rig.shows("Red"), !c.online) << "an online seat never falls back to a colour";
+    }
+}
+
 TEST(ResultsPodium, SharedPlacesStandOnPedestalsOfOneHeight) {
     Rig rig(core::Mode::Classic, 1, 2);
     rig.end(std::nullopt);

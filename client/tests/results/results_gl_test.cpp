@@ -2,10 +2,12 @@
 // the whole window, dimmed by the root's colour, with the options framed.
 #include <gtest/gtest.h>
 
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
 
 namespace dunavrel_client::results {
 namespace {
@@ -59,6 +61,57 @@ TEST(ResultsOverlayGl, CoversTheWindowWithItsOptions) {
     EXPECT_EQ(options, 2u);
     const auto shot = driver.capture_window();
     EXPECT_EQ(shot.width, 640u);
+}
+
+// Every shown node of the overlay, confetti aside, lies inside the window: the podium of four
+// with the emotes, the four rows and the options, with and without a crate to open, in the
+// windows people play in (16:9 ones are all the same 480 x 270 canvas, 5:4 a taller one).
+TEST(ResultsOverlayGl, TheWholeColumnLiesInsideTheWindow) {
+    for (const char* window : {"1280x720", "1440x810", "1280x1024"}) {
+        for (const std::size_t crates : {0u, 1u}) {
+            SCOPED_TRACE(std::string(window) + (crates > 0 ? " with a crate" : " without"));
+            MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", window}},
+                                true,
+                                setup_of(core::Mode::Classic, 1, 3)});
+            driver.frame();
+            driver.drawing(false);
+            for (std::size_t i = 0; i < crates; ++i) {
+                api::CrateView crate;
+                crate.id = static_cast<int64_t>(i + 1);
+                driver.world().resource_mut<online_ui::OnlineUi>()->crates.push_back(crate);
+            }
+            play_to_the_end(driver, 1);
+            driver.frames(3);
+            std::optional<engine::Entity> root;
+            driver.world().query<const ResultsOverlay>().each(
+                [&](engine::Entity e, const ResultsOverlay&) { root = e; });
+            ASSERT_TRUE(root);
+            std::size_t offers = 0;
+            driver.world().query<const CrateOption>().each([&](const CrateOption&) { ++offers; });
+            EXPECT_EQ(offers, crates);
+            const auto* window_box = driver.world().get<engine::ui::ComputedNode>(*root);
+            ASSERT_NE(window_box, nullptr);
+            const engine::ui::Rect w = window_box->rect();
+            std::size_t checked = 0;
+            std::vector<engine::Entity> open = {*root};
+            while (!open.empty()) {
+                const engine::Entity e = open.back();
+                open.pop_back();
+                if (const auto* kids = driver.world().get<engine::Children>(e))
+                    open.insert(open.end(), kids->entities.begin(), kids->entities.end());
+                if (e == *root || driver.world().get<Confetto>(e) != nullptr) continue;
+                const auto* node = driver.world().get<engine::ui::ComputedNode>(e);
+                if (node == nullptr || !node->visible || node->size.height <= 0.0f) continue;
+                const engine::ui::Rect r = node->rect();
+                ++checked;
+                EXPECT_GE(r.y, w.y - 0.5f) << "a node above the window's top";
+                EXPECT_LE(r.y + r.height, w.y + w.height + 0.5f) << "a node below its bottom";
+                EXPECT_GE(r.x, w.x - 0.5f);
+                EXPECT_LE(r.x + r.width, w.x + w.width + 0.5f);
+            }
+            EXPECT_GT(checked, 40u);
+        }
+    }
 }
 
 }  // namespace
