@@ -1008,6 +1008,9 @@ struct HubFocus {
     std::optional<std::array<float, 2>> anchor;
     bool scroll_pending = false;
     uint8_t missing_frames = 0;  // runs in a row without the focused control, saturating
+    // The focus stands in for a default target not built yet (a map page still loading): it
+    // moves there once that target is built, unless a key moved it first.
+    bool stand_in = false;
     friend bool operator==(const HubFocus&, const HubFocus&) = default;
 };
 

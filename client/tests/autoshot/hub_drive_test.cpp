@@ -60,15 +60,15 @@ EditorAction command(CommunityCommand tag, uint64_t n = 0) {
 
 // The script's keys: from the first card up to the Filters button and into the panel, up from
 // Done to the Challenge type and back out; down to the second card's row and left onto it, open
-// it; right from Back onto Play, Play, and Play on the card at one person. Then the only miner
-// leaves the challenge, life after life, until it is lost, and the results' second choice leads
-// back to the map's page.
+// it; Play, where its page puts the focus once loaded, and Play on the card at one person. Then
+// the only miner leaves the challenge, life after life, until it is lost, and the results' second
+// choice leads back to the map's page.
 std::string hub_script() {
     std::string script =
         "w:5,k:ArrowUp,k:ArrowUp,k:ArrowUp,k:ArrowRight,k:ArrowRight,k:Enter,w:3,"
         "k:ArrowUp,k:ArrowUp,k:ArrowUp,k:Enter,w:3,k:Escape,w:3,"
         "k:ArrowDown,w:1,k:ArrowLeft,w:1,k:Enter,w:5,"
-        "k:ArrowRight,w:1,k:Enter,w:5,k:Enter,w:10,f:8,";
+        "k:Enter,w:5,k:Enter,w:10,f:8,";
     for (int life = 0; life < 8; ++life) script += "x,w:30,";
     return script + "until,f:0,w:90,k:ArrowDown,w:2,k:Enter,w:10";
 }

@@ -1,11 +1,7 @@
 // Both endings played with the program's window from a staged run: the story after the last
 // boss, paged with the confirm key, ends in its credits, which end (by themselves, or by a key)
-// on the run page. And (when DUNAVREL_STORY_SHOTS names a folder) the pictures of
-// docs/screenshots of both endings' credits.
+// on the run page.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/campaign/campaign.hpp"
@@ -95,44 +91,6 @@ TEST(StoryRoad, BothEndingsEndInTheirCreditsAndComeBackToTheRunPage) {
         EXPECT_TRUE(
             driver.world().resource<campaign::Campaign>().saves.slots[0]->story_seen.contains(
                 std::string(c.story)));
-    }
-}
-
-// The credits of both endings 7 s in (when DUNAVREL_STORY_SHOTS names a folder): the program
-// raises them only after its last bosses are beaten, which no automated run of the program plays.
-TEST(StoryShots, BothEndingsCredits) {
-    const char* dir = std::getenv("DUNAVREL_STORY_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_STORY_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    struct Shot {
-        const char* name;
-        uint8_t ending;
-    };
-    for (const Shot& shot : {Shot{"credits-gold.png", 0}, Shot{"credits-true.png", 1}}) {
-        SCOPED_TRACE(shot.name);
-        testing::DriverOptions options;
-        options.env = {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_SETTINGS_RESET", "1"}};
-        options.window = true;
-        testing::MatchDriver driver(options);
-        driver.drawing(false);
-        driver.frame();
-        stage_run(driver, "perfuratriz");
-        driver.world().resource_mut<campaign::Campaign>()->last_boss_node.reset();
-        enter_campaign(driver);
-        engine::World& world = driver.world();
-        {
-            auto v = world.resource_mut<MenuView>();
-            v->page = MenuPage::credits(shot.ending);
-            v->credits_since = engine::secs_f32(world.resource<engine::RealTime>().elapsed);
-        }
-        world.flush();
-        constexpr int FRAMES = 7 * 60;
-        driver.frames(FRAMES - 8);
-        driver.drawing(true);
-        driver.frames(8);
-        driver.save_window(out / shot.name);
-        driver.frames(2);
-        EXPECT_TRUE(std::filesystem::exists(out / shot.name));
     }
 }
 

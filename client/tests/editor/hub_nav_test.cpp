@@ -267,6 +267,37 @@ TEST(HubNav, ScoringSkipsControlsNotLaidOutYet) {
     EXPECT_EQ(rig.focused(), id(2));
 }
 
+// A page whose default target comes later (a map page still loading): the focus waits on the
+// first control in reading order, then goes to the default once it is built, unless a key moved
+// it meanwhile; a confirm there acts on the default, not on the stand-in.
+TEST(HubNav, AFocusStandingInForALateDefaultGoesToItOnceBuilt) {
+    const EditorAction later = EditorAction::with_small(ActionCode::SetNewKind, 0);
+    struct Case {
+        const char* what;
+        std::optional<KeyCode> key;
+        EditorAction expected;
+    };
+    const Case cases[] = {
+        {"untouched: to the default", std::nullopt, later},
+        {"moved by a key: kept", KeyCode::ArrowRight, id(2)},
+    };
+    for (const Case& c : cases) {
+        NavRig rig;
+        rig.control(rig.root, id(1), 20.0f, 20.0f);
+        rig.control(rig.root, id(2), 80.0f, 20.0f);
+        rig.frames(2);
+        ASSERT_EQ(rig.focused(), id(1)) << c.what;
+        if (c.key) rig.frame({*c.key});
+        rig.control(rig.root, later, 20.0f, 80.0f);
+        rig.frames(2);
+        EXPECT_EQ(rig.focused(), c.expected) << c.what;
+        // Later controls never pull a focus the player already has.
+        rig.control(rig.root, EditorAction::with_small(ActionCode::SetHubTab, 2), 80.0f, 80.0f);
+        rig.frames(2);
+        EXPECT_EQ(rig.focused(), c.expected) << c.what;
+    }
+}
+
 TEST(HubNav, RebuildsKeepTheFocusAndAVanishedControlGivesWayToTheNearest) {
     // The same actions again: kept.
     {

@@ -133,6 +133,7 @@ void follow_context(HubFocus& focus, const HubContext& now) {
     if (changed) {
         focus.anchor.reset();
         focus.missing_frames = 0;
+        focus.stand_in = false;
     }
     focus.context = now;
 }
@@ -275,13 +276,22 @@ void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx) {
         focus.anchor = centre(candidates[i]);
         focus.scroll_pending = true;
         focus.missing_frames = 0;
+        focus.stand_in = false;
     };
-    const auto take_default = [&] {
+    // The first default target built, if any.
+    const auto default_target = [&]() -> std::optional<size_t> {
         for (const EditorAction& key : default_focus_keys(now, *editor, community))
             for (size_t i = 0; i < candidates.size(); ++i)
-                if (candidates[i].action == key) return take(i);
-        take(hub_reading_order(candidates).front());
+                if (candidates[i].action == key) return i;
+        return std::nullopt;
     };
+    const auto take_default = [&] {
+        if (const auto target = default_target()) return take(*target);
+        take(hub_reading_order(candidates).front());
+        focus.stand_in = true;
+    };
+    if (!candidates.empty() && focus.focus && focus.stand_in && nav.empty())
+        if (const auto target = default_target()) take(*target);
     if (!candidates.empty()) {
         if (focus.focus) {
             const auto found = std::ranges::find(candidates, *focus.focus, &NavCandidate::action);
