@@ -134,9 +134,8 @@ inline looks::DrawnLook drawn_look(const dunavrel_engine::World& world, std::siz
 // the shared default names.
 inline std::optional<std::span<const std::optional<std::string>>> seat_names(
     const dunavrel_engine::World& world) {
-    const session::OnlineSeat* seat = session::online_seat(world);
-    if (seat == nullptr) return std::nullopt;
-    return std::span<const std::optional<std::string>>(seat->names);
+    const auto* match = world.get_resource<session::Match>();
+    return match != nullptr ? session::seat_names_of(*match) : std::nullopt;
 }
 // The rating points of seat `slot` of an online match; empty for a seat without a rank record.
 inline std::optional<int32_t> seat_rating(const session::OnlineSeat& seat, std::size_t slot) {

@@ -89,10 +89,5 @@ inline void leave_online_match(dunavrel_engine::World& world) {
 inline void send_resume_request(dunavrel_engine::World& world) {
     common::run_seam<SendResumeRequest>(world);
 }
-// The per-seat account names of an online match; none: the shared default names.
-inline std::optional<std::vector<std::optional<std::string>>> seat_names(
-    const dunavrel_engine::World& world) {
-    return session::online_seat_names(world);
-}
 
 }  // namespace dunavrel_client::pause::inputs

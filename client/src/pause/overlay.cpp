@@ -1,8 +1,6 @@
 // The pause overlay's node tree: the dimmed screen, the panel and the rows of the page shown.
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <span>
 
 #include "client/src/pause/inputs.hpp"
 #include "client/src/pause/pause.hpp"
@@ -185,10 +183,9 @@ void spawn_paused_by(ChildCommands& parent, const ui_kit::Kit& kit, const Overla
                      texts::Language lang) {
     const core::GameState& game = view.match->game;
     // Online, the seats carry their accounts' names, as the HUD shows them.
-    std::optional<std::span<const std::optional<std::string>>> seats;
-    if (view.match->online) seats = view.match->online->names;
-    std::string name = texts::player_display_name(texts::match_names(game, seats), lang,
-                                                  static_cast<uint32_t>(view.player));
+    std::string name =
+        texts::player_display_name(texts::match_names(game, session::seat_names_of(*view.match)),
+                                   lang, static_cast<uint32_t>(view.player));
     if (view.player < game.players.size() && !game.players[view.player].is_human())
         name = fmt::format("{} ({})", name, texts::base_text(lang, BaseText::Cpu));
     ui::Node line;

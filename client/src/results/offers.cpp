@@ -6,7 +6,6 @@
 #include "client/src/results/inputs.hpp"
 #include "client/src/results/parts.hpp"
 #include "client/src/results/seam.hpp"
-#include "engine/src/ecs/hierarchy.hpp"
 
 namespace dunavrel_client::results {
 namespace {
@@ -38,14 +37,12 @@ Build offer_build(const World& world) {
 
 // The offer's size: an option's beside the options on the desktop layout, a line of its own
 // below them under the touch layout.
-constexpr float OFFER_WIDTH = 118.0f;
-constexpr float OFFER_HEIGHT = 18.0f;
 constexpr float TOUCH_OFFER_WIDTH = 222.0f;
 constexpr float TOUCH_OFFER_HEIGHT = 28.0f;
 
 void spawn_crate_offer(ChildCommands& box, const Build& b, uint32_t count) {
-    ui::Node node = parts::sized_node(parts::sized(b, OFFER_WIDTH, TOUCH_OFFER_WIDTH),
-                                      parts::sized(b, OFFER_HEIGHT, TOUCH_OFFER_HEIGHT));
+    ui::Node node = parts::sized_node(parts::sized(b, parts::OPTION_WIDTH, TOUCH_OFFER_WIDTH),
+                                      parts::sized(b, parts::OPTION_HEIGHT, TOUCH_OFFER_HEIGHT));
     node.column_gap = ui::Val::px(4.0f);
     node.align_items = ui::AlignItems::Center;
     node.justify_content = ui::JustifyContent::Center;
@@ -94,13 +91,10 @@ void update_crate_option(engine::SystemCtx& ctx) {
     // On the desktop layout a line of its own would push the column past the top and bottom of a
     // 16:9 window (the whole podium, the emotes and four rows fill it), so the offer joins the
     // options' row; the touch layout scrolls and keeps it below them.
-    engine::Entity parent = *box;
-    if (!b.kit.touch) {
-        const auto* kids = world.get<engine::Children>(*box);
-        if (kids != nullptr && !kids->entities.empty()) parent = kids->entities.front();
-    }
-    ctx.commands().entity(parent).with_children(
-        [&](ChildCommands& children) { spawn_crate_offer(children, b, n); });
+    const std::optional<engine::Entity> row = b.kit.touch ? std::nullopt : only<OptionsRow>(world);
+    ctx.commands().entity(row.value_or(*box)).with_children([&](ChildCommands& children) {
+        spawn_crate_offer(children, b, n);
+    });
 }
 
 void update_ad_option(engine::SystemCtx& ctx) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <span>
 #include <string>
 
 #include "client/src/results/inputs.hpp"
@@ -37,6 +35,12 @@ inline LinearColor lavender() {
 
 // The slot colours of the arena modes, then the four more of the battle-royale teams (sRGB): the
 // arena's own player colours.
+// An option button's size, on the desktop layout and under the touch layout.
+inline constexpr float OPTION_WIDTH = 118.0f;
+inline constexpr float OPTION_HEIGHT = 18.0f;
+inline constexpr float TOUCH_OPTION_WIDTH = 108.0f;
+inline constexpr float TOUCH_OPTION_HEIGHT = 28.0f;
+
 inline constexpr const std::array<std::array<float, 3>, 8>& TEAM_COLOURS = inputs::PLAYER_COLOURS;
 inline LinearColor srgb(const std::array<float, 3>& c) {
     return LinearColor::srgb(c[0], c[1], c[2]);
@@ -87,9 +91,8 @@ inline std::optional<looks::CosmeticRow> outfit_of(const Build& b, std::size_t s
 
 // The name the HUD gives the slot: an online match names its seats after their accounts.
 inline std::string display_name(const Build& b, uint32_t slot) {
-    std::optional<std::span<const std::optional<std::string>>> seats;
-    if (b.match->online) seats = b.match->online->names;
-    return texts::player_display_name(texts::match_names(b.match->game, seats), b.lang, slot);
+    return texts::player_display_name(
+        texts::match_names(b.match->game, session::seat_names_of(*b.match)), b.lang, slot);
 }
 
 }  // namespace dunavrel_client::results::parts

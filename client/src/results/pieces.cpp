@@ -112,10 +112,11 @@ void spawn_match_options(ChildCommands& parent, const Build& b, uint8_t context)
         ui::Node row;
         row.margin.top = ui::Val::px(6.0f);
         row.column_gap = ui::Val::px(sized(b, 8.0f, 6.0f));
-        column.spawn(row).with_children([&](ChildCommands& options) {
+        column.spawn(row, OptionsRow{}).with_children([&](ChildCommands& options) {
             for (uint64_t i = 0; i < 2; ++i)
                 spawn_results_option(options, b, i, option_label(b, context, i),
-                                     sized(b, 118.0f, 108.0f), sized(b, 18.0f, 28.0f));
+                                     sized(b, parts::OPTION_WIDTH, parts::TOUCH_OPTION_WIDTH),
+                                     sized(b, parts::OPTION_HEIGHT, parts::TOUCH_OPTION_HEIGHT));
         });
     });
 }

@@ -43,6 +43,8 @@ inline constexpr float CHOICE_GUARD_SECS = 1.0f;
 struct ResultsOverlay {};
 // On the column holding the standard options (the offers join it).
 struct OptionsBox {};
+// On the row of the standard options inside it.
+struct OptionsRow {};
 // On each option button.
 struct ResultsOption {};
 // On the frame image inside each option button.

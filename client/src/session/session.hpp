@@ -55,6 +55,13 @@ struct Match {
     const auto* match = world.get_resource<Match>();
     return match != nullptr && match->online ? &*match->online : nullptr;
 }
+// The seats' names of an online match, viewed in place in its record; none (the default names)
+// for a local one.
+[[nodiscard]] inline std::optional<std::span<const std::optional<std::string>>> seat_names_of(
+    const Match& match) {
+    if (!match.online) return std::nullopt;
+    return std::span<const std::optional<std::string>>(match.online->names);
+}
 // The seats' names of the running online match; none (the default names) otherwise.
 [[nodiscard]] inline std::optional<std::vector<std::optional<std::string>>> online_seat_names(
     const dunavrel_engine::World& world) {

@@ -352,9 +352,16 @@ std::uint32_t board_page_of_word(const std::optional<std::string>& word) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(*page, BOARD_PAGES));
 }
 
-api::FakeResponder offline_responder(bool maps, bool account) {
-    if (maps) return &maps_or_refuse;
-    return account ? &account_or_refuse : &refuse_every_request;
+api::FakeResponder offline_responder(OfflineAnswers answers) {
+    switch (answers) {
+        case OfflineAnswers::Maps:
+            return &maps_or_refuse;
+        case OfflineAnswers::Account:
+            return &account_or_refuse;
+        case OfflineAnswers::None:
+            break;
+    }
+    return &refuse_every_request;
 }
 
 std::string server_host(std::string_view server_url) {
@@ -493,9 +500,13 @@ void build_fake_data(dunavrel_engine::World& world, settings::Settings& settings
 
     // No request of a run with fake data leaves the machine; the editor's screens get the
     // example community's answers, and the signed-in ranked screen its account.
-    const bool maps = screen == "editor" || screen == "editor-hub";
+    OfflineAnswers answers = OfflineAnswers::None;
+    if (screen == "editor" || screen == "editor-hub")
+        answers = OfflineAnswers::Maps;
+    else if (input.account && screen == "ranked")
+        answers = OfflineAnswers::Account;
     if (auto api = world.get_resource_mut<api::Api>())
-        api->fake_responder = offline_responder(maps, input.account && screen == "ranked");
+        api->fake_responder = offline_responder(answers);
     dunavrel_engine::logger(FAKE_LOG_TARGET)
         ->info("dados de exemplo: tela {}, conta {}", screen.empty() ? "-" : screen,
                input.account ? "sim" : "não");

@@ -60,10 +60,11 @@ inline constexpr std::string_view FAKE_TOKEN = "ficha";
 [[nodiscard]] std::uint8_t board_of_word(const std::optional<std::string>& word);
 [[nodiscard]] std::uint32_t board_page_of_word(const std::optional<std::string>& word);
 
-// What the fake responder of a run answers: with `maps` the community maps' reads, with
-// `account` the account's read (the fake account, without the birth switch), and every other
-// request refused here, publishing included.
-[[nodiscard]] api::FakeResponder offline_responder(bool maps, bool account = false);
+// What the fake responder of a run answers besides refusing every other request here,
+// publishing included: nothing, the community maps' reads, or the account's read (the fake
+// account, without the birth switch).
+enum class OfflineAnswers : std::uint8_t { None, Maps, Account };
+[[nodiscard]] api::FakeResponder offline_responder(OfflineAnswers answers);
 // The responder of a live run: none, so requests reach the server, when the address is a
 // loopback host; else the refusing one (the run's requests never leave the machine).
 [[nodiscard]] api::FakeResponder live_responder(std::string_view server_url);
