@@ -86,12 +86,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--notices") {
             const bool drop = i + 1 < argc && std::string(argv[i + 1]) == "drop";
             if (drop) ++i;
-            options.script = dunavrel_stand_in::notices_room_script(drop);
-            options.answer_keep_alives = true;
+            dunavrel_stand_in::use_notices_room(options, drop);
             // The script waits for the client's emotes for as long as the stand-in runs.
             options.deadline = std::chrono::minutes(10);
-            // A dropped link stays down: its resumes are refused.
-            if (drop) options.max_connections = 1;
         } else if (arg == "--phones" && i + 1 < argc) {
             dunavrel_stand_in::PadRelayOptions relay;
             relay.phones =
@@ -117,9 +114,9 @@ int main(int argc, char** argv) {
             coop.own_members = 2;
             if (room == "story") coop.story = "prologo";
             if (room == "guest") {
-                auto run = dunavrel_core::new_campaign_run(*dunavrel_core::program_campaign(),
-                                                           dunavrel_core::Difficulty::Normal,
-                                                           false, 3);
+                auto run =
+                    dunavrel_core::new_campaign_run(*dunavrel_core::program_campaign(),
+                                                    dunavrel_core::Difficulty::Normal, false, 3);
                 run.cleared = {"1-1"};
                 run.unlocked = {"1-1", "1-2"};
                 run.medals["1-1"] = {true, true, false};

@@ -57,4 +57,10 @@ std::vector<Step> notices_room_script(bool drop_link) {
     return steps;
 }
 
+void use_notices_room(Options& options, bool drop_link) {
+    options.script = notices_room_script(drop_link);
+    options.answer_keep_alives = true;
+    if (drop_link) options.max_connections = 1;
+}
+
 }  // namespace dunavrel_stand_in

@@ -21,5 +21,9 @@ inline constexpr std::string_view NOTICES_ROOM_CODE = "SALA";
 // the room's code, the match's start, one full state, then the members' changes
 // at the emotes, and the dropped link after the second emote when `drop_link`.
 [[nodiscard]] std::vector<Step> notices_room_script(bool drop_link);
+// Sets the stand-in's options to play that room: its script, the keep-alives answered, and with
+// `drop_link` a single connection, so that the dropped link's resumes are refused. The caller
+// sets how long the script may wait.
+void use_notices_room(Options& options, bool drop_link);
 
 }  // namespace dunavrel_stand_in

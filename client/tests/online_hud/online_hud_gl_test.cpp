@@ -42,11 +42,8 @@ struct OnlineRun {
     ~OnlineRun() { net::close_server_link(*driver.world().resource_mut<net::Net>()); }
     static dunavrel_stand_in::Options options() {
         dunavrel_stand_in::Options o;
-        o.script = dunavrel_stand_in::notices_room_script(true);
-        o.answer_keep_alives = true;
+        dunavrel_stand_in::use_notices_room(o, true);
         o.deadline = DEADLINE;
-        // A dropped link stays down: its resumes are refused.
-        o.max_connections = 1;
         return o;
     }
     void send(ClientMsg msg) {
