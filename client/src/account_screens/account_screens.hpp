@@ -217,8 +217,7 @@ struct LeagueStanding {
     friend bool operator==(const LeagueStanding&, const LeagueStanding&) = default;
 };
 [[nodiscard]] LeagueStanding league_standing(int32_t points);
-// The rating with the most points among those with games (the later one on a tie), or none.
-[[nodiscard]] const api::ModeRating* best_rating(std::span<const api::ModeRating> ratings);
+using api::best_rating;
 // The best rating's league, when its mode is one the game knows.
 [[nodiscard]] std::optional<LeagueStanding> best_league(std::span<const api::ModeRating> ratings);
 

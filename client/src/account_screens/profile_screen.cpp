@@ -270,13 +270,6 @@ LeagueStanding league_standing(int32_t points) {
     return {rank.league, rank.division};
 }
 
-const api::ModeRating* best_rating(std::span<const api::ModeRating> ratings) {
-    const api::ModeRating* best = nullptr;
-    for (const api::ModeRating& r : ratings)
-        if (r.games != 0 && (best == nullptr || r.points >= best->points)) best = &r;
-    return best;
-}
-
 std::optional<LeagueStanding> best_league(std::span<const api::ModeRating> ratings) {
     const api::ModeRating* best = best_rating(ratings);
     if (best == nullptr || !dunavrel_protocol::mode_from_id(best->mode)) return std::nullopt;

@@ -69,6 +69,13 @@ constexpr FieldSpec PROFILE[] = {
 
 }  // namespace
 
+const ModeRating* best_rating(std::span<const ModeRating> ratings) {
+    const ModeRating* best = nullptr;
+    for (const ModeRating& r : ratings)
+        if (r.games != 0 && (best == nullptr || r.points >= best->points)) best = &r;
+    return best;
+}
+
 DUNAVREL_API_RECORD(SeasonInfo, SEASON_INFO)
 DUNAVREL_API_RECORD(ModeRating, MODE_RATING)
 DUNAVREL_API_RECORD(Stats, STATS)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct ModeRating {
     uint32_t wins = 0;
     friend bool operator==(const ModeRating&, const ModeRating&) = default;
 };
+
+// The rating with the most points among those with games (the later one on a tie), or none.
+[[nodiscard]] const ModeRating* best_rating(std::span<const ModeRating> ratings);
 
 struct Stats {
     uint32_t games = 0;

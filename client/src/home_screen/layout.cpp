@@ -56,10 +56,8 @@ float trophy_progress(int32_t trophies) {
 
 std::optional<int32_t> best_rating(const online_ui::OnlineUi& online) {
     if (!online.account) return std::nullopt;
-    std::optional<int32_t> best;
-    for (const api::ModeRating& r : online.account->modes)
-        if (r.games != 0 && (!best || r.points > *best)) best = r.points;
-    return best;
+    const api::ModeRating* best = api::best_rating(online.account->modes);
+    return best != nullptr ? std::optional<int32_t>(best->points) : std::nullopt;
 }
 
 std::string hero_name(Lang lang, const settings::Settings& settings) {

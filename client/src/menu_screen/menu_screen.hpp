@@ -300,7 +300,7 @@ struct ChipFacts {
     std::optional<int32_t> profile_diamonds;
     std::optional<uint32_t> account_coins;  // the account record's
     std::optional<int32_t> account_diamonds;
-    std::vector<int32_t> played_mode_points;  // the points of every mode rating with games
+    std::optional<int32_t> best_points;  // the best points among the mode ratings with games
     std::optional<ui_kit::ClanEmblem> clan;
 };
 [[nodiscard]] Chip screen_chip(const ChipFacts& facts);

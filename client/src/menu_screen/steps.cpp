@@ -101,13 +101,11 @@ Chip screen_chip(const ChipFacts& facts) {
     chip.name = cut(account->nick.empty() ? account_word : account->nick);
     chip.trophies = menu::account_peak(*account);
     chip.clan = facts.clan;
-    if (facts.played_mode_points.empty()) {
+    if (!facts.best_points) {
         chip.line = std::string(texts::online_text(lang, OnlineText::NoGamesYet));
         return chip;
     }
-    const int32_t points =
-        *std::max_element(facts.played_mode_points.begin(), facts.played_mode_points.end());
-    const texts::LeagueRank rank = texts::league_rank(points);
+    const texts::LeagueRank rank = texts::league_rank(*facts.best_points);
     chip.line = texts::league_name(lang, rank.league, rank.division);
     chip.league = static_cast<ui_kit::League>(rank.league);
     return chip;
@@ -129,8 +127,8 @@ ChipFacts chip_facts(Lang lang, const settings::Settings& settings, const menu::
         const api::Account& account = *online.account;
         facts.account_coins = account.coins;
         facts.account_diamonds = account.diamonds;
-        for (const api::ModeRating& mode : account.modes)
-            if (mode.games != 0) facts.played_mode_points.push_back(mode.points);
+        if (const api::ModeRating* best = api::best_rating(account.modes))
+            facts.best_points = best->points;
         if (account.clan) facts.clan = ui_kit::ClanEmblem{account.clan->icon, account.clan->color};
     }
     return facts;

@@ -58,7 +58,7 @@ struct ChipCase {
     std::optional<api::Account> account;
     std::optional<std::string> held_name;
     bool offline = false;
-    std::vector<int32_t> points;
+    std::optional<int32_t> points;  // the best among the modes with games
     std::string chip_name;
     std::string line;
     uint8_t league = 255;
@@ -149,7 +149,7 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
         {"no games yet", "x", true, rita, {}, false, {}, "Rita", "no games yet", 255, false, 910},
         {"an account without a nick", "x", true, unnamed, {}, false, {}, "Account", "no games yet"},
         {"points -40", "x", true, rita, {}, false, {-40}, "Rita", league(0, 1), 0, false, 910},
-        {"points 350", "x", true, rita, {}, false, {350, 120}, "Rita", league(1, 1), 1, false, 910},
+        {"points 350", "x", true, rita, {}, false, 350, "Rita", league(1, 1), 1, false, 910},
         {"points 1750", "x", true, rita, {}, false, {1750}, "Rita", league(5, 3), 5, false, 910},
         {"points 1800", "x", true, rita, {}, false, {1800}, "Rita", league(6, 0), 6, false, 910},
         {"points 5000", "x", true, rita, {}, false, {5000}, "Rita", league(6, 0), 6, false, 910},
@@ -170,7 +170,7 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
         f.net = &net;
         f.online = &online;
         f.account_offline = c.offline;
-        f.played_mode_points = c.points;
+        f.best_points = c.points;
         const Chip chip = screen_chip(f);
         EXPECT_EQ(chip.name, c.chip_name);
         EXPECT_EQ(chip.line, c.line);
