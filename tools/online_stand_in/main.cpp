@@ -11,11 +11,15 @@
 // (its members drop and come back at the client's emotes), and with --notices drop it also drops
 // that client's link at its second emote and refuses every later connection; with --phones N it
 // serves the pad relay on "/ws/pad" too, N stand-in phones (at most four) taking the first slots
-// of every new session at once; with --lost the first client that says Hello is welcomed and its
-// link then shut without a Close frame, as a link lost; with --campaign it holds a co-op campaign
-// room "K7QX" with two members of its own: the client hosts it and they sit down after it
-// (host), the same with the group reading the prologue first (story), or Ana hosts it already and
-// the client joins it (guest).
+// of every new session at once, with --dropped N as many more joining and lost at once (their
+// places kept), with --pad-code CODE the first session opened getting CODE (so that its join
+// link and QR code are the same from run to run), and with --pad-match CODE a session CODE open
+// from the start, hosted by a stand-in game in a local match, which the phones sit in and the
+// client may join as a pad (any of these serves the relay); with --lost the first client that
+// says Hello is welcomed and its link then shut without a Close frame, as a link lost; with
+// --campaign it holds a co-op campaign room "K7QX" with two members of its own: the client hosts
+// it and they sit down after it (host), the same with the group reading the prologue first
+// (story), or Ana hosts it already and the client joins it (guest).
 #include <poll.h>
 #include <unistd.h>
 
@@ -24,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +43,15 @@
 int main(int argc, char** argv) {
     dunavrel_stand_in::Options options;
     long seconds = 600;
+    // The pad relay's options, gathered from every pad option before the relay is made.
+    std::optional<dunavrel_stand_in::PadRelayOptions> relay;
+    const auto pads = [&relay]() -> dunavrel_stand_in::PadRelayOptions& {
+        if (!relay) relay.emplace();
+        return *relay;
+    };
+    const auto count = [](const char* text) {
+        return static_cast<size_t>(std::clamp(std::strtol(text, nullptr, 10), 0L, 4L));
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--tls") {
@@ -90,10 +104,17 @@ int main(int argc, char** argv) {
             // The script waits for the client's emotes for as long as the stand-in runs.
             options.deadline = std::chrono::minutes(10);
         } else if (arg == "--phones" && i + 1 < argc) {
-            dunavrel_stand_in::PadRelayOptions relay;
-            relay.phones =
-                static_cast<size_t>(std::clamp(std::strtol(argv[++i], nullptr, 10), 0L, 4L));
-            options.pad_relay = std::make_shared<dunavrel_stand_in::PadRelay>(std::move(relay));
+            pads().phones = count(argv[++i]);
+        } else if (arg == "--dropped" && i + 1 < argc) {
+            pads().dropped = count(argv[++i]);
+        } else if ((arg == "--pad-code" || arg == "--pad-match") && i + 1 < argc) {
+            const std::string code = argv[++i];
+            if (!dunavrel_stand_in::is_pad_code(code)) {
+                std::fprintf(stderr, "online_stand_in: %s: código de quatro símbolos de %s\n",
+                             arg.c_str(), "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+                return 2;
+            }
+            (arg == "--pad-code" ? pads().first_code : pads().match_code) = code;
         } else if (arg == "--lost") {
             dunavrel_protocol::ServerMsg::Welcome welcome;
             welcome.id = 3;
@@ -134,10 +155,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
                          "[--lobby host|guest|royale|found] [--notices [drop]] [--phones N] "
-                         "[--lost] [--campaign host|guest|story] [--seconds N]\n");
+                         "[--dropped N] [--pad-code CODE] [--pad-match CODE] [--lost] "
+                         "[--campaign host|guest|story] [--seconds N]\n");
             return 2;
         }
     }
+    if (relay) options.pad_relay = std::make_shared<dunavrel_stand_in::PadRelay>(std::move(*relay));
     dunavrel_stand_in::StandIn stand_in(options);
     std::printf("%s\n", stand_in.game_address(options.tls ? "localhost" : "127.0.0.1").c_str());
     if (options.tls) std::printf("%s\n", stand_in.certificate_file().c_str());

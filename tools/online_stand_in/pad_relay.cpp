@@ -3,6 +3,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -67,6 +68,36 @@ std::string random_pad_token() {
     return token;
 }
 
+bool is_pad_code(const std::string& code) {
+    return code.size() == 4 && std::ranges::all_of(code, [](char c) {
+               return ALPHABET.find(c) != std::string_view::npos;
+           });
+}
+
+std::string match_pad_state() {
+    static constexpr std::array<const char*, 4> COLOURS = {"#d64040", "#3d78db", "#45ab4f",
+                                                           "#a854c7"};
+    json slots = json::array();
+    for (const char* colour : COLOURS)
+        slots.push_back({{"active", true},
+                         {"alive", true},
+                         {"can_emote", false},
+                         {"color", colour},
+                         {"detonator", false},
+                         {"emotes", json::array()},
+                         {"holding", false}});
+    return json{{"br", false}, {"slots", slots}, {"t", "state"}, {"ui", "match"}}.dump();
+}
+
+PadRelay::PadRelay(PadRelayOptions options) : options_(std::move(options)) {
+    if (options_.match_code.empty()) return;
+    Session& session = sessions_[options_.match_code];
+    session.token = random_pad_token();
+    session.host = STAND_IN_HOST;
+    session.state = match_pad_state();
+    seat_phones(session, STAND_IN_HOST);
+}
+
 void PadRelay::record(size_t connection, bool from_client, const std::string& text) {
     records_.push_back(PadRecord{connection, from_client, text});
 }
@@ -98,6 +129,14 @@ void PadRelay::seat_phones(Session& session, size_t host) {
         send_to(host, json{{"t", "pad_joined"}, {"slot", i}}.dump());
         ++seated;
     }
+    size_t dropped = 0;
+    for (size_t i = options_.first_slot; i < 4 && dropped < options_.dropped; ++i) {
+        if (session.pads[i] || !session.pad_tokens[i].empty()) continue;
+        session.pad_tokens[i] = random_pad_token();
+        send_to(host, json{{"t", "pad_joined"}, {"slot", i}}.dump());
+        send_to(host, json{{"t", "pad_left"}, {"slot", i}, {"reason", "timeout"}}.dump());
+        ++dropped;
+    }
 }
 
 void PadRelay::serve(PadSocket& socket, size_t connection) {
@@ -125,7 +164,12 @@ void PadRelay::serve_host(PadSocket& socket, size_t connection, const std::strin
         for (auto& [c, session] : sessions_)
             if (token && session.token == *token) code = c;
         const bool fresh = code.empty();
-        if (fresh) {
+        if (fresh && !first_code_given_ && !options_.first_code.empty() &&
+            !sessions_.contains(options_.first_code)) {
+            code = options_.first_code;
+            first_code_given_ = true;
+            sessions_[code].token = random_pad_token();
+        } else if (fresh) {
             do code = random_pad_code();
             while (sessions_.contains(code));
             sessions_[code].token = random_pad_token();

@@ -193,6 +193,72 @@ TEST(PadLinkRelay, StandInPhonesHoldANewSessionsFirstFreeSlots) {
         << "no phone joins the reopened session again";
 }
 
+// A pad's answer to its "pad_join" of `code`, none when the link gave no text.
+std::optional<PadServerMsg> join(Relay& relay, const std::string& code) {
+    auto pad = start_pad_relay(relay.url());
+    if (!pad) return std::nullopt;
+    pad->send(R"({"code":")" + code + R"(","t":"pad_join","token":null})");
+    const auto events = until(*pad, Kind::Text);
+    if (events.empty() || events.back().kind != Kind::Text) return std::nullopt;
+    return read_pad_server_msg(events.back().text);
+}
+
+// The first session gets the fixed code, a later one a code of its own; the phones lost at once
+// keep their places, which a new pad never takes.
+TEST(PadLinkRelay, TheFirstSessionsFixedCodeAndThePhonesLostAtOnce) {
+    PadRelayOptions options;
+    options.phones = 2;
+    options.dropped = 1;
+    options.first_code = "KQ7M";
+    Relay relay(options);
+    const std::vector<HostServerMsg> seated = {host_msg::PadJoined{0}, host_msg::PadJoined{1},
+                                               host_msg::PadJoined{2},
+                                               host_msg::PadLeft{2, "timeout"}};
+    std::vector<std::string> codes;
+    std::vector<PadLink> hosts;  // held open, so that each session keeps its host
+    for (int i = 0; i < 2; ++i) {
+        auto host = start_pad_relay(relay.url());
+        ASSERT_TRUE(host);
+        host->send(HOST_OPEN);
+        const auto hosted = next_host_msg(*host);
+        ASSERT_TRUE(hosted && std::holds_alternative<host_msg::Hosted>(*hosted));
+        codes.push_back(std::get<host_msg::Hosted>(*hosted).code);
+        std::vector<HostServerMsg> heard;
+        for (size_t n = 0; n < seated.size(); ++n)
+            if (const auto msg = next_host_msg(*host)) heard.push_back(*msg);
+        EXPECT_EQ(heard, seated) << "session " << i;
+        hosts.push_back(std::move(*host));
+    }
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0], "KQ7M");
+    EXPECT_NE(codes[1], "KQ7M") << "the fixed code is the first session's alone";
+    EXPECT_TRUE(is_pad_code(codes[1])) << codes[1];
+
+    const auto reply = join(relay, "KQ7M");
+    ASSERT_TRUE(reply && std::holds_alternative<pad_msg::Joined>(*reply));
+    EXPECT_EQ(std::get<pad_msg::Joined>(*reply).slot, 3u) << "the lost phone's slot is kept";
+    EXPECT_EQ(next_host_msg(hosts[0]), HostServerMsg(host_msg::PadJoined{3}));
+    const auto full = join(relay, "KQ7M");
+    EXPECT_EQ(full, PadServerMsg(pad_msg::Err{"full"}));
+}
+
+// The stand-in game's session is open before any host: a pad joins it after its phones and
+// gets the match's state; another code is still unknown.
+TEST(PadLinkRelay, AStandInGamesMatchSessionIsOpenFromTheStart) {
+    PadRelayOptions options;
+    options.phones = 1;
+    options.match_code = "DB2Q";
+    Relay relay(options);
+    const auto reply = join(relay, "DB2Q");
+    ASSERT_TRUE(reply && std::holds_alternative<pad_msg::Joined>(*reply));
+    const auto& joined = std::get<pad_msg::Joined>(*reply);
+    EXPECT_EQ(joined.slot, 1u);
+    EXPECT_EQ(joined.state.ui, "match");
+    ASSERT_EQ(joined.state.slots.size(), 4u);
+    for (const auto& slot : joined.state.slots) EXPECT_TRUE(slot.active);
+    EXPECT_EQ(join(relay, "KQ7M"), PadServerMsg(pad_msg::Err{"not_found"}));
+}
+
 TEST(PadLinkRelay, MessagesUpToTheCapAreDelivered) {
     const std::string marker = R"({"t":"marker"})";
     PadRelayOptions script;

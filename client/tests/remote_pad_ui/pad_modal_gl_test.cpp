@@ -1,14 +1,12 @@
-// The phone-pad screens in the game's own window: the QR code of a hosted session's modal, cut
-// out of the drawn window, reads back as the session's join link with its code; the Enter that
-// opens the modal presses nothing in it; and (when
-// DUNAVREL_PAD_SHOTS names a folder) the pictures of docs/screenshots: the modal with two
-// phones and one reserved slot, the modal in a narrow window and this device joined as a pad.
+// The phone-pad modal in the game's own window: the QR code of a hosted session's modal, cut out
+// of the drawn window, reads back as the session's join link with its code; the Enter that opens
+// the modal presses nothing in it; and a portrait touch window lays it out compact, a wide one
+// not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -183,45 +181,22 @@ TEST(PadModalGl, TheEnterThatOpensTheModalPressesNothingInIt) {
     EXPECT_FALSE(controller_off()) << "the modal's own Enter pressed nothing";
 }
 
-TEST(PadShots, TheModalWideAndNarrowAndThisDeviceJoined) {
-    const char* dir = std::getenv("DUNAVREL_PAD_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_PAD_SHOTS is not set";
-    const std::filesystem::path out(dir);
-    struct Shot {
+TEST(PadModalGl, APortraitTouchWindowLaysTheModalCompact) {
+    struct Case {
         const char* window;
         bool touch;  // a portrait touch window lays the menus on a canvas under 430 wide
-        const char* name;
     };
-    for (const Shot& shot : {Shot{"1440x810", false, "pad-modal.png"},
-                             Shot{"720x1280", true, "pad-modal-compact.png"}}) {
-        std::map<std::string, std::string> env{{"KOVARN_WINDOW", shot.window}};
-        if (shot.touch) env["KOVARN_TOUCH"] = "1";
+    for (const Case& c : {Case{"1440x810", false}, Case{"720x1280", true}}) {
+        std::map<std::string, std::string> env{{"KOVARN_WINDOW", c.window}};
+        if (c.touch) env["KOVARN_TOUCH"] = "1";
         MatchDriver driver({env, true, std::nullopt});
         driver.frames(30);
         host(driver.world(), LINK);
         driver.frames(30);
         const auto canvas = driver.world().resource<ui::UiSurface>().size.width;
-        EXPECT_EQ(remote_pad_ui::pad_modal_size(static_cast<uint32_t>(canvas)).compact, shot.touch)
-            << shot.name << " on a canvas " << canvas << " wide";
-        driver.save_window(out / shot.name);
-        driver.frames(2);
+        EXPECT_EQ(remote_pad_ui::pad_modal_size(static_cast<uint32_t>(canvas)).compact, c.touch)
+            << c.window << " on a canvas " << canvas << " wide";
     }
-    MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
-    driver.frames(30);
-    driver.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
-    remote_pad::ControllerJoined joined;
-    joined.code = CODE;
-    joined.slot = 1;
-    joined.online = true;
-    joined.active = true;
-    joined.ui = "match";
-    joined.rtt = 38;
-    auto controller = driver.world().resource_mut<remote_pad::LocalController>();
-    controller->status = joined;
-    controller->changed = true;
-    driver.frames(30);
-    driver.save_window(out / "pad-local.png");
-    driver.frames(2);
 }
 
 }  // namespace
