@@ -12,8 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-
 void random_bytes(uint8_t* out, size_t n) {
     size_t got = 0;
     while (got < n) {
@@ -52,7 +50,7 @@ std::string random_pad_code() {
     std::array<uint8_t, 4> bytes{};
     random_bytes(bytes.data(), bytes.size());
     std::string code;
-    for (const uint8_t b : bytes) code += ALPHABET[b % ALPHABET.size()];
+    for (const uint8_t b : bytes) code += PAD_CODE_ALPHABET[b % PAD_CODE_ALPHABET.size()];
     return code;
 }
 
@@ -70,7 +68,7 @@ std::string random_pad_token() {
 
 bool is_pad_code(const std::string& code) {
     return code.size() == 4 && std::ranges::all_of(code, [](char c) {
-               return ALPHABET.find(c) != std::string_view::npos;
+               return PAD_CODE_ALPHABET.find(c) != std::string_view::npos;
            });
 }
 

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dunavrel_stand_in {
@@ -123,6 +124,8 @@ class PadRelay {
 [[nodiscard]] std::string random_pad_code();
 [[nodiscard]] std::string random_pad_token();
 // Whether `code` is four symbols of the pairing alphabet.
+// The symbols of a pairing code.
+inline constexpr std::string_view PAD_CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 [[nodiscard]] bool is_pad_code(const std::string& code);
 // The state a game in a local match of four publishes: every slot active, in its colour.
 [[nodiscard]] std::string match_pad_state();

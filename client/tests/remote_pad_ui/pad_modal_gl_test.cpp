@@ -181,21 +181,42 @@ TEST(PadModalGl, TheEnterThatOpensTheModalPressesNothingInIt) {
     EXPECT_FALSE(controller_off()) << "the modal's own Enter pressed nothing";
 }
 
+// The program's own window decides the modal's layout: an upright touch window lays the menus on
+// a canvas under 430 wide, so the card is the compact one, its body a column; a wide window's
+// card is the capped one with its body in a row.
 TEST(PadModalGl, APortraitTouchWindowLaysTheModalCompact) {
     struct Case {
         const char* window;
-        bool touch;  // a portrait touch window lays the menus on a canvas under 430 wide
+        bool touch;
+        bool compact;
     };
-    for (const Case& c : {Case{"1440x810", false}, Case{"720x1280", true}}) {
+    for (const Case& c : {Case{"1440x810", false, false}, Case{"720x1280", true, true}}) {
+        SCOPED_TRACE(c.window);
         std::map<std::string, std::string> env{{"KOVARN_WINDOW", c.window}};
         if (c.touch) env["KOVARN_TOUCH"] = "1";
         MatchDriver driver({env, true, std::nullopt});
         driver.frames(30);
         host(driver.world(), LINK);
-        driver.frames(30);
-        const auto canvas = driver.world().resource<ui::UiSurface>().size.width;
-        EXPECT_EQ(remote_pad_ui::pad_modal_size(static_cast<uint32_t>(canvas)).compact, c.touch)
-            << c.window << " on a canvas " << canvas << " wide";
+        driver.frames(3);
+        engine::World& world = driver.world();
+        const auto canvas = static_cast<uint32_t>(world.resource<ui::UiSurface>().size.width);
+        const PadModalSize size = pad_modal_size(canvas);
+        EXPECT_EQ(size.compact, c.compact) << "on a canvas " << canvas << " wide";
+        std::optional<engine::Entity> root;
+        world.query<const PadModalRoot>().each(
+            [&](engine::Entity e, const PadModalRoot&) { root = e; });
+        ASSERT_TRUE(root) << "no modal was built";
+        const auto* kids = world.get<engine::Children>(*root);
+        ASSERT_TRUE(kids != nullptr && !kids->empty());
+        const engine::Entity card = (*kids)[0];
+        EXPECT_FLOAT_EQ(world.get<ui::ComputedNode>(card)->size.width, size.card_width);
+        // The card holds its frame, the title row and last the body of the code and the slots.
+        const auto* parts = world.get<engine::Children>(card);
+        ASSERT_TRUE(parts != nullptr && !parts->empty());
+        const ui::Node* body = world.get<ui::Node>((*parts)[parts->size() - 1]);
+        ASSERT_NE(body, nullptr);
+        const bool column_body = body->flex_direction == ui::FlexDirection::Column;
+        EXPECT_EQ(column_body, c.compact);
     }
 }
 
