@@ -32,6 +32,15 @@ bool resize_image(SystemCtx& ctx, render::Handle<render::Image> h, std::array<ui
     return true;
 }
 
+// Sets the image's sampler when it differs, which makes the renderer apply it to its texture.
+void set_sampler(SystemCtx& ctx, render::Handle<render::Image> h, const render::Sampler& sampler) {
+    auto images = ctx.world().get_resource_mut<render::Assets<render::Image>>();
+    if (!images) return;
+    const render::Image* image = images.get().get(h);
+    if (image == nullptr || image->sampler == sampler) return;
+    images.bypass().get_mut(h)->sampler = sampler;
+}
+
 // A float as a debug listing writes it: always with a fraction ("3.0", "779.5").
 std::string debug_float(float v) {
     std::string text = fmt::format("{}", v);
@@ -102,6 +111,14 @@ void fit_camera_to_window(SystemCtx& ctx) {
     const std::array<float, 2> logical{static_cast<float>(w) / sf, static_cast<float>(h) / sf};
     const auto quad = screen_quad_size(logical[0], logical[1], fit.canvas);
     set_scale(std::get<2>(*screen_quad), quad[0], quad[1]);
+    // A scene as large as the window, under a quad that covers the window, is read at the
+    // centre of one texel for each pixel of the composite: the nearest texel is then what
+    // filtering gives, and a software rasteriser reads one texel instead of four.
+    const bool texel_for_pixel = fit.scene[0] == w && fit.scene[1] == h &&
+                                 std::abs(quad[0] * sf - static_cast<float>(w)) < 0.01f &&
+                                 std::abs(quad[1] * sf - static_cast<float>(h)) < 0.01f;
+    set_sampler(ctx, targets.get().scene,
+                texel_for_pixel ? render::Sampler::nearest() : render::Sampler::linear());
 
     // Logical window pixels per canvas unit: the UI is laid out on the canvas's scale.
     const float ui_scale = quad[1] / static_cast<float>(fit.canvas[1]);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
@@ -102,11 +104,25 @@ Rgb screen_reference(const ScreenParams& S, Rgb base, std::array<uint8_t, 4> lm,
     return color;
 }
 
+// The test may read the scene in its own way: the sampler it names replaces the rig's.
+struct SceneSamplerOverride {
+    std::optional<render::Sampler> sampler;
+};
+
+void override_scene_sampler(dunavrel_engine::SystemCtx& ctx) {
+    const auto& wanted = ctx.resource<SceneSamplerOverride>().sampler;
+    if (!wanted) return;
+    auto images = ctx.resource_mut<render::Assets<render::Image>>();
+    const auto scene = ctx.resource<RenderTargets>().scene;
+    if (images.get().get(scene)->sampler != *wanted)
+        images.bypass().get_mut(scene)->sampler = *wanted;
+}
+
 struct CameraGl : ::testing::Test {
-    CameraGl() {
+    explicit CameraGl(uint32_t width = 1440, uint32_t height = 810) {
         dunavrel_engine::window::WindowConfig config;
-        config.width = 1440;
-        config.height = 810;
+        config.width = width;
+        config.height = height;
         config.resizable = false;
         config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
         app.insert_resource(config);
@@ -122,6 +138,9 @@ struct CameraGl : ::testing::Test {
         app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&feed_scenario>());
         app.add_systems(dunavrel_engine::PostUpdate,
                         dunavrel_engine::system<&no_bloom>().after<&update_bloom>());
+        app.insert_resource(SceneSamplerOverride{});
+        app.add_systems(dunavrel_engine::PostUpdate,
+                        dunavrel_engine::system<&override_scene_sampler>().after<&update_bloom>());
     }
     bool ready() { return app.world().contains_resource<render::RendererState>(); }
     Scenario& scenario() { return app.world().resource_mut<Scenario>().bypass(); }
@@ -135,6 +154,20 @@ struct CameraGl : ::testing::Test {
         s.color = {color[0], color[1], color[2], 1};
         app.world().spawn(s, render::Transform{});
         base = color;
+    }
+    // A checker of single texels, one scene pixel each, over a 64 x 64 pixel square at the
+    // world's origin, read by its sprite without filtering.
+    void checker_scene() {
+        auto images = app.world().resource_mut<render::Assets<render::Image>>();
+        render::Image image = render::Image::filled(64, 64, {0, 0, 0, 255});
+        for (uint32_t y = 0; y < 64; ++y)
+            for (uint32_t x = 0; x < 64; ++x)
+                if ((x + y) % 2 == 0) image.set_pixel(x, y, {230, 200, 170, 255});
+        image.sampler = render::Sampler::nearest();
+        render::Sprite s;
+        s.image = images->add(std::move(image));
+        s.custom_size = render::Vec2{16, 16};
+        app.world().spawn(s, render::Transform{});
     }
     render::CapturedImage capture(render::RenderTarget source) {
         app.world().resource_mut<render::Screenshots>()->capture(source);
@@ -276,6 +309,55 @@ TEST_F(CameraGl, AHalfFadeDarkensTheCentreMostOfAll) {
     EXPECT_NEAR(screen_params().fx[3], 0.5f, 1e-4f);
     EXPECT_NEAR(params().extra[1], 0.5f, 1e-4f);
     expect_matches("fade", {{240, 135}, {0, 0}, {479, 135}, {300, 200}});
+}
+
+// The largest difference between two pictures of one size, in bytes.
+int worst_difference(const render::CapturedImage& a, const render::CapturedImage& b) {
+    EXPECT_EQ(a.rgba.size(), b.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+        worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+    return worst;
+}
+
+struct CameraGlFullHd : CameraGl {
+    CameraGlFullHd() : CameraGl(1920, 1080) {}
+};
+
+TEST_F(CameraGlFullHd, AWindowAsLargeAsTheSceneShowsItTexelForPixelAsFilteringWould) {
+    ASSERT_TRUE(ready());
+    checker_scene();
+    scenario().lighting.vignette = 0;
+    app.update();
+    const render::CapturedImage scene =
+        capture(render::RenderTarget::to_image(app.world().resource<RenderTargets>().scene));
+    const render::CapturedImage shown = capture(render::RenderTarget::window());
+    ASSERT_EQ(scene.width, 1920u);
+    ASSERT_EQ(shown.width, 1920u);
+    // Under pure ambient light each pixel is its own texel, up to the stored light's rounding.
+    EXPECT_LE(worst_difference(scene, shown), 2);
+    // Read with filtering, the same picture.
+    app.world().resource_mut<SceneSamplerOverride>()->sampler = render::Sampler::linear();
+    app.update();
+    EXPECT_LE(worst_difference(shown, capture(render::RenderTarget::window())), 1);
+}
+
+TEST_F(CameraGl, ASceneLargerThanTheWindowIsFilteredDown) {
+    ASSERT_TRUE(ready());
+    checker_scene();
+    scenario().lighting.vignette = 0;
+    app.update();
+    const render::CapturedImage shown = capture(render::RenderTarget::window());
+    // The checker's 64 scene pixels cover 48 window pixels: filtered, neighbouring texels blend
+    // into levels between the two colours (three, by the places of the pixels' centres among
+    // the texels); read without filtering, it would show the two colours alone.
+    const auto origin = app.world().resource<RenderTargets>().light_origin;
+    const uint32_t x0 = static_cast<uint32_t>(std::lround((-origin[0] - 8.0f) * 3.0f));
+    const uint32_t y0 = static_cast<uint32_t>(std::lround((origin[1] - 8.0f) * 3.0f));
+    std::set<uint8_t> levels;
+    for (uint32_t y = y0 + 4; y < y0 + 44; ++y)
+        for (uint32_t x = x0 + 4; x < x0 + 44; ++x) levels.insert(texel(shown, x, y)[0]);
+    EXPECT_GT(levels.size(), 2u);
 }
 
 }  // namespace
