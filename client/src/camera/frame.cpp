@@ -114,7 +114,8 @@ void fit_camera_to_window(SystemCtx& ctx) {
     // A scene as large as the window, under a quad that covers the window, is read at the
     // centre of one texel for each pixel of the composite: the nearest texel is then what
     // filtering gives, and a software rasteriser reads one texel instead of four.
-    const bool texel_for_pixel = fit.scene[0] == w && fit.scene[1] == h &&
+    const auto scene = targets.get().scene_size;
+    const bool texel_for_pixel = scene[0] == w && scene[1] == h &&
                                  std::abs(quad[0] * sf - static_cast<float>(w)) < 0.01f &&
                                  std::abs(quad[1] * sf - static_cast<float>(h)) < 0.01f;
     set_sampler(ctx, targets.get().scene,
