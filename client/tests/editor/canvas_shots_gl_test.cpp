@@ -16,6 +16,7 @@
 #include "core/src/maps/custom/new.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
+#include "engine/src/ui/style.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -153,6 +154,13 @@ TEST(EditorShots, TheCellsContactSheet) {
         }
         y -= STEP + 3.0f;
     }
+    // With no map open the editor shows its hub over the canvas: the sheet wants the canvas
+    // alone, and the hub is not built again while what it shows stays the same.
+    shot.driver.frames(3);
+    world.query<engine::ui::Node, const panels::UiRoot>().each(
+        [](engine::Mut<engine::ui::Node> node, const panels::UiRoot&) {
+            node->display = engine::ui::Display::None;
+        });
     shot.save(std::filesystem::path(dir) / "editor-cells.png");
 }
 
