@@ -8,7 +8,8 @@
 # - Unity builds: CMake compiles a test binary's sources in batches of DUNAVREL_UNITY_BATCH
 #   files, one translation unit a batch, so GoogleTest, the standard library and the layers'
 #   headers are parsed and their templates instantiated once a batch rather than once a file.
-#   In the core and the protocol a batch is also cut at DUNAVREL_UNITY_LINES lines of its files.
+#   In the core and the protocol a batch is also cut at DUNAVREL_UNITY_LINES lines of its files;
+#   elsewhere a batch of more than DUNAVREL_UNITY_SPLIT_LINES lines is cut into equal parts.
 #   A new test file listed in a target joins a batch by itself; its helpers in anonymous
 #   namespaces then share the batch with those of the other files, so their names must differ
 #   (the core's boss fight tests, written after one pattern, name their constants after their
@@ -43,10 +44,28 @@ endif()
 # The libraries keep the build type's flags (at -O2 they took as long).
 option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 
+# GCC's own garbage collector: it sweeps its heap first at 128 MB, then each time the heap has
+# doubled, which in a big translation unit is a tenth to a sixth of the compile time (a client
+# test batch, a large library batch). With a first sweep at a gibibyte those units compile
+# 12-17 % faster and take up to a quarter more memory (2 GB at most, a client test batch); the
+# continuous-integration build's two jobs can spare that, a developer's build of a job a core
+# may not, so AUTO turns it on in that build only.
+set(DUNAVREL_GCC_HEAP AUTO CACHE STRING
+    "Let GCC's heap grow to a gibibyte before its first sweep: ON, OFF or AUTO (in CI only)")
+set(big_heap ${DUNAVREL_GCC_HEAP})
+if(DUNAVREL_GCC_HEAP STREQUAL "AUTO")
+    set(big_heap ${DUNAVREL_CI})
+endif()
+if(big_heap AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=ggc-min-heapsize=1048576)
+endif()
+
 option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
 set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch, at most")
 set(DUNAVREL_UNITY_LINES 2000 CACHE STRING
     "Lines of the core's and the protocol's test files in one unity batch, at most")
+set(DUNAVREL_UNITY_SPLIT_LINES 1800 CACHE STRING
+    "Lines past which a group of the other test files is cut into batches of about equal lines")
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
@@ -87,10 +106,14 @@ endfunction()
 # groups of DUNAVREL_UNITY_BATCH. In the core's and the protocol's tests a group is also cut where
 # its files pass DUNAVREL_UNITY_LINES lines, so the batches of long test files (the boss fights)
 # do not compile for half a minute each; their files include little beyond the precompiled
-# header, so a batch more costs about a second. The client's are not cut: a third to a half of
-# each batch's time is the program fixtures that nearly every file includes, which each new
-# batch would compile again. A batch only ever holds files that shared one before the cut, so no
-# two helpers of the same name meet anew. The client's boss tests are compiled alone.
+# header, so a batch more costs about a second. Elsewhere (the engine's and the client's tests)
+# a group of more than DUNAVREL_UNITY_SPLIT_LINES lines is cut into as many parts of about equal
+# lines as it needs, which keeps the longest groups' batches near the others. Each part reads the
+# module headers its files include again (a batch of one short client test file over the program
+# fixtures takes over half as long as a whole group), and lines are only a rough measure of a
+# batch's time, since those headers weigh as much as a file's own code. A batch only ever holds
+# files that shared one before the cut, so no two helpers of the same name meet anew. The
+# client's boss tests are compiled alone.
 function(dunavrel_batch_tests target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
@@ -106,6 +129,9 @@ function(dunavrel_batch_tests target)
     set(index 0)
     set(batch 0)
     set(lines 0)
+    # The files of the group being filled and their lengths, for the cut of a long group.
+    set(group_paths)
+    set(group_lengths)
     foreach(source IN LISTS sources)
         if(NOT source MATCHES "\\.cpp$")
             continue()
@@ -118,9 +144,20 @@ function(dunavrel_batch_tests target)
         # Every line of the file, read as UTF-8 (read as bytes, a line would break at each accent).
         file(STRINGS ${path} text ENCODING UTF-8)
         list(LENGTH text length)
+        if(budget EQUAL 0)
+            list(APPEND group_paths ${path})
+            list(APPEND group_lengths ${length})
+            list(LENGTH group_paths filled)
+            if(filled EQUAL DUNAVREL_UNITY_BATCH)
+                dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch)
+                set(group_paths)
+                set(group_lengths)
+            endif()
+            continue()
+        endif()
         math(EXPR window "${index} % ${DUNAVREL_UNITY_BATCH}")
         math(EXPR grown "${lines} + ${length}")
-        if(index GREATER 0 AND (window EQUAL 0 OR (budget GREATER 0 AND grown GREATER budget)))
+        if(index GREATER 0 AND (window EQUAL 0 OR grown GREATER budget))
             math(EXPR batch "${batch} + 1")
             set(lines 0)
         endif()
@@ -129,6 +166,44 @@ function(dunavrel_batch_tests target)
         set_source_files_properties(${path} TARGET_DIRECTORY ${target}
                                     PROPERTIES UNITY_GROUP test_${batch})
     endforeach()
+    if(group_paths)
+        dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch)
+    endif()
+endfunction()
+
+# Gives the files `paths` (of `lengths` lines) of one group of the test binary `target` the
+# batches from number ${${next}} on: one batch when they are DUNAVREL_UNITY_SPLIT_LINES lines or
+# fewer, else as many as that many lines a batch needs, each file joining the part its middle
+# line falls in, so the parts are about equal. Leaves `next` at the number after the last batch.
+function(dunavrel_cut_test_group target paths lengths next)
+    set(total 0)
+    foreach(length IN LISTS lengths)
+        math(EXPR total "${total} + ${length}")
+    endforeach()
+    set(parts 1)
+    if(DUNAVREL_UNITY_SPLIT_LINES GREATER 0)
+        math(EXPR parts "(${total} + ${DUNAVREL_UNITY_SPLIT_LINES} - 1) / ${DUNAVREL_UNITY_SPLIT_LINES}")
+    endif()
+    if(parts LESS 1)
+        set(parts 1)
+    endif()
+    set(first ${${next}})
+    set(before 0)
+    set(last_part 0)
+    set(i 0)
+    foreach(path IN LISTS paths)
+        list(GET lengths ${i} length)
+        # The part of the file's middle line, 0 to parts - 1 (in doubled lines, to stay whole).
+        math(EXPR part "((2 * ${before} + ${length}) * ${parts}) / (2 * ${total} + 1)")
+        math(EXPR number "${first} + ${part}")
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                    PROPERTIES UNITY_GROUP test_${number})
+        math(EXPR before "${before} + ${length}")
+        set(last_part ${part})
+        math(EXPR i "${i} + 1")
+    endforeach()
+    math(EXPR after "${first} + ${last_part} + 1")
+    set(${next} ${after} PARENT_SCOPE)
 endfunction()
 
 # Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH

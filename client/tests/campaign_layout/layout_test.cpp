@@ -42,8 +42,13 @@ core::MineMap map_of(std::vector<core::Node> nodes) {
     return m;
 }
 
-const core::CampaignRun RUN =
-    core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+// A new run of the program's campaign, made when a test first asks for it rather than as the
+// binary starts, where every process of the binary would read the whole campaign for it.
+const core::CampaignRun& layout_run() {
+    static const core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    return run;
+}
 
 std::set<GridPoint> cells_of(const GridSet& s) {
     return {s.begin(), s.end()};
@@ -51,7 +56,7 @@ std::set<GridPoint> cells_of(const GridSet& s) {
 
 TEST(CampaignLayout, TheStartNodeAloneStandsInItsWalls) {
     const core::MineMap m = map_of({node_at("1-1", "1-1", "1", {10, 0})});
-    const CampaignLayout l = build_campaign_layout(m, RUN);
+    const CampaignLayout l = build_campaign_layout(m, layout_run());
     ASSERT_EQ(l.ground.size(), 1u);
     EXPECT_EQ(l.ground[0], (GroundPiece{std::nullopt, {10, 0}, assets::TRACKS[1]}));
     ASSERT_EQ(l.walls.size(), 8u);
@@ -72,7 +77,7 @@ TEST(CampaignLayout, TheStartNodeAloneStandsInItsWalls) {
 }
 
 TEST(CampaignLayout, NoOpenNodeGivesAnEmptyMine) {
-    const CampaignLayout l = build_campaign_layout(map_of({}), RUN);
+    const CampaignLayout l = build_campaign_layout(map_of({}), layout_run());
     EXPECT_TRUE(l.ground.empty() && l.walls.empty() && l.shades.empty() && l.lamps.empty());
     EXPECT_TRUE(l.nodes.empty() && l.signs.empty() && l.junctions.empty());
     EXPECT_TRUE(l.path_cells.empty());
@@ -83,7 +88,7 @@ TEST(CampaignLayout, LinksRunTheirPathAndSkipUnknownExits) {
     // Two nodes in one column: the tunnel bends two columns to the side.
     const core::MineMap m = map_of(
         {node_at("a", "1-1", "1", {14, 32}, {"b", "nowhere"}), node_at("b", "1-2", "1", {14, 36})});
-    const CampaignLayout l = build_campaign_layout(m, RUN);
+    const CampaignLayout l = build_campaign_layout(m, layout_run());
     const std::set<GridPoint> want = {{14, 32}, {15, 32}, {16, 32}, {16, 33}, {16, 34},
                                       {16, 35}, {16, 36}, {15, 36}, {14, 36}};
     EXPECT_EQ(cells_of(l.path_cells), want);
@@ -100,7 +105,7 @@ TEST(CampaignLayout, LinksRunTheirPathAndSkipUnknownExits) {
 TEST(CampaignLayout, RegionCellsTakeTheirBlockByTheCellHash) {
     EXPECT_EQ(cell_hash(3, 5), 150002056u);
     const core::MineMap m = map_of({node_at("p", "1-1", "2a", {3, 5})});
-    const CampaignLayout l = build_campaign_layout(m, RUN);
+    const CampaignLayout l = build_campaign_layout(m, layout_run());
     ASSERT_EQ(l.ground.size(), 1u);
     EXPECT_EQ(l.ground[0].sprite, region_block(0) + 4);       // h' & 3 is 0: the first floor
     EXPECT_EQ(l.ground[0].overlay, assets::MAP_OVERLAYS[1]);  // no joins: up and down
@@ -119,14 +124,14 @@ TEST(CampaignLayout, LampsHangWhereColumnPlusThreeRowsIsAMultipleOfFive) {
     for (const Case& c : {Case{{-1, -3}, true}, Case{{0, -3}, false}, Case{{-5, 0}, true},
                           Case{{2, 1}, true}, Case{{8, 1}, false}}) {
         const CampaignLayout l =
-            build_campaign_layout(map_of({node_at("n", "1-1", "1", c.cell)}), RUN);
+            build_campaign_layout(map_of({node_at("n", "1-1", "1", c.cell)}), layout_run());
         ASSERT_EQ(l.lamps.size(), c.lamp ? 1u : 0u) << c.cell.x << ", " << c.cell.y;
         if (c.lamp) {
             EXPECT_EQ(l.lamps[0].cell, (GridPoint{c.cell.x, c.cell.y - 1}));
         }
     }
     // A cleared node lights the lamps over its links.
-    core::CampaignRun run = RUN;
+    core::CampaignRun run = layout_run();
     run.cleared.insert("a");
     const core::MineMap m =
         map_of({node_at("a", "1-1", "1", {0, 0}, {"b"}), node_at("b", "1-2", "1", {9, 0})});
@@ -145,19 +150,19 @@ TEST(CampaignLayout, BranchSignsStandOnTheSideTheTunnelArrivesFrom) {
     for (const Case& c : {Case{{10, 5}, {11, 8}}, Case{{18, 5}, {17, 8}}, Case{{13, 9}, {11, 8}}}) {
         const core::MineMap m =
             map_of({node_at("p", "1-1", "1", c.before, {"n"}), node_at("n", "1-2", "2a", {14, 9})});
-        const CampaignLayout l = build_campaign_layout(m, RUN);
+        const CampaignLayout l = build_campaign_layout(m, layout_run());
         ASSERT_EQ(l.signs.size(), 1u) << c.before.x;
         EXPECT_EQ(l.signs[0], (SignPiece{"2a", c.sign, 0})) << c.before.x;
     }
     // A predecessor of the same depth leaves the node without a sign.
     const core::MineMap same =
         map_of({node_at("p", "1-1", "2a", {10, 5}, {"n"}), node_at("n", "1-2", "2a", {14, 9})});
-    EXPECT_TRUE(build_campaign_layout(same, RUN).signs.empty());
+    EXPECT_TRUE(build_campaign_layout(same, layout_run()).signs.empty());
 }
 
 // The committed campaign with the first forty nodes cleared.
 core::CampaignRun mid_game() {
-    core::CampaignRun run = RUN;
+    core::CampaignRun run = layout_run();
     for (std::size_t i = 0; i < 40 && i < committed().no.size(); ++i)
         run.cleared.insert(committed().no[i].id);
     run.node = committed().no.at(40).id;
