@@ -39,40 +39,49 @@ void exit_on_third_frame(SystemCtx& ctx) {
     if (++ctx.local<int>() == 3) ctx.send(AppExit::success());
 }
 
-TEST(WindowPlugin, OpensAsConfiguredAndRunsUntilAnExit) {
-    for (const bool resizable : {true, false}) {
-        WindowConfig config = sized(640, 360, "Mine test");
-        config.resizable = resizable;
-        config.present_mode = PresentMode::AutoNoVsync;
-        auto app = windowed_app(config);
-        ASSERT_NE(native(*app), nullptr);
-        EXPECT_TRUE(app->has_plugin(&input::input_plugin));
-        app->add_systems(Update, system<&exit_on_third_frame>());
-        EXPECT_EQ(app->run(), 0);
+// A resizable and a fixed window, each opened by a test process of its own as the program opens
+// its one window: opened one after the other in one process, the second now and then found the
+// virtual display gone and only SDL's offscreen driver left.
+class WindowPluginOpening : public testing::TestWithParam<bool> {};
 
-        SDL_Window* w = native(*app);
-        EXPECT_STREQ(SDL_GetWindowTitle(w), "Mine test");
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(w, &width, &height);
-        EXPECT_EQ(width, 640);
-        EXPECT_EQ(height, 360);
-        EXPECT_EQ((SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE) != 0, resizable);
-        int profile = 0;
-        SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
-        EXPECT_EQ(profile, SDL_GL_CONTEXT_PROFILE_CORE);
-        EXPECT_GE(epoxy_gl_version(), 33);
+TEST_P(WindowPluginOpening, OpensAsConfiguredAndRunsUntilAnExit) {
+    const bool resizable = GetParam();
+    WindowConfig config = sized(640, 360, "Mine test");
+    config.resizable = resizable;
+    config.present_mode = PresentMode::AutoNoVsync;
+    auto app = windowed_app(config);
+    ASSERT_NE(native(*app), nullptr);
+    EXPECT_TRUE(app->has_plugin(&input::input_plugin));
+    app->add_systems(Update, system<&exit_on_third_frame>());
+    EXPECT_EQ(app->run(), 0);
 
-        const Window& window = app->world().resource<Window>();
-        EXPECT_EQ(window.title, "Mine test");
-        EXPECT_EQ(window.width, 640u);
-        EXPECT_EQ(window.height, 360u);
-        EXPECT_EQ(window.physical_width, 640u);
-        EXPECT_EQ(window.physical_height, 360u);
-        EXPECT_EQ(window.scale_factor, 1.0f);
-        EXPECT_EQ(window.resizable, resizable);
-    }
+    SDL_Window* w = native(*app);
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "Mine test");
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 360);
+    EXPECT_EQ((SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE) != 0, resizable);
+    int profile = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+    EXPECT_EQ(profile, SDL_GL_CONTEXT_PROFILE_CORE);
+    EXPECT_GE(epoxy_gl_version(), 33);
+
+    const Window& window = app->world().resource<Window>();
+    EXPECT_EQ(window.title, "Mine test");
+    EXPECT_EQ(window.width, 640u);
+    EXPECT_EQ(window.height, 360u);
+    EXPECT_EQ(window.physical_width, 640u);
+    EXPECT_EQ(window.physical_height, 360u);
+    EXPECT_EQ(window.scale_factor, 1.0f);
+    EXPECT_EQ(window.resizable, resizable);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowPluginOpening, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Resizable" : "Fixed");
+                         });
 
 TEST(WindowPlugin, CodeChangesReachTheWindowAtTheEndOfTheFrame) {
     auto app = windowed_app(sized(320, 200, "Before"));
