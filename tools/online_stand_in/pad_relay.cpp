@@ -162,14 +162,15 @@ void PadRelay::serve_host(PadSocket& socket, size_t connection, const std::strin
         for (auto& [c, session] : sessions_)
             if (token && session.token == *token) code = c;
         const bool fresh = code.empty();
-        if (fresh && !first_code_given_ && !options_.first_code.empty() &&
-            !sessions_.contains(options_.first_code)) {
-            code = options_.first_code;
-            first_code_given_ = true;
-            sessions_[code].token = random_pad_token();
-        } else if (fresh) {
-            do code = random_pad_code();
-            while (sessions_.contains(code));
+        if (fresh) {
+            if (!first_code_given_ && !options_.first_code.empty() &&
+                !sessions_.contains(options_.first_code)) {
+                code = options_.first_code;
+                first_code_given_ = true;
+            } else {
+                do code = random_pad_code();
+                while (sessions_.contains(code));
+            }
             sessions_[code].token = random_pad_token();
         }
         last_code_ = code;

@@ -33,14 +33,14 @@ inline LinearColor lavender() {
     return LinearColor::srgb(0.7686f, 0.7294f, 0.8235f);
 }
 
-// The slot colours of the arena modes, then the four more of the battle-royale teams (sRGB): the
-// arena's own player colours.
 // An option button's size, on the desktop layout and under the touch layout.
 inline constexpr float OPTION_WIDTH = 118.0f;
 inline constexpr float OPTION_HEIGHT = 18.0f;
 inline constexpr float TOUCH_OPTION_WIDTH = 108.0f;
 inline constexpr float TOUCH_OPTION_HEIGHT = 28.0f;
 
+// The slot colours of the arena modes, then the four more of the battle-royale teams (sRGB): the
+// arena's own player colours.
 inline constexpr const std::array<std::array<float, 3>, 8>& TEAM_COLOURS = inputs::PLAYER_COLOURS;
 inline LinearColor srgb(const std::array<float, 3>& c) {
     return LinearColor::srgb(c[0], c[1], c[2]);
