@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/tests/support/api_stand_in.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::api {
@@ -21,11 +22,10 @@ using dunavrel_stand_in::api::Reply;
 // A stand-in serving the API over TLS, and the pool options that trust it.
 struct Server {
     explicit Server(bool tls = true) : api(std::make_shared<ApiStandIn>()) {
-        dunavrel_stand_in::Options o;
+        dunavrel_stand_in::Options o = dunavrel_client::testing::tls_api_options(api);
         o.tls = tls;
-        o.api = api;
         stand_in = std::make_unique<StandIn>(o);
-        options.trust_file = stand_in->certificate_file().string();
+        options = dunavrel_client::testing::trusting(*stand_in);
     }
     [[nodiscard]] std::string base(const std::string& host = "localhost") const {
         return std::string(stand_in->certificate_file().empty() ? "http://" : "https://") + host +
@@ -119,11 +119,9 @@ TEST(Fetch, TransportFailuresComeAsTexts) {
     other_names.tls = true;
     other_names.certificate_names = {"elsewhere.test"};
     StandIn wrong_host(other_names);
-    PoolOptions trusting;
-    trusting.trust_file = wrong_host.certificate_file().string();
     EXPECT_FALSE(perform_request(
-        get("https://127.0.0.1:" + std::to_string(wrong_host.port()) + "/api/seasons"), trusting,
-        [] { return false; }));
+        get("https://127.0.0.1:" + std::to_string(wrong_host.port()) + "/api/seasons"),
+        dunavrel_client::testing::trusting(wrong_host), [] { return false; }));
 
     EXPECT_FALSE(server.run(
         get("http://127.0.0.1:" + std::to_string(dunavrel_stand_in::refusing_port()) + "/api/me")));

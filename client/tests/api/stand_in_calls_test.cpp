@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/tests/api/api_rig.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::api {
@@ -16,14 +17,10 @@ using testing::ApiRig;
 using R = ApiRequest;
 
 struct Online {
-    Online() : api(std::make_shared<ApiStandIn>()) {
-        dunavrel_stand_in::Options o;
-        o.tls = true;
-        o.api = api;
-        stand_in = std::make_unique<StandIn>(o);
-        PoolOptions pool;
-        pool.trust_file = stand_in->certificate_file().string();
-        rig.fetch_by(pool_fetch(std::make_shared<HttpPool>(pool)));
+    Online()
+        : api(std::make_shared<ApiStandIn>()),
+          stand_in(std::make_unique<StandIn>(dunavrel_client::testing::tls_api_options(api))) {
+        rig.fetch_by(dunavrel_client::testing::trusted_fetch(*stand_in));
         rig.api().timeout = std::chrono::seconds(5);
         rig.settings().server_url = stand_in->game_address("localhost");
     }

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "client/src/api/api.hpp"
@@ -18,6 +16,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -25,14 +24,6 @@ namespace dunavrel_client::clan_menu {
 namespace {
 
 namespace engine = dunavrel_engine;
-using dunavrel_stand_in::api::ApiStandIn;
-
-struct CallCount {
-    std::mutex lock;
-    std::condition_variable changed;
-    size_t started = 0;
-    size_t finished = 0;
-};
 
 // One player's game: the online menu and the clan rows, its calls reaching the stand-in.
 struct Player {
@@ -48,24 +39,8 @@ struct Player {
         w.init_resource<menu::MenuState>();
         w.init_resource<menu::Neighbours>();
         w.init_resource<session::MatchSetup>();
-        api::PoolOptions pool;
-        pool.trust_file = stand_in.certificate_file().string();
-        auto inner = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
-        w.insert_resource(
-            api::make_api([count = count, inner](api::HttpRequest request, api::FetchDone done) {
-                {
-                    const std::scoped_lock guard(count->lock);
-                    ++count->started;
-                }
-                inner(std::move(request), [count, done = std::move(done)](api::FetchResult r) {
-                    done(std::move(r));
-                    {
-                        const std::scoped_lock guard(count->lock);
-                        ++count->finished;
-                    }
-                    count->changed.notify_all();
-                });
-            }));
+        w.insert_resource(api::make_api(dunavrel_client::testing::counted_fetch(
+            count, dunavrel_client::testing::trusted_fetch(stand_in))));
         w.resource_mut<api::Api>()->timeout = std::chrono::seconds(5);
         app.add_message<audio::PlaySfx>();
         app.add_message<audio::PlayVoice>();
@@ -80,21 +55,7 @@ struct Player {
     online_ui::OnlineUi& online() { return *world().resource_mut<online_ui::OnlineUi>(); }
 
     // Frames until every call that went out has come back and been applied.
-    bool settle() {
-        for (int round = 0; round < 20; ++round) {
-            {
-                std::unique_lock guard(count->lock);
-                if (!count->changed.wait_for(guard, std::chrono::seconds(10),
-                                             [&] { return count->finished >= count->started; }))
-                    return false;
-            }
-            app.update();
-            app.update();
-            const std::scoped_lock guard(count->lock);
-            if (count->finished >= count->started) return true;
-        }
-        return false;
-    }
+    bool settle() { return dunavrel_client::testing::settle_calls(app, *count); }
     bool open_clan_screen() {
         online_menu::open_menu_screen(world(), menu::screen_number(menu::ScreenKind::ClanScreen),
                                       0);
@@ -116,18 +77,15 @@ struct Player {
     }
     const api::ClanView* clan() { return clan_view(online()); }
 
-    std::shared_ptr<CallCount> count = std::make_shared<CallCount>();
+    std::shared_ptr<dunavrel_client::testing::CallCount> count =
+        std::make_shared<dunavrel_client::testing::CallCount>();
     engine::App app;
 };
 
 TEST(ClanStandIn, CreateAskAcceptSeeBothRemoveAndFindAgain) {
-    auto api = std::make_shared<ApiStandIn>();
-    dunavrel_stand_in::Options o;
-    o.tls = true;
-    o.api = api;
-    const dunavrel_stand_in::StandIn stand_in(o);
-    Player a(stand_in, api->token_of(2));
-    Player b(stand_in, api->token_of(3));
+    const dunavrel_client::testing::TlsApiStandIn server;
+    Player a(server.stand_in, server.api->token_of(2));
+    Player b(server.stand_in, server.api->token_of(3));
     ASSERT_TRUE(a.open_clan_screen());
     ASSERT_TRUE(b.open_clan_screen());
     ASSERT_TRUE(a.online().my_clan && a.online().account);
@@ -169,12 +127,8 @@ TEST(ClanStandIn, CreateAskAcceptSeeBothRemoveAndFindAgain) {
 }
 
 TEST(ClanStandIn, AcceptingARequestTheClanStartedWithTakesItOffTheList) {
-    auto api = std::make_shared<ApiStandIn>();
-    dunavrel_stand_in::Options o;
-    o.tls = true;
-    o.api = api;
-    const dunavrel_stand_in::StandIn stand_in(o);
-    Player owner(stand_in, api->token_of(0));
+    const dunavrel_client::testing::TlsApiStandIn server;
+    Player owner(server.stand_in, server.api->token_of(0));
     ASSERT_TRUE(owner.open_clan_screen());
     ASSERT_TRUE(owner.clan());
     ASSERT_EQ(owner.clan()->requests.size(), 1u);

@@ -10,6 +10,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
@@ -68,11 +69,8 @@ TEST(CommunityGl, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
 }
 
 TEST(CommunityGl, TheMapSwitchesPlayAStandInMapWithoutInput) {
-    auto api_stand_in = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
-    dunavrel_stand_in::Options options;
-    options.tls = true;
-    options.api = api_stand_in;
-    dunavrel_stand_in::StandIn stand_in(options);
+    const dunavrel_client::testing::TlsApiStandIn server;
+    const dunavrel_stand_in::StandIn& stand_in = server.stand_in;
     const std::string code(dunavrel_stand_in::api::LevelShelf::BR_CODE);
     MatchDriver driver({{{"KOVARN_SEED", "42"},
                          {"KOVARN_WINDOW", "1280x720"},
@@ -85,10 +83,8 @@ TEST(CommunityGl, TheMapSwitchesPlayAStandInMapWithoutInput) {
         settings->lang = texts::Language::En;
         settings->server_url = stand_in.game_address("127.0.0.1");
     }
-    api::PoolOptions pool;
-    pool.trust_file = stand_in.certificate_file().string();
     driver.world().resource_mut<api::Api>()->fetch =
-        api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+        dunavrel_client::testing::trusted_fetch(stand_in);
     driver.drawing(false);
     for (int i = 0; i < 3000 && driver.state() != common::AppState::InMatch; ++i) driver.frame();
     ASSERT_EQ(driver.state(), common::AppState::InMatch);

@@ -13,6 +13,7 @@
 #include "client/src/api/api.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -33,11 +34,8 @@ TEST(SignInShots, TheCodeStepAndAWrongCode) {
     const char* dir = std::getenv("DUNAVREL_SIGN_IN_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_SIGN_IN_SHOTS is not set";
     const std::filesystem::path folder(dir);
-    auto api_stand_in = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
-    dunavrel_stand_in::Options options;
-    options.tls = true;
-    options.api = api_stand_in;
-    dunavrel_stand_in::StandIn stand_in(options);
+    const dunavrel_client::testing::TlsApiStandIn server;
+    const dunavrel_stand_in::StandIn& stand_in = server.stand_in;
 
     MatchDriver driver({{}, true, std::nullopt});
     driver.frame();
@@ -47,9 +45,7 @@ TEST(SignInShots, TheCodeStepAndAWrongCode) {
         settings->lang = settings::Language::En;
         settings->server_url = stand_in.game_address("127.0.0.1");
     }
-    api::PoolOptions pool;
-    pool.trust_file = stand_in.certificate_file().string();
-    world.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+    world.resource_mut<api::Api>()->fetch = dunavrel_client::testing::trusted_fetch(stand_in);
     driver.frames(20);
     const auto online = [&]() -> const OnlineUi& { return world.resource<OnlineUi>(); };
     const auto settled_on = [&](LoginStep step) {
@@ -82,7 +78,7 @@ TEST(SignInShots, TheCodeStepAndAWrongCode) {
     world.resource_mut<OnlineUi>()->login.email = "nova@mina.test";
     ASSERT_TRUE(comp_menu_action(world, 1, 0, 0, true));
     ASSERT_TRUE(settled_on(LoginStep::Code));
-    const auto code = api_stand_in->code_mailed("nova@mina.test");
+    const auto code = server.api->code_mailed("nova@mina.test");
     ASSERT_TRUE(code);
     send_menu_request(world, api::ApiRequest::VerifySignInCode{"nova@mina.test", *code});
     ASSERT_TRUE(settled_on(LoginStep::Nick));

@@ -15,6 +15,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "client/tests/support/signed_in_window.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -29,7 +30,7 @@ using testing::SignedInWindow;
 struct ShopTour : ::testing::Test {
     ShopTour()
         : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
-          stand_in(SignedInWindow::options(api)),
+          stand_in(dunavrel_client::testing::tls_api_options(api)),
           home(std::filesystem::path(::testing::TempDir()) /
                ("dunavrel-shop-tour-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(home);
@@ -49,10 +50,7 @@ struct ShopTour : ::testing::Test {
         env["XDG_CONFIG_HOME"] = (home / "config").string();
         driver = std::make_unique<MatchDriver>(DriverOptions{env, true, std::nullopt});
         world().remove_resource<common::NoSave>();
-        api::PoolOptions pool;
-        pool.trust_file = stand_in.certificate_file().string();
-        world().resource_mut<api::Api>()->fetch =
-            api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+        world().resource_mut<api::Api>()->fetch = dunavrel_client::testing::trusted_fetch(stand_in);
         driver->frame();
         driver->drawing(false);
     }

@@ -1,9 +1,8 @@
 #include "client/tests/support/signed_in_window.hpp"
 
-#include <utility>
-
 #include "client/src/api/api.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 
 namespace dunavrel_client::testing {
 
@@ -15,27 +14,17 @@ void sign_in_to_stand_in(dunavrel_engine::World& w, const dunavrel_stand_in::Sta
         s->server_url = stand_in.game_address("127.0.0.1");
         s->account_token = accounts.token_of(0);
     }
-    api::PoolOptions pool;
-    pool.trust_file = stand_in.certificate_file().string();
-    w.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+    w.resource_mut<api::Api>()->fetch = trusted_fetch(stand_in);
 }
 
 SignedInWindow::SignedInWindow(const char* window, bool touch)
     : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
-      stand_in(options(api)),
+      stand_in(tls_api_options(api)),
       driver({environment(window, touch), true, std::nullopt}) {
     driver.frame();
     sign_in_to_stand_in(driver.world(), stand_in, *api);
     driver.drawing(false);
     driver.frames(20);
-}
-
-dunavrel_stand_in::Options SignedInWindow::options(
-    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api) {
-    dunavrel_stand_in::Options o;
-    o.tls = true;
-    o.api = std::move(api);
-    return o;
 }
 
 std::map<std::string, std::string> SignedInWindow::environment(const char* window, bool touch) {

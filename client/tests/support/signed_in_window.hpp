@@ -22,8 +22,6 @@ void sign_in_to_stand_in(dunavrel_engine::World& w, const dunavrel_stand_in::Sta
 
 struct SignedInWindow {
     SignedInWindow(const char* window, bool touch);
-    static dunavrel_stand_in::Options options(
-        std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api);
     static std::map<std::string, std::string> environment(const char* window, bool touch);
     dunavrel_engine::World& world() { return driver.world(); }
     const online_ui::OnlineUi& online() { return world().resource<online_ui::OnlineUi>(); }

@@ -12,6 +12,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/testrun/testrun.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "client/tests/support/known_maps.hpp"
 #include "client/tests/support/program_app.hpp"
 #include "client/tests/support/signed_in_window.hpp"
@@ -63,18 +64,14 @@ void run_command(engine::World& world, community::CommunityCommand command) {
 }
 
 TEST(EditorToStandIn, APaintedChallengeWonInItsTestRunIsPublishedWithItsTape) {
-    auto api = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
-    dunavrel_stand_in::Options options;
-    options.tls = true;
-    options.api = api;
-    dunavrel_stand_in::StandIn stand_in(options);
+    const dunavrel_client::testing::TlsApiStandIn server;
     // The record folder does not exist yet: the program makes it for the tape.
     const dunavrel_client::testing::TempDir scratch;
     const fs::path tapes = scratch.path() / "gravacoes";
     ProgramApp program({{"KOVARN_RECORD", tapes.string()}});
     engine::World& world = program.world();
     program.frame();
-    dunavrel_client::testing::sign_in_to_stand_in(world, stand_in, *api);
+    dunavrel_client::testing::sign_in_to_stand_in(world, server.stand_in, *server.api);
 
     // The Maps shortcut, a new challenge on Create, its exit painted two cells right of start 1
     // and its objective made the escape.
@@ -147,10 +144,10 @@ TEST(EditorToStandIn, APaintedChallengeWonInItsTestRunIsPublishedWithItsTape) {
     const std::string code = open_document(world)->code;
 
     // The stand-in holds the map and its tape, and hands both back with the detail.
-    const dunavrel_stand_in::api::Reply detail = api->answer(dunavrel_stand_in::api::Call{
+    const dunavrel_stand_in::api::Reply detail = server.api->answer(dunavrel_stand_in::api::Call{
         "GET",
         "/api/levels/" + code,
-        {{"Host", "127.0.0.1"}, {"Authorization", "Bearer " + api->token_of(0)}},
+        {{"Host", "127.0.0.1"}, {"Authorization", "Bearer " + server.api->token_of(0)}},
         {}});
     ASSERT_EQ(detail.status, 200);
     const json d = json::parse(detail.body);
