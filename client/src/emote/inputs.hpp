@@ -75,9 +75,12 @@ inline std::vector<std::string> member_emotes(const dunavrel_engine::World& worl
     if (online == nullptr || seat >= online->looks.size()) return {};
     return online->looks[seat].emotes;
 }
-// The account names by seat of an online match.
+// The account names by seat of an online match; none for a local one.
 inline std::vector<std::optional<std::string>> seat_names(const dunavrel_engine::World& world) {
-    return session::online_seat_names(world).value_or(std::vector<std::optional<std::string>>{});
+    const auto* match = world.get_resource<session::Match>();
+    const auto names = match != nullptr ? session::seat_names_of(*match) : std::nullopt;
+    return names ? std::vector<std::optional<std::string>>(names->begin(), names->end())
+                 : std::vector<std::optional<std::string>>{};
 }
 
 // The seams of `emote.hpp`.

@@ -56,18 +56,12 @@ struct Match {
     return match != nullptr && match->online ? &*match->online : nullptr;
 }
 // The seats' names of an online match, viewed in place in its record; none (the default names)
-// for a local one.
+// for a local one. The one reading of the names by seat: a caller holding the world looks the
+// match up first.
 [[nodiscard]] inline std::optional<std::span<const std::optional<std::string>>> seat_names_of(
     const Match& match) {
     if (!match.online) return std::nullopt;
     return std::span<const std::optional<std::string>>(match.online->names);
-}
-// The seats' names of the running online match; none (the default names) otherwise.
-[[nodiscard]] inline std::optional<std::vector<std::optional<std::string>>> online_seat_names(
-    const dunavrel_engine::World& world) {
-    const OnlineSeat* seat = online_seat(world);
-    if (seat == nullptr) return std::nullopt;
-    return seat->names;
 }
 
 // The local match choices the setup screens edit; the next local match is built from them.
