@@ -241,9 +241,7 @@ void build_level_results(engine::Commands& commands, const Build& b) {
             const std::vector<std::string> labels = level_options(
                 b.lang, cleared, l.online_without_run, l.custom, b.map_play_origin, b.campaign);
             for (uint64_t i = 0; i < labels.size(); ++i)
-                spawn_results_option(options, b, i, labels[i],
-                                     sized(b, parts::OPTION_WIDTH, parts::TOUCH_OPTION_WIDTH),
-                                     sized(b, parts::OPTION_HEIGHT, parts::TOUCH_OPTION_HEIGHT));
+                parts::spawn_option(options, b, i, labels[i]);
         });
     });
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "client/src/results/inputs.hpp"
 #include "client/src/results/results.hpp"
@@ -38,6 +39,14 @@ inline constexpr float OPTION_WIDTH = 118.0f;
 inline constexpr float OPTION_HEIGHT = 18.0f;
 inline constexpr float TOUCH_OPTION_WIDTH = 108.0f;
 inline constexpr float TOUCH_OPTION_HEIGHT = 28.0f;
+
+// An option button of that size on the build's layout, as the rows of options lay them out.
+inline dunavrel_engine::Entity spawn_option(ChildCommands& parent, const Build& b, uint64_t index,
+                                            std::string label) {
+    return spawn_results_option(parent, b, index, std::move(label),
+                                sized(b, OPTION_WIDTH, TOUCH_OPTION_WIDTH),
+                                sized(b, OPTION_HEIGHT, TOUCH_OPTION_HEIGHT));
+}
 
 // The slot colours of the arena modes, then the four more of the battle-royale teams (sRGB): the
 // arena's own player colours.

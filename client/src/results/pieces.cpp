@@ -114,9 +114,7 @@ void spawn_match_options(ChildCommands& parent, const Build& b, uint8_t context)
         row.column_gap = ui::Val::px(sized(b, 8.0f, 6.0f));
         column.spawn(row, OptionsRow{}).with_children([&](ChildCommands& options) {
             for (uint64_t i = 0; i < 2; ++i)
-                spawn_results_option(options, b, i, option_label(b, context, i),
-                                     sized(b, parts::OPTION_WIDTH, parts::TOUCH_OPTION_WIDTH),
-                                     sized(b, parts::OPTION_HEIGHT, parts::TOUCH_OPTION_HEIGHT));
+                parts::spawn_option(options, b, i, option_label(b, context, i));
         });
     });
 }
