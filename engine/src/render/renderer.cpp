@@ -265,6 +265,10 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // the window together.
     FrameInputs same_but_meshes = inputs;
     same_but_meshes.mesh_changes = shown_inputs_.mesh_changes;
+    // Images painted again in place (a glyph atlas gaining a glyph) are drawn again where they
+    // are drawn; an image added, removed or made a target draws the frame whole.
+    if (images != nullptr && !images_.remade())
+        same_but_meshes.image_changes = shown_inputs_.image_changes;
     const bool may_part =
         shown_ && shown_complete_ && !redraw && same_but_meshes == shown_inputs_ &&
         bloom_at_present == shown_bloom_at_present_ &&
@@ -587,6 +591,7 @@ void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
 bool Renderer::plan_partial(const std::vector<CameraView>& views) {
     damage_.clear();
     list_.changes_since(shown_list_, changed_);
+    const std::span<const Handle<Image>> repainted = images_.repainted();
 
     // The index of the last view drawing into an image, to know its picture is complete.
     const auto last_view_into = [&](Handle<Image> image) -> std::optional<size_t> {
@@ -603,6 +608,28 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views) {
         if (v.fbo == 0) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
         const PixelRect viewport = viewport_of(v);
+        // What draws an image painted again, where this view sees it.
+        if (!repainted.empty()) {
+            const auto painted = [&](Handle<Image> image) {
+                return std::ranges::find(repainted, image) != repainted.end();
+            };
+            for (const DrawEntry& e : list_.entries()) {
+                if (!e.layers.intersects(v.layers)) continue;
+                if (e.mesh) {
+                    const MeshDrawItem& item = list_.meshes()[e.seq];
+                    if (std::ranges::none_of(item.textures.view(), [&](const MaterialTexture& t) {
+                            return painted(t.image);
+                        }))
+                        continue;
+                    const auto corners =
+                        mesh_corners(list_.mesh_shape(e.seq), item.transform, nullptr);
+                    add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                } else if (painted(list_.sprite_image(e.seq))) {
+                    add_damage(v.fbo,
+                               pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                }
+            }
+        }
         // What changed in the lists, where this view sees it.
         for (const ChangedEntry& c : changed_) {
             const DrawList& from = c.old ? shown_list_ : list_;

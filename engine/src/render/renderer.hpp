@@ -42,10 +42,12 @@ class Renderer {
     // sprites, meshes, material versions, images and window size) is not drawn again, unless
     // `redraw` asks for it (the window lost its contents) or a screenshot is pending: the
     // window keeps showing the last picture and the caller must not present.
-    // A frame that differs from the shown one only in its sprites, meshes or materials is drawn
-    // in part: each target within the rectangle its changes cover (those of every camera
-    // drawing into it, united), and what samples a changed image within the part of it that
-    // changed; a target without changes is not drawn. A blooming window camera has its bloom
+    // A frame that differs from the shown one only in its sprites, meshes, materials or the
+    // pixels of images it already had is drawn in part: each target within the rectangle its
+    // changes cover (those of every camera drawing into it, united, an image painted again
+    // wherever it is drawn), and what samples a changed target image within the part of it
+    // that changed; a target without changes is not drawn. An image added or removed, or a
+    // render target made again, draws the frame whole. A blooming window camera has its bloom
     // added as the frame is presented, and the window cameras after it draw into an overlay put
     // over the bloomed picture then, so the window too is drawn in part; an overlay camera with
     // a clear colour or a material that does not blend draws the window whole instead.
