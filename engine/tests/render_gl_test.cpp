@@ -554,6 +554,15 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Entity run_last = sprite(green, {9, 9}, -4, -6, 2.5f, {1, 0.5f, 1, 1});
     const Entity top = on(sprite(blue, {8, 8}, -20, -14, 1, {1, 1, 1, 1}), 3);
     const Entity far_top = on(sprite(green, {4, 4}, 26, 18, 1, {1, 1, 1, 1}), 3);
+    // Pages painted again in place, as a glyph atlas is: one drawn only into the picture, one
+    // sampled by a small quad of the window.
+    const Handle<Image> inside = images().add(Image::filled(2, 2, {200, 120, 40, 255}));
+    on(sprite(inside, {5, 5}, 8, 8, 1.5f, {1, 1, 1, 1}), 2);
+    const Handle<Image> decal = images().add(Image::filled(2, 2, {90, 200, 220, 255}));
+    const Handle<TintMaterial> decal_tint =
+        world.resource_mut<Assets<TintMaterial>>()->add({{1, 1, 1, 1}, decal});
+    world.spawn(Mesh2d{world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(6, 6))},
+                MeshMaterial2d<TintMaterial>{decal_tint}, Transform::from_xyz(20, -16, 0.5f));
     app.update();
 
     struct Case {
@@ -590,6 +599,19 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
          }},
         {"the quad's mesh",
          [&] { *world.resource_mut<Assets<Mesh>>()->get_mut(quad) = Mesh::rectangle(20, 28); }},
+        {"a page of both window cameras painted again",
+         [&] { images().get_mut(blue)->set_pixel(1, 0, {250, 250, 40, 255}); }},
+        {"a page drawn only into the picture painted again",
+         [&] { images().get_mut(inside)->set_pixel(0, 1, {40, 40, 40, 120}); }},
+        {"a texture of a window quad painted again",
+         [&] { images().get_mut(decal)->set_pixel(0, 0, {255, 0, 128, 255}); }},
+        {"a page grown, as an atlas grows",
+         [&] {
+             Image& page = *images().get_mut(green);
+             page.resize(2, 4);
+             for (uint32_t y = 2; y < 4; ++y)
+                 for (uint32_t x = 0; x < 2; ++x) page.set_pixel(x, y, {40, 255, 40, 200});
+         }},
         {"sprites of both window cameras, far apart",
          [&] {
              world.get_mut<Transform>(top)->translation.y = -10;

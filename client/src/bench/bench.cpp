@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "client/src/bench/inputs.hpp"
 #include "engine/src/app/condition.hpp"
@@ -45,7 +46,11 @@ struct Meter {
     double cpu_start = 0.0;
     double thread_at_frame = 0.0;
     uint64_t drawn_start = 0;
+    // The renderer's counts at the last frame's end, to tell each frame's kind.
+    uint64_t drawn_before = 0;
+    uint64_t partial_before = 0;
     FrameCosts costs;
+    std::vector<FrameKind> kinds;  // one a measured frame
 };
 
 // First: the frame's start on the main thread's CPU clock.
@@ -72,6 +77,15 @@ void log_report(const dunavrel_engine::World& world, const Meter& m) {
         "frames drawn",
         m.costs.frame_ms.size(), m.costs.wall_s, r.fps, r.p99_ms, r.cpu_ms, r.cores, r.systems_ms,
         100.0 * r.drawn_share);
+    static constexpr std::array<std::pair<FrameKind, const char*>, 3> KINDS = {
+        {{FrameKind::Whole, "drawn whole"},
+         {FrameKind::Partial, "drawn in part"},
+         {FrameKind::Kept, "not drawn"}}};
+    for (const auto& [kind, name] : KINDS) {
+        const KindFigures k = kind_figures(m.costs.frame_ms, m.kinds, kind);
+        log->info("frames {}: {}, mean {:.1f} ms, 99th percentile {:.1f} ms", name, k.count,
+                  k.mean_ms, k.p99_ms);
+    }
     const auto* stats = world.get_resource<dunavrel_engine::render::RenderStats>();
     if (stats == nullptr) return;
     log->info("the last frame drawn: {} cameras, {} sprites, {} meshes, {} draw calls",
@@ -90,7 +104,14 @@ void meter_frame_end(dunavrel_engine::SystemCtx& ctx) {
     const auto now = std::chrono::steady_clock::now();
     const auto* stats = ctx.get_resource<engine::render::RenderStats>();
     const uint64_t drawn = stats != nullptr ? stats->frames : 0;
+    const uint64_t partial = stats != nullptr ? stats->partial_frames : 0;
+    const FrameKind kind = drawn == m.drawn_before       ? FrameKind::Kept
+                           : partial != m.partial_before ? FrameKind::Partial
+                                                         : FrameKind::Whole;
+    m.drawn_before = drawn;
+    m.partial_before = partial;
     if (m.measuring) {
+        m.kinds.push_back(kind);
         m.costs.frame_ms.push_back(
             std::chrono::duration<double, std::milli>(now - m.frame_start).count());
         m.costs.wall_s = std::chrono::duration<double>(now - m.started).count();
@@ -136,6 +157,24 @@ FrameReport frame_report(const FrameCosts& costs) {
     r.systems_ms = 1000.0 * costs.systems_s / n;
     r.drawn_share = static_cast<double>(costs.drawn) / n;
     return r;
+}
+
+KindFigures kind_figures(const std::vector<double>& frame_ms, const std::vector<FrameKind>& kinds,
+                         FrameKind kind) {
+    std::vector<double> of_kind;
+    for (size_t i = 0; i < frame_ms.size() && i < kinds.size(); ++i)
+        if (kinds[i] == kind) of_kind.push_back(frame_ms[i]);
+    KindFigures k;
+    k.count = of_kind.size();
+    if (of_kind.empty()) return k;
+    double sum = 0.0;
+    for (const double ms : of_kind) sum += ms;
+    k.mean_ms = sum / static_cast<double>(of_kind.size());
+    const auto rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(k.count))) - 1;
+    std::nth_element(of_kind.begin(), of_kind.begin() + static_cast<std::ptrdiff_t>(rank),
+                     of_kind.end());
+    k.p99_ms = of_kind[rank];
+    return k;
 }
 
 Scenario scenario_of(std::string_view value) {

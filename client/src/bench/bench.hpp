@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -68,6 +69,20 @@ struct FrameReport {
     double drawn_share = 0.0;
 };
 [[nodiscard]] FrameReport frame_report(const FrameCosts& costs);
+
+// How the renderer took a frame: not drawn (the picture stood), drawn only where it changed, or
+// drawn whole.
+enum class FrameKind : uint8_t { Kept, Partial, Whole };
+
+// The frames of one kind: how many, their mean and 99th-percentile wall time.
+struct KindFigures {
+    size_t count = 0;
+    double mean_ms = 0.0;
+    double p99_ms = 0.0;
+};
+// The figures of the frames of `kind`, `kinds` naming the kind of each of `frame_ms`.
+[[nodiscard]] KindFigures kind_figures(const std::vector<double>& frame_ms,
+                                       const std::vector<FrameKind>& kinds, FrameKind kind);
 
 // When `KOVARN_BENCH` is set: the markers, the quality switches, the scenario's setup and the
 // frame measurement, logged when the application exits; `KOVARN_BENCH_PASSES` adds the time of

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/src/render/material.hpp"
 
@@ -54,7 +56,16 @@ struct LitMaterial {
         return std::as_bytes(std::span(&params, 1));
     }
     dunavrel_engine::render::MaterialTextures textures() const { return {}; }
+    // Where a new block lights the map otherwise than the older one: the boxes of the lights
+    // that changed, came or went; false when more than lights changed.
+    static bool changed_part(std::span<const std::byte> before, std::span<const std::byte> now,
+                             std::vector<std::array<float, 4>>& out);
 };
+
+// The light-map rectangles (u0, v0, u1, v1, as the lit shader's texture coordinates) outside
+// which `now` lights the map as `before` did; none when anything but the lights changed.
+[[nodiscard]] std::optional<std::vector<std::array<float, 4>>> lit_changed_part(
+    const Params& before, const Params& now);
 
 struct ScreenMaterial {
     static constexpr std::string_view LABEL = "ScreenMaterial";

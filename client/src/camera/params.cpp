@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace dunavrel_client::camera {
 namespace {
@@ -88,6 +90,62 @@ void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
                    lighting.saturation};
     out.flash = lighting.flash;
     out.extra = {lighting.haze, fade, 0.0f, 0.0f};
+}
+
+std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& before,
+                                                                  const Params& now) {
+    if (before.canvas != now.canvas || before.ambient != now.ambient ||
+        before.arena != now.arena || before.flash != now.flash || before.extra != now.extra ||
+        before.effects[0] != now.effects[0] || before.effects[2] != now.effects[2] ||
+        before.effects[3] != now.effects[3])
+        return std::nullopt;
+    if (!std::isfinite(before.effects[1]) || !std::isfinite(now.effects[1])) return std::nullopt;
+    const float w = now.canvas[0];
+    const float h = now.canvas[1];
+    if (!(w > 0.0f && h > 0.0f)) return std::nullopt;
+    // The shader's own count: the float clamped to 0..96 and truncated.
+    const auto count = [](float n) {
+        return static_cast<size_t>(std::clamp(n, 0.0f, static_cast<float>(MAX_LIGHTS)));
+    };
+    const size_t before_count = count(before.effects[1]);
+    const size_t now_count = count(now.effects[1]);
+    std::vector<std::array<float, 4>> out;
+    // A light reaches the points whose distance, the y part scaled by its flatten, is under its
+    // radius: a box of radius by radius / flatten around it, one texel wider on each side.
+    const auto reach = [&](const Vec4& light, const Vec4& color) {
+        const float r = std::max(light[2], 0.001f);
+        const float flatten = color[3];
+        if (!(flatten > 0.0f) || !std::isfinite(light[0]) || !std::isfinite(light[1]) ||
+            !std::isfinite(r))
+            return false;
+        const float ry = r / flatten;
+        if (!std::isfinite(ry)) return false;
+        out.push_back({(light[0] - r - 1.0f) / w, (light[1] - ry - 1.0f) / h,
+                       (light[0] + r + 1.0f) / w, (light[1] + ry + 1.0f) / h});
+        return true;
+    };
+    for (size_t i = 0; i < std::max(before_count, now_count); ++i) {
+        const bool was = i < before_count;
+        const bool is = i < now_count;
+        if (was && is && before.lights[i] == now.lights[i] && before.colors[i] == now.colors[i])
+            continue;
+        if (was && !reach(before.lights[i], before.colors[i])) return std::nullopt;
+        if (is && !reach(now.lights[i], now.colors[i])) return std::nullopt;
+    }
+    return out;
+}
+
+bool LitMaterial::changed_part(std::span<const std::byte> before, std::span<const std::byte> now,
+                               std::vector<std::array<float, 4>>& out) {
+    if (before.size() != sizeof(Params) || now.size() != sizeof(Params)) return false;
+    Params a;
+    Params b;
+    std::memcpy(&a, before.data(), sizeof(Params));
+    std::memcpy(&b, now.data(), sizeof(Params));
+    auto part = lit_changed_part(a, b);
+    if (!part) return false;
+    out = std::move(*part);
+    return true;
 }
 
 ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,

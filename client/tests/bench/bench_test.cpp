@@ -245,5 +245,30 @@ TEST(BenchReport, FiguresOfTheMeasuredFrames) {
     }
 }
 
+TEST(BenchReport, FiguresOfEachKindOfFrame) {
+    using K = FrameKind;
+    // Whole frames of 40 and 60 ms among partial ones of 20 and one kept frame; a kind list
+    // shorter than the times (a frame without its kind) counts only the frames it names.
+    const std::vector<double> ms = {40, 20, 20, 60, 5, 20, 40, 30};
+    const std::vector<K> kinds = {K::Whole, K::Partial, K::Partial, K::Whole,
+                                  K::Kept,  K::Partial, K::Whole};
+    struct Case {
+        K kind;
+        KindFigures want;
+    };
+    const Case cases[] = {
+        {K::Whole, {3, 140.0 / 3, 60.0}},
+        {K::Partial, {3, 20.0, 20.0}},
+        {K::Kept, {1, 5.0, 5.0}},
+    };
+    for (const Case& c : cases) {
+        const KindFigures k = kind_figures(ms, kinds, c.kind);
+        EXPECT_EQ(k.count, c.want.count) << static_cast<int>(c.kind);
+        EXPECT_NEAR(k.mean_ms, c.want.mean_ms, 1e-9) << static_cast<int>(c.kind);
+        EXPECT_NEAR(k.p99_ms, c.want.p99_ms, 1e-9) << static_cast<int>(c.kind);
+    }
+    EXPECT_EQ(kind_figures(ms, {}, K::Whole).count, 0u) << "no kinds, no frames";
+}
+
 }  // namespace
 }  // namespace dunavrel_client::bench

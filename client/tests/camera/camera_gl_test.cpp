@@ -360,5 +360,57 @@ TEST_F(CameraGl, ASceneLargerThanTheWindowIsFilteredDown) {
     EXPECT_GT(levels.size(), 2u);
 }
 
+// A frame in which only lights changed is drawn and shown around them; what it shows is what
+// the whole frame drawn again shows.
+TEST_F(CameraGl, ALightsChangeIsDrawnAroundItAsTheWholeFrameWouldDrawIt) {
+    ASSERT_TRUE(ready());
+    flat_scene({0.4f, 0.3f, 0.2f});
+    app.update();
+    const auto a = world_of(100.5f, 50.5f);
+    const auto b = world_of(300.0f, 200.0f);
+    Lighting& l = scenario().lighting;
+    l.ambient = {0.2f, 0.2f, 0.2f, 1.0f};
+    l.vignette = 0.35f;
+    l.haze = 0.5f;
+    l.lights = {{a[0], a[1], 10.0f, 2.0f, {1.0f, 0.5f, 0.25f}, 1.0f},
+                {b[0], b[1], 20.0f, 1.0f, {0.6f, 0.8f, 1.0f}, 0.5f}};
+    app.update();
+    app.update();
+    struct Case {
+        const char* what;
+        void (*change)(Lighting&);
+        bool around_it;
+    };
+    const Case cases[] = {
+        {"a light moved", [](Lighting& l) { l.lights[0].x += 15.0f; }, true},
+        {"a flattened light dimmed", [](Lighting& l) { l.lights[1].intensity = 0.4f; }, true},
+        {"a light gone", [](Lighting& l) { l.lights.pop_back(); }, true},
+        {"the ambient light", [](Lighting& l) { l.ambient[1] = 0.3f; }, false},
+    };
+    const auto& stats = app.world().resource<render::RenderStats>();
+    const uint64_t window = 1440u * 810u;
+    for (const Case& c : cases) {
+        // After a frame shown whole the window shows the next one whole too; from then on the
+        // back buffer holds the picture and a frame drawn in part is shown in part.
+        scenario().lighting.lights[0].intensity += 0.25f;
+        app.update();
+        c.change(scenario().lighting);
+        const uint64_t partial = stats.partial_frames;
+        const uint64_t shown = stats.presented_pixels;
+        const render::CapturedImage part = capture(render::RenderTarget::window());
+        EXPECT_EQ(stats.partial_frames, partial + 1) << c.what;
+        const uint64_t area = stats.presented_pixels - shown;
+        if (c.around_it)
+            EXPECT_LT(area, window / 20) << c.what;
+        else
+            EXPECT_EQ(area, window) << c.what;
+        // A new image draws the next frame whole.
+        app.world().resource_mut<render::Assets<render::Image>>()->add(
+            render::Image::filled(1, 1, {0, 0, 0, 255}));
+        const render::CapturedImage whole = capture(render::RenderTarget::window());
+        EXPECT_EQ(worst_difference(part, whole), 0) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::camera

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace dunavrel_client::camera {
 namespace {
@@ -178,6 +181,59 @@ TEST(CameraParams, OriginShakeAndBackdropPlaceTheWorld) {
 
     EXPECT_FALSE(theme_tint(255).has_value());
     EXPECT_EQ(theme_tint(6), (std::array<float, 3>{1.16f, 0.86f, 0.78f}));
+}
+
+TEST(CameraParams, ALightsChangeLightsTheMapOnlyWithinItsReach) {
+    Params before;
+    before.canvas = {480, 270, 0, 0};
+    before.ambient = {0.2f, 0.2f, 0.2f, 1};
+    before.effects = {0.35f, 2, 0, 1};
+    before.lights[0] = {100, 50, 10, 2};
+    before.colors[0] = {1, 0.5f, 0.25f, 1};
+    before.lights[1] = {300, 200, 20, 1};
+    before.colors[1] = {1, 1, 1, 0.5f};
+    using Box = std::array<float, 4>;
+    // A box of light-map texels, one wider on each side, as texture coordinates.
+    const auto box = [](float x0, float y0, float x1, float y1) {
+        return Box{(x0 - 1) / 480, (y0 - 1) / 270, (x1 + 1) / 480, (y1 + 1) / 270};
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Params&);
+        std::optional<std::vector<Box>> want;
+    };
+    const Case cases[] = {
+        {"nothing", [](Params&) {}, std::vector<Box>{}},
+        {"a light moved", [](Params& p) { p.lights[0][0] = 120; },
+         std::vector<Box>{box(90, 40, 110, 60), box(110, 40, 130, 60)}},
+        {"a flattened light dimmed: its reach is taller than wide",
+         [](Params& p) { p.lights[1][3] = 0.5f; },
+         std::vector<Box>{box(280, 160, 320, 240), box(280, 160, 320, 240)}},
+        {"the last light gone", [](Params& p) { p.effects[1] = 1; },
+         std::vector<Box>{box(280, 160, 320, 240)}},
+        {"a light come", [](Params& p) {
+             p.effects[1] = 3;
+             p.lights[2] = {10, 10, 4, 1};
+             p.colors[2] = {1, 1, 1, 1};
+         },
+         std::vector<Box>{box(6, 6, 14, 14)}},
+        {"the ambient light", [](Params& p) { p.ambient[0] = 0.3f; }, std::nullopt},
+        {"the fade", [](Params& p) { p.extra[1] = 0.5f; }, std::nullopt},
+        {"a light without a flatten reaches every row",
+         [](Params& p) { p.colors[0][3] = 0; }, std::nullopt},
+        {"a count that is no number", [](Params& p) { p.effects[1] = NAN; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Params now = before;
+        c.change(now);
+        const auto got = lit_changed_part(before, now);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.what;
+        if (!got) continue;
+        ASSERT_EQ(got->size(), c.want->size()) << c.what;
+        for (size_t i = 0; i < got->size(); ++i)
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_FLOAT_EQ((*got)[i][k], (*c.want)[i][k]) << c.what << " box " << i;
+    }
 }
 
 }  // namespace

@@ -81,17 +81,30 @@ GpuImages::~GpuImages() {
 
 void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
     if (slots_.size() < images.capacity()) slots_.resize(images.capacity());
+    repainted_.clear();
+    remade_ = false;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         const Handle<Image> h = i < images.capacity() ? images.handle_at(i) : Handle<Image>{};
         if (h.is_null()) {
-            if (slot.live) slot.gpu.release();
+            if (slot.live) {
+                slot.gpu.release();
+                remade_ = true;
+            }
             slot.live = false;
             continue;
         }
         const uint64_t version = images.version(h);
         if (slot.live && slot.generation == h.generation && slot.version == version) continue;
         const Image& image = *images.get(h);
+        // The same image painted again keeps its texture (and any draws of it stay valid).
+        const bool repaint = slot.live && slot.generation == h.generation && !image.render_target &&
+                             slot.gpu.fbo == 0 && slot.gpu.texture != 0 && image.width != 0 &&
+                             image.height != 0;
+        if (repaint)
+            repainted_.push_back(h);
+        else
+            remade_ = true;
         if (slot.live && slot.generation != h.generation) slot.gpu.release();
         slot.live = true;
         slot.generation = h.generation;

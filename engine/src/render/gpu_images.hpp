@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/src/render/assets.hpp"
@@ -38,6 +39,11 @@ class GpuImages {
 
     // Brings every texture in step with the store; counts uploads and creations in `stats`.
     void sync(const Assets<Image>& images, RenderStats& stats);
+    // What the last sync changed: the images whose pixels (or size or sampler) it uploaded
+    // again in the textures they had, and whether it did more than that (an image added or
+    // removed, a render target made or changed).
+    std::span<const Handle<Image>> repainted() const { return repainted_; }
+    bool remade() const { return remade_; }
     // The texture of a live, prepared image; null otherwise.
     const GpuTexture* find(Handle<Image> h) const;
 
@@ -49,6 +55,8 @@ class GpuImages {
         GpuTexture gpu;
     };
     std::vector<Slot> slots_;
+    std::vector<Handle<Image>> repainted_;
+    bool remade_ = false;
 };
 
 }  // namespace dunavrel_engine::render

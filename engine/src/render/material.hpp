@@ -57,6 +57,14 @@ concept Material2d = requires(const M& m) {
     { m.textures() } -> std::same_as<MaterialTextures>;
 };
 
+// A material type may also give `changed_part(before, now, out)`, over two versions of its
+// uniform block's bytes: false when the change may show anywhere the material draws, else true
+// with the rectangles of texture coordinates (u0, v0, u1, v1) outside which its shader writes
+// what it wrote before (none when it writes the same everywhere). A frame drawn in part then
+// draws the material's meshes again only there.
+using ChangedPart = bool (*)(std::span<const std::byte> before, std::span<const std::byte> now,
+                             std::vector<std::array<float, 4>>& out);
+
 // One mesh to draw this frame, whatever its material type.
 struct MeshDrawItem {
     uint32_t kind = 0;  // index in MaterialKinds
@@ -81,6 +89,7 @@ struct MaterialKind {
     std::string batched_fragment_shader;  // empty: each mesh is drawn by a call of its own
     CollectMeshes collect = nullptr;
     bool blend = false;  // blends over what lies below (a type opts in with `BLEND = true`)
+    ChangedPart changed_part = nullptr;  // none: a change is drawn wherever its meshes are
 };
 
 // The registered material types, in registration order.
@@ -118,9 +127,11 @@ void material2d_plugin(App& app) {
     std::string batched;
     if constexpr (requires { M::batched_fragment_shader(); })
         batched = std::string(M::batched_fragment_shader());
+    ChangedPart changed_part = nullptr;
+    if constexpr (requires { &M::changed_part; }) changed_part = &M::changed_part;
     app.world().resource_mut<MaterialKinds>()->kinds.push_back(
         {std::string(M::LABEL), std::string(M::fragment_shader()), std::move(batched),
-         &collect_meshes<M>, blend});
+         &collect_meshes<M>, blend, changed_part});
 }
 
 }  // namespace dunavrel_engine::render

@@ -208,6 +208,8 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // reuses the older one's storage.
     std::swap(list_, shown_list_);
     list_.extract(world, &opaque_);
+    std::swap(uniforms_, shown_uniforms_);
+    keep_uniforms(kinds);
     std::vector<CameraView> views = active_views(world);
 
     const FrameInputs inputs{window_width,
@@ -265,6 +267,10 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // the window together.
     FrameInputs same_but_meshes = inputs;
     same_but_meshes.mesh_changes = shown_inputs_.mesh_changes;
+    // Images painted again in place (a glyph atlas gaining a glyph) are drawn again where they
+    // are drawn; an image added, removed or made a target draws the frame whole.
+    if (images != nullptr && !images_.remade())
+        same_but_meshes.image_changes = shown_inputs_.image_changes;
     const bool may_part =
         shown_ && shown_complete_ && !redraw && same_but_meshes == shown_inputs_ &&
         bloom_at_present == shown_bloom_at_present_ &&
@@ -315,7 +321,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         }
     }
     // A frame drawn with nothing changed (a screenshot of a still picture) is drawn whole.
-    const bool partial = may_part && plan_partial(views) && !damage_.empty();
+    const bool partial = may_part && plan_partial(views, kinds) && !damage_.empty();
     const bool window_whole = blooms && !bloom_at_present;
     if (partial && !window_whole) ++stats.partial_frames;
     window_drawn_ = false;
@@ -584,9 +590,66 @@ void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
     }
 }
 
-bool Renderer::plan_partial(const std::vector<CameraView>& views) {
+void Renderer::keep_uniforms(const MaterialKinds* kinds) {
+    const std::vector<MeshDrawItem>& meshes = list_.meshes();
+    uniforms_.resize(meshes.size());
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        const MeshDrawItem& item = meshes[i];
+        const bool told = kinds != nullptr && item.kind < kinds->kinds.size() &&
+                          kinds->kinds[item.kind].changed_part != nullptr;
+        if (told)
+            uniforms_[i].assign(item.uniform.begin(), item.uniform.end());
+        else
+            uniforms_[i].clear();
+    }
+}
+
+void Renderer::plan_told_parts(const MaterialKinds* kinds) {
+    told_.assign(changed_.size(), false);
+    told_parts_.clear();
+    if (kinds == nullptr) return;
+    // The same mesh in the same place with the same textures, only its material's block
+    // changed: an entry of the shown list paired with one of the new.
+    const auto same_but_block = [&](const MeshDrawItem& a, const MeshDrawItem& b) {
+        return a.kind == b.kind && a.material_index == b.material_index &&
+               a.material_generation == b.material_generation && a.mesh == b.mesh &&
+               a.transform == b.transform && a.layers == b.layers &&
+               a.textures.same_as(b.textures);
+    };
+    for (size_t n = 0; n < changed_.size(); ++n) {
+        const ChangedEntry& now = changed_[n];
+        if (now.old) continue;
+        const DrawEntry& e = list_.entries()[now.entry];
+        if (!e.mesh) continue;
+        const MeshDrawItem& item = list_.meshes()[e.seq];
+        if (item.kind >= kinds->kinds.size() || kinds->kinds[item.kind].changed_part == nullptr)
+            continue;
+        for (size_t o = 0; o < changed_.size(); ++o) {
+            const ChangedEntry& before = changed_[o];
+            if (!before.old || told_[o]) continue;
+            const DrawEntry& b = shown_list_.entries()[before.entry];
+            if (!b.mesh || b.z != e.z || !(b.layers == e.layers)) continue;
+            const MeshDrawItem& old_item = shown_list_.meshes()[b.seq];
+            if (!same_but_block(old_item, item) ||
+                list_.mesh_shape(e.seq).version != shown_list_.mesh_shape(b.seq).version ||
+                b.seq >= shown_uniforms_.size() || e.seq >= uniforms_.size())
+                continue;
+            ToldPart part{now.entry, {}};
+            if (!kinds->kinds[item.kind].changed_part(shown_uniforms_[b.seq], uniforms_[e.seq],
+                                                      part.uv))
+                break;
+            told_[n] = told_[o] = true;
+            told_parts_.push_back(std::move(part));
+            break;
+        }
+    }
+}
+
+bool Renderer::plan_partial(const std::vector<CameraView>& views, const MaterialKinds* kinds) {
     damage_.clear();
     list_.changes_since(shown_list_, changed_);
+    plan_told_parts(kinds);
+    const std::span<const Handle<Image>> repainted = images_.repainted();
 
     // The index of the last view drawing into an image, to know its picture is complete.
     const auto last_view_into = [&](Handle<Image> image) -> std::optional<size_t> {
@@ -603,8 +666,42 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views) {
         if (v.fbo == 0) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
         const PixelRect viewport = viewport_of(v);
+        // What draws an image painted again, where this view sees it.
+        if (!repainted.empty()) {
+            const auto painted = [&](Handle<Image> image) {
+                return std::ranges::find(repainted, image) != repainted.end();
+            };
+            for (const DrawEntry& e : list_.entries()) {
+                if (!e.layers.intersects(v.layers)) continue;
+                if (e.mesh) {
+                    const MeshDrawItem& item = list_.meshes()[e.seq];
+                    if (std::ranges::none_of(item.textures.view(), [&](const MaterialTexture& t) {
+                            return painted(t.image);
+                        }))
+                        continue;
+                    const auto corners =
+                        mesh_corners(list_.mesh_shape(e.seq), item.transform, nullptr);
+                    add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                } else if (painted(list_.sprite_image(e.seq))) {
+                    add_damage(v.fbo,
+                               pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                }
+            }
+        }
+        // Meshes whose material told where its change shows, there.
+        for (const ToldPart& part : told_parts_) {
+            const DrawEntry& e = list_.entries()[part.entry];
+            if (!e.layers.intersects(v.layers)) continue;
+            const MeshDrawItem& item = list_.meshes()[e.seq];
+            for (const std::array<float, 4>& uv : part.uv) {
+                const auto corners = mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
+                add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+            }
+        }
         // What changed in the lists, where this view sees it.
-        for (const ChangedEntry& c : changed_) {
+        for (size_t at = 0; at < changed_.size(); ++at) {
+            if (told_[at]) continue;
+            const ChangedEntry& c = changed_[at];
             const DrawList& from = c.old ? shown_list_ : list_;
             const DrawEntry& e = from.entries()[c.entry];
             if (!e.layers.intersects(v.layers)) continue;

@@ -42,10 +42,12 @@ class Renderer {
     // sprites, meshes, material versions, images and window size) is not drawn again, unless
     // `redraw` asks for it (the window lost its contents) or a screenshot is pending: the
     // window keeps showing the last picture and the caller must not present.
-    // A frame that differs from the shown one only in its sprites, meshes or materials is drawn
-    // in part: each target within the rectangle its changes cover (those of every camera
-    // drawing into it, united), and what samples a changed image within the part of it that
-    // changed; a target without changes is not drawn. A blooming window camera has its bloom
+    // A frame that differs from the shown one only in its sprites, meshes, materials or the
+    // pixels of images it already had is drawn in part: each target within the rectangle its
+    // changes cover (those of every camera drawing into it, united, an image painted again
+    // wherever it is drawn), and what samples a changed target image within the part of it
+    // that changed; a target without changes is not drawn. An image added or removed, or a
+    // render target made again, draws the frame whole. A blooming window camera has its bloom
     // added as the frame is presented, and the window cameras after it draw into an overlay put
     // over the bloomed picture then, so the window too is drawn in part; an overlay camera with
     // a clear colour or a material that does not blend draws the window whole instead.
@@ -106,7 +108,12 @@ class Renderer {
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
-    bool plan_partial(const std::vector<CameraView>& views);
+    bool plan_partial(const std::vector<CameraView>& views, const MaterialKinds* kinds);
+    // Pairs the changed meshes whose material tells where its change shows (`changed_part`):
+    // fills `told_` with the changed entries it answers for and `told_parts_`.
+    void plan_told_parts(const MaterialKinds* kinds);
+    // Copies the uniform blocks of `list_`'s meshes whose material can tell its changed part.
+    void keep_uniforms(const MaterialKinds* kinds);
     std::span<const PixelRect> damage_of(GLuint fbo) const;
     void add_damage(GLuint fbo, const PixelRect& rect);
     // Clears the overlay to nothing within `clip`, or whole when it is empty.
@@ -164,6 +171,18 @@ class Renderer {
     DrawList shown_list_;
     OpaqueImages opaque_;
     std::vector<ChangedEntry> changed_;
+    // The uniform bytes of the meshes of `list_` and of `shown_list_` (by mesh index) whose
+    // material can tell where a change shows; the stores change them in place.
+    std::vector<std::vector<std::byte>> uniforms_;
+    std::vector<std::vector<std::byte>> shown_uniforms_;
+    // Of `changed_`, by index: whether a material's own changed part stands for the entry.
+    std::vector<bool> told_;
+    // A mesh of the new list and the texture rectangles its material changed within.
+    struct ToldPart {
+        uint32_t entry = 0;
+        std::vector<std::array<float, 4>> uv;
+    };
+    std::vector<ToldPart> told_parts_;
     // The changed rectangles of each target of a partial frame, apart from one another.
     std::vector<std::pair<GLuint, std::vector<PixelRect>>> damage_;
     static constexpr size_t DAMAGE_RECTS = 6;
