@@ -1,5 +1,6 @@
 // The link in lock step: against the stand-in's match in lock step over a real loopback link,
-// what each frame takes is the same on every run, one tick a frame with a ping of one frame;
+// what each frame takes is the same on every run, the client's keys included, one tick a frame
+// with a ping of one frame;
 // a reply that does not come stalls the link, and the receive system then ends the game with
 // code 1 and an error line.
 #include <gtest/gtest.h>
@@ -41,9 +42,20 @@ void lock(Net& net) {
     net.lock_step.on = true;
 }
 
-Played play(uint32_t frames) {
+// The player's keys by frame: a walk right, a stick, a walk down; none with `still`.
+uint8_t keys_at(uint32_t frame, bool still) {
+    if (still) return 0;
+    if (frame < 12) return dunavrel_core::INPUT_RIGHT;
+    if (frame < 14) return dunavrel_core::INPUT_ACTION;
+    return dunavrel_core::INPUT_DOWN;
+}
+
+// `frames` frames of the client against the stand-in's classic match in lock step, already in
+// play, the client's keys sent after each frame's pump as the game's fixed step does.
+Played play(uint32_t frames, bool still = false) {
     auto options = dunavrel_stand_in::live_match(dunavrel_core::Mode::Classic, 1, 3, 0xD0BA, 5,
                                                  {"Você", "Tonho", "Zuleica", "Bento"});
+    options.game.phase = dunavrel_core::MatchPhase::playing();
     options.lock_step = true;
     auto match = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(options));
     dunavrel_stand_in::Options stand_in_options;
@@ -56,6 +68,7 @@ Played play(uint32_t frames) {
     net.rules.config.name = "Você";
     start_server_link(net, LINK_CONNECTING);
     Played run;
+    uint32_t seq = 0;
     for (uint32_t frame = 0; frame < frames && !net.lock_step.stalled; ++frame) {
         std::vector<NetEvent> events;
         (void)pump_server_messages(net, frame * FRAME_SECS, events);
@@ -69,6 +82,8 @@ Played play(uint32_t frames) {
             if (const auto* update = std::get_if<NetEvent::EventUpdate>(&e.value))
                 run.state_ticks.push_back(update->update.tick);
         }
+        if (net.link_up)
+            send_to_server(net, ClientMsg{ClientMsg::Input{++seq, keys_at(frame, still)}});
     }
     run.ping = ping_ms(net);
     run.stalled = net.lock_step.stalled;
@@ -92,6 +107,8 @@ TEST(LockStep, EachFrameTakesTheSameTicksOnEveryRun) {
         // One frame of the fixed step, whatever the loopback's own round trip.
         EXPECT_EQ(first.ping, frames > 2 ? std::optional<uint32_t>(17) : std::nullopt);
     }
+    // The keys reached the match: standing still ends elsewhere.
+    EXPECT_NE(play(40).last_hash, play(40, true).last_hash);
 }
 
 TEST(LockStep, AFrameTakesNothingPastTheReplyItAwaits) {
