@@ -202,7 +202,7 @@ LiveMatch::LiveMatch(LiveMatchOptions options)
         seat.key[0] = static_cast<uint8_t>(i + 1);
         seats_.push_back(std::move(seat));
     }
-    if (!options_.own_clock) return;
+    if (!options_.own_clock || options_.lock_step) return;
     clock_ = std::thread([this] {
         using namespace std::chrono;
         const auto step = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
@@ -211,10 +211,7 @@ LiveMatch::LiveMatch(LiveMatchOptions options)
             next += step;
             std::this_thread::sleep_until(next);
             const std::scoped_lock guard(lock_);
-            if (started_)
-                step_locked();
-            else
-                wait_locked();
+            tick_locked();
         }
     });
 }
@@ -294,8 +291,10 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
     const size_t index = static_cast<size_t>(seat - seats_.data());
     if (const auto* input = std::get_if<ClientMsg::Input>(&msg.value))
         seat->inputs.push_back(input->seq);
-    if (const auto* alive = std::get_if<ClientMsg::KeepAlive>(&msg.value))
+    if (const auto* alive = std::get_if<ClientMsg::KeepAlive>(&msg.value)) {
+        if (options_.lock_step) tick_locked();
         send_to(*seat, ServerMsg{ServerMsg::Pong{alive->ms}});
+    }
     if (std::holds_alternative<ClientMsg::Pause>(msg.value))
         (void)dunavrel_core::pause_match(match_.game_mut(), static_cast<uint8_t>(index));
     if (std::holds_alternative<ClientMsg::Resume>(msg.value))
@@ -445,14 +444,16 @@ void LiveMatch::find_match_locked() {
     send_room();
 }
 
+void LiveMatch::tick_locked() {
+    if (started_)
+        step_locked();
+    else
+        wait_locked();
+}
+
 uint32_t LiveMatch::run_ticks(uint32_t n) {
     const std::scoped_lock guard(lock_);
-    for (uint32_t i = 0; i < n; ++i) {
-        if (started_)
-            step_locked();
-        else
-            wait_locked();
-    }
+    for (uint32_t i = 0; i < n; ++i) tick_locked();
     return match_.game().steps;
 }
 

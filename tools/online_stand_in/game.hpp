@@ -95,6 +95,10 @@ struct LiveMatchOptions {
     // Steps itself 60 times a second on its own thread once started; otherwise only `run_ticks`
     // steps it (a test's clock).
     bool own_clock = false;
+    // Lock step, in place of a clock: each keep-alive of a seated client is one tick of the
+    // clock (a step once started), its states sent before the keep-alive's Pong, so that a
+    // client which waits for each Pong hears every tick on a frame of its own. For one client.
+    bool lock_step = false;
     uint32_t full_state_every = 60;  // ticks between the full states a client gets unasked
     // Before the match starts, a squad search that a seated client starts is answered with a
     // found match of the room's mode after this many ticks of the clock; the room then shows
@@ -189,6 +193,8 @@ class LiveMatch : public LiveGame {
     void send_room();
     void start_locked();
     void step_locked();
+    // A tick of the clock: a step once started, the wait before.
+    void tick_locked();
     // A tick of the clock before the start: the squad search's wait.
     void wait_locked();
     // The search ends: every seated player hears of the found match, then of the room.

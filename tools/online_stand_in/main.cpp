@@ -19,7 +19,9 @@
 // says Hello is welcomed and its link then shut without a Close frame, as a link lost; with
 // --campaign it holds a co-op campaign room "K7QX" with two members of its own: the client hosts
 // it and they sit down after it (host), the same with the group reading the prologue first
-// (story), or Ana hosts it already and the client joins it (guest).
+// (story), or Ana hosts it already and the client joins it (guest); with --lock-step the match
+// or room of --match and --lobby keeps no clock: each keep-alive of its client is one tick,
+// answered after the tick's states, for a client that waits for every answer (a film).
 #include <poll.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,9 +55,14 @@ int main(int argc, char** argv) {
     const auto count = [](const char* text) {
         return static_cast<size_t>(std::clamp(std::strtol(text, nullptr, 10), 0L, 4L));
     };
+    const bool lock_step = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string_view(arg) == "--lock-step";
+    });
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--tls") {
+        if (arg == "--lock-step") {
+            continue;
+        } else if (arg == "--tls") {
             options.tls = true;
         } else if (arg == "--api") {
             options.api = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
@@ -70,6 +78,7 @@ int main(int argc, char** argv) {
                 royale ? 7 : 3, 0xD0BA, 5,
                 {"Você", "Tonho", "Zuleica", "Bento", "Iracema", "Quim", "Dita", "Lalau"});
             live.own_clock = true;
+            live.lock_step = lock_step;
             live.room_code = royale ? "ROYAL" : "GALERIA";
             options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
         } else if (arg == "--lobby" && i + 1 < argc) {
@@ -88,6 +97,7 @@ int main(int argc, char** argv) {
             if (room == "guest") std::swap(live.seats[0].kind, live.seats[1].kind);
             live.start_on_hello = false;
             live.own_clock = true;
+            live.lock_step = lock_step;
             live.room_bots = room == "host";
             live.found_on_hello = room == "found";
             live.game.rules.wins_to_match = 3;
@@ -156,7 +166,7 @@ int main(int argc, char** argv) {
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
                          "[--lobby host|guest|royale|found] [--notices [drop]] [--phones N] "
                          "[--dropped N] [--pad-code CODE] [--pad-match CODE] [--lost] "
-                         "[--campaign host|guest|story] [--seconds N]\n");
+                         "[--campaign host|guest|story] [--lock-step] [--seconds N]\n");
             return 2;
         }
     }

@@ -520,6 +520,9 @@ void plugin(dunavrel_engine::App& app) {
             source->kind = dunavrel_engine::TimeSource::Kind::Manual;
             source->manual_delta = dunavrel_engine::FIXED_TIMESTEP;
         }
+        // A film against a server that answers in lock step takes its replies on fixed frames.
+        if (present(environment, net::LOCK_STEP_SWITCH))
+            if (auto link = world.get_resource_mut<net::Net>()) link->lock_step.asked = true;
     }
     inputs::apply_settings(world, environment, plan);
     install_run_data(world, environment, plan);

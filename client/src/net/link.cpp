@@ -80,10 +80,12 @@ void start_server_link(Net& net, uint8_t state) {
     net.rules.config.catalog_fingerprint = campaign_fingerprint();
     dunavrel_protocol::link_connecting(net.rules);
     net.link.emplace(ServerLink{std::move(frames_out), std::move(events_in), 255});
+    if (net.lock_step.asked) net.lock_step.awaited = LockStep::Awaited::Opening;
 }
 
 void close_server_link(Net& net) {
     net.link.reset();
+    net.lock_step.awaited = LockStep::Awaited::None;
     net.link_state = LINK_IDLE;
     net.link_up = false;
     clear_session(net.rules);

@@ -4,12 +4,15 @@
 // flags and the retry times sit on top of it here.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -33,11 +36,12 @@ using dunavrel_protocol::ClientMsg;
 using dunavrel_protocol::DisconnectKind;
 using dunavrel_protocol::DisconnectReason;
 
-// One end each of an unbounded first-in-first-out channel; neither side ever blocks, and each
-// side sees when the other has let go of its end.
+// One end each of an unbounded first-in-first-out channel; the sender never blocks, the
+// receiver only when it asks to wait, and each side sees when the other has let go of its end.
 template <class T>
 struct ChannelState {
     std::mutex lock;
+    std::condition_variable ready;  // an item came or the sender let go
     std::deque<T> items;
     bool sender_alive = true;
     bool receiver_alive = true;
@@ -59,17 +63,23 @@ class Sender {
 
     // False when the receiver has gone; the item is then dropped.
     bool send(T item) {
-        const std::scoped_lock guard(state_->lock);
-        if (!state_->receiver_alive) return false;
-        state_->items.push_back(std::move(item));
+        {
+            const std::scoped_lock guard(state_->lock);
+            if (!state_->receiver_alive) return false;
+            state_->items.push_back(std::move(item));
+        }
+        state_->ready.notify_all();
         return true;
     }
 
   private:
     void release() {
         if (!state_) return;
-        const std::scoped_lock guard(state_->lock);
-        state_->sender_alive = false;
+        {
+            const std::scoped_lock guard(state_->lock);
+            state_->sender_alive = false;
+        }
+        state_->ready.notify_all();
     }
     std::shared_ptr<ChannelState<T>> state_;
 };
@@ -92,6 +102,20 @@ class Receiver {
     std::optional<T> try_receive() {
         std::optional<T> out;
         const std::scoped_lock guard(state_->lock);
+        if (!state_->items.empty()) {
+            out.emplace(std::move(state_->items.front()));
+            state_->items.pop_front();
+        }
+        return out;
+    }
+    // The oldest item, waiting for one until `deadline` at most; none when the time is up or
+    // the sender let go with nothing left.
+    std::optional<T> receive_until(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock guard(state_->lock);
+        state_->ready.wait_until(guard, deadline, [this] {
+            return !state_->items.empty() || !state_->sender_alive;
+        });
+        std::optional<T> out;
         if (!state_->items.empty()) {
             out.emplace(std::move(state_->items.front()));
             state_->items.pop_front();
@@ -282,6 +306,30 @@ enum LinkStateValue : uint8_t {
     LINK_RESUMING = 3
 };
 
+// The switch of the automated runs that puts the link in lock step, heard only when the game
+// runs at the films' fixed step (the runs that set that step ask for it).
+inline constexpr std::string_view LOCK_STEP_SWITCH = "KOVARN_LOCKSTEP";
+inline constexpr double LOCK_STEP_TIMEOUT_SECS = 10.0;
+
+// The link in lock step with a server that answers each keep-alive after all it has to say to
+// the messages before it (the stand-in of the films): every frame's pump waits for the reply it
+// is owed and takes the worker's events up to it, no further, and a keep-alive goes out each
+// frame. What arrives in a frame, and the measured ping, then depend on the frames alone.
+struct LockStep {
+    enum class Awaited : uint8_t {
+        None = 0,
+        Opening,     // the connection: open or failed
+        FirstFrame,  // the answer to the Hello, or the end of the link
+        Pong,        // the answer to the frame's keep-alive, or the end of the link
+    };
+    bool asked = false;  // by the switch
+    bool on = false;     // asked, and the game runs at the fixed step
+    Awaited awaited = Awaited::None;
+    uint64_t pong_ms = 0;  // the keep-alive whose Pong is awaited
+    double timeout_secs = LOCK_STEP_TIMEOUT_SECS;
+    bool stalled = false;  // a reply did not come in time; the game must end
+};
+
 // The net module's resource: the link, its states and its session.
 struct Net {
     std::optional<ServerLink> link;
@@ -315,6 +363,7 @@ struct Net {
     uint8_t matched_mode = 255;  // the mode of the match the queue found; 255 none
     // The certificate file that verifies wss:// servers; empty: the system's trust roots.
     std::string trust_file;
+    LockStep lock_step;
 };
 
 // The session records the rules keep, by the names the screens know them by.
@@ -374,7 +423,9 @@ void net_worker_main(ws_link::Request request, ws_link::Options options, Receive
 
 // Once a frame: drains the worker's events, opens sessions, keeps the session, the keep-alive
 // and the resume attempts, and appends what the game must hear to `events`, in order. False
-// when it had nothing to do (no link and no resume pending), which leaves `net` untouched.
+// when it had nothing to do (no link and no resume pending), which leaves `net` untouched. In
+// lock step it waits for the reply owed first (at most `timeout_secs` of the steady clock),
+// takes the events up to it, and marks the link stalled when it did not come.
 bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
 
 // Hands the menus and matches the maps the link made known (`session::KnownMaps`): a new table
@@ -397,7 +448,8 @@ const dunavrel_core::CustomMap* register_server_map(dunavrel_engine::World& worl
 // The system set of `receive_server_messages`; whatever reads the frame's events runs after it.
 struct NetSet {};
 // PreUpdate: the pump with the real-time clock, its events written as `NetEvent` messages;
-// `Net` is marked changed only when the pump worked.
+// `Net` is marked changed only when the pump worked. A stalled lock step is logged as an error
+// and ends the game with code 1.
 void receive_server_messages(dunavrel_engine::SystemCtx& ctx);
 
 // The status line of the menu screens' headers, and its style.

@@ -77,9 +77,18 @@ void receive_server_messages(dunavrel_engine::SystemCtx& ctx) {
     if (!idle.link && idle.link_state != LINK_RESUMING) return;
     const auto* clock = ctx.get_resource<dunavrel_engine::RealTime>();
     const double now = clock != nullptr ? clock->elapsed_secs_f64() : 0.0;
+    const auto* source = ctx.get_resource<dunavrel_engine::TimeSource>();
+    const bool fixed_step =
+        source != nullptr && source->kind == dunavrel_engine::TimeSource::Kind::Manual;
     std::vector<NetEvent> events;
-    (void)pump_server_messages(*ctx.resource_mut<Net>(), now, events);
+    auto net = ctx.resource_mut<Net>();
+    net->lock_step.on = net->lock_step.asked && fixed_step;
+    (void)pump_server_messages(*net, now, events);
     for (NetEvent& event : events) ctx.send(std::move(event));
+    if (!net->lock_step.stalled) return;
+    net_log()->error("o servidor não respondeu em {} s no passo fixo; o jogo termina",
+                     net->lock_step.timeout_secs);
+    ctx.send(dunavrel_engine::AppExit::error(1));
 }
 
 void plugin(dunavrel_engine::App& app) {

@@ -1,7 +1,9 @@
 // The pump: once a frame, the worker's events through the message rules, the link states on
 // top of them (the resume schedule, the end-of-link reasons, the match server's move) and the
 // events the game hears.
+#include <chrono>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -216,31 +218,87 @@ void carry_out(Net& net, LinkOutput out, double now, std::vector<NetEvent>& even
     if (out.reconnect_to && ticket) move_to_match_server(net, *out.reconnect_to, *ticket, events);
 }
 
+using Awaited = LockStep::Awaited;
+
+// The worker's next event: in lock step with a reply owed, waited for within the timeout, the
+// link marked stalled when none came.
+std::optional<WorkerEvent> next_worker_event(Net& net) {
+    auto event = net.link->from_worker.try_receive();
+    LockStep& lock = net.lock_step;
+    if (event || !lock.on || lock.awaited == Awaited::None) return event;
+    const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(lock.timeout_secs));
+    event = net.link->from_worker.receive_until(std::chrono::steady_clock::now() + wait);
+    if (!event) lock.stalled = true;
+    return event;
+}
+
+// Whether the frame is the server's Pong to the keep-alive of `ms`.
+bool pong_of(std::span<const uint8_t> frame, uint64_t ms) {
+    const auto msg = dunavrel_protocol::decode_server_msg(frame);
+    if (!msg) return false;
+    const auto* pong = std::get_if<ServerMsg::Pong>(&msg->value);
+    return pong != nullptr && pong->ms == ms;
+}
+
+// Whether the event is the reply lock step waits for, the end of the link answering every wait.
+bool answers(Awaited awaited, const WorkerEvent& event, bool pong) {
+    if (std::holds_alternative<WorkerEvent::Closed>(event.value)) return awaited != Awaited::None;
+    switch (awaited) {
+        case Awaited::Opening:
+            return std::holds_alternative<WorkerEvent::Connected>(event.value);
+        case Awaited::FirstFrame:
+            return std::holds_alternative<WorkerEvent::Frame>(event.value);
+        case Awaited::Pong:
+            return pong;
+        case Awaited::None:
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events) {
     if (!net.link && net.link_state != LINK_RESUMING) return false;
     net.now = now;
+    LockStep& lock = net.lock_step;
     while (net.link) {
-        auto event = net.link->from_worker.try_receive();
+        auto event = next_worker_event(net);
+        if (lock.stalled) return true;
         if (!event) break;
+        const Awaited awaited = lock.on ? lock.awaited : Awaited::None;
+        bool pong = false;
         if (std::holds_alternative<WorkerEvent::Connected>(event->value)) {
             net.rules.resuming = net.link_state == LINK_RESUMING && has_session_id(net);
             LinkOutput out = dunavrel_protocol::link_opened(net.rules);
             write_logs(out);
             send_on_link(net, out.send);
+            if (awaited == Awaited::Opening) lock.awaited = Awaited::FirstFrame;
         } else if (auto* frame = std::get_if<WorkerEvent::Frame>(&event->value)) {
+            pong = awaited == Awaited::Pong && pong_of(frame->bytes, lock.pong_ms);
             carry_out(net,
                       dunavrel_protocol::link_frame(net.rules, net.server_maps, frame->bytes, now),
                       now, events);
         } else {
             link_ended(net, now, events);
         }
+        if (!answers(awaited, *event, pong)) continue;
+        // The reply of this frame: what came after it is the next frame's. A new link started
+        // meanwhile keeps the wait for its own opening.
+        if (lock.awaited == awaited) lock.awaited = Awaited::None;
+        break;
     }
-    if (net.link_up && net.link && now - net.last_keepalive_at >= KEEP_ALIVE_SECS) {
+    const bool keep_alive_due =
+        lock.on ? lock.awaited == Awaited::None : now - net.last_keepalive_at >= KEEP_ALIVE_SECS;
+    if (net.link_up && net.link && keep_alive_due) {
         net.last_keepalive_at = now;
-        encode_client_message(
-            net.link, ClientMsg{ClientMsg::KeepAlive{dunavrel_protocol::keep_alive_ms(now)}});
+        const uint64_t ms = dunavrel_protocol::keep_alive_ms(now);
+        encode_client_message(net.link, ClientMsg{ClientMsg::KeepAlive{ms}});
+        if (lock.on) {
+            lock.awaited = Awaited::Pong;
+            lock.pong_ms = ms;
+        }
     }
     if (net.link_state == LINK_RESUMING && !net.link && now >= net.next_attempt_at) {
         if (now - net.lost_at > GIVE_UP_SECS) {

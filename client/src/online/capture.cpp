@@ -18,6 +18,7 @@ constexpr std::string_view CAPTURE_SWITCH = "KOVARN_AUTOSHOT_ONLINE";
 constexpr std::string_view SECS_SWITCH = "KOVARN_AUTOSHOT_ONLINE_SECS";
 constexpr std::string_view WHEN_SWITCH = "KOVARN_AUTOSHOT_ONLINE_WHEN";
 constexpr std::string_view BACK_SWITCH = "KOVARN_AUTOSHOT_ONLINE_BACK";
+constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 
 // The campaign menu's pages the moments name.
 constexpr uint8_t STORY_PAGE = 2;
@@ -92,6 +93,9 @@ std::optional<OnlineCapture> read_online_capture(const dunavrel_core::env::Envir
         capture.delay_secs = parse_secs(*secs).value_or(CAPTURE_DELAY_DEFAULT);
     capture.when = dunavrel_core::env::read_env_direct(env, WHEN_SWITCH).value_or("");
     capture.go_back = dunavrel_core::env::read_env_direct(env, BACK_SWITCH).has_value();
+    capture.film = dunavrel_core::env::read_env_direct(env, FILM_SWITCH).has_value();
+    capture.lock_step =
+        capture.film && dunavrel_core::env::read_env_direct(env, net::LOCK_STEP_SWITCH).has_value();
     return capture;
 }
 

@@ -58,7 +58,7 @@ struct OnlineSync {
 inline constexpr float CAPTURE_DELAY_DEFAULT = 6.0f;
 
 // A resource inserted only when `KOVARN_AUTOSHOT_ONLINE` names a file; its times (real-clock
-// seconds) only ever go from empty to set.
+// seconds, the frames' own in a film) only ever go from empty to set.
 struct OnlineCapture {
     std::string path;  // the first picture's file
     std::string when;  // the moment the capture starts at
@@ -69,11 +69,15 @@ struct OnlineCapture {
     float delay_secs = CAPTURE_DELAY_DEFAULT;
     bool go_back = false;  // after the first picture, back to the room for a second one
     bool link_opened = false;
+    // A film: the game steps exactly 1/60 s a frame at a fixed picture quality, so the times
+    // above are the frames' own; `lock_step` puts the link in lock step with its server too.
+    bool film = false;
+    bool lock_step = false;
     friend bool operator==(const OnlineCapture&, const OnlineCapture&) = default;
 };
 
-// The capture the four switches ask for, read under their own names only; none without
-// `KOVARN_AUTOSHOT_ONLINE`.
+// The capture the switches ask for (the four of its own, the films' `KOVARN_AUTOSHOT_FILM` and
+// the link's lock step), read under their own names only; none without `KOVARN_AUTOSHOT_ONLINE`.
 [[nodiscard]] std::optional<OnlineCapture> read_online_capture(
     const dunavrel_core::env::Environment& env);
 // The text past its first four bytes is a key of `keys`; false for a text too short for that.
@@ -176,7 +180,8 @@ void drop_online_sync(dunavrel_engine::SystemCtx& ctx);
 bool online_match_running(dunavrel_engine::SystemCtx& ctx);
 
 // Creates the notices and the last room, registers the systems, the capture when its switch is
-// there, fills the seams online play owns and declares its own.
+// there (a film's fixed step and quality, and the link's lock step, when asked), fills the seams
+// online play owns and declares its own.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::online

@@ -126,6 +126,15 @@ void plugin(engine::App& app) {
     auto capture = read_online_capture(
         shared != nullptr ? shared->env : dunavrel_core::env::Environment::process());
     if (!capture) return;
+    if (capture->film) {
+        if (auto source = app.world().get_resource_mut<engine::TimeSource>()) {
+            source->kind = engine::TimeSource::Kind::Manual;
+            source->manual_delta = engine::FIXED_TIMESTEP;
+        }
+        app.insert_resource(common::FixedQuality{});
+    }
+    if (capture->lock_step)
+        if (auto link = app.world().get_resource_mut<net::Net>()) link->lock_step.asked = true;
     app.insert_resource(std::move(*capture));
     app.add_systems(engine::Update, system<&log_online_capture>().run_if(&online_capture_due));
     app.add_systems(engine::Update, system<&open_capture_link>());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/src/autoshot/autoshot.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
@@ -326,8 +327,9 @@ TEST(AutoshotTimeline, TheOptionsPauseOpensTwoFramesAfterTheStartInSingleShotsOn
 // renderer does, saving or failing them.
 struct FilmApp {
     dunavrel_engine::App app;
-    explicit FilmApp(std::map<std::string, std::string> vars) {
+    explicit FilmApp(std::map<std::string, std::string> vars, bool with_link = false) {
         app.add_plugins<&dunavrel_engine::headless_plugins>();
+        if (with_link) app.init_resource<net::Net>();
         app.init_resource<dunavrel_engine::render::Screenshots>();
         // The clock the program starts with; a film switches it to fixed steps.
         app.world().resource_mut<dunavrel_engine::TimeSource>()->kind =
@@ -436,6 +438,26 @@ TEST(AutoshotTimeline, AFilmRunStepsTimeByOneFixedStepAFrame) {
     EXPECT_EQ(app.app.world().resource<Autoshot>().film_length, 0u);
     EXPECT_EQ(app.app.world().resource<settings::Settings>().music_volume, 0);
     EXPECT_EQ(app.app.world().resource<settings::Settings>().sfx_volume, 0);
+}
+
+TEST(AutoshotTimeline, AFilmPutsTheLinkInLockStepWhenAsked) {
+    const testing::TempDir dir;
+    const std::string film = (dir.path() / "f").string();
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> vars;
+        bool lock_step;
+    } cases[] = {
+        {"a film in lock step",
+         {{"KOVARN_AUTOSHOT", film}, {"KOVARN_AUTOSHOT_FILM", "1"}, {"KOVARN_LOCKSTEP", "1"}},
+         true},
+        {"a film", {{"KOVARN_AUTOSHOT", film}, {"KOVARN_AUTOSHOT_FILM", "1"}}, false},
+        {"a screenshot", {{"KOVARN_AUTOSHOT", film + ".png"}, {"KOVARN_LOCKSTEP", "1"}}, false},
+    };
+    for (const auto& c : cases) {
+        FilmApp app(c.vars, true);
+        EXPECT_EQ(app.app.world().resource<net::Net>().lock_step.asked, c.lock_step) << c.name;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ OnlineCapture capture_of(std::string path, float secs = CAPTURE_DELAY_DEFAULT,
     return c;
 }
 
+OnlineCapture filmed(OnlineCapture c, bool lock_step) {
+    c.film = true;
+    c.lock_step = lock_step;
+    return c;
+}
+
 TEST(OnlineCapture, TheFourSwitchesUnderTheirOwnNames) {
     const std::vector<SwitchCase> cases = {
         {"no switch", {}, std::nullopt},
@@ -59,6 +65,15 @@ TEST(OnlineCapture, TheFourSwitchesUnderTheirOwnNames) {
           {"KOVARN_AUTOSHOT_ONLINE_WHEN", "result"},
           {"KOVARN_AUTOSHOT_ONLINE_BACK", ""}},
          capture_of("a.png", CAPTURE_DELAY_DEFAULT, "result", true)},
+        {"a film in lock step",
+         {{"KOVARN_AUTOSHOT_ONLINE", "a.png"},
+          {"KOVARN_AUTOSHOT_FILM", "1"},
+          {"KOVARN_LOCKSTEP", "1"}},
+         filmed(capture_of("a.png"), true)},
+        {"a film on its own", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_AUTOSHOT_FILM", "1"}},
+         filmed(capture_of("a.png"), false)},
+        {"lock step without a film", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_LOCKSTEP", "1"}},
+         capture_of("a.png")},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,11 +227,12 @@ TEST(OnlineCapture, AStartedCaptureRunsOnWhateverTheScreen) {
 namespace dunavrel_client::online {
 namespace {
 
-// The plugin over a headless app, with the switches given.
+// The plugin over a headless app on the steady clock, with the switches given.
 struct PluginRig {
     explicit PluginRig(std::map<std::string, std::string> vars) : rig(false) {
         rig.world().insert_resource(
             common::env::SharedEnv{dunavrel_core::env::Environment::from_table(std::move(vars))});
+        rig.world().resource_mut<engine::TimeSource>()->kind = engine::TimeSource::Kind::Clock;
         rig.app.add_plugin(&plugin, "online");
         rig.app.update();
     }
@@ -230,6 +246,37 @@ TEST(OnlinePlugin, TheCaptureOnlyWithItsOwnSwitch) {
     PluginRig kovarn(std::map<std::string, std::string>{{"KOVARN_AUTOSHOT_ONLINE", "a.png"}});
     ASSERT_TRUE(kovarn.rig.world().contains_resource<OnlineCapture>());
     EXPECT_EQ(kovarn.rig.world().resource<OnlineCapture>().path, "a.png");
+}
+
+TEST(OnlinePlugin, AFilmedCaptureStepsTheGameAndTheLinkOnFixedFrames) {
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> vars;
+        bool fixed_step, lock_step;
+    } cases[] = {
+        {"a capture", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_LOCKSTEP", "1"}}, false,
+         false},
+        {"a film", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_AUTOSHOT_FILM", "1"}}, true,
+         false},
+        {"a film in lock step",
+         {{"KOVARN_AUTOSHOT_ONLINE", "a.png"},
+          {"KOVARN_AUTOSHOT_FILM", "1"},
+          {"KOVARN_LOCKSTEP", "1"}},
+         true, true},
+        {"no capture", {{"KOVARN_AUTOSHOT_FILM", "1"}, {"KOVARN_LOCKSTEP", "1"}}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginRig p(c.vars);
+        const engine::World& world = p.rig.world();
+        const auto& source = world.resource<engine::TimeSource>();
+        EXPECT_EQ(source.kind == engine::TimeSource::Kind::Manual, c.fixed_step);
+        if (c.fixed_step) {
+            EXPECT_EQ(source.manual_delta, engine::FIXED_TIMESTEP);
+        }
+        EXPECT_EQ(world.contains_resource<common::FixedQuality>(), c.fixed_step);
+        EXPECT_EQ(world.resource<net::Net>().lock_step.asked, c.lock_step);
+    }
 }
 
 TEST(OnlinePlugin, LeavingTheMatchStateDropsTheSyncStateOfAnOnlineMatchOnly) {
