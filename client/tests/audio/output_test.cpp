@@ -104,8 +104,10 @@ TEST_F(DiskOutput, APlacedEffectSoundsAtItsGainAndPan) {
     }
     const auto out = read_floats(file());
     const Energy e = energy(out.data(), out.size());
-    // volume 0.5 x effect volume 0.8 x 1.6 for a placed sound, heard at the left ear.
-    EXPECT_NEAR(e.peak_left, clip_peak * 0.64f, 1e-5f);
+    // volume 0.5 x effect volume 0.8 x 1.6 for a placed sound, heard at the left ear. The gains
+    // ramp in float steps across each callback, and where the callbacks fall moves the peak by
+    // some millionths from run to run; a wrong gain is off by hundredths.
+    EXPECT_NEAR(e.peak_left, clip_peak * 0.64f, 1e-4f);
     // Pan -1 is right in front of the left ear: the right one hears a fifth, 1/25 the energy.
     EXPECT_NEAR(e.right / e.left, 1.0 / 25.0, 1e-3);
 }
