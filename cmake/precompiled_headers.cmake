@@ -18,9 +18,13 @@
 # WIDE_FOR names a library whose users get a wider header, with WIDE_HEADERS added (again one
 # for the libraries and programs, one for the tests), compiled under the flags of what WIDE_FOR
 # links (their include folders, and their generated headers built first). A precompiled header
-# costs every file that uses it its loading, about half a second for each 100 MB it weighs, so
-# a wide one only pays in files that include most of it: the users of WIDE_FOR, whose headers
-# include it (the layering check keeps a module's includes to the modules it links).
+# costs every file that uses it its loading: an empty file takes 0.4 s with the engine's
+# (100 MB) and 2.2 s with the client's menu one (376 MB), and the wide header itself takes
+# 15-20 s to write (most of it GCC sorting and saving its pointers, not parsing). So a wide one
+# only pays in files that include most of it: the users of WIDE_FOR, whose headers include it
+# (the layering check keeps a module's includes to the modules it links). Those are the targets
+# that link WIDE_FOR, or a library that links it publicly, but not a library of test fixtures
+# (it links every module for its tests, and includes few of their headers itself).
 
 option(DUNAVREL_PCH "Precompile the common headers" ON)
 
