@@ -5,7 +5,8 @@
 # and every other target of that kind reuses it.
 #
 #   dunavrel_precompile_headers(LAYER <name> DIRECTORIES <dir>... [HEADERS <header>...]
-#                               [LINK <library>...])
+#                               [LINK <library>...]
+#                               [WIDE_FOR <library> WIDE_HEADERS <header>...])
 #
 # gives each library and executable defined in the directories (and below) the layer's
 # precompiled header, the tests (targets linking GoogleTest) one with gtest added. HEADERS are
@@ -13,6 +14,17 @@
 # (a header is only reused under the flags it was compiled with). The headers are compiled in
 # two small targets of their own, so no target waits for another one to build. Off with
 # -DDUNAVREL_PCH=OFF.
+#
+# WIDE_FOR names a library whose users get a wider header, with WIDE_HEADERS added (again one
+# for the libraries and programs, one for the tests), compiled under the flags of what WIDE_FOR
+# links (their include folders, and their generated headers built first). A precompiled header
+# costs every file that uses it its loading: an empty file takes 0.4 s with the engine's
+# (100 MB) and 2.2 s with the client's menu one (376 MB), and the wide header itself takes
+# 15-20 s to write (most of it GCC sorting and saving its pointers, not parsing). So a wide one
+# only pays in files that include most of it: the users of WIDE_FOR, whose headers include it
+# (the layering check keeps a module's includes to the modules it links). Those are the targets
+# that link WIDE_FOR, or a library that links it publicly, but not a library of test fixtures
+# (it links every module for its tests, and includes few of their headers itself).
 
 option(DUNAVREL_PCH "Precompile the common headers" ON)
 
@@ -61,11 +73,80 @@ function(dunavrel_links_to out target lib)
     endwhile()
 endfunction()
 
+# Sets `out` to TRUE when the headers of `lib` reach the files of `target`: `target` links `lib`
+# itself, or a library whose public links lead to it. A library linked further down (privately)
+# is linked into the program but its headers are not included; nor are those a library of test
+# fixtures links for its tests.
+function(dunavrel_sees_headers_of out target lib)
+    set(${out} FALSE PARENT_SCOPE)
+    get_target_property(todo ${target} LINK_LIBRARIES)
+    if(NOT todo)
+        return()
+    endif()
+    set(seen)
+    while(todo)
+        list(POP_FRONT todo t)
+        if(t STREQUAL lib)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(t IN_LIST seen OR NOT TARGET ${t})
+            continue()
+        endif()
+        list(APPEND seen ${t})
+        # A library of test fixtures passes on every module to its tests, but its own headers
+        # include few of them.
+        get_target_property(type ${t} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${t} LINK_LIBRARIES)
+            if(direct MATCHES "GTest::")
+                continue()
+            endif()
+        endif()
+        get_target_property(interface ${t} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND todo ${interface})
+        endif()
+    endwhile()
+endfunction()
+
+# Defines the two targets that compile a layer's precompiled headers: `lib_anchor` with the
+# standard headers and `headers` for the libraries and programs, `test_anchor` with gtest added
+# (compiled as the test files are), both under the flags of the libraries `link`.
+function(dunavrel_pch_anchors lib_anchor test_anchor link headers)
+    set(anchor_source ${CMAKE_BINARY_DIR}/pch/empty.cpp)
+    if(NOT EXISTS ${anchor_source})
+        file(WRITE ${anchor_source} "// The precompiled headers' own target compiles nothing else.\n")
+    endif()
+    add_library(${lib_anchor} OBJECT ${anchor_source})
+    target_link_libraries(${lib_anchor} PRIVATE ${link})
+    target_precompile_headers(${lib_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${headers})
+    if(DUNAVREL_CCACHE)
+        target_compile_options(${lib_anchor} PRIVATE -fpch-preprocess)
+    endif()
+    # The fuzz build has no tests.
+    if(TARGET GTest::gtest)
+        add_library(${test_anchor} OBJECT ${anchor_source})
+        target_link_libraries(${test_anchor} PRIVATE ${link} GTest::gtest)
+        target_precompile_headers(${test_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS}
+                                  ${headers} <gtest/gtest.h>)
+        # Compiled as the test files are (cmake/build_speed.cmake).
+        if(DUNAVREL_TEST_OPTIMISATION)
+            target_compile_options(${test_anchor} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
+        endif()
+        if(DUNAVREL_CCACHE)
+            target_compile_options(${test_anchor} PRIVATE -fpch-preprocess)
+        endif()
+    endif()
+
+endfunction()
+
 function(dunavrel_precompile_headers)
     if(NOT DUNAVREL_PCH)
         return()
     endif()
-    cmake_parse_arguments(PCH "" "LAYER" "DIRECTORIES;HEADERS;LINK" ${ARGN})
+    cmake_parse_arguments(PCH "" "LAYER;WIDE_FOR" "DIRECTORIES;HEADERS;LINK;WIDE_HEADERS"
+                          ${ARGN})
     set(all)
     foreach(dir IN LISTS PCH_DIRECTORIES)
         dunavrel_collect_targets(found ${CMAKE_SOURCE_DIR}/${dir})
@@ -74,29 +155,15 @@ function(dunavrel_precompile_headers)
 
     set(lib_anchor dunavrel_pch_${PCH_LAYER})
     set(test_anchor dunavrel_pch_${PCH_LAYER}_tests)
-    set(anchor_source ${CMAKE_BINARY_DIR}/pch/empty.cpp)
-    if(NOT EXISTS ${anchor_source})
-        file(WRITE ${anchor_source} "// The precompiled headers' own target compiles nothing else.\n")
-    endif()
-    add_library(${lib_anchor} OBJECT ${anchor_source})
-    target_link_libraries(${lib_anchor} PRIVATE ${PCH_LINK})
-    target_precompile_headers(${lib_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${PCH_HEADERS})
-    if(DUNAVREL_CCACHE)
-        target_compile_options(${lib_anchor} PRIVATE -fpch-preprocess)
-    endif()
-    # The fuzz build has no tests.
-    if(TARGET GTest::gtest)
-        add_library(${test_anchor} OBJECT ${anchor_source})
-        target_link_libraries(${test_anchor} PRIVATE ${PCH_LINK} GTest::gtest)
-        target_precompile_headers(${test_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS}
-                                  ${PCH_HEADERS} <gtest/gtest.h>)
-        # Compiled as the test files are (cmake/build_speed.cmake).
-        if(DUNAVREL_TEST_OPTIMISATION)
-            target_compile_options(${test_anchor} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
-        endif()
-        if(DUNAVREL_CCACHE)
-            target_compile_options(${test_anchor} PRIVATE -fpch-preprocess)
-        endif()
+    dunavrel_pch_anchors(${lib_anchor} ${test_anchor} "${PCH_LINK}" "${PCH_HEADERS}")
+    if(PCH_WIDE_FOR)
+        set(wide_anchor dunavrel_pch_${PCH_LAYER}_wide)
+        set(wide_test_anchor dunavrel_pch_${PCH_LAYER}_wide_tests)
+        # WIDE_FOR's own headers build on what it links; the library itself would be a cycle.
+        get_target_property(wide_links ${PCH_WIDE_FOR} LINK_LIBRARIES)
+        dunavrel_pch_anchors(${wide_anchor} ${wide_test_anchor}
+                             "${PCH_LINK};${wide_links}"
+                             "${PCH_HEADERS};${PCH_WIDE_HEADERS}")
     endif()
 
     foreach(t IN LISTS all)
@@ -119,9 +186,22 @@ function(dunavrel_precompile_headers)
                     $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
             endif()
         endforeach()
+        set(wide FALSE)
+        # A library of test fixtures includes few modules' headers, whatever it links.
         get_target_property(links ${t} LINK_LIBRARIES)
-        if(links MATCHES "GTest::")
+        if(PCH_WIDE_FOR AND NOT (type STREQUAL "STATIC_LIBRARY" AND links MATCHES "GTest::"))
+            dunavrel_sees_headers_of(wide ${t} ${PCH_WIDE_FOR})
+            if(t STREQUAL PCH_WIDE_FOR)
+                set(wide TRUE)
+            endif()
+        endif()
+        get_target_property(links ${t} LINK_LIBRARIES)
+        if(links MATCHES "GTest::" AND wide)
+            target_precompile_headers(${t} REUSE_FROM ${wide_test_anchor})
+        elseif(links MATCHES "GTest::")
             target_precompile_headers(${t} REUSE_FROM ${test_anchor})
+        elseif(wide)
+            target_precompile_headers(${t} REUSE_FROM ${wide_anchor})
         else()
             target_precompile_headers(${t} REUSE_FROM ${lib_anchor})
         endif()

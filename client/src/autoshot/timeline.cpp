@@ -1,6 +1,8 @@
 // The automation's timeline: from waiting for the scene to the screenshot or the film, its log
 // and the end of the app.
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/autoshot/inputs.hpp"
@@ -103,8 +105,10 @@ TimelineActions advance_timeline(Autoshot& shot, const ShotSwitches& switches,
         }
         for (const dunavrel_core::GameEvent& event : scene.events)
             shot.film_log += film_log_line(shot.film_frames_written, event);
-        actions.captures.push_back(
-            joined(shot.output_path, "/" + film_frame_name(shot.film_frames_written)));
+        // Appended piece by piece: GCC 12 at -O3 takes `"/" + name` for an overflowing copy.
+        std::string frame_path = joined(shot.output_path, "/");
+        frame_path += film_frame_name(shot.film_frames_written);
+        actions.captures.push_back(std::move(frame_path));
         ++shot.film_frames_written;
         return actions;
     }

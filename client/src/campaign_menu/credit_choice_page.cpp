@@ -43,7 +43,7 @@ core::Difficulty credit_group_difficulty(const campaign::Campaign& c) {
 
 void leave_from_credit_page(engine::World& world) {
     inputs::coop_action(world, CoopAction::LeaveCoopRoom);
-    inputs::play_sfx(world, SOUND_BACK);
+    inputs::play_sfx(world, inputs::SOUND_BACK);
 }
 
 void spawn_slot_row(ChildCommands& column, const ScreenContext& ctx, uint8_t slot, float width) {
