@@ -255,8 +255,8 @@ void spawn_player_controls_summary(engine::ChildCommands& parent, const ScreenIn
                 spacer.flex_grow = 1.0f;
                 col.spawn(spacer, ui::Pickable::ignore());
             }
-            const std::optional<uint8_t> pad =
-                controls != nullptr ? controls->gamepad : std::nullopt;
+            const std::optional<uint8_t>& pad =
+                controls != nullptr ? controls->gamepad : inputs::NO_PAD;
             ui::Node line;
             line.column_gap = ui::Val::px(3.0f);
             line.align_items = ui::AlignItems::Center;

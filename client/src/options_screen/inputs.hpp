@@ -242,10 +242,13 @@ inline dunavrel_engine::ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t i
     return assets::atlas_image(assets::game_or_empty(kit.assets), index);
 }
 
+// No gamepad chosen, for a card whose player has no controls to read one from.
+inline constexpr std::optional<uint8_t> NO_PAD = std::nullopt;
+
 // A player card's gamepad line: the pad icon in gold and "Gamepad 2" in light text, or the icon
 // and "Gamepad: none" in grey.
 inline void spawn_gamepad_line(dunavrel_engine::ChildCommands& row, const ui_kit::Kit& kit,
-                               settings::Language lang, std::optional<uint8_t> pad,
+                               settings::Language lang, const std::optional<uint8_t>& pad,
                                float text_size) {
     const bool chosen = pad.has_value();
     dunavrel_engine::ui::Node icon;

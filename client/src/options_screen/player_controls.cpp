@@ -83,8 +83,8 @@ void spawn_controls_player_card(engine::ChildCommands& parent, const ui_kit::Kit
     const uint64_t p = std::min(player, (inputs::LOCAL_PLAYERS - 1));
     const settings::Language lang = settings.lang;
     // Only the four players have controls of their own.
-    const std::optional<uint8_t> pad =
-        player <= (inputs::LOCAL_PLAYERS - 1) ? settings.players[player].gamepad : std::nullopt;
+    const std::optional<uint8_t>& pad =
+        player <= (inputs::LOCAL_PLAYERS - 1) ? settings.players[player].gamepad : inputs::NO_PAD;
     ui::Node node = layout;
     node.padding = ui::UiRect::all(ui::Val::px(5.0f));
     node.row_gap = ui::Val::px(4.0f);
