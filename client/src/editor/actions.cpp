@@ -614,7 +614,12 @@ void apply_editor_action(World& world, const EditorAction& action) {
 
 std::vector<EditorAction> available_editor_actions(const EditorDocument* doc) {
     using A = EditorAction;
+    // Room for the longest list up front: the three first actions, the selection's and the
+    // four last ones.
+    constexpr std::size_t selection_actions = std::to_underlying(ActionCode::DeleteSelection) -
+                                              std::to_underlying(ActionCode::CopySelection) + 1;
     std::vector<EditorAction> out;
+    out.reserve(3 + selection_actions + 4);
     const auto tail = [&] {
         for (const ActionCode code : {ActionCode::SaveCopy, ActionCode::ExportFile,
                                       ActionCode::CopyAsText, ActionCode::LeaveDocument})
