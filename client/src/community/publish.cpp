@@ -152,9 +152,11 @@ void publish_map(World& world) {
     const uint64_t id =
         community_api_request(world, api::ApiRequest::PublishLevel{std::move(body)});
     community_state_mut(world)->publish_request = id;
-    PublishDialog sending = held;
-    sending.message.reset();
+    // The dialog goes on with its choices, without the old message, while the map is sent.
+    PublishDialog sending;
     sending.sending = true;
+    sending.tags = held.tags;
+    sending.difficulty = held.difficulty;
     inputs::set_dialog(world, sending);
     refresh_community_view(world);
 }
