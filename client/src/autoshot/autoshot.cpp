@@ -516,10 +516,7 @@ void plugin(dunavrel_engine::App& app) {
                        error ? error.message() : plan.shot.output_path);
             ledger.failed = true;
         }
-        if (auto source = world.get_resource_mut<dunavrel_engine::TimeSource>()) {
-            source->kind = dunavrel_engine::TimeSource::Kind::Manual;
-            source->manual_delta = dunavrel_engine::FIXED_TIMESTEP;
-        }
+        dunavrel_engine::use_fixed_step(world);
         // A film against a server that answers in lock step takes its replies on fixed frames.
         if (present(environment, net::LOCK_STEP_SWITCH))
             if (auto link = world.get_resource_mut<net::Net>()) link->lock_step.asked = true;

@@ -127,10 +127,7 @@ void plugin(engine::App& app) {
         shared != nullptr ? shared->env : dunavrel_core::env::Environment::process());
     if (!capture) return;
     if (capture->film) {
-        if (auto source = app.world().get_resource_mut<engine::TimeSource>()) {
-            source->kind = engine::TimeSource::Kind::Manual;
-            source->manual_delta = engine::FIXED_TIMESTEP;
-        }
+        engine::use_fixed_step(app.world());
         app.insert_resource(common::FixedQuality{});
     }
     if (capture->lock_step)

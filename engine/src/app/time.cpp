@@ -67,6 +67,13 @@ void manual_time_plugin(App& app) {
     install_clocks(app, TimeSource{TimeSource::Kind::Manual, FIXED_TIMESTEP, std::nullopt});
 }
 
+void use_fixed_step(World& world) {
+    if (auto source = world.get_resource_mut<TimeSource>()) {
+        source->kind = TimeSource::Kind::Manual;
+        source->manual_delta = FIXED_TIMESTEP;
+    }
+}
+
 void update_by(App& app, Duration delta) {
     Mut<TimeSource> source = app.world().resource_mut<TimeSource>();
     DUNAVREL_ENGINE_CHECK(source.get().kind == TimeSource::Kind::Manual,

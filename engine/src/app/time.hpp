@@ -9,6 +9,7 @@ namespace dunavrel_engine {
 
 class App;
 class SystemCtx;
+class World;
 
 using Duration = std::chrono::nanoseconds;
 
@@ -67,6 +68,10 @@ void update_time(SystemCtx& ctx);
 void time_plugin(App& app);
 // Clocks driven by TimeSource::manual_delta (default FIXED_TIMESTEP per frame).
 void manual_time_plugin(App& app);
+
+// From the next frame on, the clocks advance by exactly FIXED_TIMESTEP a frame (the films' fixed
+// step); nothing without a TimeSource.
+void use_fixed_step(World& world);
 
 // Sets the manual delta (kept for later frames too) and runs one frame.
 void update_by(App& app, Duration delta);
