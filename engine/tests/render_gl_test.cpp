@@ -532,7 +532,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     into.order = -1;
     into.target = RenderTarget::to_image(picture);
     into.clear_color = LinearColor{0.1f, 0.1f, 0.1f, 1};
-    world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2));
+    const Entity picture_camera =
+        world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2), Transform{}).id();
     const auto on = [&](Entity e, uint8_t layer) {
         world.insert(e, RenderLayers::layer(layer));
         return e;
@@ -618,6 +619,15 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
              world.get_mut<Transform>(far_top)->translation.x = 24;
              world.get_mut<Sprite>(mover)->color.r = 0.5f;
          }},
+        {"the picture's camera moved",
+         [&] { world.get_mut<Transform>(picture_camera)->translation.x = 3; }},
+        {"the picture's camera moved and a window sprite with it",
+         [&] {
+             world.get_mut<Transform>(picture_camera)->translation.y = -2;
+             world.get_mut<Transform>(mover)->translation.y = 4;
+         }},
+        {"the picture's camera zoomed",
+         [&] { world.get_mut<OrthographicProjection>(picture_camera)->scale = 0.75f; }},
     };
     // The change drawn in part, then the same frame drawn whole, byte for byte alike.
     const auto expect_part_as_whole = [&](const Case& c) {
@@ -635,6 +645,18 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         EXPECT_EQ(differ, 0u) << c.what;
     };
     for (const Case& c : cases) expect_part_as_whole(c);
+
+    // The picture's camera moving draws the picture whole, but the window only where the quad
+    // shows it.
+    world.get_mut<Transform>(picture_camera)->translation.x = 1;
+    app.update();  // the frame before was swapped: this one is shown whole
+    const uint64_t shown_before = stats().presented_pixels;
+    world.get_mut<Transform>(picture_camera)->translation.x = -1;
+    app.update();
+    if (world.resource<window::WindowPlatform>().sdl->presents_part()) {
+        EXPECT_LT(stats().presented_pixels - shown_before, 64u * 48u / 2)
+            << "a moved camera's picture is shown where the quad is";
+    }
 
     // With bloom on, the bloom and the camera drawing over it are put together as the frame is
     // presented, so the window is still drawn in part: below the bloomed camera, in it and
@@ -654,6 +676,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     Camera overlay = *world.get<Camera>(over);
     overlay.clear_color = std::nullopt;
     world.insert(over, overlay);
+    world.insert(window_cameras[0], Transform{});
+    world.insert(over, Transform{});
     app.update();
     const std::vector<Case> bloomed = {
         {"bloom: a sprite moved", [&] { world.get_mut<Transform>(mover)->translation.x = 6; }},
@@ -661,6 +685,10 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
          [&] { world.get_mut<Transform>(inner)->translation.x = 2; }},
         {"bloom: a sprite over the bloomed camera",
          [&] { world.get_mut<Transform>(top)->translation.x = -6; }},
+        {"bloom: the bloomed camera moved",
+         [&] { world.get_mut<Transform>(window_cameras[0])->translation.x = 2; }},
+        {"bloom: the camera over it moved",
+         [&] { world.get_mut<Transform>(over)->translation.y = 3; }},
     };
     for (const Case& c : bloomed) expect_part_as_whole(c);
     overlay.clear_color = LinearColor{0, 0, 0, 0.5f};

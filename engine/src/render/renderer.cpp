@@ -107,6 +107,11 @@ struct Renderer::CameraView {
         return entity == o.entity && camera == o.camera && x == o.x && y == o.y &&
                projection == o.projection && layers == o.layers && hdr == o.hdr && bloom == o.bloom;
     }
+    // Whether the two views draw into the same place in the same way, wherever they look.
+    bool draws_as(const CameraView& o) const {
+        return entity == o.entity && camera == o.camera && layers == o.layers && hdr == o.hdr &&
+               bloom == o.bloom;
+    }
     uint32_t width = 0;
     uint32_t height = 0;
     float view_width = 0.0f;
@@ -271,11 +276,16 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // are drawn; an image added, removed or made a target draws the frame whole.
     if (images != nullptr && !images_.remade())
         same_but_meshes.image_changes = shown_inputs_.image_changes;
+    // A camera that moved or zoomed (a shake, a punch) draws its target whole, and what samples
+    // that target draws again where it does; the other targets are still drawn in part.
     const bool may_part =
         shown_ && shown_complete_ && !redraw && same_but_meshes == shown_inputs_ &&
         bloom_at_present == shown_bloom_at_present_ &&
         std::ranges::equal(views, shown_views_,
-                           [](const CameraView& a, const CameraView& b) { return a.sees_as(b); });
+                           [](const CameraView& a, const CameraView& b) { return a.draws_as(b); });
+    moved_.assign(views.size(), false);
+    if (may_part)
+        for (size_t k = 0; k < views.size(); ++k) moved_[k] = !views[k].sees_as(shown_views_[k]);
     shown_ = true;
     shown_inputs_ = inputs;
     shown_views_ = views;
@@ -666,6 +676,7 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
         if (v.fbo == 0) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
         const PixelRect viewport = viewport_of(v);
+        if (moved_[k]) add_damage(v.fbo, viewport);
         // What draws an image painted again, where this view sees it.
         if (!repainted.empty()) {
             const auto painted = [&](Handle<Image> image) {

@@ -47,7 +47,8 @@ class Renderer {
     // changes cover (those of every camera drawing into it, united, an image painted again
     // wherever it is drawn), and what samples a changed target image within the part of it
     // that changed; a target without changes is not drawn. An image added or removed, or a
-    // render target made again, draws the frame whole. A blooming window camera has its bloom
+    // render target made again, draws the frame whole; a camera that moved or zoomed draws its
+    // own target whole, and the rest as above. A blooming window camera has its bloom
     // added as the frame is presented, and the window cameras after it draw into an overlay put
     // over the bloomed picture then, so the window too is drawn in part; an overlay camera with
     // a clear colour or a material that does not blend draws the window whole instead.
@@ -168,6 +169,8 @@ class Renderer {
     bool shown_complete_ = false;  // every mesh of it was ready
     FrameInputs shown_inputs_;
     std::vector<CameraView> shown_views_;
+    // Of this frame's views, by index: whether it looks elsewhere than the shown one did.
+    std::vector<bool> moved_;
     DrawList shown_list_;
     OpaqueImages opaque_;
     std::vector<ChangedEntry> changed_;
