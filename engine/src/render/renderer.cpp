@@ -623,8 +623,7 @@ void Renderer::plan_told_parts(const MaterialKinds* kinds) {
     const auto same_but_block = [&](const MeshDrawItem& a, const MeshDrawItem& b) {
         return a.kind == b.kind && a.material_index == b.material_index &&
                a.material_generation == b.material_generation && a.mesh == b.mesh &&
-               a.transform == b.transform && a.layers == b.layers &&
-               a.textures.same_as(b.textures);
+               a.transform == b.transform && a.layers == b.layers && a.textures.same_as(b.textures);
     };
     for (size_t n = 0; n < changed_.size(); ++n) {
         const ChangedEntry& now = changed_[n];
