@@ -689,8 +689,18 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
          [&] { world.get_mut<Transform>(window_cameras[0])->translation.x = 2; }},
         {"bloom: the camera over it moved",
          [&] { world.get_mut<Transform>(over)->translation.y = 3; }},
+        {"bloom: a sprite moved into the window's corner",
+         [&] { world.get_mut<Transform>(mover)->translation = {-30, -22, 1}; }},
     };
     for (const Case& c : bloomed) expect_part_as_whole(c);
+    // The bloom's down-samples worked out again in part reach as far as their taps do.
+    strong.scale = {2.0f, 1.5f};
+    strong.prefilter_threshold = 0.3f;
+    strong.threshold_softness = 0.5f;
+    world.insert(window_cameras[0], strong);
+    app.update();
+    expect_part_as_whole({"bloom with a threshold and wider taps: a sprite moved",
+                          [&] { world.get_mut<Transform>(mover)->translation = {4, 12, 1}; }});
     overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
     world.insert(over, overlay);
     app.update();
