@@ -9,6 +9,9 @@
 namespace dunavrel_engine::render {
 namespace {
 
+// The share of the picture a run's changes may cover for its down-samples to be kept.
+constexpr double KEEP_BELOW = 0.75;
+
 // Four bilinear taps around the centre average a 4x4 texel block.
 const char* const DOWN_FRAGMENT = R"(#version 330 core
 in vec2 uv;
@@ -142,6 +145,7 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
     mips_.clear();
     ups_.clear();
     downs_kept_ = false;
+    result_ = nullptr;
     for_width_ = width;
     for_height_ = height;
     for_max_ = max_dimension;
@@ -180,9 +184,19 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom,
     downs_kept_ = false;
     downs_of_ = bloom;
     rects_.clear();
-    if (in_part)
-        for (const auto& r : *changed)
-            if (r[0] < r[2] && r[1] < r[3]) rects_.push_back(r);
+    double changed_pixels = 0.0;
+    if (changed)
+        for (const auto& r : *changed) {
+            if (!(r[0] < r[2] && r[1] < r[3])) continue;
+            rects_.push_back(r);
+            changed_pixels += static_cast<double>(r[2] - r[0]) * static_cast<double>(r[3] - r[1]);
+        }
+    if (!in_part) rects_.clear();
+    // Keeping the down-samples for the next run costs a copy of each level, which pays while
+    // the frames change a small part of the picture; a frame drawn whole, or changed over most
+    // of it, sums the levels in place, as the next run works them out whole.
+    const double pixels = static_cast<double>(source.width) * static_cast<double>(source.height);
+    const bool keep = changed.has_value() && changed_pixels < KEEP_BELOW * pixels;
 
     // The texels of `to` whose taps reach into the rectangles `rects_` of `from`: a texel reads
     // four bilinear taps `scale` texels of `from` off its centre, each reaching one texel on.
@@ -248,35 +262,40 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom,
     glUseProgram(down_.id());
     glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
     for (uint32_t i = 1; i < levels; ++i) down_pass(down_, mips_[i - 1], mips_[i]);
-    downs_kept_ = true;
+    downs_kept_ = keep;
+    result_ = keep && !ups_.empty() ? &ups_[0] : &mips_[0];
 
     // up[i] = weight_i * down[i] + tent(up[i + 1]), from the coarsest up, whose sum is its own
-    // down-sample: each level's down-sample is copied and the tent blended over it.
+    // down-sample: the tent blended over the level's down-sample, in place or over a copy.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
     // Taps one texel apart (the usual scale) take the four-tap form of the tent.
     const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
     for (uint32_t i = levels - 1; i-- > 0;) {
-        const auto w_px = static_cast<GLint>(mips_[i].width);
-        const auto h_px = static_cast<GLint>(mips_[i].height);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, mips_[i].fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ups_[i].fbo);
-        glBlitFramebuffer(0, 0, w_px, h_px, 0, 0, w_px, h_px, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (keep) {
+            const auto w_px = static_cast<GLint>(mips_[i].width);
+            const auto h_px = static_cast<GLint>(mips_[i].height);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, mips_[i].fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ups_[i].fbo);
+            glBlitFramebuffer(0, 0, w_px, h_px, 0, 0, w_px, h_px, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         const float w = bloom_mip_weight(bloom, i, levels);
         glBlendColor(w, w, w, 1.0f);
         glUseProgram(up.id());
         const bool coarsest = i + 1 == levels - 1;
         glUniform1f(up.uniform("u_scale"),
                     coarsest ? bloom_mip_weight(bloom, i + 1, levels) : 1.0f);
-        pass(up, coarsest ? mips_[i + 1] : ups_[i + 1], ups_[i]);
+        if (keep)
+            pass(up, coarsest ? mips_[i + 1] : ups_[i + 1], ups_[i]);
+        else
+            pass(up, mips_[i + 1], mips_[i]);
     }
     glDisable(GL_BLEND);
     return true;
 }
 
 const GpuTexture* BloomPass::result() const {
-    if (!ups_.empty()) return &ups_[0];
-    return mips_.empty() ? nullptr : &mips_[0];
+    return mips_.empty() ? nullptr : result_;
 }
 
 float bloom_keep(const Bloom& bloom) {

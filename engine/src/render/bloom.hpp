@@ -32,7 +32,7 @@ class BloomPass {
     // false when there is none to add. `changed`, when known, holds the rectangles of `source`
     // (x0, y0, x1, y1 in its pixels, half-open) outside which it is the picture of the last
     // run: the down-samples are then worked out again only around them, as they would be
-    // whole.
+    // whole, when the last run kept them (it does when its own changes were known and small).
     bool run(const GpuTexture& source, const Bloom& bloom,
              std::optional<std::span<const std::array<int32_t, 4>>> changed = std::nullopt);
     [[nodiscard]] const GpuTexture* result() const;
@@ -55,6 +55,9 @@ class BloomPass {
     std::vector<GpuTexture> ups_;
     // Whether `mips_` holds the down-samples of the last run, and of what settings.
     bool downs_kept_ = false;
+    // Where the last run's sum is: the first of `ups_` when it kept its down-samples, else the
+    // first of `mips_`.
+    const GpuTexture* result_ = nullptr;
     Bloom downs_of_;
     // The rectangles of each level worked out again, kept from run to run.
     std::vector<std::array<int32_t, 4>> rects_;
