@@ -692,24 +692,15 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"bloom: a sprite moved into the window's corner",
          [&] { world.get_mut<Transform>(mover)->translation = {-30, -22, 1}; }},
     };
-    // The bloom keeps its down-samples after a frame that changed a small part of the picture
-    // and works them out again in part in the next: each case follows such a frame.
-    float nudge = 0.9f;
-    const auto after_small_change = [&](const Case& c) {
-        nudge = nudge == 0.9f ? 0.8f : 0.9f;
-        world.get_mut<Sprite>(mover)->color.g = nudge;
-        app.update();
-        expect_part_as_whole(c);
-    };
-    for (const Case& c : bloomed) after_small_change(c);
-    // The down-samples worked out again in part reach as far as their taps do.
+    for (const Case& c : bloomed) expect_part_as_whole(c);
+    // A bloom with a threshold and taps further apart.
     strong.scale = {2.0f, 1.5f};
     strong.prefilter_threshold = 0.3f;
     strong.threshold_softness = 0.5f;
     world.insert(window_cameras[0], strong);
     app.update();
-    after_small_change({"bloom with a threshold and wider taps: a sprite moved",
-                        [&] { world.get_mut<Transform>(mover)->translation = {4, 12, 1}; }});
+    expect_part_as_whole({"bloom with a threshold and wider taps: a sprite moved",
+                          [&] { world.get_mut<Transform>(mover)->translation = {4, 12, 1}; }});
     overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
     world.insert(over, overlay);
     app.update();

@@ -9,9 +9,6 @@
 namespace dunavrel_engine::render {
 namespace {
 
-// The share of the picture a run's changes may cover for its down-samples to be kept.
-constexpr double KEEP_BELOW = 0.75;
-
 // Four bilinear taps around the centre average a 4x4 texel block.
 const char* const DOWN_FRAGMENT = R"(#version 330 core
 in vec2 uv;
@@ -135,17 +132,12 @@ bool BloomPass::init(GLuint empty_vao) {
 
 BloomPass::~BloomPass() {
     for (GpuTexture& m : mips_) m.release();
-    for (GpuTexture& m : ups_) m.release();
 }
 
 void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimension) {
     if (width == for_width_ && height == for_height_ && max_dimension == for_max_) return;
     for (GpuTexture& m : mips_) m.release();
-    for (GpuTexture& m : ups_) m.release();
     mips_.clear();
-    ups_.clear();
-    downs_kept_ = false;
-    result_ = nullptr;
     for_width_ = width;
     for_height_ = height;
     for_max_ = max_dimension;
@@ -161,14 +153,9 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
         w /= 2;
         h /= 2;
     }
-    ups_.resize(mips_.size() > 1 ? mips_.size() - 1 : 0);
-    for (size_t i = 0; i < ups_.size(); ++i)
-        ups_[i].ensure_target(mips_[i].width, mips_[i].height, ImageFormat::Rgba16Float,
-                              Sampler::linear());
 }
 
-bool BloomPass::run(const GpuTexture& source, const Bloom& bloom,
-                    std::optional<std::span<const std::array<int32_t, 4>>> changed) {
+bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
     if (prefilter_.id() == 0 || bloom.intensity <= 0.0f) return false;
     ensure_mips(source.width, source.height, bloom.max_mip_dimension);
     if (mips_.empty()) return false;
@@ -176,54 +163,7 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom,
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
-    // The down-samples depend on the picture, the threshold and the taps' spacing alone.
-    const bool same_downs =
-        downs_kept_ && downs_of_.prefilter_threshold == bloom.prefilter_threshold &&
-        downs_of_.threshold_softness == bloom.threshold_softness && downs_of_.scale == bloom.scale;
-    const bool in_part = changed.has_value() && same_downs;
-    downs_kept_ = false;
-    downs_of_ = bloom;
-    rects_.clear();
-    double changed_pixels = 0.0;
-    if (changed)
-        for (const auto& r : *changed) {
-            if (!(r[0] < r[2] && r[1] < r[3])) continue;
-            rects_.push_back(r);
-            changed_pixels += static_cast<double>(r[2] - r[0]) * static_cast<double>(r[3] - r[1]);
-        }
-    if (!in_part) rects_.clear();
-    // Keeping the down-samples for the next run costs a copy of each level, which pays while
-    // the frames change a small part of the picture; a frame drawn whole, or changed over most
-    // of it, sums the levels in place, as the next run works them out whole.
-    const double pixels = static_cast<double>(source.width) * static_cast<double>(source.height);
-    const bool keep = changed.has_value() && changed_pixels < KEEP_BELOW * pixels;
-
-    // The texels of `to` whose taps reach into the rectangles `rects_` of `from`: a texel reads
-    // four bilinear taps `scale` texels of `from` off its centre, each reaching one texel on.
-    const auto reach = [&](const GpuTexture& from, const GpuTexture& to) {
-        next_rects_.clear();
-        const float rx = static_cast<float>(to.width) / static_cast<float>(from.width);
-        const float ry = static_cast<float>(to.height) / static_cast<float>(from.height);
-        const float mx = std::fabs(bloom.scale.x) + 2.0f;
-        const float my = std::fabs(bloom.scale.y) + 2.0f;
-        for (const auto& r : rects_) {
-            const auto lo = [](float v, uint32_t size) {
-                return static_cast<int32_t>(
-                    std::clamp(std::floor(v) - 1.0f, 0.0f, static_cast<float>(size)));
-            };
-            const auto hi = [](float v, uint32_t size) {
-                return static_cast<int32_t>(
-                    std::clamp(std::ceil(v) + 1.0f, 0.0f, static_cast<float>(size)));
-            };
-            const std::array<int32_t, 4> t{lo((static_cast<float>(r[0]) - mx) * rx, to.width),
-                                           lo((static_cast<float>(r[1]) - my) * ry, to.height),
-                                           hi((static_cast<float>(r[2]) + mx) * rx, to.width),
-                                           hi((static_cast<float>(r[3]) + my) * ry, to.height)};
-            if (t[0] < t[2] && t[1] < t[3]) next_rects_.push_back(t);
-        }
-        std::swap(rects_, next_rects_);
-    };
-    const auto bind = [&](const GlProgram& p, const GpuTexture& from, const GpuTexture& to) {
+    const auto pass = [&](const GlProgram& p, const GpuTexture& from, const GpuTexture& to) {
         glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
         glViewport(0, 0, static_cast<GLsizei>(to.width), static_cast<GLsizei>(to.height));
         glUseProgram(p.id());
@@ -231,71 +171,38 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom,
         glUniform2f(p.uniform("u_texel"), bloom.scale.x / static_cast<float>(from.width),
                     bloom.scale.y / static_cast<float>(from.height));
         glBindTexture(GL_TEXTURE_2D, from.texture);
-    };
-    const auto pass = [&](const GlProgram& p, const GpuTexture& from, const GpuTexture& to) {
-        bind(p, from, to);
         draw_fullscreen(vao_);
-    };
-    // A down-sample: whole, or (drawn without blending, so rectangles may overlap) within the
-    // texels that the changes of the level above reach.
-    const auto down_pass = [&](const GlProgram& p, const GpuTexture& from, const GpuTexture& to) {
-        if (!in_part) {
-            pass(p, from, to);
-            return;
-        }
-        reach(from, to);
-        if (rects_.empty()) return;
-        bind(p, from, to);
-        glEnable(GL_SCISSOR_TEST);
-        for (const auto& r : rects_) {
-            glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
-            draw_fullscreen(vao_);
-        }
-        glDisable(GL_SCISSOR_TEST);
     };
 
     glUseProgram(prefilter_.id());
     const float knee = std::max(bloom.prefilter_threshold * bloom.threshold_softness, 1e-4f);
     glUniform4f(prefilter_.uniform("u_threshold"), bloom.prefilter_threshold, knee,
                 bloom.prefilter_threshold > 0.0f ? 1.0f : 0.0f, 0.0f);
-    down_pass(prefilter_, source, mips_[0]);
+    pass(prefilter_, source, mips_[0]);
     glUseProgram(down_.id());
     glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
-    for (uint32_t i = 1; i < levels; ++i) down_pass(down_, mips_[i - 1], mips_[i]);
-    downs_kept_ = keep;
-    result_ = keep && !ups_.empty() ? &ups_[0] : &mips_[0];
+    for (uint32_t i = 1; i < levels; ++i) pass(down_, mips_[i - 1], mips_[i]);
 
-    // up[i] = weight_i * down[i] + tent(up[i + 1]), from the coarsest up, whose sum is its own
-    // down-sample: the tent blended over the level's down-sample, in place or over a copy.
+    // mip[i] = weight_i * mip[i] + tent(mip[i + 1]), from the coarsest up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
     // Taps one texel apart (the usual scale) take the four-tap form of the tent.
     const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
     for (uint32_t i = levels - 1; i-- > 0;) {
-        if (keep) {
-            const auto w_px = static_cast<GLint>(mips_[i].width);
-            const auto h_px = static_cast<GLint>(mips_[i].height);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, mips_[i].fbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ups_[i].fbo);
-            glBlitFramebuffer(0, 0, w_px, h_px, 0, 0, w_px, h_px, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
         const float w = bloom_mip_weight(bloom, i, levels);
         glBlendColor(w, w, w, 1.0f);
         glUseProgram(up.id());
         const bool coarsest = i + 1 == levels - 1;
         glUniform1f(up.uniform("u_scale"),
                     coarsest ? bloom_mip_weight(bloom, i + 1, levels) : 1.0f);
-        if (keep)
-            pass(up, coarsest ? mips_[i + 1] : ups_[i + 1], ups_[i]);
-        else
-            pass(up, mips_[i + 1], mips_[i]);
+        pass(up, mips_[i + 1], mips_[i]);
     }
     glDisable(GL_BLEND);
     return true;
 }
 
 const GpuTexture* BloomPass::result() const {
-    return mips_.empty() ? nullptr : result_;
+    return mips_.empty() ? nullptr : &mips_[0];
 }
 
 float bloom_keep(const Bloom& bloom) {
@@ -314,7 +221,7 @@ void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloo
     glUseProgram(composite_.id());
     glUniform1i(composite_.uniform("u_source"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, result()->texture);
+    glBindTexture(GL_TEXTURE_2D, mips_[0].texture);
     draw_fullscreen(vao_);
     glDisable(GL_BLEND);
 }

@@ -5,9 +5,6 @@
 
 #include <epoxy/gl.h>
 
-#include <array>
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/src/render/camera.hpp"
@@ -29,12 +26,8 @@ class BloomPass {
 
     // Works out the bloom of `source` (a half-float texture) into `result()`, which is then
     // added to the picture as `picture x bloom_keep + result` (sampled bilinearly over it);
-    // false when there is none to add. `changed`, when known, holds the rectangles of `source`
-    // (x0, y0, x1, y1 in its pixels, half-open) outside which it is the picture of the last
-    // run: the down-samples are then worked out again only around them, as they would be
-    // whole, when the last run kept them (it does when its own changes were known and small).
-    bool run(const GpuTexture& source, const Bloom& bloom,
-             std::optional<std::span<const std::array<int32_t, 4>>> changed = std::nullopt);
+    // false when there is none to add.
+    bool run(const GpuTexture& source, const Bloom& bloom);
     [[nodiscard]] const GpuTexture* result() const;
     // `run`, then adds the result into the framebuffer `target`, as large as `source`.
     void apply(const GpuTexture& source, GLuint target, const Bloom& bloom);
@@ -48,20 +41,7 @@ class BloomPass {
     GlProgram up_texel_;
     GlProgram composite_;
     GLuint vao_ = 0;
-    // The down-samples of the last run's picture, kept so that the next run can work out
-    // again only what its changes reach, and the up-sampled sums built from them (the
-    // coarsest level has none of its own: it is the coarsest down-sample).
     std::vector<GpuTexture> mips_;
-    std::vector<GpuTexture> ups_;
-    // Whether `mips_` holds the down-samples of the last run, and of what settings.
-    bool downs_kept_ = false;
-    // Where the last run's sum is: the first of `ups_` when it kept its down-samples, else the
-    // first of `mips_`.
-    const GpuTexture* result_ = nullptr;
-    Bloom downs_of_;
-    // The rectangles of each level worked out again, kept from run to run.
-    std::vector<std::array<int32_t, 4>> rects_;
-    std::vector<std::array<int32_t, 4>> next_rects_;
     uint32_t for_width_ = 0;
     uint32_t for_height_ = 0;
     uint32_t for_max_ = 0;

@@ -371,17 +371,8 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         // The bloom of an unchanged picture is still the one worked out last.
         if (picture_changed || !bloom_current_) {
             bloom_changed = true;
-            // The bloom of the picture before, where this frame drew it in part, is worked
-            // out again only around its changes.
-            std::optional<std::span<const std::array<int32_t, 4>>> changed;
-            if (partial && bloom_current_) {
-                bloom_rects_.clear();
-                for (const PixelRect& r : damage_of(window_buffer_.fbo))
-                    bloom_rects_.push_back({r.x0, r.y0, r.x1, r.y1});
-                changed = bloom_rects_;
-            }
             timed(stats, "bloom",
-                  [&] { bloom_current_ = bloom_.run(window_buffer_, *bloom_at->bloom, changed); });
+                  [&] { bloom_current_ = bloom_.run(window_buffer_, *bloom_at->bloom); });
         }
         if (bloom_current_) present_bloom_ = bloom_keep(*bloom_at->bloom);
     }

@@ -157,8 +157,6 @@ class Renderer {
     // Whether the bloom's result is that of the window buffer as it stands.
     bool bloom_current_ = false;
     bool shown_bloom_at_present_ = false;
-    // The window buffer's changes of a frame drawn in part, for the bloom.
-    std::vector<std::array<int32_t, 4>> bloom_rects_;
     GLuint empty_vao_ = 0;
     // Whether the window's framebuffer encodes sRGB as it stores (while asked to).
     bool window_encodes_ = false;
