@@ -44,6 +44,16 @@ endif()
 # The libraries keep the build type's flags (at -O2 they took as long).
 option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 
+# It also compiles the client's libraries and programs at DUNAVREL_CI_CLIENT_OPTIMISATION: code
+# generation at -O3 is a sixth to a quarter of their compile time (the HUD's batch: 17.8 s at -O3,
+# 12.9 at -O1), and the tests spend their time in the core's, the protocol's and the engine's
+# code (the matches, fights and bots, the drawing), which keeps the build type's flags. The
+# engine's precompiled header, compiled at -O3, still serves them: GCC takes a header precompiled
+# at another optimisation level but -O0, and the code it generates follows the file's own level.
+# The game that `make run` builds is not a CI build and keeps the release flags.
+set(DUNAVREL_CI_CLIENT_OPTIMISATION "-O1" CACHE STRING
+    "Optimisation of the client's libraries and programs in the CI build (empty: the build type's)")
+
 # GCC's own garbage collector: it sweeps its heap first at 128 MB, then each time the heap has
 # doubled, which in a big translation unit is a tenth to a sixth of the compile time (a client
 # test batch, a large library batch). With a first sweep at a gibibyte those units compile
@@ -75,6 +85,27 @@ if(DUNAVREL_FUZZ)
 elseif(DUNAVREL_CI)
     set(DUNAVREL_TEST_OPTIMISATION "-Og")
 endif()
+
+# In the CI build, compiles the libraries and programs defined in `dir` and below that are not
+# tests (nor test fixtures linking GoogleTest, already at DUNAVREL_TEST_OPTIMISATION) at
+# DUNAVREL_CI_CLIENT_OPTIMISATION.
+function(dunavrel_lighten_ci_build dir)
+    if(NOT DUNAVREL_CI OR NOT DUNAVREL_CI_CLIENT_OPTIMISATION)
+        return()
+    endif()
+    dunavrel_collect_targets(targets ${dir})
+    foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
+            continue()
+        endif()
+        get_target_property(links ${t} LINK_LIBRARIES)
+        if(links MATCHES "GTest::")
+            continue()
+        endif()
+        target_compile_options(${t} PRIVATE ${DUNAVREL_CI_CLIENT_OPTIMISATION})
+    endforeach()
+endfunction()
 
 # Batches and optimises every test binary defined in `dir` and below.
 function(dunavrel_speed_up_tests dir)

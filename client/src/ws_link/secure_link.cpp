@@ -1,10 +1,10 @@
 // wss://: the WebSocket over OpenSSL's stream, the server name sent and the peer's certificate
-// and host name always verified; opened here, its sending and reading are secure_io.cpp's.
+// and host name always verified; its TLS steps are here, the WebSocket handshake is
+// secure_open.cpp's, its sending and reading secure_send.cpp's and secure_io.cpp's.
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include "client/src/ws_link/secure_stream.hpp"
-#include "client/src/ws_link/stream_open.hpp"
 
 namespace dunavrel_client::ws_link {
 
@@ -68,9 +68,6 @@ class SecureLink final : public StreamLink<SecureSocket> {
 };
 
 }  // namespace
-
-template std::expected<void, std::string> StreamLink<SecureSocket>::connect(
-    const Request&, std::span<const Endpoint>, const Options&);
 
 std::unique_ptr<Link> new_secure_link() {
     return std::make_unique<SecureLink>();
