@@ -94,7 +94,11 @@ struct BossPhase {
     Direction rear = Direction::Up;
     int32_t speed = 0;  // fixed-point units per tick
     friend bool operator==(const BossPhase&, const BossPhase&) = default;
-    auto fields() const { return std::tie(tag, ticks, total, target, dir, rear, speed); }
+    template <class Self = BossPhase>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.tag, s.ticks, s.total, s.target, s.dir, s.rear, s.speed);
+    }
 };
 
 // The lower-case name of a phase tag ("entrada" ... "braco"); "" past the last tag.
@@ -109,7 +113,11 @@ struct BossPiece {
     uint8_t c = 0;
     uint8_t d = 0;
     friend bool operator==(const BossPiece&, const BossPiece&) = default;
-    auto fields() const { return std::tie(a, b, c, d); }
+    template <class Self = BossPiece>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.a, s.b, s.c, s.d);
+    }
 };
 
 inline constexpr uint16_t BOSS_INTRO_TICKS = 150;
@@ -143,10 +151,13 @@ struct BossState {
     uint8_t stage = 0;
     uint8_t cycle = 0;  // wraps from 255 to 0; used modulo the cycle length
     friend bool operator==(const BossState&, const BossState&) = default;
+    template <class Self = BossState>
     auto fields() const {
-        return std::tie(cells, pieces, extras, point, phase, x, y, width, height, aux_a, aux_b,
-                        aux_c, aux_d, aux_e, aux_f, invulnerable, hits_taken, stage_ticks, hidden,
-                        flag_a, facing, heading, kind, health, max_health, stage, cycle);
+        const Self& s = *this;
+        return std::tie(s.cells, s.pieces, s.extras, s.point, s.phase, s.x, s.y, s.width, s.height,
+                        s.aux_a, s.aux_b, s.aux_c, s.aux_d, s.aux_e, s.aux_f, s.invulnerable,
+                        s.hits_taken, s.stage_ticks, s.hidden, s.flag_a, s.facing, s.heading,
+                        s.kind, s.health, s.max_health, s.stage, s.cycle);
     }
 };
 

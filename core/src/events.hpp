@@ -155,7 +155,11 @@ struct GameEvent {
     int32_t from_y = 0;
 
     friend bool operator==(const GameEvent&, const GameEvent&) = default;
-    auto fields() const { return std::tie(kind, byte1, byte2, byte3, x, y, from_x, from_y); }
+    template <class Self = GameEvent>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.kind, s.byte1, s.byte2, s.byte3, s.x, s.y, s.from_x, s.from_y);
+    }
 
     // Generic shapes; each checks that the kind has exactly that layout.
     [[nodiscard]] static GameEvent unit(EventKind kind);

@@ -74,16 +74,18 @@ struct GameState {
     // Round time limit in ticks of `tick`.
     [[nodiscard]] uint32_t time_limit_ticks() const { return rules.time_secs * TICKS_PER_SECOND; }
 
+    template <class Self = GameState>
     auto fields() const {
-        return std::tie(spawns, cells, flames, players, dynamite, cell_holds, events, mode_state,
-                        map, module, module_map, width, height, rng, rules, map_choice, mode,
-                        player_count, bot_count, steps, tick, next_dynamite_id, paused, paused_by,
-                        phase, round, wall_drop, arena, layout_variant);
+        const Self& s = *this;
+        return std::tie(s.spawns, s.cells, s.flames, s.players, s.dynamite, s.cell_holds, s.events,
+                        s.mode_state, s.map, s.module, s.module_map, s.width, s.height, s.rng,
+                        s.rules, s.map_choice, s.mode, s.player_count, s.bot_count, s.steps, s.tick,
+                        s.next_dynamite_id, s.paused, s.paused_by, s.phase, s.round, s.wall_drop,
+                        s.arena, s.layout_variant);
     }
     // The handles are left out: two states of the same value are equal whoever gave them.
-    friend bool operator==(const GameState& a, const GameState& b) {
-        return a.fields() == b.fields();
-    }
+    // Defined in game.cpp: comparing every member's lists and variants is left to one file.
+    friend bool operator==(const GameState& a, const GameState& b);
 };
 
 inline bool on_campaign_level(const GameState& game) {

@@ -17,7 +17,11 @@ struct Flame {
     uint8_t last_owner = 0;
     uint8_t powder = 0;
     friend bool operator==(const Flame&, const Flame&) = default;
-    auto fields() const { return std::tie(owners, burn, shape, last_owner, powder); }
+    template <class Self = Flame>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.owners, s.burn, s.shape, s.last_owner, s.powder);
+    }
 };
 
 // Motion states of a dynamite stick; 0-3 are flying in that direction.
@@ -56,9 +60,11 @@ struct Dynamite {
     uint8_t powder = 0;
     uint8_t barrel = 0;
     friend bool operator==(const Dynamite&, const Dynamite&) = default;
+    template <class Self = Dynamite>
     auto fields() const {
-        return std::tie(variant, fly_left, fly_len, flown, kind, id, x, y, fuse, age, owner, power,
-                        pierce, remote, powder, barrel);
+        const Self& s = *this;
+        return std::tie(s.variant, s.fly_left, s.fly_len, s.flown, s.kind, s.id, s.x, s.y, s.fuse,
+                        s.age, s.owner, s.power, s.pierce, s.remote, s.powder, s.barrel);
     }
 };
 
@@ -68,7 +74,11 @@ struct CellHold {
     int32_t y = 0;
     uint32_t until = 0;
     friend bool operator==(const CellHold&, const CellHold&) = default;
-    auto fields() const { return std::tie(x, y, until); }
+    template <class Self = CellHold>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.until);
+    }
 };
 
 // Cage-ride and vent-hop data of a player.
@@ -83,8 +93,11 @@ struct RideBlock {
     Direction dir = Direction::Up;
     int32_t progress = 0;  // 0-256 fixed-point units through the current cell
     friend bool operator==(const RideBlock&, const RideBlock&) = default;
+    template <class Self = RideBlock>
     auto fields() const {
-        return std::tie(ride_a, ride_b, dest_x, dest_y, fly_left, fly_len, flown, dir, progress);
+        const Self& s = *this;
+        return std::tie(s.ride_a, s.ride_b, s.dest_x, s.dest_y, s.fly_left, s.fly_len, s.flown,
+                        s.dir, s.progress);
     }
 };
 
@@ -99,7 +112,11 @@ struct BotGoal {
     uint8_t kind = GOAL_NONE;
     uint8_t spare = 0;
     friend bool operator==(const BotGoal&, const BotGoal&) = default;
-    auto fields() const { return std::tie(col, row, deadline, kind, spare); }
+    template <class Self = BotGoal>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.col, s.row, s.deadline, s.kind, s.spare);
+    }
 };
 
 struct BotMemory {
@@ -109,14 +126,22 @@ struct BotMemory {
     uint8_t unused_a = 0;
     uint8_t unused_b = 0;
     friend bool operator==(const BotMemory&, const BotMemory&) = default;
-    auto fields() const { return std::tie(goal, bomb_cooldown, last_input, unused_a, unused_b); }
+    template <class Self = BotMemory>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.goal, s.bomb_cooldown, s.last_input, s.unused_a, s.unused_b);
+    }
 };
 
 struct Holding {
     uint32_t tag = 0;  // 1: holds lifted dynamite
     int32_t id = 0;
     friend bool operator==(const Holding&, const Holding&) = default;
-    auto fields() const { return std::tie(tag, id); }
+    template <class Self = Holding>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.tag, s.id);
+    }
 };
 
 // The glove's double-press memory: state 0 placed, 1 lifted, 2 idle.
@@ -125,7 +150,11 @@ struct LiftTap {
     int32_t id = 0;
     uint32_t deadline = 0;
     friend bool operator==(const LiftTap&, const LiftTap&) = default;
-    auto fields() const { return std::tie(state, id, deadline); }
+    template <class Self = LiftTap>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.state, s.id, s.deadline);
+    }
 };
 
 // Input byte bits.
@@ -203,15 +232,18 @@ struct PlayerState {
     [[nodiscard]] bool standing_on_floor() const { return standing() && ground == Ground::OnFloor; }
 
     friend bool operator==(const PlayerState&, const PlayerState&) = default;
+    template <class Self = PlayerState>
     auto fields() const {
-        return std::tie(dig_cell, holding, respawn_cell, lift_tap, ground, ride, last_move_dir,
-                        last_move_step, bot_memory, x, y, death_cause, down_cause, down_by,
-                        bleed_ticks, rescue_ticks, dead_ticks, dig_ticks, curse_ticks, stun_ticks,
-                        respawn_ticks, shield_ticks, roller_ticks, kills, deaths, self_kills,
-                        streak, best_streak, breath, zone_ticks, alive, moved, kick, glove, remote,
-                        pierce, powder, pickaxe, helmet, canary, boots, disconnected, facing,
-                        bot_level, last_dir, curse, slot, bombs, fire, speed, wins, team, input,
-                        prev_input);
+        const Self& s = *this;
+        return std::tie(s.dig_cell, s.holding, s.respawn_cell, s.lift_tap, s.ground, s.ride,
+                        s.last_move_dir, s.last_move_step, s.bot_memory, s.x, s.y, s.death_cause,
+                        s.down_cause, s.down_by, s.bleed_ticks, s.rescue_ticks, s.dead_ticks,
+                        s.dig_ticks, s.curse_ticks, s.stun_ticks, s.respawn_ticks, s.shield_ticks,
+                        s.roller_ticks, s.kills, s.deaths, s.self_kills, s.streak, s.best_streak,
+                        s.breath, s.zone_ticks, s.alive, s.moved, s.kick, s.glove, s.remote,
+                        s.pierce, s.powder, s.pickaxe, s.helmet, s.canary, s.boots, s.disconnected,
+                        s.facing, s.bot_level, s.last_dir, s.curse, s.slot, s.bombs, s.fire,
+                        s.speed, s.wins, s.team, s.input, s.prev_input);
     }
 };
 
@@ -260,7 +292,11 @@ struct MatchPhase {
     static constexpr MatchPhase match_over(OptSlot w) { return {MatchPhaseTag::MatchOver, 0, w}; }
 
     friend bool operator==(const MatchPhase&, const MatchPhase&) = default;
-    auto fields() const { return std::tie(tag, ticks, winner); }
+    template <class Self = MatchPhase>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.tag, s.ticks, s.winner);
+    }
 };
 
 }  // namespace dunavrel_core

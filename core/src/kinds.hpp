@@ -94,7 +94,11 @@ struct DeathCause {
     DeathCauseKind kind = DeathCauseKind::None;
     uint8_t owner = 0;
     friend bool operator==(const DeathCause&, const DeathCause&) = default;
-    auto fields() const { return std::tie(kind, owner); }
+    template <class Self = DeathCause>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.kind, s.owner);
+    }
 };
 
 enum class Mode : uint8_t { Classic = 0, Deathmatch, GoldRush, Paint, BattleRoyale, Campaign };
@@ -131,7 +135,11 @@ struct OptSlot {
     [[nodiscard]] static constexpr OptSlot some(uint8_t s) { return {1, s}; }
     [[nodiscard]] constexpr bool has_value() const { return tag != 0; }
     friend bool operator==(const OptSlot&, const OptSlot&) = default;
-    auto fields() const { return std::tie(tag, slot); }
+    template <class Self = OptSlot>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.tag, s.slot);
+    }
 };
 
 }  // namespace dunavrel_core

@@ -21,9 +21,11 @@ struct Kit {
     uint8_t canary = 0;
     uint8_t boots = 0;
     friend bool operator==(const Kit&, const Kit&) = default;
+    template <class Self = Kit>
     auto fields() const {
-        return std::tie(bombs, fire, speed, kick, glove, remote, pierce, powder, pickaxe, helmet,
-                        canary, boots);
+        const Self& s = *this;
+        return std::tie(s.bombs, s.fire, s.speed, s.kick, s.glove, s.remote, s.pierce, s.powder,
+                        s.pickaxe, s.helmet, s.canary, s.boots);
     }
 };
 

@@ -43,9 +43,12 @@ struct Enemy {
     uint8_t kind = 0;  // index into the catalogue's enemy table
     uint8_t health = 0;
     friend bool operator==(const Enemy&, const Enemy&) = default;
+    template <class Self = Enemy>
     auto fields() const {
-        return std::tie(origin, parent, x, y, age, goal_col, goal_row, serial, timer, hurt, hot,
-                        ride_cooldown, target, dir, state, kind, health);
+        const Self& s = *this;
+        return std::tie(s.origin, s.parent, s.x, s.y, s.age, s.goal_col, s.goal_row, s.serial,
+                        s.timer, s.hurt, s.hot, s.ride_cooldown, s.target, s.dir, s.state, s.kind,
+                        s.health);
     }
 };
 
@@ -57,7 +60,11 @@ struct SwitchRecord {
     uint8_t returns = 0;
     uint8_t ever_lit = 0;
     friend bool operator==(const SwitchRecord&, const SwitchRecord&) = default;
-    auto fields() const { return std::tie(x, y, return_ticks, flash, returns, ever_lit); }
+    template <class Self = SwitchRecord>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.return_ticks, s.flash, s.returns, s.ever_lit);
+    }
 };
 
 struct DoorLink {
@@ -68,7 +75,11 @@ struct DoorLink {
     uint16_t delay = 0;
     uint16_t elapsed = 0;
     friend bool operator==(const DoorLink&, const DoorLink&) = default;
-    auto fields() const { return std::tie(door_x, door_y, switch_x, switch_y, delay, elapsed); }
+    template <class Self = DoorLink>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.door_x, s.door_y, s.switch_x, s.switch_y, s.delay, s.elapsed);
+    }
 };
 
 struct Miner {
@@ -80,7 +91,11 @@ struct Miner {
     Direction heading = Direction::Down;
     uint8_t state = 0;  // 0 trapped, 1 following, 2 delivered
     friend bool operator==(const Miner&, const Miner&) = default;
-    auto fields() const { return std::tie(x, y, stun, age, chain, heading, state); }
+    template <class Self = Miner>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.stun, s.age, s.chain, s.heading, s.state);
+    }
 };
 
 struct WaveSpawn {
@@ -88,7 +103,11 @@ struct WaveSpawn {
     int32_t y = 0;
     uint8_t kind = 0;
     friend bool operator==(const WaveSpawn&, const WaveSpawn&) = default;
-    auto fields() const { return std::tie(x, y, kind); }
+    template <class Self = WaveSpawn>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.kind);
+    }
 };
 
 struct PendingWave {
@@ -96,7 +115,11 @@ struct PendingWave {
     uint16_t countdown = 0;
     uint16_t total = 0;
     friend bool operator==(const PendingWave&, const PendingWave&) = default;
-    auto fields() const { return std::tie(spawns, countdown, total); }
+    template <class Self = PendingWave>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.spawns, s.countdown, s.total);
+    }
 };
 
 struct SlowCell {
@@ -105,14 +128,22 @@ struct SlowCell {
     uint16_t ticks_left = 0;
     uint16_t owner_serial = 0;  // the enemy that laid it
     friend bool operator==(const SlowCell&, const SlowCell&) = default;
-    auto fields() const { return std::tie(x, y, ticks_left, owner_serial); }
+    template <class Self = SlowCell>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.ticks_left, s.owner_serial);
+    }
 };
 
 struct FixedPos {
     int32_t x = 0;
     int32_t y = 0;
     friend bool operator==(const FixedPos&, const FixedPos&) = default;
-    auto fields() const { return std::tie(x, y); }
+    template <class Self = FixedPos>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y);
+    }
 };
 
 inline constexpr int POSITION_RING_MAX = 200;
@@ -121,28 +152,44 @@ struct StrandedTicks {
     uint16_t serial = 0;
     uint16_t ticks = 0;
     friend bool operator==(const StrandedTicks&, const StrandedTicks&) = default;
-    auto fields() const { return std::tie(serial, ticks); }
+    template <class Self = StrandedTicks>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.serial, s.ticks);
+    }
 };
 
 struct ReviveMarker {
     std::optional<CellXY> cell;
     uint16_t progress = 0;
     friend bool operator==(const ReviveMarker&, const ReviveMarker&) = default;
-    auto fields() const { return std::tie(cell, progress); }
+    template <class Self = ReviveMarker>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.cell, s.progress);
+    }
 };
 
 // The campaign run's values, handed over by the level start and kept unread by the tick.
 struct RunValues {
     std::vector<uint8_t> bytes;
     friend bool operator==(const RunValues&, const RunValues&) = default;
-    auto fields() const { return std::tie(bytes); }
+    template <class Self = RunValues>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.bytes);
+    }
 };
 
 struct ActiveTicks {
     uint16_t active = 0;
     uint16_t ticks = 0;
     friend bool operator==(const ActiveTicks&, const ActiveTicks&) = default;
-    auto fields() const { return std::tie(active, ticks); }
+    template <class Self = ActiveTicks>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.active, s.ticks);
+    }
 };
 
 enum class LevelOutcome : uint8_t { Won = 0, Failed = 1, None = 2 };
@@ -197,16 +244,19 @@ struct LevelState {
     // level start leaves it all 0, which the fight reads as its default route.
     std::array<ArenaIndex, 4> module_route{};
     friend bool operator==(const LevelState&, const LevelState&) = default;
+    template <class Self = LevelState>
     auto fields() const {
-        return std::tie(enemies, switches, door_links, spared_cells, miners, pending_waves,
-                        slow_cells, position_rings, stranded_ticks, boss, exit_opened_at,
-                        revive_markers, run_values, carried_kits, slow_timers, enemies_held,
-                        exit_countdown, elevator, nuggets_carried, bank_timer, bank_run,
-                        level_index, enemy_serial, no_stand_ticks, kills, deaths, any_player_counts,
-                        friendly_fire, exit_open, alt_exit_revealed, sample_taken, is_custom_level,
-                        custom_map_id, difficulty, outcome, level_players, lives, keys_found,
-                        keys_total, miners_delivered, miners_freed, miner_leader, targets_total,
-                        nuggets_banked, next_wave, module_route);
+        const Self& s = *this;
+        return std::tie(
+            s.enemies, s.switches, s.door_links, s.spared_cells, s.miners, s.pending_waves,
+            s.slow_cells, s.position_rings, s.stranded_ticks, s.boss, s.exit_opened_at,
+            s.revive_markers, s.run_values, s.carried_kits, s.slow_timers, s.enemies_held,
+            s.exit_countdown, s.elevator, s.nuggets_carried, s.bank_timer, s.bank_run,
+            s.level_index, s.enemy_serial, s.no_stand_ticks, s.kills, s.deaths, s.any_player_counts,
+            s.friendly_fire, s.exit_open, s.alt_exit_revealed, s.sample_taken, s.is_custom_level,
+            s.custom_map_id, s.difficulty, s.outcome, s.level_players, s.lives, s.keys_found,
+            s.keys_total, s.miners_delivered, s.miners_freed, s.miner_leader, s.targets_total,
+            s.nuggets_banked, s.next_wave, s.module_route);
     }
 };
 

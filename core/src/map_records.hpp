@@ -96,7 +96,11 @@ struct MapId {
     std::array<uint8_t, 16> bytes{};
     friend bool operator==(const MapId&, const MapId&) = default;
     friend auto operator<=>(const MapId&, const MapId&) = default;
-    auto fields() const { return std::tie(bytes); }
+    template <class Self = MapId>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.bytes);
+    }
 };
 
 }  // namespace dunavrel_core

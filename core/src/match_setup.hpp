@@ -28,9 +28,12 @@ struct Rules {
     bool arsenal = false;
     bool hide_score_at_end = false;
     friend bool operator==(const Rules&, const Rules&) = default;
+    template <class Self = Rules>
     auto fields() const {
-        return std::tie(items_off, time_secs, wins_to_match, respawn_secs, slots, team_size, items,
-                        bot_level, sudden_death, curses, arsenal, hide_score_at_end);
+        const Self& s = *this;
+        return std::tie(s.items_off, s.time_secs, s.wins_to_match, s.respawn_secs, s.slots,
+                        s.team_size, s.items, s.bot_level, s.sudden_death, s.curses, s.arsenal,
+                        s.hide_score_at_end);
     }
 };
 
@@ -41,7 +44,11 @@ struct MapChoice {
     ArenaIndex builtin = ArenaIndex::Galeria;  // meaningful for Fixed
     MapId custom{};                            // meaningful for Custom
     friend bool operator==(const MapChoice&, const MapChoice&) = default;
-    auto fields() const { return std::tie(tag, builtin, custom); }
+    template <class Self = MapChoice>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.tag, s.builtin, s.custom);
+    }
 };
 
 struct MatchSetup {

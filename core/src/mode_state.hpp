@@ -22,7 +22,11 @@ struct ClassicState {
 struct DeathmatchState {
     std::array<int32_t, 4> points{};  // per slot 0-3; may go below 0
     friend bool operator==(const DeathmatchState&, const DeathmatchState&) = default;
-    auto fields() const { return std::tie(points); }
+    template <class Self = DeathmatchState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.points);
+    }
 };
 
 struct GoldRushState {
@@ -36,9 +40,11 @@ struct GoldRushState {
     uint32_t next_cave_in = 0;  // tick
     uint8_t cave_in_warned = 0;
     friend bool operator==(const GoldRushState&, const GoldRushState&) = default;
+    template <class Self = GoldRushState>
     auto fields() const {
-        return std::tie(cave_in_targets, banked, picked, spilled, bag, bank_ticks, bank_run,
-                        next_cave_in, cave_in_warned);
+        const Self& s = *this;
+        return std::tie(s.cave_in_targets, s.banked, s.picked, s.spilled, s.bag, s.bank_ticks,
+                        s.bank_run, s.next_cave_in, s.cave_in_warned);
     }
 };
 
@@ -46,7 +52,11 @@ struct PaintCell {
     uint8_t owned = 0;
     uint8_t colour = 0;  // a player slot 0-3
     friend bool operator==(const PaintCell&, const PaintCell&) = default;
-    auto fields() const { return std::tie(owned, colour); }
+    template <class Self = PaintCell>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.owned, s.colour);
+    }
 };
 
 struct PaintState {
@@ -54,7 +64,11 @@ struct PaintState {
     std::vector<PaintCell> pending_paint = std::vector<PaintCell>(ARENA_CELLS);  // owned = set
     std::array<uint16_t, 4> painted_count{};
     friend bool operator==(const PaintState&, const PaintState&) = default;
-    auto fields() const { return std::tie(painted_cells, pending_paint, painted_count); }
+    template <class Self = PaintState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.painted_cells, s.pending_paint, s.painted_count);
+    }
 };
 
 struct ZoneRect {
@@ -63,7 +77,11 @@ struct ZoneRect {
     int32_t w = 0;
     int32_t h = 0;
     friend bool operator==(const ZoneRect&, const ZoneRect&) = default;
-    auto fields() const { return std::tie(x, y, w, h); }
+    template <class Self = ZoneRect>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.w, s.h);
+    }
 };
 
 struct ZonePhase {
@@ -74,8 +92,10 @@ struct ZonePhase {
     uint32_t radar_period = 0;
     uint16_t gas_drain = 0;  // breath lost per tick outside the zone
     friend bool operator==(const ZonePhase&, const ZonePhase&) = default;
+    template <class Self = ZonePhase>
     auto fields() const {
-        return std::tie(start, reveal, shrink_start, end, radar_period, gas_drain);
+        const Self& s = *this;
+        return std::tie(s.start, s.reveal, s.shrink_start, s.end, s.radar_period, s.gas_drain);
     }
 };
 
@@ -83,7 +103,11 @@ struct Elimination {
     uint32_t out = 0;  // 1 once the player died this round
     uint32_t tick = 0;
     friend bool operator==(const Elimination&, const Elimination&) = default;
-    auto fields() const { return std::tie(out, tick); }
+    template <class Self = Elimination>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.out, s.tick);
+    }
 };
 
 struct RadarMark {
@@ -91,14 +115,22 @@ struct RadarMark {
     int32_t col = 0;
     int32_t row = 0;
     friend bool operator==(const RadarMark&, const RadarMark&) = default;
-    auto fields() const { return std::tie(slot, col, row); }
+    template <class Self = RadarMark>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.slot, s.col, s.row);
+    }
 };
 
 struct RadarSnapshot {
     std::vector<RadarMark> marks;
     uint32_t tick = 0;
     friend bool operator==(const RadarSnapshot&, const RadarSnapshot&) = default;
-    auto fields() const { return std::tie(marks, tick); }
+    template <class Self = RadarSnapshot>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.marks, s.tick);
+    }
 };
 
 struct BattleRoyaleState {
@@ -109,8 +141,11 @@ struct BattleRoyaleState {
     std::optional<RadarSnapshot> radar;
     uint8_t br_team_size = 1;
     friend bool operator==(const BattleRoyaleState&, const BattleRoyaleState&) = default;
+    template <class Self = BattleRoyaleState>
     auto fields() const {
-        return std::tie(regions, zone_rects, zone_phases, eliminations, radar, br_team_size);
+        const Self& s = *this;
+        return std::tie(s.regions, s.zone_rects, s.zone_phases, s.eliminations, s.radar,
+                        s.br_team_size);
     }
 };
 

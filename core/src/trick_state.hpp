@@ -16,7 +16,11 @@ struct BeltsState {
     uint16_t lock = 0;  // ticks before the belts may be flipped again
     uint8_t reversed = 0;
     friend bool operator==(const BeltsState&, const BeltsState&) = default;
-    auto fields() const { return std::tie(lock, reversed); }
+    template <class Self = BeltsState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.lock, s.reversed);
+    }
 };
 
 struct HitProp {
@@ -25,7 +29,11 @@ struct HitProp {
     uint16_t fall_ticks = 0;
     uint8_t owner = 0;
     friend bool operator==(const HitProp&, const HitProp&) = default;
-    auto fields() const { return std::tie(x, y, fall_ticks, owner); }
+    template <class Self = HitProp>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.fall_ticks, s.owner);
+    }
 };
 
 struct PropRebuild {
@@ -33,7 +41,11 @@ struct PropRebuild {
     int32_t y = 0;
     int32_t ticks = 0;
     friend bool operator==(const PropRebuild&, const PropRebuild&) = default;
-    auto fields() const { return std::tie(x, y, ticks); }
+    template <class Self = PropRebuild>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.ticks);
+    }
 };
 
 // Rubble marks cover the cells of index below RUBBLE_CELLS only.
@@ -53,7 +65,11 @@ struct PropsState {
         rubble[index / 64] = on ? (rubble[index / 64] | bit) : (rubble[index / 64] & ~bit);
     }
     friend bool operator==(const PropsState&, const PropsState&) = default;
-    auto fields() const { return std::tie(hit, rebuild, rubble); }
+    template <class Self = PropsState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.hit, s.rebuild, s.rubble);
+    }
 };
 
 // A trolley waits this many ticks at a station, and at the start of a round.
@@ -66,13 +82,21 @@ struct Trolley {
     Direction dir = Direction::Up;
     uint8_t stopped = 0;
     friend bool operator==(const Trolley&, const Trolley&) = default;
-    auto fields() const { return std::tie(x, y, countdown, dir, stopped); }
+    template <class Self = Trolley>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y, s.countdown, s.dir, s.stopped);
+    }
 };
 
 struct TrolleysState {
     std::vector<Trolley> trolleys;
     friend bool operator==(const TrolleysState&, const TrolleysState&) = default;
-    auto fields() const { return std::tie(trolleys); }
+    template <class Self = TrolleysState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.trolleys);
+    }
 };
 
 enum class CageLoad : uint8_t { Player = 0, Dynamite = 1, Idle = 2 };
@@ -90,9 +114,11 @@ struct CageLift {
     uint16_t cooldown = 0;
     uint8_t broken = 0;
     friend bool operator==(const CageLift&, const CageLift&) = default;
+    template <class Self = CageLift>
     auto fields() const {
-        return std::tie(state, player, dynamite, origin, dest, ride_started, ride_a, ride_b, ends,
-                        cooldown, broken);
+        const Self& s = *this;
+        return std::tie(s.state, s.player, s.dynamite, s.origin, s.dest, s.ride_started, s.ride_a,
+                        s.ride_b, s.ends, s.cooldown, s.broken);
     }
 };
 
@@ -100,7 +126,11 @@ struct CagesState {
     std::vector<CageLift> lifts;
     uint32_t step_off = 0;  // one bit per player slot
     friend bool operator==(const CagesState&, const CagesState&) = default;
-    auto fields() const { return std::tie(lifts, step_off); }
+    template <class Self = CagesState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.lifts, s.step_off);
+    }
 };
 
 struct VentsState {
@@ -111,7 +141,11 @@ struct VentsState {
 struct WaterState {
     std::vector<int32_t> soaked;  // dynamite ids
     friend bool operator==(const WaterState&, const WaterState&) = default;
-    auto fields() const { return std::tie(soaked); }
+    template <class Self = WaterState>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.soaked);
+    }
 };
 
 struct NoTrick {

@@ -41,7 +41,11 @@ struct CellXY {
     int32_t y = 0;
     friend bool operator==(const CellXY&, const CellXY&) = default;
     friend auto operator<=>(const CellXY&, const CellXY&) = default;
-    auto fields() const { return std::tie(x, y); }
+    template <class Self = CellXY>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.x, s.y);
+    }
 };
 
 // Whether `c` is one of `cells`.

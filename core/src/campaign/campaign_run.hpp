@@ -29,7 +29,11 @@ struct Medals {
     bool target = false;
     bool sample = false;
     friend bool operator==(const Medals&, const Medals&) = default;
-    auto fields() const { return std::tie(cleared, target, sample); }
+    template <class Self = Medals>
+    auto fields() const {
+        const Self& s = *this;
+        return std::tie(s.cleared, s.target, s.sample);
+    }
 };
 
 // The endings a run can reach, in the order the saves name them ("ouro", "verdadeiro").
@@ -52,9 +56,12 @@ struct CampaignRun {
     std::set<std::string> story_seen;
     std::set<Ending> endings;
     friend bool operator==(const CampaignRun&, const CampaignRun&) = default;
+    template <class Self = CampaignRun>
     auto fields() const {
-        return std::tie(difficulty, friendly_fire, node, cleared, unlocked, medals, kits, lives,
-                        people, continues_used, ticks_played, last_branch, story_seen, endings);
+        const Self& s = *this;
+        return std::tie(s.difficulty, s.friendly_fire, s.node, s.cleared, s.unlocked, s.medals,
+                        s.kits, s.lives, s.people, s.continues_used, s.ticks_played, s.last_branch,
+                        s.story_seen, s.endings);
     }
 };
 

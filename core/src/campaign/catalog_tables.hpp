@@ -20,7 +20,7 @@ using EnemyTable = std::vector<EnemyEntry>;
 // One boss move of golpes.toml.
 struct MoveEntry {
     std::string id;
-    file::MoveDef def{};
+    file::MoveDef def;  // starts as its first kind; a `{}` here costs every includer its check
     friend bool operator==(const MoveEntry&, const MoveEntry&) = default;
 };
 using MoveTable = std::vector<MoveEntry>;

@@ -105,12 +105,7 @@ struct SyncState {
 
 // A new match's state; the local index comes from the server's match start, the campaign from
 // whoever starts the match (none for the program's own).
-[[nodiscard]] inline SyncState new_sync_state(size_t local_index,
-                                              dunavrel_core::CampaignHandle campaign = nullptr) {
-    SyncState s;
-    s.local_index = local_index;
-    s.campaign = std::move(campaign);
-    return s;
-}
+[[nodiscard]] SyncState new_sync_state(size_t local_index,
+                                       dunavrel_core::CampaignHandle campaign = nullptr);
 
 }  // namespace dunavrel_protocol
