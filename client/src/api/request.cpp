@@ -265,6 +265,10 @@ Shape shape(const R::GetMyLevels&) {
 
 }  // namespace
 
+ApiKind ApiRequest::kind() const {
+    return std::visit([](const auto& k) { return std::decay_t<decltype(k)>::KIND; }, value);
+}
+
 TokenRule token_rule(ApiKind kind) {
     switch (kind) {
         case ApiKind::RequestSignInCode:

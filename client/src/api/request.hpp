@@ -452,9 +452,7 @@ struct ApiRequest {
         requires requires { K::KIND; }
     ApiRequest(K k) : value(std::move(k)) {}  // NOLINT: a kind is a request
 
-    [[nodiscard]] ApiKind kind() const {
-        return std::visit([](const auto& k) { return std::decay_t<decltype(k)>::KIND; }, value);
-    }
+    [[nodiscard]] ApiKind kind() const;
     template <class K>
     [[nodiscard]] const K* as() const {
         return std::get_if<K>(&value);

@@ -12,8 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/game.hpp"
+#include "core/src/kinds.hpp"
 #include "engine/src/app/app.hpp"
+
+namespace dunavrel_core {
+struct GameState;
+}  // namespace dunavrel_core
 
 namespace dunavrel_client::looks {
 

@@ -14,12 +14,15 @@
 
 #include "client/src/assets/assets.hpp"
 #include "core/src/map_records.hpp"
-#include "core/src/maps/custom/registry.hpp"
 #include "core/src/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
+
+namespace dunavrel_core {
+class CustomMapSet;
+}  // namespace dunavrel_core
 
 namespace dunavrel_client::map_thumb {
 

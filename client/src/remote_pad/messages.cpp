@@ -180,6 +180,17 @@ std::optional<Msg> decoded(bool ok, T record) {
 
 }  // namespace
 
+Json::Json() : value(nullptr) {}
+Json::Json(std::nullptr_t) : value(nullptr) {}
+Json::Json(bool b) : value(b) {}
+Json::Json(uint64_t n) : value(n) {}
+Json::Json(uint32_t n) : value(uint64_t{n}) {}
+Json::Json(int n) : value(static_cast<uint64_t>(n < 0 ? 0 : n)) {}
+Json::Json(std::string s) : value(std::move(s)) {}
+Json::Json(const char* s) : value(std::string(s)) {}
+Json::Json(JsonArray a) : value(std::move(a)) {}
+Json::Json(JsonObject o) : value(std::move(o)) {}
+
 std::string write_json(const Json& value) {
     std::string out;
     write_value(out, value);

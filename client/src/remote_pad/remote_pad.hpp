@@ -133,16 +133,18 @@ using JsonObject = std::map<std::string, Json>;
 using JsonArray = std::vector<Json>;
 struct Json {
     std::variant<std::nullptr_t, bool, uint64_t, std::string, JsonArray, JsonObject> value;
-    Json() : value(nullptr) {}
-    Json(std::nullptr_t) : value(nullptr) {}
-    Json(bool b) : value(b) {}
-    Json(uint64_t n) : value(n) {}
-    Json(uint32_t n) : value(uint64_t{n}) {}
-    Json(int n) : value(static_cast<uint64_t>(n < 0 ? 0 : n)) {}
-    Json(std::string s) : value(std::move(s)) {}
-    Json(const char* s) : value(std::string(s)) {}
-    Json(JsonArray a) : value(std::move(a)) {}
-    Json(JsonObject o) : value(std::move(o)) {}
+    // Out of line, in messages.cpp: each one builds the variant its own way, and a header that
+    // nearly every file includes should not make them all compile those.
+    Json();
+    Json(std::nullptr_t);
+    Json(bool b);
+    Json(uint64_t n);
+    Json(uint32_t n);
+    Json(int n);  // a negative number reads as 0
+    Json(std::string s);
+    Json(const char* s);
+    Json(JsonArray a);
+    Json(JsonObject o);
 };
 // Compact: no blanks, members sorted, integers in decimal, standard string escapes.
 [[nodiscard]] std::string write_json(const Json& value);

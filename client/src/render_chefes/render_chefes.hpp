@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "core/src/boss_state.hpp"
-#include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
+
+namespace dunavrel_core {
+struct GameState;
+}  // namespace dunavrel_core
 
 namespace dunavrel_client::render_chefes {
 

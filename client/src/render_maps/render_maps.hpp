@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "client/src/camera/camera.hpp"
-#include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
+
+namespace dunavrel_core {
+struct GameState;
+}  // namespace dunavrel_core
 
 namespace dunavrel_client::render_maps {
 
