@@ -12,6 +12,7 @@
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
+#include "client/src/editor/editor.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/match_screen/match_screen.hpp"
@@ -60,131 +61,25 @@ inline bool saving_off(const dunavrel_engine::World& world) {
     return world.contains_resource<common::NoSave>();
 }
 
-inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
-    const auto* shared = world.get_resource<common::env::SharedEnv>();
-    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
-}
+dunavrel_core::env::Environment environment(const dunavrel_engine::World& world);
 
 // The campaign's enemy table; none when the catalogue could not read it.
-inline const dunavrel_core::EnemyTable* enemy_table() {
-    const auto& enemies = dunavrel_core::campaign_catalog().enemies;
-    return enemies ? &*enemies : nullptr;
-}
+const dunavrel_core::EnemyTable* enemy_table();
 
 // ---- The canvas.
 
-inline dunavrel_client::input::InputMode input_mode(const dunavrel_engine::World& world) {
-    const auto* mode = world.get_resource<dunavrel_client::input::InputMode>();
-    return mode != nullptr ? *mode : dunavrel_client::input::InputMode::KeyboardMouse;
-}
+dunavrel_client::input::InputMode input_mode(const dunavrel_engine::World& world);
 
 // The layout's inputs: the camera rig's canvas and its top-left world point, the primary
 // window's logical size, the UI scale and the input; none while one of them is missing.
-inline std::optional<FrameInputs> frame_inputs(const dunavrel_engine::World& world) {
-    const auto* targets = world.get_resource<camera::RenderTargets>();
-    const auto* window = world.get_resource<dunavrel_engine::window::Window>();
-    const auto* scale = world.get_resource<dunavrel_engine::ui::UiScale>();
-    const auto* mode = world.get_resource<dunavrel_client::input::InputMode>();
-    if (targets == nullptr || window == nullptr || scale == nullptr || mode == nullptr)
-        return std::nullopt;
-    const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
-    FrameInputs in;
-    in.screen = {static_cast<float>(targets->canvas[0]), static_cast<float>(targets->canvas[1])};
-    in.top_left = targets->light_origin;
-    in.window = {static_cast<float>(window->physical_width) / sf,
-                 static_cast<float>(window->physical_height) / sf};
-    in.ui_scale = scale->factor;
-    in.touch = *mode == dunavrel_client::input::InputMode::Touch;
-    return in;
-}
+std::optional<FrameInputs> frame_inputs(const dunavrel_engine::World& world);
 
 // One frame of the canvas's input, in canvas units: window points less the UI margin, over the
 // UI scale. The wheel's messages are taken whatever happens after.
-inline CanvasInput canvas_input(dunavrel_engine::World& world, dunavrel_engine::SystemCtx& ctx) {
-    namespace ei = dunavrel_engine::input;
-    namespace ci = dunavrel_client::input;
-    CanvasInput in;
-    if (world.message_store<ei::MouseWheel>() != nullptr)
-        for (const ei::MouseWheel& m : ctx.read<ei::MouseWheel>())
-            in.wheel += m.unit == ei::MouseScrollUnit::Pixel ? m.y / 40.0f : m.y;
-    const auto* phones = world.get_resource<remote_pad::RemotePads>();
-    in.held_elsewhere = (phones != nullptr && phones->modal_open) ||
-                        common::seam_value<ci::LocalControllerActive>(world).on;
-    if (in.held_elsewhere) return in;
-    if (const auto* t = world.get_resource<dunavrel_engine::FrameTime>()) {
-        in.now = dunavrel_engine::secs_f32(t->elapsed);
-        in.dt = dunavrel_engine::secs_f32(t->delta);
-    }
-    const auto* menu_state = world.get_resource<menu::MenuState>();
-    in.text_editing = menu_state != nullptr && menu_state->text_edit.has_value();
-    if (!in.text_editing) in.nav = ci::read_menu_nav(world);
-    in.keys = world.get_resource<ei::ButtonInput<ei::KeyCode>>();
-    in.mode = input_mode(world);
-    const view::Frame* frame = world.get_resource<view::Frame>();
-    const float scale = frame != nullptr ? std::max(frame->ui_scale, 0.01f) : 1.0f;
-    const std::array<float, 2> margin = frame != nullptr ? frame->margin : std::array<float, 2>{};
-    const auto to_canvas = [&](ei::Vec2 p) {
-        return std::array<float, 2>{(p.x - margin[0]) / scale, (p.y - margin[1]) / scale};
-    };
-    if (const auto* window = world.get_resource<dunavrel_engine::window::Window>();
-        window != nullptr && window->cursor_position)
-        in.mouse.at = to_canvas(*window->cursor_position);
-    if (const auto* buttons = world.get_resource<ei::ButtonInput<ei::MouseButton>>()) {
-        in.mouse.left_held = buttons->pressed(ei::MouseButton::Left);
-        in.mouse.left_pressed = buttons->just_pressed(ei::MouseButton::Left);
-        in.mouse.right_held = buttons->pressed(ei::MouseButton::Right);
-        in.mouse.right_pressed = buttons->just_pressed(ei::MouseButton::Right);
-        in.mouse.middle_held = buttons->pressed(ei::MouseButton::Middle);
-        in.mouse.middle_pressed = buttons->just_pressed(ei::MouseButton::Middle);
-    }
-    if (const auto* touches = world.get_resource<ei::Touches>()) {
-        for (const ei::Touch& t : touches->iter())
-            in.touches.push_back(
-                {t.id, to_canvas(t.position), uint8_t(touches->just_pressed(t.id) ? 0 : 1)});
-        for (const ei::Touch& t : touches->iter_just_released())
-            in.touches.push_back({t.id, to_canvas(t.position), 2});
-        for (const ei::Touch& t : touches->iter_just_cancelled())
-            in.touches.push_back({t.id, to_canvas(t.position), 2});
-    }
-    const std::vector<const ei::Gamepad*> pads = ci::connected_gamepads(world);
-    for (const ei::Gamepad* pad : pads) {
-        in.pads_start += pad->buttons.just_pressed(ei::GamepadButton::Start);
-        in.pads_select += pad->buttons.just_pressed(ei::GamepadButton::Select);
-    }
-    if (!pads.empty()) {
-        const ei::Gamepad& g = *pads.front();
-        const auto held = [&](ei::GamepadButton b) { return g.buttons.pressed(b); };
-        const auto pressed = [&](ei::GamepadButton b) { return g.buttons.just_pressed(b); };
-        PadInput pad;
-        pad.dpad = {
-            int32_t(held(ei::GamepadButton::DPadRight)) -
-                int32_t(held(ei::GamepadButton::DPadLeft)),
-            int32_t(held(ei::GamepadButton::DPadDown)) - int32_t(held(ei::GamepadButton::DPadUp))};
-        const auto axis = [](float v) { return std::clamp(v, -1.0f, 1.0f); };
-        pad.left = {axis(g.left_stick.x), axis(g.left_stick.y)};
-        pad.right = {axis(g.right_stick.x), axis(g.right_stick.y)};
-        pad.left_trigger = g.left_trigger;
-        pad.right_trigger = g.right_trigger;
-        pad.south_held = held(ei::GamepadButton::South);
-        pad.south_pressed = pressed(ei::GamepadButton::South);
-        pad.east_held = held(ei::GamepadButton::East);
-        pad.east_pressed = pressed(ei::GamepadButton::East);
-        pad.west_pressed = pressed(ei::GamepadButton::West);
-        pad.north_pressed = pressed(ei::GamepadButton::North);
-        pad.left_bumper = pressed(ei::GamepadButton::LeftTrigger);
-        pad.right_bumper = pressed(ei::GamepadButton::RightTrigger);
-        in.pad = pad;
-    }
-    if (const auto* enemies = enemy_table()) in.enemy_count = enemies->size();
-    return in;
-}
+CanvasInput canvas_input(dunavrel_engine::World& world, dunavrel_engine::SystemCtx& ctx);
 
 // Runs the canvas's actions after the input system, in order.
-inline void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<CanvasAction> list) {
-    ctx.commands().add([list = std::move(list)](dunavrel_engine::World& world) {
-        run_canvas_actions(world, list);
-    });
-}
+void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<CanvasAction> list);
 
 // The operations through which the menus and the automated runs open the editor, and those
 // through which the text input reads and gives the open document its name and description.
@@ -193,69 +88,28 @@ struct Entries {
     void (*enter_from_campaign)(dunavrel_engine::World&) = nullptr;
     void (*start_options)(dunavrel_engine::World&, bool document_mode) = nullptr;
 };
-inline void install_entries(dunavrel_engine::App& app, const Entries& entries) {
-    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>()) {
-        neighbours->enter_editor = entries.enter;
-        neighbours->commit_map_text = [](dunavrel_engine::World& world, menu::TextFieldKind kind,
-                                         const std::string& value) {
-            set_document_text(world, kind == menu::TextFieldKind::MapDescription, value);
-        };
-        neighbours->map_text = [](const dunavrel_engine::World& world, menu::TextFieldKind kind) {
-            return document_text(world, kind == menu::TextFieldKind::MapDescription);
-        };
-    }
-    app.insert_resource(campaign_menu::EnterEditor{entries.enter_from_campaign});
-    app.insert_resource(autoshot::EditorStartOptions{entries.start_options});
-}
+void install_entries(dunavrel_engine::App& app, const Entries& entries);
 
-inline void request_state(dunavrel_engine::World& world, common::AppState state) {
-    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
-        next->set(state);
-}
+void request_state(dunavrel_engine::World& world, common::AppState state);
 
 // ---- The community maps of the hub.
 
-inline SharedMap shared_map_of(const api::LevelDetail& detail) {
-    return {detail.card.codigo, detail.card.nome, detail.descricao, detail.card.corpo};
-}
+SharedMap shared_map_of(const api::LevelDetail& detail);
 // The community map opened in the hub, once its details are in.
-inline std::optional<SharedMap> opened_community_map(const dunavrel_engine::World& world) {
-    const auto* state = world.get_resource<community::CommunityState>();
-    if (state == nullptr || !state->opened || !state->opened->detail ||
-        !state->opened->status.is(community::PageState::Loaded))
-        return std::nullopt;
-    return shared_map_of(*state->opened->detail);
-}
-inline void set_map_notice(dunavrel_engine::World& world, std::string_view text) {
-    if (world.contains_resource<community::CommunityState>())
-        community::set_map_notice(world, std::string(text));
-}
+std::optional<SharedMap> opened_community_map(const dunavrel_engine::World& world);
+void set_map_notice(dunavrel_engine::World& world, std::string_view text);
 // Closes the opened map and the filter panel, and refreshes the tab the hub opens on.
-inline void reset_community_hub(dunavrel_engine::World& world) {
-    auto state = world.get_resource_mut<community::CommunityState>();
-    if (!state) return;
-    if (state.get().opened || state.get().filters_open) {
-        state->opened.reset();
-        state->filters_open = false;
-    }
-    community::refresh_community_tab(world);
-}
-inline void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
-                           std::span<const dunavrel_core::MapIssue> added, uint64_t& errors,
-                           uint64_t& warnings) {
-    const community::MergedProblems merged = community::merge_problems(list, added);
-    errors += merged.errors;
-    warnings += merged.warnings;
-}
+void reset_community_hub(dunavrel_engine::World& world);
+void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
+                    std::span<const dunavrel_core::MapIssue> added, uint64_t& errors,
+                    uint64_t& warnings);
 using community::DraftText;
 using community::EditorDialog;
 using community::EditorSide;
 using community::OpenDocument;
 using community::ViewedMap;
 
-inline dunavrel_core::CampaignHandle campaign() {
-    return dunavrel_core::program_campaign();
-}
+dunavrel_core::CampaignHandle campaign();
 
 inline std::string_view text(texts::Language lang, texts::EditorText key) {
     return texts::editor_text(lang, key);
@@ -263,18 +117,12 @@ inline std::string_view text(texts::Language lang, texts::EditorText key) {
 
 // ---- The hub's maps.
 
-inline const dunavrel_core::CustomMap* hub_known_map(const dunavrel_engine::World& world,
-                                                     const dunavrel_core::MapId& id) {
-    return session::known_maps(world).find(id);
-}
+const dunavrel_core::CustomMap* hub_known_map(const dunavrel_engine::World& world,
+                                              const dunavrel_core::MapId& id);
 // Reads, compiles and registers a map text as the maps from the server are, within their one
 // count; none when it does not build or the count is full.
-inline const dunavrel_core::CustomMap* register_hub_map_text(dunavrel_engine::World& world,
-                                                             std::string_view text) {
-    auto map = net::build_server_map(text);
-    if (!map) return nullptr;
-    return net::register_server_map(world, std::move(*map));
-}
+const dunavrel_core::CustomMap* register_hub_map_text(dunavrel_engine::World& world,
+                                                      std::string_view text);
 
 // ---- The hub's nodes.
 
@@ -287,19 +135,12 @@ using ui_kit::char_count;
 using ui_kit::ellipsize;
 using ui_kit::mix_srgb;
 using ui_kit::with_alpha;
-inline assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t sprite,
-                                       const dunavrel_engine::render::LinearColor& tint,
-                                       float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), sprite, tint, border);
-}
-inline dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game, uint64_t sprite) {
-    return assets::atlas_image(assets::game_or_empty(game), sprite);
-}
-inline dunavrel_engine::ui::Text hub_line_text(std::string text,
-                                               const dunavrel_engine::render::LinearColor& colour,
-                                               float size) {
-    return ui_kit::line_text(std::move(text), colour, size);
-}
+assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t sprite,
+                                const dunavrel_engine::render::LinearColor& tint, float border);
+dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game, uint64_t sprite);
+dunavrel_engine::ui::Text hub_line_text(std::string text,
+                                        const dunavrel_engine::render::LinearColor& colour,
+                                        float size);
 // A size before the large-text rule, as the layout draws it.
 inline float hub_size(bool large, float size) {
     return ui_kit::scaled_text_size(size, large);
@@ -311,30 +152,15 @@ inline std::string_view setup(texts::Language lang, texts::SetupText key) {
     return texts::setup_text(lang, key);
 }
 // A node that queues the editor action when activated.
-inline void queue_hub_press(dunavrel_engine::EntityCommands& node, const EditorAction& action) {
-    ui_kit::queue_press(node, [action](dunavrel_engine::World& world) {
-        run_editor_action_command(world, action);
-    });
-}
-inline void hub_twinkles(dunavrel_engine::ChildCommands& parent,
-                         std::span<const std::pair<float, float>> positions) {
-    ui_kit::spawn_twinkles(parent, positions);
-}
-inline void hub_center_message(dunavrel_engine::ChildCommands& parent, bool touch,
-                               const assets::GameAssets* game, const ui_kit::MessageRect& rect,
-                               std::string text,
-                               const dunavrel_engine::render::LinearColor& colour) {
-    ui_kit::spawn_center_message(parent, ui_kit::Kit{touch, game}, rect, std::move(text), colour);
-}
+void queue_hub_press(dunavrel_engine::EntityCommands& node, const EditorAction& action);
+void hub_twinkles(dunavrel_engine::ChildCommands& parent,
+                  std::span<const std::pair<float, float>> positions);
+void hub_center_message(dunavrel_engine::ChildCommands& parent, bool touch,
+                        const assets::GameAssets* game, const ui_kit::MessageRect& rect,
+                        std::string text, const dunavrel_engine::render::LinearColor& colour);
 // The official name of built-in arena 0-8.
-inline std::string_view official_map_name(texts::Language lang, uint8_t arena) {
-    dunavrel_core::MapChoice choice;
-    choice.builtin = static_cast<dunavrel_core::ArenaIndex>(arena);
-    return texts::map_display_name(lang, choice, {});
-}
-inline std::string_view rating_tag_text(texts::Language lang, std::string_view key) {
-    return rate::rating_tag_label(lang, key);
-}
+std::string_view official_map_name(texts::Language lang, uint8_t arena);
+std::string_view rating_tag_text(texts::Language lang, std::string_view key);
 // The key of map tag number `index` of the catalogue (0-13), and the numbers a map kind offers
 // (every one for an empty kind).
 inline std::string_view map_tag_key(uint8_t index) {
@@ -342,118 +168,41 @@ inline std::string_view map_tag_key(uint8_t index) {
                                                         dunavrel_protocol::MAP_TAGS.size() - 1)]
         .id;
 }
-inline std::vector<uint8_t> map_tags_of_kind(std::string_view kind) {
-    if (!kind.empty()) return rate::rating_tag_keys(kind);
-    std::vector<uint8_t> all;
-    for (size_t i = 0; i < dunavrel_protocol::MAP_TAGS.size(); ++i)
-        all.push_back(static_cast<uint8_t>(i));
-    return all;
-}
+std::vector<uint8_t> map_tags_of_kind(std::string_view kind);
 // The accent of mode 0-3 (classic, deathmatch, gold rush, paint).
-inline dunavrel_engine::render::LinearColor mode_colour(uint8_t mode) {
-    return match_screen::mode_accent(static_cast<dunavrel_core::Mode>(mode));
-}
+dunavrel_engine::render::LinearColor mode_colour(uint8_t mode);
 // A label chip of the UI kit; the caller attaches its action.
-inline dunavrel_engine::EntityCommands hub_label_chip(dunavrel_engine::ChildCommands& parent,
-                                                      bool touch, const assets::GameAssets* game,
-                                                      const ui_kit::LabelChip& chip) {
-    return ui_kit::spawn_label_chip(parent, ui_kit::Kit{touch, game}, chip);
-}
+dunavrel_engine::EntityCommands hub_label_chip(dunavrel_engine::ChildCommands& parent, bool touch,
+                                               const assets::GameAssets* game,
+                                               const ui_kit::LabelChip& chip);
 // The rating dialog's column, its buttons queuing the rating's answers.
-inline void hub_rating_dialog(dunavrel_engine::ChildCommands& parent, bool touch,
-                              const assets::GameAssets* game, const icons::Icons* icons,
-                              texts::Language lang, bool pointer, float width,
-                              const rate::RateQuestion& question) {
-    rate::DialogLook look;
-    look.kit = ui_kit::Kit{touch, game};
-    look.icons = icons;
-    look.lang = lang;
-    look.show_focus = pointer;
-    look.width = width;
-    look.star_size = touch ? 22.0f : 15.0f;
-    rate::build_rate_dialog(parent, look, question);
-}
+void hub_rating_dialog(dunavrel_engine::ChildCommands& parent, bool touch,
+                       const assets::GameAssets* game, const icons::Icons* icons,
+                       texts::Language lang, bool pointer, float width,
+                       const rate::RateQuestion& question);
 // The features of a registered map, as the match setup lists them, and their names.
-inline std::vector<match_screen::FeatureEntry> feature_icons_of(
-    const dunavrel_core::CustomMap& map) {
-    dunavrel_core::CustomMapSet one;
-    one.add(map);
-    dunavrel_core::MapChoice choice;
-    choice.tag = dunavrel_core::MapChoiceTag::Custom;
-    choice.custom = map.id;
-    return match_screen::map_feature_icons(choice, one);
-}
-inline std::string feature_name(texts::Language lang, uint32_t code) {
-    return match_screen::legend_label(lang, code);
-}
-inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> custom_thumb_image(
+std::vector<match_screen::FeatureEntry> feature_icons_of(const dunavrel_core::CustomMap& map);
+std::string feature_name(texts::Language lang, uint32_t code);
+dunavrel_engine::render::Handle<dunavrel_engine::render::Image> custom_thumb_image(
     const map_thumb::MapThumbs& thumbs, const dunavrel_core::MapId& id,
-    const dunavrel_core::CustomMapSet& known) {
-    dunavrel_core::MapChoice choice;
-    choice.tag = dunavrel_core::MapChoiceTag::Custom;
-    choice.custom = id;
-    return map_thumb::map_thumb_image(thumbs, choice, known);
-}
+    const dunavrel_core::CustomMapSet& known);
 
 // ---- What the actions reach.
 
-inline std::optional<std::string> read_switch(const dunavrel_engine::World& world,
-                                              std::string_view name) {
-    return dunavrel_core::env::read_env_var(environment(world), name);
-}
-inline std::optional<uint64_t> unsigned_switch(const dunavrel_engine::World& world,
-                                               std::string_view name) {
-    const auto value = read_switch(world, name);
-    return value ? common::env::parse_u64(*value) : std::nullopt;
-}
-inline bool system_clipboard_put(std::string_view text) {
-    return dunavrel_engine::input::set_clipboard_text(text).has_value();
-}
-inline bool put_on_clipboard(dunavrel_engine::World& world, std::string_view text) {
-    const auto* clipboard = world.get_resource<EditorClipboard>();
-    return clipboard != nullptr && clipboard->put != nullptr && clipboard->put(text);
-}
-inline void play_sound(dunavrel_engine::World& world, uint8_t sound) {
-    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
-}
-inline void send_rating(dunavrel_engine::World& world, uint8_t op, uint8_t value) {
-    rate::send_map_rating(world, op, value);
-}
-inline bool community_map_open(const dunavrel_engine::World& world) {
-    const auto* state = world.get_resource<community::CommunityState>();
-    return state != nullptr && state->opened.has_value();
-}
-inline void close_community_map(dunavrel_engine::World& world) {
-    community::close_community_map(world);
-}
+std::optional<std::string> read_switch(const dunavrel_engine::World& world, std::string_view name);
+std::optional<uint64_t> unsigned_switch(const dunavrel_engine::World& world, std::string_view name);
+bool system_clipboard_put(std::string_view text);
+bool put_on_clipboard(dunavrel_engine::World& world, std::string_view text);
+void play_sound(dunavrel_engine::World& world, uint8_t sound);
+void send_rating(dunavrel_engine::World& world, uint8_t op, uint8_t value);
+bool community_map_open(const dunavrel_engine::World& world);
+void close_community_map(dunavrel_engine::World& world);
 // Drops the opened community map without asking anything of the server.
-inline void drop_community_map(dunavrel_engine::World& world) {
-    auto state = world.get_resource_mut<community::CommunityState>();
-    if (state && state.get().opened) state->opened.reset();
-}
-inline void refresh_community_tab(dunavrel_engine::World& world) {
-    if (world.contains_resource<community::CommunityState>())
-        community::refresh_community_tab(world);
-}
-inline void open_published_map(dunavrel_engine::World& world, uint64_t position) {
-    community::CommunityAction action;
-    action.tag = community::CommunityCommand::OpenMyMap;
-    action.n = position;
-    community::community_action(world, action);
-}
-inline bool has_community(const dunavrel_engine::World& world) {
-    return world.contains_resource<community::CommunityState>();
-}
-inline void open_community_filters(dunavrel_engine::World& world) {
-    auto state = world.get_resource_mut<community::CommunityState>();
-    if (state && !state.get().filters_open) state->filters_open = true;
-}
-inline void reset_scroll_drag(dunavrel_engine::World& world) {
-    if (auto drag = world.get_resource_mut<touch::ScrollDrag>()) {
-        touch::ScrollDrag reset = drag.get();
-        touch::reset_drag(reset);
-        drag.set_if_neq(reset);
-    }
-}
+void drop_community_map(dunavrel_engine::World& world);
+void refresh_community_tab(dunavrel_engine::World& world);
+void open_published_map(dunavrel_engine::World& world, uint64_t position);
+bool has_community(const dunavrel_engine::World& world);
+void open_community_filters(dunavrel_engine::World& world);
+void reset_scroll_drag(dunavrel_engine::World& world);
 
 }  // namespace dunavrel_client::editor::inputs

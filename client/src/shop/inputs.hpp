@@ -27,70 +27,27 @@
 
 namespace dunavrel_client::shop::inputs {
 
-inline OnlineUi& online_ui(dunavrel_engine::World& world) {
-    return *menu::write_required<OnlineUi>(world, "online_ui::OnlineUi");
-}
-inline const OnlineUi& online_ui(const dunavrel_engine::World& world) {
-    return menu::read_required<OnlineUi>(world, "online_ui::OnlineUi");
-}
-inline const settings::Settings& settings_of(const dunavrel_engine::World& world) {
-    return menu::read_required<settings::Settings>(world, "Settings");
-}
-inline dunavrel_engine::Mut<settings::Settings> settings_mut(dunavrel_engine::World& world) {
-    return menu::write_required<settings::Settings>(world, "Settings");
-}
-inline Lang lang_of(const dunavrel_engine::World& world) {
-    return settings_of(world).lang;
-}
-inline bool signed_in(const dunavrel_engine::World& world) {
-    return settings_of(world).account_token.has_value();
-}
-inline menu::MenuState& menu_state(dunavrel_engine::World& world) {
-    return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
-}
-inline uint64_t screen_kind(const dunavrel_engine::World& world) {
-    return menu::read_required<menu::MenuState>(world, "menu::MenuState").screen.kind;
-}
-inline bool touch_layout(const dunavrel_engine::World& world) {
-    const auto* layout = world.get_resource<ui_kit::TouchLayout>();
-    return layout != nullptr && layout->on;
-}
+OnlineUi& online_ui(dunavrel_engine::World& world);
+const OnlineUi& online_ui(const dunavrel_engine::World& world);
+const settings::Settings& settings_of(const dunavrel_engine::World& world);
+dunavrel_engine::Mut<settings::Settings> settings_mut(dunavrel_engine::World& world);
+Lang lang_of(const dunavrel_engine::World& world);
+bool signed_in(const dunavrel_engine::World& world);
+menu::MenuState& menu_state(dunavrel_engine::World& world);
+uint64_t screen_kind(const dunavrel_engine::World& world);
+bool touch_layout(const dunavrel_engine::World& world);
 // The frame clock, in seconds.
-inline float now(const dunavrel_engine::World& world) {
-    const auto* time = world.get_resource<dunavrel_engine::FrameTime>();
-    DUNAVREL_ENGINE_CHECK(time != nullptr, "the resource FrameTime is missing");
-    return static_cast<float>(time->elapsed_secs_f64());
-}
+float now(const dunavrel_engine::World& world);
 // The menu's step sound.
 inline constexpr uint16_t SOUND_STEP = 17;
-inline void play_sfx(dunavrel_engine::World& world, uint16_t sound) {
-    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
-}
-inline void play_voice(dunavrel_engine::World& world, uint8_t race, uint8_t line) {
-    world.send(audio::PlayVoice{race, static_cast<audio::VoiceLine>(line)});
-}
-inline uint64_t send_api(dunavrel_engine::World& world, const api::ApiRequest& request) {
-    auto api = menu::write_required<api::Api>(world, "api::Api");
-    return api::send_api_request(*api, settings_of(world), request);
-}
+void play_sfx(dunavrel_engine::World& world, uint16_t sound);
+void play_voice(dunavrel_engine::World& world, uint8_t race, uint8_t line);
+uint64_t send_api(dunavrel_engine::World& world, const api::ApiRequest& request);
 // The clipboard: the tests' recording one when there is one, else the system's.
-inline bool put_on_clipboard(dunavrel_engine::World& world, const std::string& text) {
-    if (const auto* fake = world.get_resource<online_menu::Clipboard>(); fake && fake->run)
-        return fake->run(world, text);
-    return dunavrel_engine::input::set_clipboard_text(text).has_value();
-}
+bool put_on_clipboard(dunavrel_engine::World& world, const std::string& text);
 // An automated screenshot or film run.
-inline bool automated_run(const dunavrel_engine::World& world) {
-    const auto* shared = world.get_resource<common::env::SharedEnv>();
-    const dunavrel_core::env::Environment env =
-        shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
-    return dunavrel_core::env::read_env_var(env, "KOVARN_AUTOSHOT").has_value();
-}
-inline bool invite_toast_shown(const dunavrel_engine::World& world) {
-    return common::seam_value<InviteToastShown>(world).on;
-}
-inline std::shared_ptr<spdlog::logger> shop_log() {
-    return dunavrel_engine::logger("dunavrel_client::shop");
-}
+bool automated_run(const dunavrel_engine::World& world);
+bool invite_toast_shown(const dunavrel_engine::World& world);
+std::shared_ptr<spdlog::logger> shop_log();
 
 }  // namespace dunavrel_client::shop::inputs
