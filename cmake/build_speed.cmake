@@ -287,3 +287,27 @@ function(dunavrel_leave_out_benchmarks dir)
         endif()
     endforeach()
 endfunction()
+
+# The tests of a GoogleTest binary, one CTest test each (gtest_discover_tests), or in the
+# continuous-integration build, for a binary given SHARDS, as that many CTest tests, each running
+# its share of the binary's tests in one process (GoogleTest's own sharding: test i of the binary
+# goes to share i mod SHARDS). Starting a process and CTest's bookkeeping cost more than most of
+# these tests themselves: the core's 893 tests took 55 s of wall time on two cores one process a
+# test, and 8.6 s in one process. A developer's build keeps one CTest test a test, so a single one
+# can be run by name (`ctest -R`), and a shard's failure names the failing test in its output.
+#   dunavrel_discover_tests(<target> [SHARDS <n>] [PROPERTIES <name> <value>...])
+function(dunavrel_discover_tests target)
+    cmake_parse_arguments(TESTS "" "SHARDS" "PROPERTIES" ${ARGN})
+    if(NOT DUNAVREL_CI OR NOT TESTS_SHARDS)
+        gtest_discover_tests(${target} PROPERTIES ${TESTS_PROPERTIES} DISCOVERY_TIMEOUT 60)
+        return()
+    endif()
+    math(EXPR last "${TESTS_SHARDS} - 1")
+    foreach(i RANGE ${last})
+        set(name "${target}.share${i}of${TESTS_SHARDS}")
+        add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+        # Started early: each takes seconds, and a fresh build folder has no record of their times.
+        set_tests_properties(${name} PROPERTIES ${TESTS_PROPERTIES} COST 20
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${TESTS_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+endfunction()
