@@ -42,6 +42,20 @@ function(dunavrel_collect_targets out dir)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# Sets `out` to the targets defined in `dir` and below that compile sources of their own: the
+# static libraries and the executables.
+function(dunavrel_collect_compiled_targets out dir)
+    dunavrel_collect_targets(targets ${dir})
+    set(compiled)
+    foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "EXECUTABLE")
+            list(APPEND compiled ${t})
+        endif()
+    endforeach()
+    set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
+
 # Sets `out` to TRUE when `target` links `lib`, directly or through the libraries it links.
 function(dunavrel_links_to out target lib)
     set(${out} FALSE PARENT_SCOPE)
@@ -149,7 +163,7 @@ function(dunavrel_precompile_headers)
                           ${ARGN})
     set(all)
     foreach(dir IN LISTS PCH_DIRECTORIES)
-        dunavrel_collect_targets(found ${CMAKE_SOURCE_DIR}/${dir})
+        dunavrel_collect_compiled_targets(found ${CMAKE_SOURCE_DIR}/${dir})
         list(APPEND all ${found})
     endforeach()
 
@@ -168,9 +182,6 @@ function(dunavrel_precompile_headers)
 
     foreach(t IN LISTS all)
         get_target_property(type ${t} TYPE)
-        if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
-            continue()
-        endif()
         # Only targets with C++ sources of their own.
         get_target_property(sources ${t} SOURCES)
         list(FILTER sources INCLUDE REGEX "\\.cpp$")

@@ -102,15 +102,14 @@ struct Renderer::CameraView {
     // Filled when the target resolves.
     GLuint fbo = 0;
 
-    // Whether the two views draw the same, before their targets resolve.
-    bool sees_as(const CameraView& o) const {
-        return entity == o.entity && camera == o.camera && x == o.x && y == o.y &&
-               projection == o.projection && layers == o.layers && hdr == o.hdr && bloom == o.bloom;
-    }
     // Whether the two views draw into the same place in the same way, wherever they look.
     bool draws_as(const CameraView& o) const {
         return entity == o.entity && camera == o.camera && layers == o.layers && hdr == o.hdr &&
                bloom == o.bloom;
+    }
+    // Whether the two views draw the same, before their targets resolve.
+    bool sees_as(const CameraView& o) const {
+        return draws_as(o) && x == o.x && y == o.y && projection == o.projection;
     }
     uint32_t width = 0;
     uint32_t height = 0;
