@@ -74,6 +74,9 @@ struct GameState {
     // Round time limit in ticks of `tick`.
     [[nodiscard]] uint32_t time_limit_ticks() const { return rules.time_secs * TICKS_PER_SECOND; }
 
+    // Every record's field list is a member template over its own type (here and in the other
+    // records' headers): its tuple of references is then built only in the files that call it
+    // (the state hash, the bounds walk, the comparison), not in every file that includes them.
     template <class Self = GameState>
     auto fields() const {
         const Self& s = *this;
