@@ -26,7 +26,9 @@ struct Decoded {
     size_t frames = 0;
 };
 
-void fft(std::vector<std::complex<float>>& a) {
+// In place, of a power-of-two length, with the twiddles of that length from `roots`
+// (e^(-2 pi i k / n) for k below n / 2).
+void fft(std::vector<std::complex<float>>& a, const std::vector<std::complex<float>>& roots) {
     const size_t n = a.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
         size_t bit = n >> 1;
@@ -35,16 +37,13 @@ void fft(std::vector<std::complex<float>>& a) {
         if (i < j) std::swap(a[i], a[j]);
     }
     for (size_t len = 2; len <= n; len <<= 1) {
-        const float ang = -2.0f * std::numbers::pi_v<float> / static_cast<float>(len);
-        const std::complex<float> w(std::cos(ang), std::sin(ang));
+        const size_t stride = n / len;
         for (size_t i = 0; i < n; i += len) {
-            std::complex<float> wn(1.0f);
             for (size_t k = 0; k < len / 2; ++k) {
                 const auto u = a[i + k];
-                const auto v = a[i + k + len / 2] * wn;
+                const auto v = a[i + k + len / 2] * roots[k * stride];
                 a[i + k] = u + v;
                 a[i + k + len / 2] = u - v;
-                wn *= w;
             }
         }
     }
@@ -53,15 +52,18 @@ void fft(std::vector<std::complex<float>>& a) {
 // Power spectra of 4096-sample Hann windows, one every `hop` samples.
 std::vector<std::vector<float>> spectra(const std::vector<float>& x, size_t hop) {
     constexpr size_t N = 4096;
+    std::vector<float> hann(N);
+    for (size_t i = 0; i < N; ++i)
+        hann[i] =
+            0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / N);
+    std::vector<std::complex<float>> roots(N / 2);
+    for (size_t k = 0; k < N / 2; ++k)
+        roots[k] = std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(k) / N);
     std::vector<std::vector<float>> out;
+    std::vector<std::complex<float>> a(N);
     for (size_t at = 0; at + N <= x.size(); at += hop) {
-        std::vector<std::complex<float>> a(N);
-        for (size_t i = 0; i < N; ++i) {
-            const float w = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> *
-                                                   static_cast<float>(i) / N);
-            a[i] = x[at + i] * w;
-        }
-        fft(a);
+        for (size_t i = 0; i < N; ++i) a[i] = x[at + i] * hann[i];
+        fft(a, roots);
         std::vector<float> p(N / 2);
         for (size_t i = 0; i < N / 2; ++i) p[i] = std::norm(a[i]) + 1e-12f;
         out.push_back(std::move(p));
@@ -154,19 +156,25 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
         for (size_t f = 0; f < frames; ++f)
             mono[f] = (pcm->samples[2 * f] + pcm->samples[2 * f + 1]) / 65536.0f;
 
-        // No two seconds below -40 dBFS (a once-played piece may fade out over its tail).
-        const size_t win = 2 * RATE;
+        // No two seconds below -40 dBFS (a once-played piece may fade out over its tail): each
+        // window of two seconds, one every half second, is the four half seconds it spans.
+        const size_t half = RATE / 2;
         const size_t end =
             info.once ? frames - std::min(frames, static_cast<size_t>(3 * RATE)) : frames;
-        for (size_t at = 0; at + win <= end; at += RATE / 2) {
+        std::vector<double> halves;
+        for (size_t at = 0; at + half <= end; at += half) {
             double sum = 0.0;
-            for (size_t i = 0; i < win; ++i) {
+            for (size_t i = 0; i < half; ++i) {
                 const double l = pcm->samples[2 * (at + i)] / 32768.0;
                 const double r = pcm->samples[2 * (at + i) + 1] / 32768.0;
                 sum += (l * l + r * r) / 2.0;
             }
-            const double db = 10.0 * std::log10(sum / win + 1e-20);
-            ASSERT_GT(db, -40.0) << "quiet at " << static_cast<float>(at) / RATE << " s";
+            halves.push_back(sum);
+        }
+        for (size_t h = 0; h + 4 <= halves.size(); ++h) {
+            const double sum = halves[h] + halves[h + 1] + halves[h + 2] + halves[h + 3];
+            const double db = 10.0 * std::log10(sum / (4 * half) + 1e-20);
+            ASSERT_GT(db, -40.0) << "quiet at " << static_cast<float>(h * half) / RATE << " s";
         }
 
         const auto specs = spectra(mono, RATE / 4);

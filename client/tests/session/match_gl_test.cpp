@@ -69,6 +69,10 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     driver.world().resource_mut<camera::WorldRenderScale>()->level = 2;
     // For the same reason the fewest effects: no bloom or glow passes over every frame.
     driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
+    // And it draws one frame in eight of them: the frames step the same drawn or not, and the
+    // drawn ones still fall between the steps it checks, the pause's, the resume's and the
+    // restart's among them.
+    const uint32_t draw_every = core::testing::ci_budget<uint32_t>(1, 8);
     driver.frame();
 
     core::GameState alone = core::new_game(local_match_config(setup, NO_KNOWN_MAPS).config, 4242);
@@ -82,6 +86,7 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
         }
         held = want;
         if (escape) driver.press(KeyCode::Escape);
+        driver.drawing(escape || f % draw_every == 0);
         if (f == 0)
             driver.start_match();
         else
@@ -126,6 +131,7 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     EXPECT_TRUE(game.phase.winner.has_value());
 
     // A restart: a new game in its countdown, a fresh view and nobody watched.
+    driver.drawing(true);
     driver.world().insert_resource(camera::Spectate{std::uint64_t{1}, 0});
     driver.world().resource_mut<camera::View>()->cols = 4;
     restart_match(driver.world());
