@@ -3,6 +3,7 @@
 // the local match setup and the application state, and the community plugin with the editor's
 // dialog kept for it; map texts of each
 // kind made by the core's own makers; and replies made up as the API module hands them over.
+// The bodies are in rig.cpp, compiled once.
 #pragma once
 
 #include <functional>
@@ -34,44 +35,15 @@ namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
 
 // A playable map text of each kind.
-inline std::string arena_text() {
-    return core::write_custom_map(
-        core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13));
-}
-inline std::string challenge_text() {
-    return core::write_custom_map(
-        core::new_custom_map_template(core::CustomMapKind::Desafio, 15, 13));
-}
-inline std::string br_text() {
-    return core::write_custom_map(*core::new_battle_royale_custom_map(31, 11));
-}
+std::string arena_text();
+std::string challenge_text();
+std::string br_text();
 
-inline api::LevelCard card(std::string code, std::optional<std::string> body = std::nullopt) {
-    api::LevelCard c;
-    c.codigo = std::move(code);
-    c.nome = "Mina " + c.codigo;
-    c.autor = "Bruno";
-    c.tipo = "arena";
-    c.corpo = std::move(body);
-    return c;
-}
-inline api::LevelDetail detail(std::string code, std::optional<std::string> body = std::nullopt) {
-    api::LevelDetail d;
-    d.card = card(std::move(code), std::move(body));
-    d.estado = "public";
-    return d;
-}
-inline api::ApiFailure refused(api::ApiErrorCode code) {
-    api::ApiError error;
-    error.error = code;
-    return api::ApiFailure{api::ApiFailure::Rejected{404, error}};
-}
-inline api::ApiFailure problems(std::vector<api::LevelProblem> list) {
-    return api::ApiFailure{api::ApiFailure::MapProblems{422, std::move(list)}};
-}
-inline api::ApiFailure no_connection() {
-    return api::ApiFailure{api::ApiFailure::Transport{}};
-}
+api::LevelCard card(std::string code, std::optional<std::string> body = std::nullopt);
+api::LevelDetail detail(std::string code, std::optional<std::string> body = std::nullopt);
+api::ApiFailure refused(api::ApiErrorCode code);
+api::ApiFailure problems(std::vector<api::LevelProblem> list);
+api::ApiFailure no_connection();
 
 // What the editor's side did, as a fake editor records it.
 struct EditorLog {
@@ -84,103 +56,31 @@ struct EditorLog {
 };
 
 // The editor's dialog as a fake editor keeps it.
-inline std::shared_ptr<EditorDialog> keep_editor_dialog(engine::World& world) {
-    auto kept = std::make_shared<EditorDialog>();
-    auto side = world.resource_mut<EditorSide>();
-    side->dialog = [kept](const engine::World&) { return *kept; };
-    side->set_dialog = [kept](engine::World&, EditorDialog value) { *kept = std::move(value); };
-    return kept;
-}
+std::shared_ptr<EditorDialog> keep_editor_dialog(engine::World& world);
 
 struct CommunityRig {
     // `before_plugin` adds to the world what the plugin reads when it is built.
-    explicit CommunityRig(const std::function<void(engine::App&)>& before_plugin = {}) {
-        app.add_plugins<&engine::headless_plugins>();
-        app.init_state(common::AppState::Editor);
-        engine::World& w = app.world();
-        settings::Settings s;
-        s.server_url = "ws://127.0.0.1:9";
-        s.lang = texts::Language::En;
-        w.insert_resource(std::move(s));
-        w.init_resource<menu::MapCache>();
-        w.init_resource<rate::Rate>();
-        w.init_resource<net::Net>();
-        w.init_resource<menu::MenuState>();
-        w.init_resource<menu::Neighbours>();
-        w.init_resource<session::MatchSetup>();
-        w.init_resource<online_ui::OnlineUi>();
-        w.init_resource<ui_kit::TouchLayout>();
-        w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-            log->push_back(std::move(request));
-        }));
-        if (before_plugin) before_plugin(app);
-        app.add_plugin(&plugin, "community");
-        kept_dialog = keep_editor_dialog(w);
-    }
+    explicit CommunityRig(const std::function<void(engine::App&)>& before_plugin = {});
     engine::World& world() { return app.world(); }
-    const CommunityState& state() { return world().resource<CommunityState>(); }
-    CommunityState& edit() { return *world().resource_mut<CommunityState>(); }
+    const CommunityState& state();
+    CommunityState& edit();
     // The editor's dialog, which the community opens and edits.
     const EditorDialog& dialog() const { return *kept_dialog; }
-    void set_dialog(EditorDialog value) { *kept_dialog = std::move(value); }
-    settings::Settings& settings() { return *world().resource_mut<settings::Settings>(); }
-    menu::MapCache& cache() { return *world().resource_mut<menu::MapCache>(); }
-    uint64_t last_number() { return world().resource<api::Api>().last_number; }
-    void sign_in(std::string nick = "Ana") {
-        settings().account_token = "tok";
-        api::Account account;
-        account.nick = std::move(nick);
-        world().resource_mut<online_ui::OnlineUi>()->account = account;
-    }
+    void set_dialog(EditorDialog value);
+    settings::Settings& settings();
+    menu::MapCache& cache();
+    uint64_t last_number();
+    void sign_in(std::string nick = "Ana");
     // A fake editor that records what the community asks of it.
-    void fake_editor() {
-        auto side = world().resource_mut<EditorSide>();
-        side->document_open = [log = editor](const engine::World&) { return log->document; };
-        side->document_code = [log = editor](const engine::World&) { return log->code; };
-        side->set_document_code = [log = editor](engine::World&, const std::string& c) {
-            log->code = c;
-        };
-        side->clear_draft_codes = [log = editor](engine::World&, const std::string& c) {
-            log->cleared.push_back(c);
-        };
-        side->editor_toast = [log = editor](engine::World&, const std::string& t, float) {
-            log->toasts.push_back(t);
-        };
-        side->add_document_problems = [log = editor](engine::World&,
-                                                     const std::vector<core::MapIssue>& added) {
-            (void)merge_problems(log->problems, added);
-        };
-        side->hub_tab = [log = editor](const engine::World&) { return log->tab; };
-    }
+    void fake_editor();
     // The path and query of each call, in order.
-    std::vector<std::string> targets() const {
-        return dunavrel_client::testing::request_targets(*calls);
-    }
-    void reply(api::ApiRequest request, api::ApiResult result, uint64_t number) {
-        apply_community_reply(world(), number, request, result);
-    }
-    void fail(api::ApiRequest request, api::ApiFailure failure, uint64_t number) {
-        reply(std::move(request), api::failed(std::move(failure)), number);
-    }
+    std::vector<std::string> targets() const;
+    void reply(api::ApiRequest request, api::ApiResult result, uint64_t number);
+    void fail(api::ApiRequest request, api::ApiFailure failure, uint64_t number);
     void page_reply(uint64_t number, std::vector<api::LevelCard> cards, uint32_t page = 1,
-                    uint32_t pages = 1) {
-        api::LevelPage p;
-        p.mapas = std::move(cards);
-        p.pagina = page;
-        p.paginas = pages;
-        p.total = static_cast<int64_t>(p.mapas.size());
-        reply(api::ApiRequest::ListLevels{}, api::ApiResult{api::ApiResult::LevelsReply{p}},
-              number);
-    }
-    void detail_reply(uint64_t number, api::LevelDetail d) {
-        const std::string code = d.card.codigo;
-        reply(api::ApiRequest::GetLevel{code}, api::ApiResult{api::ApiResult::LevelReply{d}},
-              number);
-    }
-    std::optional<common::AppState> next_state() {
-        const auto& next = world().resource<engine::NextState<common::AppState>>();
-        return next.pending;
-    }
+                    uint32_t pages = 1);
+    void detail_reply(uint64_t number, api::LevelDetail d);
+    std::optional<common::AppState> next_state();
 
     std::shared_ptr<std::vector<api::HttpRequest>> calls =
         std::make_shared<std::vector<api::HttpRequest>>();

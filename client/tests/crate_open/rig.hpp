@@ -1,6 +1,6 @@
 // A headless world with the UI layer and the crate opening: the settings (signed in on a
 // loopback server, or not), the online menu's record with its pending crates, the API with the
-// calls it makes kept, the frame clock, and the sounds sent.
+// calls it makes kept, the frame clock, and the sounds sent. The bodies are in rig.cpp.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,44 +23,15 @@ namespace dunavrel_client::crate_open::testing {
 
 namespace engine = dunavrel_engine;
 
-inline api::CrateView crate(int64_t id, api::CrateTier tier = api::CrateTier::Wood) {
-    api::CrateView c;
-    c.id = id;
-    c.tier = tier;
-    c.source = "trophy_road";
-    return c;
-}
-inline api::OpenCrateResult opened(int64_t id, uint32_t coins = 0,
-                                   std::optional<api::Race> race = std::nullopt) {
-    api::OpenCrateResult r;
-    r.id = id;
-    r.coins = coins;
-    r.total_coins = coins;
-    r.race = race;
-    return r;
-}
+api::CrateView crate(int64_t id, api::CrateTier tier = api::CrateTier::Wood);
+api::OpenCrateResult opened(int64_t id, uint32_t coins = 0,
+                            std::optional<api::Race> race = std::nullopt);
 
 struct CrateRig : test_support::UiApp {
-    explicit CrateRig(bool signed_in = true) : UiApp({480.0f, 270.0f}) {
-        engine::World& w = world();
-        settings::Settings s;
-        s.server_url = "ws://127.0.0.1:9";
-        s.lang = texts::Language::En;
-        if (signed_in) s.account_token = "tok";
-        w.insert_resource(std::move(s));
-        w.insert_resource(online_ui::OnlineUi{});
-        w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-            log->push_back(std::move(request));
-        }));
-        w.insert_resource(engine::input::ButtonInput<engine::input::KeyCode>{});
-        app.add_message<audio::PlaySynth>();
-        app.add_message<audio::PlayVoice>();
-        app.add_plugin(&plugin, "crate_open");
-        app.update();
-    }
-    online_ui::OnlineUi& online() { return *world().resource_mut<online_ui::OnlineUi>(); }
-    const CrateOpenState& state() { return world().resource<CrateOpenState>(); }
-    CrateOpenState& state_mut() { return *world().resource_mut<CrateOpenState>(); }
+    explicit CrateRig(bool signed_in = true);
+    online_ui::OnlineUi& online();
+    const CrateOpenState& state();
+    CrateOpenState& state_mut();
     // Runs a command or action as a queued world command would, then a frame.
     template <class F>
     void run(F&& f) {
@@ -69,55 +40,20 @@ struct CrateRig : test_support::UiApp {
         app.update();
     }
     // "METHOD /path" of each call, in order.
-    std::vector<std::string> requests() const {
-        std::vector<std::string> out;
-        for (const api::HttpRequest& r : *calls) {
-            const auto at = r.url.find('/', r.url.find("://") + 3);
-            out.push_back(std::string(api::method_text(r.method)) + " " + r.url.substr(at));
-        }
-        return out;
-    }
+    std::vector<std::string> requests() const;
     // The sounds sent since the last call, oldest first.
-    std::vector<audio::SynthClip> synths() {
-        std::vector<audio::SynthClip> out;
-        const auto* store = world().message_store<audio::PlaySynth>();
-        for (uint64_t i = std::max(store->oldest(), synth_mark); i < store->count(); ++i)
-            out.push_back(store->at(i).sound);
-        synth_mark = store->count();
-        return out;
-    }
-    std::vector<uint8_t> voices() {
-        std::vector<uint8_t> out;
-        const auto* store = world().message_store<audio::PlayVoice>();
-        for (uint64_t i = std::max(store->oldest(), voice_mark); i < store->count(); ++i)
-            out.push_back(store->at(i).race);
-        voice_mark = store->count();
-        return out;
-    }
+    std::vector<audio::SynthClip> synths();
+    std::vector<uint8_t> voices();
     using Keys = engine::input::ButtonInput<engine::input::KeyCode>;
-    void press(engine::input::KeyCode key) {
-        world().resource_mut<Keys>()->press(key);
-        app.update();
-        world().resource_mut<Keys>()->release(key);
-        world().resource_mut<Keys>()->clear();
-        app.update();
-    }
+    void press(engine::input::KeyCode key);
     template <class C>
     std::size_t count() {
         std::size_t n = 0;
         world().query<const C>().each([&](const C&) { ++n; });
         return n;
     }
-    std::vector<std::string> texts() {
-        std::vector<std::string> out;
-        world().query<const engine::ui::Text>().each(
-            [&](const engine::ui::Text& t) { out.push_back(t.text); });
-        return out;
-    }
-    bool shows(std::string_view text) {
-        const auto all = texts();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
+    std::vector<std::string> texts();
+    bool shows(std::string_view text);
 
     std::shared_ptr<std::vector<api::HttpRequest>> calls =
         std::make_shared<std::vector<api::HttpRequest>>();

@@ -1,6 +1,7 @@
 // A headless world for the online menu's tests: the settings, the link with a fake worker whose
 // client messages wait in the link's ring, the menu's state, the local match setup, the API with
-// a fetch that only counts, the clocks, and a clipboard that records or refuses.
+// a fetch that only counts, the clocks, and a clipboard that records or refuses. The bodies are in
+// rig.cpp, compiled once.
 #pragma once
 
 #include <optional>
@@ -33,68 +34,25 @@ struct ClipboardLog {
 };
 
 struct Rig {
-    Rig() {
-        app.add_plugins<&engine::headless_plugins>();
-        engine::World& w = app.world();
-        settings::Settings settings;
-        settings.server_url = std::string(dunavrel_client::testing::NOWHERE_SERVER);
-        w.insert_resource(std::move(settings));
-        w.init_resource<net::Net>();
-        w.init_resource<menu::MenuState>();
-        w.init_resource<menu::Neighbours>();
-        w.init_resource<session::MatchSetup>();
-        w.insert_resource(api::make_api([this](api::HttpRequest, api::FetchDone) { ++fetches; }));
-        w.init_resource<ClipboardLog>();
-        w.insert_resource(Clipboard{[](engine::World& world, const std::string& text) {
-            auto log = world.resource_mut<ClipboardLog>();
-            if (log->refuse) return false;
-            log->texts.push_back(text);
-            return true;
-        }});
-        app.add_plugin(&plugin, "online_menu");
-    }
+    Rig();
     engine::World& world() { return app.world(); }
-    OnlineUi& online() { return *world().resource_mut<OnlineUi>(); }
-    net::Net& net() { return *world().resource_mut<net::Net>(); }
-    settings::Settings& settings() { return *world().resource_mut<settings::Settings>(); }
-    session::MatchSetup& choices() { return *world().resource_mut<session::MatchSetup>(); }
-    menu::MenuState& menu() { return *world().resource_mut<menu::MenuState>(); }
+    OnlineUi& online();
+    net::Net& net();
+    settings::Settings& settings();
+    session::MatchSetup& choices();
+    menu::MenuState& menu();
 
     // A link that is up on the settings' address and account, as `connect_to_server` keeps it;
     // its messages wait in the ring, where `sent` reads them.
-    void link_up() {
-        auto [frames_out, frames_in] = net::make_channel<net::Frame>();
-        auto [events_out, events_in] = net::make_channel<net::WorkerEvent>();
-        net().link.emplace(net::ServerLink{std::move(frames_out), std::move(events_in), 255});
-        net().link_state = net::LINK_OPEN;
-        net().server_url = ws_link::normalize_server_address(settings().server_url);
-        net().rules.config.token = settings().account_token;
-        worker_frames.emplace(std::move(frames_in));
-        worker_events.emplace(std::move(events_out));
-    }
-    std::vector<ClientMsg>& sent() { return net::pending(net()); }
+    void link_up();
+    std::vector<ClientMsg>& sent();
 
     // A lobby of `members` with the player at `you` and the host at `host`.
-    RoomView& room(size_t members = 2, uint8_t you = 0, uint8_t host = 0) {
-        RoomView room;
-        room.code = "WXYZ";
-        room.members.resize(members);
-        room.you = you;
-        room.host = host;
-        room.settings.rules = session::default_rules_for(dunavrel_core::Mode::Classic);
-        net().rules.room = room;
-        return *net().rules.room;
-    }
-    RoomView& current_room() { return *net().rules.room; }
+    RoomView& room(size_t members = 2, uint8_t you = 0, uint8_t host = 0);
+    RoomView& current_room();
 
-    void set_frame_secs(double secs) {
-        world().resource_mut<engine::FrameTime>()->elapsed =
-            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
-    }
-    void set_real_secs(double secs) {
-        world().resource_mut<engine::RealTime>()->elapsed =
-            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
-    }
+    void set_frame_secs(double secs);
+    void set_real_secs(double secs);
 
     engine::App app;
     int fetches = 0;

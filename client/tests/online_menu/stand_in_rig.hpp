@@ -13,24 +13,10 @@
 namespace dunavrel_client::online_menu::testing {
 
 struct StandInOnline {
-    explicit StandInOnline(bool closed_port = false)
-        : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()) {
-        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(
-            dunavrel_client::testing::tls_api_options(api));
-        api::Api& hub = *rig.world().resource_mut<api::Api>();
-        hub.timeout = std::chrono::seconds(5);
-        hub.fetch = dunavrel_client::testing::counted_fetch(
-            count, dunavrel_client::testing::trusted_fetch(*stand_in));
-        rig.app.add_systems(dunavrel_engine::PreUpdate,
-                            dunavrel_engine::system<&api::receive_api_replies>());
-        rig.settings().server_url =
-            closed_port ? "wss://127.0.0.1:1" : stand_in->game_address("127.0.0.1");
-    }
+    explicit StandInOnline(bool closed_port = false);
     // Frames until every call that went out has come back and been applied; false when one
     // is still out after the deadline.
-    bool settle(std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-        return dunavrel_client::testing::settle_calls(rig.app, *count, deadline);
-    }
+    bool settle(std::chrono::milliseconds deadline = std::chrono::seconds(10));
     std::shared_ptr<dunavrel_client::testing::CallCount> count =
         std::make_shared<dunavrel_client::testing::CallCount>();
     std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api;
