@@ -5,6 +5,49 @@
 #include "client/src/api/reply.hpp"
 
 namespace dunavrel_client::api {
+
+ApiResult::ApiResult() = default;
+template <class V>
+    requires(IS_KIND<V, ApiResult::Value>)
+ApiResult::ApiResult(V v) : value(std::in_place_type<V>, std::move(v)) {}
+ApiResult::ApiResult(const ApiResult& other) = default;
+ApiResult::ApiResult(ApiResult&& other) noexcept = default;
+ApiResult& ApiResult::operator=(const ApiResult& other) = default;
+ApiResult& ApiResult::operator=(ApiResult&& other) noexcept = default;
+ApiResult::~ApiResult() = default;
+bool operator==(const ApiResult&, const ApiResult&) = default;
+
+// The result of each kind, made here once for every file that makes one.
+template ApiResult::ApiResult(ApiResult::Done);
+template ApiResult::ApiResult(ApiResult::VerifyReply);
+template ApiResult::ApiResult(ApiResult::AuthReply);
+template ApiResult::ApiResult(ApiResult::AccountReply);
+template ApiResult::ApiResult(ApiResult::LeaderboardReply);
+template ApiResult::ApiResult(ApiResult::ProfileReply);
+template ApiResult::ApiResult(ApiResult::SeasonsReply);
+template ApiResult::ApiResult(ApiResult::FriendsReply);
+template ApiResult::ApiResult(ApiResult::FriendAddedReply);
+template ApiResult::ApiResult(ApiResult::ShopReply);
+template ApiResult::ApiResult(ApiResult::PacksReply);
+template ApiResult::ApiResult(ApiResult::AdsReply);
+template ApiResult::ApiResult(ApiResult::ClanReply);
+template ApiResult::ApiResult(ApiResult::ClanSearchReply);
+template ApiResult::ApiResult(ApiResult::CheckoutReply);
+template ApiResult::ApiResult(ApiResult::PassReply);
+template ApiResult::ApiResult(ApiResult::CampaignClaimReply);
+template ApiResult::ApiResult(ApiResult::TrophyRoadReply);
+template ApiResult::ApiResult(ApiResult::TrophyClaimReply);
+template ApiResult::ApiResult(ApiResult::CratesReply);
+template ApiResult::ApiResult(ApiResult::CrateOpenedReply);
+template ApiResult::ApiResult(ApiResult::LevelsReply);
+template ApiResult::ApiResult(ApiResult::LevelReply);
+template ApiResult::ApiResult(ApiResult::PublishedReply);
+template ApiResult::ApiResult(ApiResult::MyLevelsReply);
+template ApiResult::ApiResult(ApiResult::Failed);
+
+static_assert(std::is_nothrow_move_constructible_v<ApiResult::Value> &&
+              std::is_nothrow_move_assignable_v<ApiResult::Value>);
+
 namespace {
 
 using Result = ApiResult;

@@ -83,12 +83,24 @@ struct ApiResult {
     using MyLevelsReply = Of<MyLevels, 24>;
     using Failed = Of<ApiFailure, 25>;
 
-    std::variant<Done, VerifyReply, AuthReply, AccountReply, LeaderboardReply, ProfileReply,
-                 SeasonsReply, FriendsReply, FriendAddedReply, ShopReply, PacksReply, AdsReply,
-                 ClanReply, ClanSearchReply, CheckoutReply, PassReply, CampaignClaimReply,
-                 TrophyRoadReply, TrophyClaimReply, CratesReply, CrateOpenedReply, LevelsReply,
-                 LevelReply, PublishedReply, MyLevelsReply, Failed>
-        value;
+    using Value =
+        std::variant<Done, VerifyReply, AuthReply, AccountReply, LeaderboardReply, ProfileReply,
+                     SeasonsReply, FriendsReply, FriendAddedReply, ShopReply, PacksReply, AdsReply,
+                     ClanReply, ClanSearchReply, CheckoutReply, PassReply, CampaignClaimReply,
+                     TrophyRoadReply, TrophyClaimReply, CratesReply, CrateOpenedReply, LevelsReply,
+                     LevelReply, PublishedReply, MyLevelsReply, Failed>;
+    Value value;
+
+    // Made once, in parse.cpp, as the request's are: `Done` by default, or one of the results.
+    ApiResult();
+    template <class V>
+        requires(IS_KIND<V, Value>)
+    ApiResult(V v);  // NOLINT: a result is an ApiResult
+    ApiResult(const ApiResult& other);
+    ApiResult(ApiResult&& other) noexcept;
+    ApiResult& operator=(const ApiResult& other);
+    ApiResult& operator=(ApiResult&& other) noexcept;
+    ~ApiResult();
 
     template <class V>
     [[nodiscard]] const V* as() const {
@@ -99,10 +111,10 @@ struct ApiResult {
         const Failed* f = as<Failed>();
         return f != nullptr ? &f->value : nullptr;
     }
-    friend bool operator==(const ApiResult&, const ApiResult&) = default;
+    friend bool operator==(const ApiResult&, const ApiResult&);
 };
 
-inline constexpr size_t API_RESULT_VARIANTS = std::variant_size_v<decltype(ApiResult::value)>;
+inline constexpr size_t API_RESULT_VARIANTS = std::variant_size_v<ApiResult::Value>;
 
 [[nodiscard]] ApiResult failed(ApiFailure failure);
 

@@ -265,6 +265,73 @@ Shape shape(const R::GetMyLevels&) {
 
 }  // namespace
 
+ApiRequest::ApiRequest() = default;
+template <class K>
+    requires(IS_KIND<K, ApiRequest::Kinds>)
+ApiRequest::ApiRequest(K k) : value(std::in_place_type<K>, std::move(k)) {}
+ApiRequest::ApiRequest(const ApiRequest& other) = default;
+ApiRequest::ApiRequest(ApiRequest&& other) noexcept = default;
+ApiRequest& ApiRequest::operator=(const ApiRequest& other) = default;
+ApiRequest& ApiRequest::operator=(ApiRequest&& other) noexcept = default;
+ApiRequest::~ApiRequest() = default;
+bool operator==(const ApiRequest&, const ApiRequest&) = default;
+
+// The request of each kind, made here once for every file that builds one.
+template ApiRequest::ApiRequest(R::RequestSignInCode);
+template ApiRequest::ApiRequest(R::VerifySignInCode);
+template ApiRequest::ApiRequest(R::SignUp);
+template ApiRequest::ApiRequest(R::SetBirthYear);
+template ApiRequest::ApiRequest(R::GetAccount);
+template ApiRequest::ApiRequest(R::ChangeNick);
+template ApiRequest::ApiRequest(R::ChangeEmail);
+template ApiRequest::ApiRequest(R::VerifyEmailChange);
+template ApiRequest::ApiRequest(R::SignOut);
+template ApiRequest::ApiRequest(R::ResendSignInCode);
+template ApiRequest::ApiRequest(R::DeleteAccount);
+template ApiRequest::ApiRequest(R::GetLeaderboard);
+template ApiRequest::ApiRequest(R::GetProfile);
+template ApiRequest::ApiRequest(R::GetSeasons);
+template ApiRequest::ApiRequest(R::GetFriends);
+template ApiRequest::ApiRequest(R::SendFriendRequest);
+template ApiRequest::ApiRequest(R::AcceptFriend);
+template ApiRequest::ApiRequest(R::RemoveFriend);
+template ApiRequest::ApiRequest(R::GetShop);
+template ApiRequest::ApiRequest(R::BuyItem);
+template ApiRequest::ApiRequest(R::GiftItem);
+template ApiRequest::ApiRequest(R::EquipItem);
+template ApiRequest::ApiRequest(R::ExchangeDiamonds);
+template ApiRequest::ApiRequest(R::GetDiamondPacks);
+template ApiRequest::ApiRequest(R::GetAds);
+template ApiRequest::ApiRequest(R::GetClan);
+template ApiRequest::ApiRequest(R::CreateClan);
+template ApiRequest::ApiRequest(R::SearchClans);
+template ApiRequest::ApiRequest(R::JoinClan);
+template ApiRequest::ApiRequest(R::CancelClanRequest);
+template ApiRequest::ApiRequest(R::LeaveClan);
+template ApiRequest::ApiRequest(R::AcceptClanMember);
+template ApiRequest::ApiRequest(R::RemoveClanMember);
+template ApiRequest::ApiRequest(R::SetClanOpen);
+template ApiRequest::ApiRequest(R::StartCheckout);
+template ApiRequest::ApiRequest(R::GetPass);
+template ApiRequest::ApiRequest(R::BuyPass);
+template ApiRequest::ApiRequest(R::ClaimCampaignRewards);
+template ApiRequest::ApiRequest(R::GetTrophyRoad);
+template ApiRequest::ApiRequest(R::ClaimTrophyMilestone);
+template ApiRequest::ApiRequest(R::GetCrates);
+template ApiRequest::ApiRequest(R::OpenCrate);
+template ApiRequest::ApiRequest(R::ListLevels);
+template ApiRequest::ApiRequest(R::GetLevel);
+template ApiRequest::ApiRequest(R::PublishLevel);
+template ApiRequest::ApiRequest(R::UpdateLevel);
+template ApiRequest::ApiRequest(R::DeleteLevel);
+template ApiRequest::ApiRequest(R::RecordLevelPlay);
+template ApiRequest::ApiRequest(R::VoteLevel);
+template ApiRequest::ApiRequest(R::ReportLevel);
+template ApiRequest::ApiRequest(R::GetMyLevels);
+
+static_assert(std::is_nothrow_move_constructible_v<ApiRequest::Kinds> &&
+              std::is_nothrow_move_assignable_v<ApiRequest::Kinds>);
+
 ApiKind ApiRequest::kind() const {
     return std::visit([](const auto& k) { return std::decay_t<decltype(k)>::KIND; }, value);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -378,6 +379,12 @@ struct GetMyLevels {
 
 }  // namespace kinds
 
+// Whether K is one of the alternatives of the variant V.
+template <class K, class V>
+inline constexpr bool IS_KIND = false;
+template <class K, class... Ks>
+inline constexpr bool IS_KIND<K, std::variant<Ks...>> = (std::is_same_v<K, Ks> || ...);
+
 // One call of the API: its kind and that kind's parameters, owned by the value, which comes
 // back unchanged with the call's result.
 struct ApiRequest {
@@ -447,17 +454,25 @@ struct ApiRequest {
 
     Kinds value;
 
-    ApiRequest() = default;
+    // The special members and the comparison are made once, in request.cpp, and so is the
+    // request of each kind: a file that builds, copies or compares requests does not make the
+    // variant's code of fifty kinds again.
+    ApiRequest();
     template <class K>
-        requires requires { K::KIND; }
-    ApiRequest(K k) : value(std::move(k)) {}  // NOLINT: a kind is a request
+        requires(IS_KIND<K, Kinds>)
+    ApiRequest(K k);  // NOLINT: a kind is a request
+    ApiRequest(const ApiRequest& other);
+    ApiRequest(ApiRequest&& other) noexcept;
+    ApiRequest& operator=(const ApiRequest& other);
+    ApiRequest& operator=(ApiRequest&& other) noexcept;
+    ~ApiRequest();
 
     [[nodiscard]] ApiKind kind() const;
     template <class K>
     [[nodiscard]] const K* as() const {
         return std::get_if<K>(&value);
     }
-    friend bool operator==(const ApiRequest&, const ApiRequest&) = default;
+    friend bool operator==(const ApiRequest&, const ApiRequest&);
 };
 
 inline constexpr size_t API_KIND_COUNT = std::variant_size_v<ApiRequest::Kinds>;

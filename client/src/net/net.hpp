@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -112,9 +113,8 @@ class Receiver {
     // the sender let go with nothing left.
     std::optional<T> receive_until(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock guard(state_->lock);
-        state_->ready.wait_until(guard, deadline, [this] {
-            return !state_->items.empty() || !state_->sender_alive;
-        });
+        state_->ready.wait_until(
+            guard, deadline, [this] { return !state_->items.empty() || !state_->sender_alive; });
         std::optional<T> out;
         if (!state_->items.empty()) {
             out.emplace(std::move(state_->items.front()));
@@ -174,6 +174,12 @@ struct ServerLink {
 using dunavrel_protocol::QueueStatus;
 using dunavrel_protocol::RoomView;
 using dunavrel_protocol::ServerMsg;
+
+// Whether E is one of the alternatives of the variant V.
+template <class E, class V>
+inline constexpr bool IS_EVENT = false;
+template <class E, class... Es>
+inline constexpr bool IS_EVENT<E, std::variant<Es...>> = (std::is_same_v<E, Es> || ...);
 
 // What the pump publishes to the game, one message per event, in the order it produced them
 // within the frame. The variant's position is the event's kind (0-19).
@@ -260,15 +266,29 @@ struct NetEvent {
         DisconnectReason reason{};
         friend bool operator==(const Ended&, const Ended&) = default;
     };
-    std::variant<Welcome, Resumed, Reconnecting, RoomUpdate, RoomLeft, MatchStarted, FullState,
-                 EventUpdate, DeltaState, CampaignState, CampaignNode, RoomMap, Queue, Matched,
-                 RankUpdate, MoveToRoom, Invite, Request, Emote, Ended>
-        value;
+    using Value =
+        std::variant<Welcome, Resumed, Reconnecting, RoomUpdate, RoomLeft, MatchStarted, FullState,
+                     EventUpdate, DeltaState, CampaignState, CampaignNode, RoomMap, Queue, Matched,
+                     RankUpdate, MoveToRoom, Invite, Request, Emote, Ended>;
+    Value value;
+
+    // Made once, in pump.cpp: a file that publishes, copies or compares events does not make
+    // the variant's code of twenty kinds again.
+    NetEvent();
+    template <class E>
+        requires(IS_EVENT<E, Value>)
+    NetEvent(E e);  // NOLINT: an event of a kind is a NetEvent
+    NetEvent(const NetEvent& other);
+    NetEvent(NetEvent&& other) noexcept;
+    NetEvent& operator=(const NetEvent& other);
+    NetEvent& operator=(NetEvent&& other) noexcept;
+    ~NetEvent();
+
     [[nodiscard]] uint8_t kind() const { return static_cast<uint8_t>(value.index()); }
-    friend bool operator==(const NetEvent&, const NetEvent&) = default;
+    friend bool operator==(const NetEvent&, const NetEvent&);
 };
 inline constexpr size_t NET_EVENT_KINDS = 20;
-static_assert(std::variant_size_v<decltype(NetEvent::value)> == NET_EVENT_KINDS);
+static_assert(std::variant_size_v<NetEvent::Value> == NET_EVENT_KINDS);
 
 enum NetEventKind : uint8_t {
     EVENT_WELCOME = 0,
@@ -332,6 +352,12 @@ struct LockStep {
 
 // The net module's resource: the link, its states and its session.
 struct Net {
+    // Made once, in plugin.cpp, for the files that insert or drop the resource.
+    Net();
+    Net(Net&& other) noexcept;
+    Net& operator=(Net&& other) noexcept;
+    ~Net();
+
     std::optional<ServerLink> link;
     std::string server_url;  // normalized; what the next start opens
     // The message rules, which keep the session the server describes: `rules.config.name` is

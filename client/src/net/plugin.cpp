@@ -15,6 +15,11 @@
 
 namespace dunavrel_client::net {
 
+Net::Net() = default;
+Net::Net(Net&& other) noexcept = default;
+Net& Net::operator=(Net&& other) noexcept = default;
+Net::~Net() = default;
+
 namespace {
 
 // A copy of the program's table of the maps the link made known.

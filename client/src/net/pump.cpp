@@ -12,6 +12,42 @@
 
 namespace dunavrel_client::net {
 
+NetEvent::NetEvent() = default;
+template <class E>
+    requires(IS_EVENT<E, NetEvent::Value>)
+NetEvent::NetEvent(E e) : value(std::in_place_type<E>, std::move(e)) {}
+NetEvent::NetEvent(const NetEvent& other) = default;
+NetEvent::NetEvent(NetEvent&& other) noexcept = default;
+NetEvent& NetEvent::operator=(const NetEvent& other) = default;
+NetEvent& NetEvent::operator=(NetEvent&& other) noexcept = default;
+NetEvent::~NetEvent() = default;
+bool operator==(const NetEvent&, const NetEvent&) = default;
+
+// The event of each kind, made here once for every file that publishes one.
+template NetEvent::NetEvent(NetEvent::Welcome);
+template NetEvent::NetEvent(NetEvent::Resumed);
+template NetEvent::NetEvent(NetEvent::Reconnecting);
+template NetEvent::NetEvent(NetEvent::RoomUpdate);
+template NetEvent::NetEvent(NetEvent::RoomLeft);
+template NetEvent::NetEvent(NetEvent::MatchStarted);
+template NetEvent::NetEvent(NetEvent::FullState);
+template NetEvent::NetEvent(NetEvent::EventUpdate);
+template NetEvent::NetEvent(NetEvent::DeltaState);
+template NetEvent::NetEvent(NetEvent::CampaignState);
+template NetEvent::NetEvent(NetEvent::CampaignNode);
+template NetEvent::NetEvent(NetEvent::RoomMap);
+template NetEvent::NetEvent(NetEvent::Queue);
+template NetEvent::NetEvent(NetEvent::Matched);
+template NetEvent::NetEvent(NetEvent::RankUpdate);
+template NetEvent::NetEvent(NetEvent::MoveToRoom);
+template NetEvent::NetEvent(NetEvent::Invite);
+template NetEvent::NetEvent(NetEvent::Request);
+template NetEvent::NetEvent(NetEvent::Emote);
+template NetEvent::NetEvent(NetEvent::Ended);
+
+static_assert(std::is_nothrow_move_constructible_v<NetEvent::Value> &&
+              std::is_nothrow_move_assignable_v<NetEvent::Value>);
+
 namespace {
 
 using dunavrel_protocol::CloseCode;

@@ -1,9 +1,17 @@
-// What the leaderboard's screens and rows derive from the board state.
+// The online menu record made and dropped, and what the leaderboard's screens and rows derive
+// from the board state.
 #include <algorithm>
 
 #include "client/src/online_ui/online_ui.hpp"
 
 namespace dunavrel_client::online_ui {
+
+OnlineUi::OnlineUi() = default;
+OnlineUi::OnlineUi(const OnlineUi& other) = default;
+OnlineUi::OnlineUi(OnlineUi&& other) noexcept = default;
+OnlineUi& OnlineUi::operator=(const OnlineUi& other) = default;
+OnlineUi& OnlineUi::operator=(OnlineUi&& other) noexcept = default;
+OnlineUi::~OnlineUi() = default;
 
 uint8_t board_state(const BoardUi& board) {
     if (!board.data) return 2;

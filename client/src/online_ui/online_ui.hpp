@@ -338,6 +338,15 @@ struct RewardedAd {
 
 // A resource, made by the online menu's plugin and never removed.
 struct OnlineUi {
+    // Made once, in board.cpp: the file that inserts, copies or drops the record does not make
+    // the code of its every field again.
+    OnlineUi();
+    OnlineUi(const OnlineUi& other);
+    OnlineUi(OnlineUi&& other) noexcept;
+    OnlineUi& operator=(const OnlineUi& other);
+    OnlineUi& operator=(OnlineUi&& other) noexcept;
+    ~OnlineUi();
+
     // The room entry and lobby.
     std::string room_code;       // typed into the room-code field
     bool awaiting_room = false;  // a create or join went out; no room view or error yet

@@ -30,6 +30,16 @@ bool same_choices(const MatchSetup& setup, const settings::Settings& s) {
 
 }  // namespace
 
+Match::Match() = default;
+Match::Match(dunavrel_core::GameState state, std::vector<uint8_t> players,
+             std::optional<OnlineSeat> seat)
+    : game(std::move(state)), local_players(std::move(players)), online(std::move(seat)) {}
+Match::Match(const Match& other) = default;
+Match::Match(Match&& other) noexcept = default;
+Match& Match::operator=(const Match& other) = default;
+Match& Match::operator=(Match&& other) noexcept = default;
+Match::~Match() = default;
+
 bool match_exists(SystemCtx& ctx) {
     return ctx.world().contains_resource<Match>();
 }

@@ -45,6 +45,16 @@ struct OnlineSeat {
 
 // A resource that exists only while a match runs.
 struct Match {
+    // Made once, in session.cpp, for the files that insert, move or drop the match.
+    Match();
+    Match(dunavrel_core::GameState game, std::vector<uint8_t> local_players,
+          std::optional<OnlineSeat> online = std::nullopt);
+    Match(const Match& other);
+    Match(Match&& other) noexcept;
+    Match& operator=(const Match& other);
+    Match& operator=(Match&& other) noexcept;
+    ~Match();
+
     dunavrel_core::GameState game;
     std::vector<uint8_t> local_players;               // player slots steered here, player 0 first
     std::optional<OnlineSeat> online = std::nullopt;  // present only for a match played online
