@@ -188,6 +188,11 @@ function(dunavrel_precompile_headers)
         if(NOT sources)
             continue()
         endif()
+        # A target given a header of its own (Beast's: cmake/beast) keeps it.
+        get_target_property(own ${t} DUNAVREL_OWN_PCH)
+        if(own)
+            continue()
+        endif()
         # A target that does not link a library of the layer still gets its definitions, which
         # its headers depend on, or the compiler would refuse the precompiled header.
         foreach(lib IN LISTS PCH_LINK)
