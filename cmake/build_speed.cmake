@@ -8,8 +8,9 @@
 # - Unity builds: CMake compiles a test binary's sources in batches of DUNAVREL_UNITY_BATCH
 #   files, one translation unit a batch, so GoogleTest, the standard library and the layers'
 #   headers are parsed and their templates instantiated once a batch rather than once a file.
-#   In the core and the protocol a batch is also cut at DUNAVREL_UNITY_LINES lines of its files;
-#   elsewhere a batch of more than DUNAVREL_UNITY_SPLIT_LINES lines is cut into equal parts.
+#   A batch of more than DUNAVREL_UNITY_SPLIT_LINES lines is cut into equal parts; in the core
+#   and the protocol past DUNAVREL_UNITY_LINES lines, each file's lines counted at its
+#   DUNAVREL_UNITY_WEIGHT percent (100 unless its folder says).
 #   A new test file listed in a target joins a batch by itself; its helpers in anonymous
 #   namespaces then share the batch with those of the other files, so their names must differ
 #   (the core's boss fight tests, written after one pattern, name their constants after their
@@ -72,8 +73,8 @@ endif()
 
 option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
 set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch, at most")
-set(DUNAVREL_UNITY_LINES 2000 CACHE STRING
-    "Lines of the core's and the protocol's test files in one unity batch, at most")
+set(DUNAVREL_UNITY_LINES 1800 CACHE STRING
+    "Weighed lines past which a group of the core's or the protocol's test files is cut")
 set(DUNAVREL_UNITY_SPLIT_LINES 1800 CACHE STRING
     "Lines past which a group of the other test files is cut into batches of about equal lines")
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
@@ -130,32 +131,36 @@ function(dunavrel_speed_up_tests dir)
 endfunction()
 
 # Puts the sources of the test binary `target` in batches: the files are taken in their order in
-# groups of DUNAVREL_UNITY_BATCH. In the core's and the protocol's tests a group is also cut where
-# its files pass DUNAVREL_UNITY_LINES lines, so the batches of long test files (the boss fights)
-# do not compile for half a minute each; their files include little beyond the precompiled
-# header, so a batch more costs about a second. Elsewhere (the engine's and the client's tests)
-# a group of more than DUNAVREL_UNITY_SPLIT_LINES lines is cut into as many parts of about equal
-# lines as it needs, which keeps the longest groups' batches near the others. Each part reads the
-# module headers its files include again (a batch of one short client test file over the program
-# fixtures takes over half as long as a whole group), and lines are only a rough measure of a
-# batch's time, since those headers weigh as much as a file's own code. A batch only ever holds
-# files that shared one before the cut, so no two helpers of the same name meet anew. The
-# client's boss tests are compiled alone.
+# groups of DUNAVREL_UNITY_BATCH, and a group of more lines than its layer's limit is cut into as
+# many parts of about equal lines as it needs, which keeps the longest groups' batches near the
+# others. Each part reads the module headers its files include again (a batch of one short
+# client test file over the program fixtures takes over half as long as a whole group), and
+# lines are only a rough measure of a batch's time, since those headers weigh as much as a
+# file's own code. A batch only ever holds files of one group, so no two helpers of the same
+# name meet anew when a file is added. The client's boss tests are compiled alone.
+# The limit is DUNAVREL_UNITY_SPLIT_LINES for the engine's and the client's tests, and
+# DUNAVREL_UNITY_LINES for the core's and the protocol's. Every batch there spends 4 to 5 s on
+# an idle core on the headers it reads again; a line of a campaign, match or message test adds
+# about 5 ms to that (the campaign's headers, the match's templates, the messages' variants),
+# one of a boss fight's test about 3 (the fights run in the pilots, in the support library): a
+# file whose source property DUNAVREL_UNITY_WEIGHT is set counts its lines at that percent. At
+# 1,800 of those lines a core batch took up to 13 s; cut where the lines ran past 2,000 rather
+# than into equal parts, the batches took up to 15 s and their leftovers were a file each.
 function(dunavrel_batch_tests target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
-    set(budget 0)
+    set(limit ${DUNAVREL_UNITY_SPLIT_LINES})
+    set(weighed OFF)
     foreach(layer core protocol)
         set(layer_dir "${CMAKE_SOURCE_DIR}/${layer}")
         cmake_path(IS_PREFIX layer_dir "${source_dir}" NORMALIZE inside)
         if(inside)
-            set(budget ${DUNAVREL_UNITY_LINES})
+            set(limit ${DUNAVREL_UNITY_LINES})
+            set(weighed ON)
         endif()
     endforeach()
-    set(index 0)
     set(batch 0)
-    set(lines 0)
     # The files of the group being filled and their lengths, for the cut of a long group.
     set(group_paths)
     set(group_lengths)
@@ -171,45 +176,45 @@ function(dunavrel_batch_tests target)
         # Every line of the file, read as UTF-8 (read as bytes, a line would break at each accent).
         file(STRINGS ${path} text ENCODING UTF-8)
         list(LENGTH text length)
-        if(budget EQUAL 0)
-            list(APPEND group_paths ${path})
-            list(APPEND group_lengths ${length})
-            list(LENGTH group_paths filled)
-            if(filled EQUAL DUNAVREL_UNITY_BATCH)
-                dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch)
-                set(group_paths)
-                set(group_lengths)
+        if(weighed)
+            get_source_file_property(weight ${path} TARGET_DIRECTORY ${target}
+                                     DUNAVREL_UNITY_WEIGHT)
+            if(weight)
+                math(EXPR length "${length} * ${weight} / 100")
             endif()
-            continue()
         endif()
-        math(EXPR window "${index} % ${DUNAVREL_UNITY_BATCH}")
-        math(EXPR grown "${lines} + ${length}")
-        if(index GREATER 0 AND (window EQUAL 0 OR grown GREATER budget))
-            math(EXPR batch "${batch} + 1")
-            set(lines 0)
+        list(APPEND group_paths ${path})
+        list(APPEND group_lengths ${length})
+        list(LENGTH group_paths filled)
+        if(filled EQUAL DUNAVREL_UNITY_BATCH)
+            dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch ${limit})
+            set(group_paths)
+            set(group_lengths)
         endif()
-        math(EXPR lines "${lines} + ${length}")
-        math(EXPR index "${index} + 1")
-        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
-                                    PROPERTIES UNITY_GROUP test_${batch})
     endforeach()
     if(group_paths)
-        dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch)
+        dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch ${limit})
     endif()
 endfunction()
 
 # Gives the files `paths` (of `lengths` lines) of one group of the test binary `target` the
-# batches from number ${${next}} on: one batch when they are DUNAVREL_UNITY_SPLIT_LINES lines or
-# fewer, else as many as that many lines a batch needs, each file joining the part its middle
-# line falls in, so the parts are about equal. Leaves `next` at the number after the last batch.
+# batches from number ${${next}} on: one batch when they are `limit` lines or fewer (by default
+# DUNAVREL_UNITY_SPLIT_LINES), else as many as that many lines a batch needs, each file joining
+# the part its middle line falls in, so the parts are about equal. Leaves `next` at the number
+# after the last batch.
+#   dunavrel_cut_test_group(<target> <paths> <lengths> <next> [<limit>])
 function(dunavrel_cut_test_group target paths lengths next)
+    set(limit ${DUNAVREL_UNITY_SPLIT_LINES})
+    if(ARGC GREATER 4)
+        set(limit ${ARGV4})
+    endif()
     set(total 0)
     foreach(length IN LISTS lengths)
         math(EXPR total "${total} + ${length}")
     endforeach()
     set(parts 1)
-    if(DUNAVREL_UNITY_SPLIT_LINES GREATER 0)
-        math(EXPR parts "(${total} + ${DUNAVREL_UNITY_SPLIT_LINES} - 1) / ${DUNAVREL_UNITY_SPLIT_LINES}")
+    if(limit GREATER 0)
+        math(EXPR parts "(${total} + ${limit} - 1) / ${limit}")
     endif()
     if(parts LESS 1)
         set(parts 1)
