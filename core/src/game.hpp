@@ -23,7 +23,16 @@ class CampaignSource;
 
 // Plain data: owns all its lists and copies whole. What it refers to is shared and never
 // changed: the custom map it plays and the campaign whose levels and enemies it plays.
+// Its special members are defined in game.cpp, where the mode state's and the tricks'
+// variants are copied, moved and destroyed once rather than in every includer.
 struct GameState {
+    GameState() noexcept;
+    GameState(const GameState&);
+    GameState(GameState&&) noexcept;
+    GameState& operator=(const GameState&);
+    GameState& operator=(GameState&&) noexcept;
+    ~GameState();
+
     std::vector<CellXY> spawns;  // start cell of each slot for this round
     std::vector<Cell> cells;     // width * height, row-major
     std::vector<Flame> flames;   // same indexing as cells

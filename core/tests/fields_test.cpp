@@ -83,6 +83,29 @@ struct IsVariant : std::false_type {};
 template <class... T>
 struct IsVariant<std::variant<T...>> : std::true_type {};
 
+// GameState copies and moves out of line, so it is no aggregate and the probe cannot count its
+// members: the structured binding below counts them instead, as it must name every member. A
+// member added to GameState stops it compiling until it is named here, and the field list
+// must then hold it too (the walk below compares the count with the field list).
+inline constexpr size_t GAME_STATE_MEMBERS = 31;
+[[maybe_unused]] void name_every_member(const GameState& g) {
+    [[maybe_unused]] const auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14,
+                                  m15, m16, m17, m18, m19, m20, m21, m22, m23, m24, m25, m26, m27,
+                                  m28, m29, m30] = g;
+}
+
+// The members of a record, when they can be counted.
+template <class T>
+constexpr std::optional<size_t> counted_members() {
+    if constexpr (std::is_same_v<T, GameState>) {
+        return GAME_STATE_MEMBERS;
+    } else if constexpr (std::is_aggregate_v<T>) {
+        return member_count<T>();
+    } else {
+        return std::nullopt;
+    }
+}
+
 struct Walk {
     std::set<std::string> records;    // every record reached
     std::set<std::string> uncovered;  // records whose field list misses a member
@@ -111,8 +134,9 @@ void walk(Walk& w) {
     } else if constexpr (Record<T>) {
         const std::string name = ::testing::internal::GetTypeName<T>();
         if (!w.records.insert(name).second) return;
-        if (!std::is_aggregate_v<T> || member_count<T>() - members_outside_value<T>() !=
-                                           std::tuple_size_v<std::remove_cvref_t<FieldList<T>>>) {
+        constexpr std::optional<size_t> members = counted_members<T>();
+        if (!members || *members - members_outside_value<T>() !=
+                            std::tuple_size_v<std::remove_cvref_t<FieldList<T>>>) {
             w.uncovered.insert(name);
         }
         walk_all(w, std::type_identity<std::remove_cvref_t<FieldList<T>>>{});

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
+#include <utility>
 
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/level_helpers.hpp"
@@ -55,6 +57,29 @@ std::expected<T, std::string> parse_then(
 }
 
 }  // namespace
+
+MoveEntry::MoveEntry() = default;
+MoveEntry::MoveEntry(std::string id, file::MoveDef def) : id(std::move(id)), def(std::move(def)) {}
+MoveEntry::MoveEntry(const MoveEntry&) = default;
+MoveEntry::MoveEntry(MoveEntry&&) noexcept = default;
+MoveEntry& MoveEntry::operator=(const MoveEntry&) = default;
+MoveEntry& MoveEntry::operator=(MoveEntry&&) noexcept = default;
+MoveEntry::~MoveEntry() = default;
+bool operator==(const MoveEntry&, const MoveEntry&) = default;
+static_assert(std::is_nothrow_move_constructible_v<file::MoveDef> &&
+              std::is_nothrow_move_assignable_v<file::MoveDef>);
+
+CampaignCatalog::CampaignCatalog() = default;
+CampaignCatalog::CampaignCatalog(const CampaignCatalog&) = default;
+CampaignCatalog::CampaignCatalog(CampaignCatalog&&) noexcept = default;
+CampaignCatalog& CampaignCatalog::operator=(const CampaignCatalog&) = default;
+CampaignCatalog& CampaignCatalog::operator=(CampaignCatalog&&) noexcept = default;
+CampaignCatalog::~CampaignCatalog() = default;
+static_assert(std::is_nothrow_move_constructible_v<std::expected<MineMap, std::string>> &&
+              std::is_nothrow_move_assignable_v<std::expected<MineMap, std::string>> &&
+              std::is_nothrow_move_assignable_v<std::expected<MoveTable, std::string>> &&
+              std::is_nothrow_move_assignable_v<std::expected<EnemyTable, std::string>> &&
+              std::is_nothrow_move_assignable_v<std::vector<LevelEntry>>);
 
 LevelEntry::LevelEntry(std::string id, std::string name, CampaignText text)
     : id_(std::move(id)), name_(std::move(name)), text_(std::move(text)) {}

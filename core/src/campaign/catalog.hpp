@@ -67,7 +67,15 @@ class LevelEntry {
     LevelBuild built_;
 };
 
+// Its special members are defined in catalog.cpp, with the tables' copies and destruction.
 struct CampaignCatalog {
+    CampaignCatalog();
+    CampaignCatalog(const CampaignCatalog&);
+    CampaignCatalog(CampaignCatalog&&) noexcept;
+    CampaignCatalog& operator=(const CampaignCatalog&);
+    CampaignCatalog& operator=(CampaignCatalog&&) noexcept;
+    ~CampaignCatalog();
+
     std::expected<EnemyTable, std::string> enemies;
     std::expected<MoveTable, std::string> moves;
     std::vector<LevelEntry> levels;  // ascending byte order of id; equal ids keep source order

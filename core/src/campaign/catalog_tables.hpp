@@ -18,10 +18,20 @@ using EnemyEntry = file::EnemyDef;
 using EnemyTable = std::vector<EnemyEntry>;
 
 // One boss move of golpes.toml.
+// Its special members and comparison are defined in catalog.cpp: the variant of the 42 kinds
+// is copied, moved, destroyed and compared there only, not in every file that holds a table.
 struct MoveEntry {
     std::string id;
     file::MoveDef def;  // starts as its first kind; a `{}` here costs every includer its check
-    friend bool operator==(const MoveEntry&, const MoveEntry&) = default;
+
+    MoveEntry();
+    MoveEntry(std::string id, file::MoveDef def);
+    MoveEntry(const MoveEntry&);
+    MoveEntry(MoveEntry&&) noexcept;
+    MoveEntry& operator=(const MoveEntry&);
+    MoveEntry& operator=(MoveEntry&&) noexcept;
+    ~MoveEntry();
+    friend bool operator==(const MoveEntry&, const MoveEntry&);
 };
 using MoveTable = std::vector<MoveEntry>;
 

@@ -124,7 +124,17 @@ enum class AltExitPlacement : uint8_t { Caixote = 0, Porta = 1 };
 
 // A built level or boss arena. Level files fill every field but the boss part and the
 // variants; boss files leave the actors, fixed items, draws, sample, times and base empty.
+//
+// Its special members and comparison are defined in level.cpp: the objective's variant, the
+// boss part and the lists are copied, destroyed and compared there, not in every includer.
 struct CampaignLevel {
+    CampaignLevel();
+    CampaignLevel(const CampaignLevel&);
+    CampaignLevel(CampaignLevel&&) noexcept;
+    CampaignLevel& operator=(const CampaignLevel&);
+    CampaignLevel& operator=(CampaignLevel&&) noexcept;
+    ~CampaignLevel();
+
     std::string id;  // the file's stem
     Names nome;
     Layout layout;
@@ -148,7 +158,7 @@ struct CampaignLevel {
     std::optional<CellXY> amostra;  // the sample's cell
     uint32_t caixotes = 0;          // percent of '.' cells that become crates
     uint16_t alvo = 0;              // target time, seconds
-    friend bool operator==(const CampaignLevel&, const CampaignLevel&) = default;
+    friend bool operator==(const CampaignLevel&, const CampaignLevel&);
 };
 
 }  // namespace dunavrel_core

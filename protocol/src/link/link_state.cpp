@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "core/src/campaign/program_campaign.hpp"
@@ -251,6 +252,34 @@ bool token_allowed(std::string_view address) {
     const auto parsed = parse_address(address);
     return parsed && token_allowed(*parsed);
 }
+
+LinkEvent::LinkEvent() noexcept = default;
+LinkEvent::LinkEvent(const LinkEvent&) = default;
+LinkEvent::LinkEvent(LinkEvent&&) noexcept = default;
+LinkEvent& LinkEvent::operator=(const LinkEvent&) = default;
+LinkEvent& LinkEvent::operator=(LinkEvent&&) noexcept = default;
+LinkEvent::~LinkEvent() = default;
+bool operator==(const LinkEvent&, const LinkEvent&) = default;
+
+LinkState::LinkState() noexcept = default;
+LinkState::LinkState(const LinkState&) = default;
+LinkState::LinkState(LinkState&&) noexcept = default;
+LinkState& LinkState::operator=(const LinkState&) = default;
+LinkState& LinkState::operator=(LinkState&&) noexcept = default;
+LinkState::~LinkState() = default;
+bool operator==(const LinkState&, const LinkState&) = default;
+
+// The moves and the default constructions throw nothing, as declared.
+static_assert(std::is_nothrow_move_constructible_v<decltype(LinkEvent::value)> &&
+              std::is_nothrow_move_assignable_v<decltype(LinkEvent::value)> &&
+              std::is_nothrow_default_constructible_v<decltype(LinkEvent::value)>);
+static_assert(std::is_nothrow_move_constructible_v<std::optional<ServerAddress>> &&
+              std::is_nothrow_move_assignable_v<std::optional<ServerAddress>> &&
+              std::is_nothrow_move_assignable_v<std::optional<RoomView>> &&
+              std::is_nothrow_move_assignable_v<std::optional<QueueStatus>> &&
+              std::is_nothrow_move_assignable_v<std::optional<ServerMsg::CampaignState>> &&
+              std::is_nothrow_move_assignable_v<std::optional<ServerMsg::RankedResult>> &&
+              std::is_nothrow_move_assignable_v<LinkConfig>);
 
 LinkState new_link(LinkConfig config) {
     LinkState link;

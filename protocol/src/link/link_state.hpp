@@ -18,6 +18,7 @@
 
 #include "protocol/src/link/address.hpp"
 #include "protocol/src/messages/client_msg.hpp"
+#include "protocol/src/messages/message_kinds.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 
 namespace dunavrel_protocol {
@@ -58,7 +59,18 @@ struct LinkEvent {
         friend bool operator==(const Ended&, const Ended&) = default;
     };
     std::variant<ServerMsg, Connected, Failed, Ended> value;
-    friend bool operator==(const LinkEvent&, const LinkEvent&) = default;
+
+    // Built from one kind in place; copied, moved, destroyed and compared in link_state.cpp.
+    template <class K>
+        requires IS_MESSAGE_KIND<K, decltype(LinkEvent::value)>
+    LinkEvent(K kind) : value(std::in_place_type<K>, std::move(kind)) {}
+    LinkEvent() noexcept;
+    LinkEvent(const LinkEvent&);
+    LinkEvent(LinkEvent&&) noexcept;
+    LinkEvent& operator=(const LinkEvent&);
+    LinkEvent& operator=(LinkEvent&&) noexcept;
+    ~LinkEvent();
+    friend bool operator==(const LinkEvent&, const LinkEvent&);
 };
 
 enum class LinkLogLevel : uint8_t { Info = 0, Warning };
@@ -105,7 +117,15 @@ struct ServerMaps {
     friend bool operator==(const ServerMaps&, const ServerMaps&) = default;
 };
 
+// Its special members and comparison are defined in link_state.cpp, with the messages'.
 struct LinkState {
+    LinkState() noexcept;
+    LinkState(const LinkState&);
+    LinkState(LinkState&&) noexcept;
+    LinkState& operator=(const LinkState&);
+    LinkState& operator=(LinkState&&) noexcept;
+    ~LinkState();
+
     LinkConfig config;
     std::string address;  // of the current or next connection, completed
     // `address` as parse_address reads it: what the connection opens, the same host the token
@@ -128,7 +148,7 @@ struct LinkState {
     std::optional<CloseCode> close_reason;
     std::vector<ClientMsg> waiting;  // oldest first, sent after the next Welcome
     double last_keep_alive = -std::numeric_limits<double>::infinity();  // seconds
-    friend bool operator==(const LinkState&, const LinkState&) = default;
+    friend bool operator==(const LinkState&, const LinkState&);
 };
 
 // "ws://" in front of an address without "://", "/ws" behind one without a path.

@@ -1,6 +1,8 @@
 // The client messages, field by field in wire order.
 #include "protocol/src/messages/client_msg.hpp"
 
+#include <type_traits>
+
 #include "core/src/check.hpp"
 #include "protocol/src/state/mode_state.hpp"
 #include "protocol/src/wire/writer.hpp"
@@ -80,5 +82,17 @@ std::vector<uint8_t> encode_client_message(const ClientMsg& msg) {
     std::visit(Fields{w}, msg.value);
     return w.take();
 }
+
+ClientMsg::ClientMsg() noexcept = default;
+ClientMsg::ClientMsg(const ClientMsg&) = default;
+ClientMsg::ClientMsg(ClientMsg&&) noexcept = default;
+ClientMsg& ClientMsg::operator=(const ClientMsg&) = default;
+ClientMsg& ClientMsg::operator=(ClientMsg&&) noexcept = default;
+ClientMsg::~ClientMsg() = default;
+bool operator==(const ClientMsg&, const ClientMsg&) = default;
+// The moves and the default construction throw nothing, as declared.
+static_assert(std::is_nothrow_move_constructible_v<decltype(ClientMsg::value)> &&
+              std::is_nothrow_move_assignable_v<decltype(ClientMsg::value)> &&
+              std::is_nothrow_default_constructible_v<decltype(ClientMsg::value)>);
 
 }  // namespace dunavrel_protocol

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/src/kinds.hpp"
+#include "protocol/src/messages/message_kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_protocol {
@@ -168,7 +170,19 @@ struct ClientMsg {
                  CampaignSelect, CampaignRequest, CampaignStep, RequestFullState, RoomMap,
                  RoomMapPick, Emote>
         value;
-    friend bool operator==(const ClientMsg&, const ClientMsg&) = default;
+
+    // Built from one kind in place; copied, moved, destroyed and compared in client_msg.cpp, so
+    // that the variant's machinery over every kind is compiled there, not in every includer.
+    template <class K>
+        requires IS_MESSAGE_KIND<K, decltype(ClientMsg::value)>
+    ClientMsg(K kind) : value(std::in_place_type<K>, std::move(kind)) {}
+    ClientMsg() noexcept;
+    ClientMsg(const ClientMsg&);
+    ClientMsg(ClientMsg&&) noexcept;
+    ClientMsg& operator=(const ClientMsg&);
+    ClientMsg& operator=(ClientMsg&&) noexcept;
+    ~ClientMsg();
+    friend bool operator==(const ClientMsg&, const ClientMsg&);
 };
 inline constexpr uint32_t WIRE_CLIENT_MSGS = 28;
 static_assert(std::variant_size_v<decltype(ClientMsg::value)> == WIRE_CLIENT_MSGS);

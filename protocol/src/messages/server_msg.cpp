@@ -1,6 +1,8 @@
 // The server messages, field by field in wire order, on one sticky cursor over the frame.
 #include "protocol/src/messages/server_msg.hpp"
 
+#include <type_traits>
+
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"
@@ -296,5 +298,17 @@ std::expected<ServerMsg, DecodeError> decode_server_msg(std::span<const uint8_t>
     if (r.failed()) return std::unexpected(*r.error());
     return msg;
 }
+
+ServerMsg::ServerMsg() noexcept = default;
+ServerMsg::ServerMsg(const ServerMsg&) = default;
+ServerMsg::ServerMsg(ServerMsg&&) noexcept = default;
+ServerMsg& ServerMsg::operator=(const ServerMsg&) = default;
+ServerMsg& ServerMsg::operator=(ServerMsg&&) noexcept = default;
+ServerMsg::~ServerMsg() = default;
+bool operator==(const ServerMsg&, const ServerMsg&) = default;
+// The moves and the default construction throw nothing, as declared.
+static_assert(std::is_nothrow_move_constructible_v<decltype(ServerMsg::value)> &&
+              std::is_nothrow_move_assignable_v<decltype(ServerMsg::value)> &&
+              std::is_nothrow_default_constructible_v<decltype(ServerMsg::value)>);
 
 }  // namespace dunavrel_protocol

@@ -18,6 +18,7 @@
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"
 #include "core/src/mode_state.hpp"
+#include "protocol/src/messages/message_kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/ranked_report.hpp"
@@ -275,7 +276,19 @@ struct ServerMsg {
                  Queue, MatchFound, RankedResult, ServerNote, Invite, Social, Delta, CampaignState,
                  StatusNote, MapData, Emote>
         value;
-    friend bool operator==(const ServerMsg&, const ServerMsg&) = default;
+
+    // Built from one kind in place; copied, moved, destroyed and compared in server_msg.cpp, so
+    // that the variant's machinery over every kind is compiled there, not in every includer.
+    template <class K>
+        requires IS_MESSAGE_KIND<K, decltype(ServerMsg::value)>
+    ServerMsg(K kind) : value(std::in_place_type<K>, std::move(kind)) {}
+    ServerMsg() noexcept;
+    ServerMsg(const ServerMsg&);
+    ServerMsg(ServerMsg&&) noexcept;
+    ServerMsg& operator=(const ServerMsg&);
+    ServerMsg& operator=(ServerMsg&&) noexcept;
+    ~ServerMsg();
+    friend bool operator==(const ServerMsg&, const ServerMsg&);
 };
 inline constexpr uint32_t WIRE_SERVER_MSGS = 20;
 static_assert(std::variant_size_v<decltype(ServerMsg::value)> == WIRE_SERVER_MSGS);

@@ -36,7 +36,16 @@ struct ModuleDef {
     friend bool operator==(const ModuleDef&, const ModuleDef&) = default;
 };
 
+// Its special members and comparison are defined in campaign/level.cpp, where the map of moves
+// (each a variant of the 42 kinds) is copied, destroyed and compared for every includer.
 struct BossDef {
+    BossDef();
+    BossDef(const BossDef&);
+    BossDef(BossDef&&) noexcept;
+    BossDef& operator=(const BossDef&);
+    BossDef& operator=(BossDef&&) noexcept;
+    ~BossDef();
+
     std::vector<StageDef> stages;
     CellXY start{};  // `inicio`
     BodySize body{};
@@ -49,7 +58,7 @@ struct BossDef {
     std::map<std::string, file::MoveDef> moves;
     // Every summoning move a stage cycle names, to the kind of the enemy it calls.
     std::map<std::string, uint8_t> summons;
-    friend bool operator==(const BossDef&, const BossDef&) = default;
+    friend bool operator==(const BossDef&, const BossDef&);
 };
 
 }  // namespace dunavrel_core

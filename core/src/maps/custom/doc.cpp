@@ -2,6 +2,7 @@
 #include "core/src/maps/custom/doc.hpp"
 
 #include <array>
+#include <type_traits>
 
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/utf8.hpp"
@@ -12,6 +13,19 @@ namespace {
 constexpr std::array<std::string_view, 3> KIND_NAMES = {"arena", "desafio", "br"};
 
 }  // namespace
+
+DesafioPart::DesafioPart() = default;
+DesafioPart::DesafioPart(const DesafioPart&) = default;
+DesafioPart::DesafioPart(DesafioPart&&) noexcept = default;
+DesafioPart& DesafioPart::operator=(const DesafioPart&) = default;
+DesafioPart& DesafioPart::operator=(DesafioPart&&) noexcept = default;
+DesafioPart::~DesafioPart() = default;
+bool operator==(const DesafioPart&, const DesafioPart&) = default;
+// The moves above throw nothing, as declared.
+static_assert(std::is_nothrow_move_constructible_v<DocObjective> &&
+              std::is_nothrow_move_assignable_v<DocObjective> &&
+              std::is_nothrow_move_constructible_v<file::FloorFile> &&
+              std::is_nothrow_move_assignable_v<file::FloorFile>);
 
 char32_t CustomMapDoc::char_at(int32_t x, int32_t y) const {
     if (!inside(x, y)) return U'#';

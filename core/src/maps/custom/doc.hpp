@@ -83,8 +83,16 @@ struct DocFuga {
 using DocObjective = std::variant<DocCacada, DocChaves, DocInterruptores, DocResgate, DocSobreviver,
                                   DocDemolicao, DocOuro, DocFuga>;
 
-// The fields only a challenge map has.
+// The fields only a challenge map has. Its special members and comparison are defined in
+// doc.cpp, where the objective's variant is copied, destroyed and compared once.
 struct DesafioPart {
+    DesafioPart();
+    DesafioPart(const DesafioPart&);
+    DesafioPart(DesafioPart&&) noexcept;
+    DesafioPart& operator=(const DesafioPart&);
+    DesafioPart& operator=(DesafioPart&&) noexcept;
+    ~DesafioPart();
+
     std::vector<DrawWeight> sorteio;
     std::vector<DocFixedItem> itens_fixos;
     std::string musica;
@@ -94,7 +102,7 @@ struct DesafioPart {
     file::FloorFile piso{};  // the starting power-ups
     uint16_t tempo = 0;      // time limit, seconds
     uint16_t alvo = 0;       // medal target time, seconds
-    friend bool operator==(const DesafioPart&, const DesafioPart&) = default;
+    friend bool operator==(const DesafioPart&, const DesafioPart&);
 };
 
 // One custom map as the editor holds it. A read document has width * height cells, both at
