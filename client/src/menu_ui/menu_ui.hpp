@@ -22,7 +22,7 @@ struct UiAnim {
 
 // The pulse moves in steps, this many a second: between two steps a highlighted picture keeps its
 // colour, so a menu that is otherwise still draws nothing new for most frames.
-inline constexpr float PULSE_STEPS = 12.0f;
+inline constexpr float PULSE_STEPS = 8.0f;
 // The start of the step holding frame time `t` seconds.
 float pulse_step_time(float t);
 // The pulse's brightness at frame time `t` seconds: |sin(3.2 s)| x 0.18 + 0.82, s the start of

@@ -1,15 +1,20 @@
 // The menu stage's pictures drawn by the renderer under a real (virtual) display: the lobby
 // backdrop, the title sign, the pedestal with its soft shadow, the four races' hero figures
 // breathing and cheering, and the two spark pictures; with DUNAVREL_STAGE_SHEET set the picture
-// is also saved there as a PNG file.
+// is also saved there as a PNG file. And the game's home over its stage, whose animations move
+// in the menus' pulse steps, drawing a frame for a step and none between.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
+#include "client/tests/support/match_driver.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/renderer.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/render/transform.hpp"
 #include "engine/src/text/text_plugin.hpp"
@@ -101,6 +106,25 @@ TEST_F(StageSheet, ShowsTheStagePictures) {
     if (const char* path = std::getenv("DUNAVREL_STAGE_SHEET")) {
         ASSERT_TRUE(render::write_png(path, shot.width, shot.height, shot.rgba).has_value());
     }
+}
+
+TEST(HomeFrames, TheAnimatedHomeDrawsOneFrameAStepOfThePulse) {
+    // The lit stage of the settings' own effects: torches, the logo, its sparks, the embers
+    // and the hero all move.
+    testing::MatchDriver driver({{{"KOVARN_WINDOW", "640x360"}}, true, std::nullopt});
+    if (!driver.world().contains_resource<render::RendererState>())
+        GTEST_SKIP() << "no GL display";
+    ASSERT_EQ(driver.state(), common::AppState::Menu);
+    driver.frames(90);
+    const auto drawn = [&] { return driver.world().resource<render::RenderStats>().frames; };
+    // Three seconds at 60 frames a second: a frame drawn at the start of each step, and a spare
+    // one for a step that begins between two frames' clocks.
+    const uint64_t before = drawn();
+    driver.frames(180);
+    const uint64_t frames = drawn() - before;
+    const auto steps = static_cast<uint64_t>(3.0f * menu_ui::PULSE_STEPS);
+    EXPECT_LE(frames, steps + 1) << "a frame drawn between the pulse's steps";
+    EXPECT_GE(frames, steps / 2) << "the home's stage stands still";
 }
 
 }  // namespace

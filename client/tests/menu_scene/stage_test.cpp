@@ -415,7 +415,8 @@ TEST_F(Stage, AClockThatReachesItsPeriodExactlyWaits) {
     frame(particles, 0.09f, 0.0f);
     world.flush();
     EXPECT_EQ(particles_at(26.0f).size(), 0u) << "the spark clock equals its period";
-    frame(particles, 0.0001f, 0.1f);
+    // The next frame starts the next step, and the clock is past its period.
+    frame(particles, 0.0001f, 1.0f / menu_ui::PULSE_STEPS);
     world.flush();
     EXPECT_EQ(particles_at(26.0f).size(), 1u);
 }

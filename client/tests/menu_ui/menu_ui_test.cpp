@@ -89,14 +89,16 @@ TEST(MenuUiPulse, BrightnessFollowsTheClockInSteps) {
 TEST(MenuUiPulse, AStillFrameMarksNothingAndAMatchHoldsThePulse) {
     AnimApp a;
     const Entity pic = a.spawn(Pulse{});
-    a.step(nanoseconds{100'000'000});
+    // A tenth of a step.
+    const nanoseconds tenth{static_cast<int64_t>(1e8 / PULSE_STEPS)};
+    a.step(12 * tenth);
     a.step(nanoseconds{0});
     EXPECT_EQ(a.changed(), 0u);  // same time, same colour: nothing marked
     // Frames within one step mark nothing either; the next step marks the picture.
-    a.step(nanoseconds{30'000'000});  // 0.13 s, in the step from 1/12 s
-    a.step(nanoseconds{30'000'000});  // 0.16 s
+    a.step(3 * tenth);  // 1.5 steps, in the second step
+    a.step(3 * tenth);  // 1.8 steps
     EXPECT_EQ(a.changed(), 0u);
-    a.step(nanoseconds{30'000'000});  // 0.19 s: the step from 2/12 s
+    a.step(3 * tenth);  // 2.1 steps: the third step
     EXPECT_EQ(a.changed(), 1u);
     const LinearColor held = a.get<ui::ImageNode>(pic).color;
     a.world().resource_mut<dunavrel_engine::NextState<AppState>>()->set(AppState::InMatch);
