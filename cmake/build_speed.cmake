@@ -9,7 +9,7 @@
 #   files, one translation unit a batch, so GoogleTest, the standard library and the layers'
 #   headers are parsed and their templates instantiated once a batch rather than once a file.
 #   A batch of more than DUNAVREL_UNITY_SPLIT_LINES lines is cut into equal parts; in the core
-#   and the protocol past DUNAVREL_UNITY_LINES lines, each file's lines counted at its
+#   and the protocol past DUNAVREL_UNITY_LINES lines; each file's lines counted at its
 #   DUNAVREL_UNITY_WEIGHT percent (100 unless its folder says).
 #   A new test file listed in a target joins a batch by itself; its helpers in anonymous
 #   namespaces then share the batch with those of the other files, so their names must differ
@@ -143,7 +143,8 @@ endfunction()
 # an idle core on the headers it reads again; a line of a campaign, match or message test adds
 # about 5 ms to that (the campaign's headers, the match's templates, the messages' variants),
 # one of a boss fight's test about 3 (the fights run in the pilots, in the support library): a
-# file whose source property DUNAVREL_UNITY_WEIGHT is set counts its lines at that percent. At
+# file whose source property DUNAVREL_UNITY_WEIGHT is set counts its lines at that percent, in
+# any layer (the client's editor tests build their documents, hubs and panels inline). At
 # 1,800 of those lines a core batch took up to 13 s; cut where the lines ran past 2,000 rather
 # than into equal parts, the batches took up to 15 s and their leftovers were a file each.
 function(dunavrel_batch_tests target)
@@ -151,13 +152,11 @@ function(dunavrel_batch_tests target)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(limit ${DUNAVREL_UNITY_SPLIT_LINES})
-    set(weighed OFF)
     foreach(layer core protocol)
         set(layer_dir "${CMAKE_SOURCE_DIR}/${layer}")
         cmake_path(IS_PREFIX layer_dir "${source_dir}" NORMALIZE inside)
         if(inside)
             set(limit ${DUNAVREL_UNITY_LINES})
-            set(weighed ON)
         endif()
     endforeach()
     set(batch 0)
@@ -176,12 +175,9 @@ function(dunavrel_batch_tests target)
         # Every line of the file, read as UTF-8 (read as bytes, a line would break at each accent).
         file(STRINGS ${path} text ENCODING UTF-8)
         list(LENGTH text length)
-        if(weighed)
-            get_source_file_property(weight ${path} TARGET_DIRECTORY ${target}
-                                     DUNAVREL_UNITY_WEIGHT)
-            if(weight)
-                math(EXPR length "${length} * ${weight} / 100")
-            endif()
+        get_source_file_property(weight ${path} TARGET_DIRECTORY ${target} DUNAVREL_UNITY_WEIGHT)
+        if(weight)
+            math(EXPR length "${length} * ${weight} / 100")
         endif()
         list(APPEND group_paths ${path})
         list(APPEND group_lengths ${length})
