@@ -67,7 +67,9 @@ TEST(BuildApiRequest, TheTokenGoesByEachKindsRule) {
             EXPECT_EQ(header_of(*with, "Content-Type"), "application/json");
         }
         EXPECT_EQ(with->timeout, std::chrono::seconds(30));
-        EXPECT_TRUE(with->url.starts_with(std::string(BASE) + "/api/")) << with->url;
+        EXPECT_TRUE(with->url.starts_with(BASE) &&
+                    std::string_view(with->url).substr(BASE.size()).starts_with("/api/"))
+            << with->url;
     }
 }
 
