@@ -8,7 +8,7 @@ namespace dunavrel_client::api {
 
 ApiResult::ApiResult() = default;
 template <class V>
-    requires(IS_KIND<V, ApiResult::Value>)
+    requires(dunavrel_core::IS_ALTERNATIVE<V, ApiResult::Value>)
 ApiResult::ApiResult(V v) : value(std::in_place_type<V>, std::move(v)) {}
 ApiResult::ApiResult(const ApiResult& other) = default;
 ApiResult::ApiResult(ApiResult&& other) noexcept = default;

@@ -15,6 +15,7 @@
 #include "client/src/api/request.hpp"
 #include "client/src/api/shop.hpp"
 #include "client/src/api/social.hpp"
+#include "core/src/variant_kinds.hpp"
 
 namespace dunavrel_client::api {
 
@@ -94,7 +95,7 @@ struct ApiResult {
     // Made once, in parse.cpp, as the request's are: `Done` by default, or one of the results.
     ApiResult();
     template <class V>
-        requires(IS_KIND<V, Value>)
+        requires(dunavrel_core::IS_ALTERNATIVE<V, Value>)
     ApiResult(V v);  // NOLINT: a result is an ApiResult
     ApiResult(const ApiResult& other);
     ApiResult(ApiResult&& other) noexcept;

@@ -267,7 +267,7 @@ Shape shape(const R::GetMyLevels&) {
 
 ApiRequest::ApiRequest() = default;
 template <class K>
-    requires(IS_KIND<K, ApiRequest::Kinds>)
+    requires(dunavrel_core::IS_ALTERNATIVE<K, ApiRequest::Kinds>)
 ApiRequest::ApiRequest(K k) : value(std::in_place_type<K>, std::move(k)) {}
 ApiRequest::ApiRequest(const ApiRequest& other) = default;
 ApiRequest::ApiRequest(ApiRequest&& other) noexcept = default;

@@ -15,6 +15,7 @@
 #include "client/src/api/bodies.hpp"
 #include "client/src/api/enums.hpp"
 #include "client/src/api/inputs.hpp"
+#include "core/src/variant_kinds.hpp"
 
 namespace dunavrel_client::api {
 
@@ -379,12 +380,6 @@ struct GetMyLevels {
 
 }  // namespace kinds
 
-// Whether K is one of the alternatives of the variant V.
-template <class K, class V>
-inline constexpr bool IS_KIND = false;
-template <class K, class... Ks>
-inline constexpr bool IS_KIND<K, std::variant<Ks...>> = (std::is_same_v<K, Ks> || ...);
-
 // One call of the API: its kind and that kind's parameters, owned by the value, which comes
 // back unchanged with the call's result.
 struct ApiRequest {
@@ -459,7 +454,7 @@ struct ApiRequest {
     // variant's code of fifty kinds again.
     ApiRequest();
     template <class K>
-        requires(IS_KIND<K, Kinds>)
+        requires(dunavrel_core::IS_ALTERNATIVE<K, Kinds>)
     ApiRequest(K k);  // NOLINT: a kind is a request
     ApiRequest(const ApiRequest& other);
     ApiRequest(ApiRequest&& other) noexcept;

@@ -20,6 +20,7 @@
 
 #include "client/src/texts/texts.hpp"
 #include "client/src/ws_link/ws_link.hpp"
+#include "core/src/variant_kinds.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/src/messages/client_msg.hpp"
@@ -175,12 +176,6 @@ using dunavrel_protocol::QueueStatus;
 using dunavrel_protocol::RoomView;
 using dunavrel_protocol::ServerMsg;
 
-// Whether E is one of the alternatives of the variant V.
-template <class E, class V>
-inline constexpr bool IS_EVENT = false;
-template <class E, class... Es>
-inline constexpr bool IS_EVENT<E, std::variant<Es...>> = (std::is_same_v<E, Es> || ...);
-
 // What the pump publishes to the game, one message per event, in the order it produced them
 // within the frame. The variant's position is the event's kind (0-19).
 struct NetEvent {
@@ -276,7 +271,7 @@ struct NetEvent {
     // the variant's code of twenty kinds again.
     NetEvent();
     template <class E>
-        requires(IS_EVENT<E, Value>)
+        requires(dunavrel_core::IS_ALTERNATIVE<E, Value>)
     NetEvent(E e);  // NOLINT: an event of a kind is a NetEvent
     NetEvent(const NetEvent& other);
     NetEvent(NetEvent&& other) noexcept;

@@ -14,7 +14,7 @@ namespace dunavrel_client::net {
 
 NetEvent::NetEvent() = default;
 template <class E>
-    requires(IS_EVENT<E, NetEvent::Value>)
+    requires(dunavrel_core::IS_ALTERNATIVE<E, NetEvent::Value>)
 NetEvent::NetEvent(E e) : value(std::in_place_type<E>, std::move(e)) {}
 NetEvent::NetEvent(const NetEvent& other) = default;
 NetEvent::NetEvent(NetEvent&& other) noexcept = default;

@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/src/variant_kinds.hpp"
 #include "protocol/src/link/address.hpp"
 #include "protocol/src/messages/client_msg.hpp"
-#include "protocol/src/messages/message_kinds.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 
 namespace dunavrel_protocol {
@@ -62,7 +62,7 @@ struct LinkEvent {
 
     // Built from one kind in place; copied, moved, destroyed and compared in link_state.cpp.
     template <class K>
-        requires IS_MESSAGE_KIND<K, decltype(LinkEvent::value)>
+        requires dunavrel_core::IS_ALTERNATIVE<K, decltype(LinkEvent::value)>
     LinkEvent(K kind) : value(std::in_place_type<K>, std::move(kind)) {}
     LinkEvent() noexcept;
     LinkEvent(const LinkEvent&);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/src/kinds.hpp"
-#include "protocol/src/messages/message_kinds.hpp"
+#include "core/src/variant_kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_protocol {
@@ -174,7 +174,7 @@ struct ClientMsg {
     // Built from one kind in place; copied, moved, destroyed and compared in client_msg.cpp, so
     // that the variant's machinery over every kind is compiled there, not in every includer.
     template <class K>
-        requires IS_MESSAGE_KIND<K, decltype(ClientMsg::value)>
+        requires dunavrel_core::IS_ALTERNATIVE<K, decltype(ClientMsg::value)>
     ClientMsg(K kind) : value(std::in_place_type<K>, std::move(kind)) {}
     ClientMsg() noexcept;
     ClientMsg(const ClientMsg&);

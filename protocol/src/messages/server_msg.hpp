@@ -18,7 +18,7 @@
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"
 #include "core/src/mode_state.hpp"
-#include "protocol/src/messages/message_kinds.hpp"
+#include "core/src/variant_kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/ranked_report.hpp"
@@ -280,7 +280,7 @@ struct ServerMsg {
     // Built from one kind in place; copied, moved, destroyed and compared in server_msg.cpp, so
     // that the variant's machinery over every kind is compiled there, not in every includer.
     template <class K>
-        requires IS_MESSAGE_KIND<K, decltype(ServerMsg::value)>
+        requires dunavrel_core::IS_ALTERNATIVE<K, decltype(ServerMsg::value)>
     ServerMsg(K kind) : value(std::in_place_type<K>, std::move(kind)) {}
     ServerMsg() noexcept;
     ServerMsg(const ServerMsg&);
