@@ -127,29 +127,30 @@ endfunction()
 # Defines the two targets that compile a layer's precompiled headers: `lib_anchor` with the
 # standard headers and `headers` for the libraries and programs, `test_anchor` with gtest added
 # (compiled as the test files are), both under the flags of the libraries `link`.
-function(dunavrel_pch_anchors lib_anchor test_anchor link headers)
+# A precompiled header's own target: an object library of one empty file that links `link`
+# (whose flags the header is compiled under) and precompiles `headers`.
+function(dunavrel_pch_anchor anchor link headers)
     set(anchor_source ${CMAKE_BINARY_DIR}/pch/empty.cpp)
     if(NOT EXISTS ${anchor_source})
         file(WRITE ${anchor_source} "// The precompiled headers' own target compiles nothing else.\n")
     endif()
-    add_library(${lib_anchor} OBJECT ${anchor_source})
-    target_link_libraries(${lib_anchor} PRIVATE ${link})
-    target_precompile_headers(${lib_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${headers})
+    add_library(${anchor} OBJECT ${anchor_source})
+    target_link_libraries(${anchor} PRIVATE ${link})
+    target_precompile_headers(${anchor} PRIVATE ${headers})
     if(DUNAVREL_CCACHE)
-        target_compile_options(${lib_anchor} PRIVATE -fpch-preprocess)
+        target_compile_options(${anchor} PRIVATE -fpch-preprocess)
     endif()
+endfunction()
+
+function(dunavrel_pch_anchors lib_anchor test_anchor link headers)
+    dunavrel_pch_anchor(${lib_anchor} "${link}" "${DUNAVREL_PCH_STD_HEADERS};${headers}")
     # The fuzz build has no tests.
     if(TARGET GTest::gtest)
-        add_library(${test_anchor} OBJECT ${anchor_source})
-        target_link_libraries(${test_anchor} PRIVATE ${link} GTest::gtest)
-        target_precompile_headers(${test_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS}
-                                  ${headers} <gtest/gtest.h>)
+        dunavrel_pch_anchor(${test_anchor} "${link};GTest::gtest"
+                            "${DUNAVREL_PCH_STD_HEADERS};${headers};<gtest/gtest.h>")
         # Compiled as the test files are (cmake/build_speed.cmake).
         if(DUNAVREL_TEST_OPTIMISATION)
             target_compile_options(${test_anchor} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
-        endif()
-        if(DUNAVREL_CCACHE)
-            target_compile_options(${test_anchor} PRIVATE -fpch-preprocess)
         endif()
     endif()
 
