@@ -112,9 +112,11 @@ TEST(HomeFrames, TheAnimatedHomeDrawsOneFrameAStepOfThePulse) {
     // The lit stage of the settings' own effects: torches, the logo, its sparks, the embers
     // and the hero all move.
     testing::MatchDriver driver({{{"KOVARN_WINDOW", "640x360"}}, true, std::nullopt});
-    if (!driver.world().contains_resource<render::RendererState>())
-        GTEST_SKIP() << "no GL display";
+    if (!driver.world().contains_resource<render::RendererState>()) GTEST_SKIP() << "no GL display";
     ASSERT_EQ(driver.state(), common::AppState::Menu);
+    // A page that the workers store while the frames are counted draws a frame of its own (a
+    // loaded machine decodes them late): every page is in first.
+    finish_page_loading(driver.world());
     driver.frames(90);
     const auto drawn = [&] { return driver.world().resource<render::RenderStats>().frames; };
     // Three seconds at 60 frames a second: a frame drawn at the start of each step, and a spare
