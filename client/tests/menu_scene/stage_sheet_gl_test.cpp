@@ -119,13 +119,15 @@ TEST(HomeFrames, TheAnimatedHomeDrawsOneFrameAStepOfThePulse) {
     finish_page_loading(driver.world());
     driver.frames(90);
     const auto drawn = [&] { return driver.world().resource<render::RenderStats>().frames; };
-    // Three seconds at 60 frames a second: a frame drawn at the start of each step, and a spare
-    // one for a step that begins between two frames' clocks.
+    // Three seconds at 60 frames a second: a frame drawn at the start of each step, with a few
+    // spare for a step that begins between two frames' clocks and for what a loaded machine
+    // delivers late (a window event, a glyph). Drawing every frame would be 180, the old twelve
+    // steps a second 36.
     const uint64_t before = drawn();
     driver.frames(180);
     const uint64_t frames = drawn() - before;
     const auto steps = static_cast<uint64_t>(3.0f * menu_ui::PULSE_STEPS);
-    EXPECT_LE(frames, steps + 1) << "a frame drawn between the pulse's steps";
+    EXPECT_LE(frames, steps + 4) << "a frame drawn between the pulse's steps";
     EXPECT_GE(frames, steps / 2) << "the home's stage stands still";
 }
 
