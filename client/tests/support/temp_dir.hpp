@@ -1,6 +1,6 @@
 // A fresh folder under GoogleTest's temporary directory, removed when the test ends. Named by the
 // test and the process, so that two runs of the same test at once (two checkouts' suites on one
-// machine) never share or remove each other's folder.
+// machine) never share or remove each other's folder. The bodies are in temp_dir.cpp.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,21 +15,8 @@ namespace dunavrel_client::testing {
 
 class TempDir {
   public:
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::path(::testing::TempDir()) /
-                ("dunavrel-" + name + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    TempDir();
+    ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
@@ -40,9 +27,6 @@ class TempDir {
 };
 
 // The whole file as bytes; empty when it cannot be read.
-inline std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string slurp(const std::filesystem::path& path);
 
 }  // namespace dunavrel_client::testing
