@@ -1,5 +1,5 @@
 // A headless world holding what the screen system reads, with the clock and the menu state in
-// the test's hands, and a count of the screens built.
+// the test's hands, and a count of the screens built. The bodies are in menu_world.cpp.
 #pragma once
 
 #include <chrono>
@@ -21,22 +21,7 @@ namespace dunavrel_client::menu_screen::testing {
 struct MenuWorld {
     dunavrel_engine::App app;
 
-    MenuWorld() {
-        app.add_plugins<&dunavrel_engine::headless_plugins>();
-        auto& w = app.world();
-        w.insert_resource(settings::Settings{});
-        w.insert_resource(session::MatchSetup{});
-        w.insert_resource(menu::MenuState{});
-        w.insert_resource(menu::MenuView{});
-        w.insert_resource(menu::HoverGate{1});
-        w.insert_resource(online_ui::OnlineUi{});
-        w.insert_resource(menu::Net{});
-        w.insert_resource(menu::Neighbours{});
-        w.insert_resource(dunavrel_engine::ui::UiSurface{{480.0f, 270.0f}, 1.0f});
-        w.insert_resource(default_screen_builders());
-        w.insert_resource(ScrollDrag{});
-        w.insert_resource(ScreenSystemState{});
-    }
+    MenuWorld();
 
     dunavrel_engine::World& world() { return app.world(); }
     template <class T>
@@ -45,29 +30,14 @@ struct MenuWorld {
         return *value.operator->();
     }
 
-    void at(double seconds) {
-        world().resource_mut<dunavrel_engine::RealTime>()->elapsed =
-            std::chrono::duration_cast<dunavrel_engine::Duration>(
-                std::chrono::duration<double>(seconds));
-    }
-    void show(uint64_t kind, uint64_t arg = 0) {
-        world().resource_mut<menu::MenuState>()->screen = menu::MenuScreen{kind, arg};
-    }
+    void at(double seconds);
+    void show(uint64_t kind, uint64_t arg = 0);
 
     // One frame of the screen system; true when it built the screen anew.
-    bool frame() {
-        const auto before = roots();
-        rebuild_menu_screen(world());
-        return roots() != before;
-    }
+    bool frame();
 
-    std::vector<dunavrel_engine::Entity> roots() {
-        std::vector<dunavrel_engine::Entity> found;
-        world().query<const menu::MenuRoot>().each(
-            [&](dunavrel_engine::Entity e, const menu::MenuRoot&) { found.push_back(e); });
-        return found;
-    }
-    const std::string& signature() { return world().resource<menu::MenuView>().signature->text; }
+    std::vector<dunavrel_engine::Entity> roots();
+    const std::string& signature();
 };
 
 }  // namespace dunavrel_client::menu_screen::testing

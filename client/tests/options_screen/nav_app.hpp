@@ -1,5 +1,6 @@
 // The menu in a headless app for the options screens' tests: the screen system with the option
-// screens' builders installed, and the keys' navigation run by hand each frame.
+// screens' builders installed, and the keys' navigation run by hand each frame. The bodies are
+// in nav_app.cpp.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,40 +25,15 @@ std::vector<std::pair<dunavrel_engine::Entity, T>> all_with(dunavrel_engine::Wor
         [&](dunavrel_engine::Entity e, const T& c) { out.emplace_back(e, c); });
     return out;
 }
-inline std::vector<dunavrel_engine::Entity> children_of(dunavrel_engine::World& world,
-                                                        dunavrel_engine::Entity e) {
-    const auto* kids = world.get<dunavrel_engine::Children>(e);
-    return kids != nullptr ? kids->entities : std::vector<dunavrel_engine::Entity>{};
-}
+std::vector<dunavrel_engine::Entity> children_of(dunavrel_engine::World& world,
+                                                 dunavrel_engine::Entity e);
 
 struct NavApp : menu_screen::testing::MenuWorld {
-    NavApp() {
-        namespace engine = dunavrel_engine;
-        engine::World& w = world();
-        w.insert_resource(menu::MapCache{});
-        w.insert_resource(remote_pad::RemotePads{});
-        w.insert_resource(audio::MusicOverride{});
-        w.insert_resource(input::InputMode::KeyboardMouse);
-        w.insert_resource(engine::NextState<common::AppState>{});
-        w.add_message<audio::PlaySfx>();
-        w.add_message<engine::AppExit>();
-        w.add_message<menu::NetEvent>();
-        w.insert_resource(MenuInputLocal{});
-        w.insert_resource(engine::input::ButtonInput<engine::input::KeyCode>{});
-        w.insert_resource(input::MenuNav{});
-        auto builders = w.resource_mut<menu_screen::ScreenBuilders>();
-        builders->display_options = &build_options_page;
-        builders->controls = &build_controls_screen;
-    }
+    NavApp();
     // One frame: the codes, the commands they queued, then the screen system; true when it built
     // the screen anew.
-    bool frame_with(std::vector<input::NavAction> codes) {
-        world().resource_mut<input::MenuNav>()->actions = std::move(codes);
-        EXPECT_TRUE(world().run_system_cached<&run_options_input>().has_value());
-        world().flush();
-        return frame();
-    }
-    uint64_t focus() { return world().resource<menu::MenuState>().focus; }
+    bool frame_with(std::vector<input::NavAction> codes);
+    uint64_t focus();
 };
 
 }  // namespace dunavrel_client::options_screen::testing
