@@ -8,6 +8,7 @@
 
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/level_helpers.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/record_reader.hpp"
 
 namespace dunavrel_core {
