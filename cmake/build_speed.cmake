@@ -107,10 +107,10 @@ endfunction()
 
 # In the CI build, the core's and the protocol's libraries (the rules, the messages and the
 # tests' support libraries, where the matches, fights and bots of every layer's tests run) are
-# compiled at DUNAVREL_CI_CORE_OPTIMISATION. On one core their 94 files took 285 s at -O3, 245 at
-# -O2 and 206 at -O1, while the whole test suite took 293 and 301 CPU seconds in two runs with
-# them at -O3, 295 and 313 at -O1: the tests barely wait on their optimisation, and a cold CI
-# build saves about 75 CPU seconds. The game that `make run` builds keeps the release flags.
+# compiled at DUNAVREL_CI_CORE_OPTIMISATION. Side by side on two cores their 94 files took 232 s
+# at -O3 and 189 at -O1 (-O2 about halfway), while the whole test suite took 293 and 301 CPU
+# seconds in two runs with them at -O3, 295 and 313 at -O1: the tests barely wait on their
+# optimisation. The game that `make run` builds keeps the release flags.
 set(DUNAVREL_CI_CORE_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the core's and the protocol's libraries in the CI build (empty: the build type's)")
 function(dunavrel_ci_core_optimisation)
