@@ -42,13 +42,14 @@ endif()
 # The continuous-integration build (-DDUNAVREL_CI=ON, which `make` passes when CI=true) builds
 # what its tests run: the test binaries' own sources at -Og, and no benchmarks (it never runs
 # them, and they cost as much to compile at -O0 as at -O3: their time is in the front end).
-# The libraries keep the build type's flags (at -O2 they took as long).
+# The engine's libraries keep the build type's flags; the core's and the protocol's are compiled
+# at DUNAVREL_CI_CORE_OPTIMISATION, the client's at DUNAVREL_CI_CLIENT_OPTIMISATION.
 option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 
 # It also compiles the client's libraries and programs at DUNAVREL_CI_CLIENT_OPTIMISATION: code
 # generation at -O3 is a sixth to a quarter of their compile time (the HUD's batch: 17.8 s at -O3,
-# 12.9 at -O1), and the tests spend their time in the core's, the protocol's and the engine's
-# code (the matches, fights and bots, the drawing), which keeps the build type's flags. The
+# 12.9 at -O1), and the tests spend their time in the engine's code (the drawing), which keeps
+# the build type's flags, and in the core's and the protocol's (the matches, fights and bots). The
 # engine's precompiled header, compiled at -O3, still serves them: GCC takes a header precompiled
 # at another optimisation level but -O0, and the code it generates follows the file's own level.
 # The game that `make run` builds is not a CI build and keeps the release flags.
@@ -101,6 +102,23 @@ function(dunavrel_lighten_ci_build dir)
             continue()
         endif()
         target_compile_options(${t} PRIVATE ${DUNAVREL_CI_CLIENT_OPTIMISATION})
+    endforeach()
+endfunction()
+
+# In the CI build, the core's and the protocol's libraries (the rules, the messages and the
+# tests' support libraries, where the matches, fights and bots of every layer's tests run) are
+# compiled at DUNAVREL_CI_CORE_OPTIMISATION. Side by side on two cores their 94 files took 232 s
+# at -O3 and 189 at -O1 (-O2 about halfway), while the whole test suite took 293 and 301 CPU
+# seconds in two runs with them at -O3, 295 and 313 at -O1: the tests barely wait on their
+# optimisation. The game that `make run` builds keeps the release flags.
+set(DUNAVREL_CI_CORE_OPTIMISATION "-O1" CACHE STRING
+    "Optimisation of the core's and the protocol's libraries in the CI build (empty: the build type's)")
+function(dunavrel_ci_core_optimisation)
+    if(NOT DUNAVREL_CI OR NOT DUNAVREL_CI_CORE_OPTIMISATION)
+        return()
+    endif()
+    foreach(t IN LISTS ARGN)
+        target_compile_options(${t} PRIVATE ${DUNAVREL_CI_CORE_OPTIMISATION})
     endforeach()
 endfunction()
 

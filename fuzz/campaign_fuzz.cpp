@@ -10,6 +10,7 @@
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/files/level_file.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/toml_guard.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "fuzz/check.hpp"

@@ -10,6 +10,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_source.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/campaign_ids.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/maps/layout.hpp"

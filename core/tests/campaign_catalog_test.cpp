@@ -10,6 +10,7 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_source.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/file_limits.hpp"
 

@@ -8,6 +8,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_source.hpp"
 #include "core/src/campaign/files/move_def.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/toml_value.hpp"
 
 namespace dunavrel_core::file {

@@ -149,6 +149,24 @@ TEST(ServerMessages, EveryVariantDecodesToItselfAndEveryPrefixEndsTheInput) {
     }
 }
 
+// Copy assignment goes through a temporary copy; over a message of any kind, or over itself, it
+// leaves a message equal to its source.
+TEST(ServerMessages, ACopyAssignedOverAnyMessageOrItselfIsTheSource) {
+    const auto samples = sample_server_msgs();
+    for (const auto& [from_name, from] : samples) {
+        for (const auto& [to_name, to] : samples) {
+            ServerMsg target = to;
+            const ServerMsg& source = from;
+            target = source;
+            EXPECT_EQ(target, from) << from_name << " over " << to_name;
+        }
+        ServerMsg self = from;
+        const ServerMsg& alias = self;
+        self = alias;
+        EXPECT_EQ(self, from) << from_name << " over itself";
+    }
+}
+
 TEST(ServerMessages, CampaignStagesAndResultsCarryTheirFields) {
     const size_t run = zero_run_size();
     struct StageCase {

@@ -8,6 +8,7 @@
 
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/level_helpers.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/record_reader.hpp"
 
 namespace dunavrel_core {
@@ -62,7 +63,10 @@ MoveEntry::MoveEntry() = default;
 MoveEntry::MoveEntry(std::string id, file::MoveDef def) : id(std::move(id)), def(std::move(def)) {}
 MoveEntry::MoveEntry(const MoveEntry&) = default;
 MoveEntry::MoveEntry(MoveEntry&&) noexcept = default;
-MoveEntry& MoveEntry::operator=(const MoveEntry&) = default;
+// A copy is assigned as a copy moved in, which builds no copy assignment of the moves' variant.
+MoveEntry& MoveEntry::operator=(const MoveEntry& other) {
+    return *this = MoveEntry(other);
+}
 MoveEntry& MoveEntry::operator=(MoveEntry&&) noexcept = default;
 MoveEntry::~MoveEntry() = default;
 bool operator==(const MoveEntry&, const MoveEntry&) = default;
@@ -72,7 +76,10 @@ static_assert(std::is_nothrow_move_constructible_v<file::MoveDef> &&
 CampaignCatalog::CampaignCatalog() = default;
 CampaignCatalog::CampaignCatalog(const CampaignCatalog&) = default;
 CampaignCatalog::CampaignCatalog(CampaignCatalog&&) noexcept = default;
-CampaignCatalog& CampaignCatalog::operator=(const CampaignCatalog&) = default;
+// A copy is assigned as a copy moved in, which builds no copy assignment of the moves' variant.
+CampaignCatalog& CampaignCatalog::operator=(const CampaignCatalog& other) {
+    return *this = CampaignCatalog(other);
+}
 CampaignCatalog& CampaignCatalog::operator=(CampaignCatalog&&) noexcept = default;
 CampaignCatalog::~CampaignCatalog() = default;
 static_assert(std::is_nothrow_move_constructible_v<std::expected<MineMap, std::string>> &&

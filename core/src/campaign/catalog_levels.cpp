@@ -11,6 +11,7 @@
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/maps/ground.hpp"

@@ -86,7 +86,10 @@ std::vector<uint8_t> encode_client_message(const ClientMsg& msg) {
 ClientMsg::ClientMsg() noexcept = default;
 ClientMsg::ClientMsg(const ClientMsg&) = default;
 ClientMsg::ClientMsg(ClientMsg&&) noexcept = default;
-ClientMsg& ClientMsg::operator=(const ClientMsg&) = default;
+// A copy is assigned as a copy moved in, which builds no copy assignment of its members.
+ClientMsg& ClientMsg::operator=(const ClientMsg& other) {
+    return *this = ClientMsg(other);
+}
 ClientMsg& ClientMsg::operator=(ClientMsg&&) noexcept = default;
 ClientMsg::~ClientMsg() = default;
 bool operator==(const ClientMsg&, const ClientMsg&) = default;

@@ -302,7 +302,10 @@ std::expected<ServerMsg, DecodeError> decode_server_msg(std::span<const uint8_t>
 ServerMsg::ServerMsg() noexcept = default;
 ServerMsg::ServerMsg(const ServerMsg&) = default;
 ServerMsg::ServerMsg(ServerMsg&&) noexcept = default;
-ServerMsg& ServerMsg::operator=(const ServerMsg&) = default;
+// A copy is assigned as a copy moved in, which builds no copy assignment of its members.
+ServerMsg& ServerMsg::operator=(const ServerMsg& other) {
+    return *this = ServerMsg(other);
+}
 ServerMsg& ServerMsg::operator=(ServerMsg&&) noexcept = default;
 ServerMsg::~ServerMsg() = default;
 bool operator==(const ServerMsg&, const ServerMsg&) = default;

@@ -29,9 +29,13 @@ inline constexpr auto KEY_NAMES = [] {
     return names;
 }();
 
+// The result is built in place, its move or its error: built from a value, it would weigh the
+// variant's converting constructor over all the kinds for each return.
+using MoveRead = data::ReadResult<MoveDef>;
+
 // Reads the kind from a table (its `tipo` passed over) or from an array after the tag.
 template <class K>
-data::ReadResult<MoveDef> read_kind(const data::Value& v) {
+MoveRead read_kind(const data::Value& v) {
     constexpr auto& spec = MOVE_KIND<K>;
     K out{};
     data::Record r(spec.variant, KEY_NAMES<K>);
@@ -52,17 +56,19 @@ data::ReadResult<MoveDef> read_kind(const data::Value& v) {
             key.field);
     }
     if (v.is(data::ValueKind::Table)) {
-        if (auto ok = r.read(v); !ok) return std::unexpected(std::move(ok.error()));
-        return MoveDef(std::in_place_type<K>, std::move(out));
+        if (auto ok = r.read(v); !ok) return MoveRead(std::unexpect, std::move(ok.error()));
+        return MoveRead(std::in_place, std::in_place_type<K>, std::move(out));
     }
-    if (auto ok = r.read_elements(v, 1); !ok) return std::unexpected(std::move(ok.error()));
+    if (auto ok = r.read_elements(v, 1); !ok) return MoveRead(std::unexpect, std::move(ok.error()));
     const size_t given = v.size() - 1;
     if (given > spec.keys.size()) {
         const std::string count = std::to_string(spec.keys.size());
-        return std::unexpected(v.error(data::invalid_length(
-            given, count + (spec.keys.size() == 1 ? " element" : " elements") + " in sequence")));
+        return MoveRead(std::unexpect,
+                        v.error(data::invalid_length(
+                            given, count + (spec.keys.size() == 1 ? " element" : " elements") +
+                                       " in sequence")));
     }
-    return MoveDef(std::in_place_type<K>, std::move(out));
+    return MoveRead(std::in_place, std::in_place_type<K>, std::move(out));
 }
 
 // The readers of the kinds [BEGIN, END), in kind order.
