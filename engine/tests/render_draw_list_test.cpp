@@ -293,6 +293,9 @@ TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
     sized(page_b, 0, 3, 10);   // under the cover and the glass: left out
     const Entity faded = sized(page_a, 0, 9, 200);
     world.get_mut<Sprite>(faded)->color.a = 0.5f;  // not at full alpha: hides nothing
+    // An alpha above one blends in what lies below it, negated, in a half-float target.
+    const Entity over_bright = sized(page_a, 0, 9.5f, 200);
+    world.get_mut<Sprite>(over_bright)->color.a = 1.5f;
     app.update();
     OpaqueImages opaque;
     list.extract(world, &opaque);
@@ -301,11 +304,11 @@ TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
     list.batches_for({}, instances, out);
     std::vector<float> drawn;
     for (const SpriteInstance& i : instances) drawn.push_back(i.origin[2]);
-    EXPECT_EQ(drawn, (std::vector<float>{2, 5, 7, 8, 9}));
+    EXPECT_EQ(drawn, (std::vector<float>{2, 5, 7, 8, 9, 9.5f}));
     // Within a view that cuts off its outside half, the sprite half outside goes too.
     const std::array<float, 4> view{-50, -50, 50, 50};
     list.batches_for({}, instances, out, &view);
-    EXPECT_EQ(instances.size(), 4u);
+    EXPECT_EQ(instances.size(), 5u);
     EXPECT_TRUE(list.covered({}, -50, -50, 50, 50));
     EXPECT_FALSE(list.covered({}, -50, -50, 51, 50));
     EXPECT_FALSE(list.covered(RenderLayers::layer(3), -10, -10, 10, 10));

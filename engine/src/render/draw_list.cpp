@@ -202,8 +202,10 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                 // Upright and at full alpha over an opaque picture: nothing below shows.
                 const bool opaque_image =
                     opaque != nullptr && opaque->opaque(sprite.image, *images);
+                // An alpha above one would blend in a part of what lies below, negated, in a
+                // half-float target, which does not clamp it.
                 const bool cover = opaque_image && instance.axis_x[1] == 0.0f &&
-                                   instance.axis_y[0] == 0.0f && instance.color[3] >= 1.0f;
+                                   instance.axis_y[0] == 0.0f && instance.color[3] == 1.0f;
                 // An alpha of exactly one in every pixel: blending would keep the sprite's own
                 // colour, so it may be drawn without.
                 const bool solid = opaque_image && instance.color[3] == 1.0f;
