@@ -48,12 +48,18 @@ option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 
 # It also compiles the client's libraries and programs at DUNAVREL_CI_CLIENT_OPTIMISATION: code
 # generation at -O3 is a sixth to a quarter of their compile time (the HUD's batch: 17.8 s at -O3,
-# 12.9 at -O1), and the tests spend their time in the engine's code (the drawing), which keeps
-# the build type's flags, and in the core's and the protocol's (the matches, fights and bots). The
-# engine's precompiled header, compiled at -O3, still serves them: GCC takes a header precompiled
-# at another optimisation level but -O0, and the code it generates follows the file's own level.
+# 12.9 at -O1), and -Og takes a tenth less again than -O1 (9.3 -> 8.5 s the HUD's batch, 9.2 ->
+# 7.5 the editor's), while the tests spend their time in the engine's code (the drawing), which
+# keeps the build type's flags, and in the core's and the protocol's (the matches, fights and
+# bots): the whole suite took 292 CPU s with the client at -O1, 297 at -Og. At -Og GCC 12 warns
+# of values "maybe used uninitialized" inside std::optional's comparison and string equality
+# where every path sets them (a camera system, an editor batch, the room maps); that one warning
+# is left out of the client's libraries in this build, -Wuninitialized (a value surely used unset)
+# stays. The engine's precompiled header, compiled at -O3, still serves them: GCC takes a header
+# precompiled at another optimisation level but -O0, and the code it generates follows the
+# file's own level.
 # The game that `make run` builds is not a CI build and keeps the release flags.
-set(DUNAVREL_CI_CLIENT_OPTIMISATION "-O1" CACHE STRING
+set(DUNAVREL_CI_CLIENT_OPTIMISATION "-Og;-Wno-maybe-uninitialized" CACHE STRING
     "Optimisation of the client's libraries and programs in the CI build (empty: the build type's)")
 
 # GCC's own garbage collector: it sweeps its heap first at 128 MB, then each time the heap has
