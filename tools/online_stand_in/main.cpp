@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
             const std::string code = argv[++i];
             if (!dunavrel_stand_in::is_pad_code(code)) {
                 std::fprintf(stderr, "online_stand_in: %s: código de quatro símbolos de %s\n",
-                             arg.c_str(), std::string(dunavrel_stand_in::PAD_CODE_ALPHABET).c_str());
+                             arg.c_str(),
+                             std::string(dunavrel_stand_in::PAD_CODE_ALPHABET).c_str());
                 return 2;
             }
             (arg == "--pad-code" ? pads().first_code : pads().match_code) = code;

@@ -94,8 +94,8 @@ void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
 
 std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& before,
                                                                   const Params& now) {
-    if (before.canvas != now.canvas || before.ambient != now.ambient ||
-        before.arena != now.arena || before.flash != now.flash || before.extra != now.extra ||
+    if (before.canvas != now.canvas || before.ambient != now.ambient || before.arena != now.arena ||
+        before.flash != now.flash || before.extra != now.extra ||
         before.effects[0] != now.effects[0] || before.effects[2] != now.effects[2] ||
         before.effects[3] != now.effects[3])
         return std::nullopt;

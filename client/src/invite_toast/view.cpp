@@ -100,8 +100,7 @@ void build_card(dunavrel_engine::Commands& commands, const CardFacts& f) {
                 if (invite == nullptr) return;
                 if (f.block)
                     inside.spawn(message,
-                                 toast_text(block_hint(f.lang, *f.block),
-                                            ui_kit::palette::steel(),
+                                 toast_text(block_hint(f.lang, *f.block), ui_kit::palette::steel(),
                                             large ? 8.0f : 6.5f, false),
                                  ui::Pickable::ignore());
                 ui::Node row;
@@ -198,12 +197,11 @@ dunavrel_engine::EntityCommands spawn_toast_button(ChildCommands& parent, std::s
                                     primary ? assets::UI_FRAMES_2[0] : assets::UI_FRAMES[2],
                                     LinearColor::white(), BUTTON_FRAME_SCALE);
         inside.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
-        inside.spawn(ui::Node{},
-                     toast_text(std::move(label),
-                                primary ? LinearColor::white()
-                                        : ui_kit::palette::gold(),
-                                kit.touch ? 9.0f : 7.5f, true),
-                     ui::Pickable::ignore());
+        inside.spawn(
+            ui::Node{},
+            toast_text(std::move(label), primary ? LinearColor::white() : ui_kit::palette::gold(),
+                       kit.touch ? 9.0f : 7.5f, true),
+            ui::Pickable::ignore());
     });
     return button;
 }
@@ -221,8 +219,8 @@ void show_invite_toasts(dunavrel_engine::SystemCtx& ctx) {
         place.top_space = view->fit_exact;
     }
     const ui_kit::Kit kit = ui_kit::kit_of(world);
-    const CardKey key{join_block(world), inputs::language(world), device, canvas,
-                      toast_top(place), kit.touch};
+    const CardKey key{join_block(world), inputs::language(world), device, canvas, toast_top(place),
+                      kit.touch};
     auto& last = ctx.local<ShownCard>();
     const bool same_front = front == nullptr ? !last.front : last.front && *last.front == *front;
     if (last.built && same_front && last.key == key) return;

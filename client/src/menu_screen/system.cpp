@@ -100,8 +100,7 @@ void rebuild_menu_screen(engine::World& world) {
         labels.push_back(row_label(row_texts.back()));
     }
 
-    const Chip chip =
-        screen_chip(chip_facts(lang, s, net, online, inputs::account_offline(world)));
+    const Chip chip = screen_chip(chip_facts(lang, s, net, online, inputs::account_offline(world)));
 
     const bool text_open = state.text_edit.has_value();
     const bool dialog =

@@ -169,8 +169,7 @@ std::optional<std::string> league_progress_text(Lang lang, const api::ModeRating
 
 const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode) {
     if (online == nullptr || !online->account) return nullptr;
-    return inputs::find_mode_rating(online->account->modes,
-                                    std::min(mode, MODE_CAMPAIGN));
+    return inputs::find_mode_rating(online->account->modes, std::min(mode, MODE_CAMPAIGN));
 }
 
 std::string mode_name(Lang lang, uint8_t mode) {

@@ -325,7 +325,8 @@ std::optional<QrMatrix> encode_qr(std::string_view text) {
     const std::optional<QrLayout> layout = qr_layout(bytes);
     if (!layout) return std::nullopt;
     std::array<uint32_t, 8> scores{};
-    for (uint8_t mask = 0; mask < 8; ++mask) scores[mask] = qr_penalty(layout->side, qr_masked(*layout, mask));
+    for (uint8_t mask = 0; mask < 8; ++mask)
+        scores[mask] = qr_penalty(layout->side, qr_masked(*layout, mask));
     return QrMatrix{layout->side, qr_masked(*layout, qr_best_mask(scores))};
 }
 

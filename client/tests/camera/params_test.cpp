@@ -211,7 +211,8 @@ TEST(CameraParams, ALightsChangeLightsTheMapOnlyWithinItsReach) {
          std::vector<Box>{box(280, 160, 320, 240), box(280, 160, 320, 240)}},
         {"the last light gone", [](Params& p) { p.effects[1] = 1; },
          std::vector<Box>{box(280, 160, 320, 240)}},
-        {"a light come", [](Params& p) {
+        {"a light come",
+         [](Params& p) {
              p.effects[1] = 3;
              p.lights[2] = {10, 10, 4, 1};
              p.colors[2] = {1, 1, 1, 1};
@@ -219,8 +220,8 @@ TEST(CameraParams, ALightsChangeLightsTheMapOnlyWithinItsReach) {
          std::vector<Box>{box(6, 6, 14, 14)}},
         {"the ambient light", [](Params& p) { p.ambient[0] = 0.3f; }, std::nullopt},
         {"the fade", [](Params& p) { p.extra[1] = 0.5f; }, std::nullopt},
-        {"a light without a flatten reaches every row",
-         [](Params& p) { p.colors[0][3] = 0; }, std::nullopt},
+        {"a light without a flatten reaches every row", [](Params& p) { p.colors[0][3] = 0; },
+         std::nullopt},
         {"a count that is no number", [](Params& p) { p.effects[1] = NAN; }, std::nullopt},
     };
     for (const Case& c : cases) {

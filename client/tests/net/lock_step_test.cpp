@@ -179,8 +179,8 @@ TEST(LockStep, OutsideTheFixedStepTheLinkNeverWaits) {
     app.world().resource_mut<engine::TimeSource>()->kind = engine::TimeSource::Kind::Clock;
     app.world().resource_mut<Net>()->lock_step.asked = true;
     app.world().resource_mut<Net>()->lock_step.timeout_secs = 0.05;
-    FakeWorker worker = testing::attach_fake_worker(*app.world().resource_mut<Net>(),
-                                                    LINK_CONNECTING);
+    FakeWorker worker =
+        testing::attach_fake_worker(*app.world().resource_mut<Net>(), LINK_CONNECTING);
     app.world().resource_mut<Net>()->lock_step.awaited = Awaited::Opening;
     app.update();
     app.update();
@@ -197,8 +197,8 @@ TEST(LockStep, AStalledLinkEndsTheGameWithCodeOne) {
     app.world().resource_mut<Net>()->lock_step.timeout_secs = 0.05;
     app.update();
     EXPECT_FALSE(app.exit_requested());
-    FakeWorker worker = testing::attach_fake_worker(*app.world().resource_mut<Net>(),
-                                                    LINK_CONNECTING);
+    FakeWorker worker =
+        testing::attach_fake_worker(*app.world().resource_mut<Net>(), LINK_CONNECTING);
     app.world().resource_mut<Net>()->lock_step.awaited = Awaited::Opening;
     app.update();
     ASSERT_TRUE(app.exit_requested());

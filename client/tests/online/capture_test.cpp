@@ -70,9 +70,11 @@ TEST(OnlineCapture, TheFourSwitchesUnderTheirOwnNames) {
           {"KOVARN_AUTOSHOT_FILM", "1"},
           {"KOVARN_LOCKSTEP", "1"}},
          filmed(capture_of("a.png"), true)},
-        {"a film on its own", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_AUTOSHOT_FILM", "1"}},
+        {"a film on its own",
+         {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_AUTOSHOT_FILM", "1"}},
          filmed(capture_of("a.png"), false)},
-        {"lock step without a film", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_LOCKSTEP", "1"}},
+        {"lock step without a film",
+         {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_LOCKSTEP", "1"}},
          capture_of("a.png")},
     };
     for (const SwitchCase& c : cases) {
@@ -254,15 +256,20 @@ TEST(OnlinePlugin, AFilmedCaptureStepsTheGameAndTheLinkOnFixedFrames) {
         std::map<std::string, std::string> vars;
         bool fixed_step, lock_step;
     } cases[] = {
-        {"a capture", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_LOCKSTEP", "1"}}, false,
+        {"a capture",
+         {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_LOCKSTEP", "1"}},
+         false,
          false},
-        {"a film", {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_AUTOSHOT_FILM", "1"}}, true,
+        {"a film",
+         {{"KOVARN_AUTOSHOT_ONLINE", "a.png"}, {"KOVARN_AUTOSHOT_FILM", "1"}},
+         true,
          false},
         {"a film in lock step",
          {{"KOVARN_AUTOSHOT_ONLINE", "a.png"},
           {"KOVARN_AUTOSHOT_FILM", "1"},
           {"KOVARN_LOCKSTEP", "1"}},
-         true, true},
+         true,
+         true},
         {"no capture", {{"KOVARN_AUTOSHOT_FILM", "1"}, {"KOVARN_LOCKSTEP", "1"}}, false, false},
     };
     for (const auto& c : cases) {

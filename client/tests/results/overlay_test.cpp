@@ -138,11 +138,23 @@ TEST(ResultsNames, OnlineSeatsByTheirNamesLocalSlotsByTheirOwn) {
         const char* headline;
         std::vector<std::string> rows;
     } cases[] = {
-        {"online podium", core::Mode::Classic, true, 0, "Ivo wins the match!",
+        {"online podium",
+         core::Mode::Classic,
+         true,
+         0,
+         "Ivo wins the match!",
          {"Ivo", "Blue", "Tito"}},
-        {"online battle royale", core::Mode::BattleRoyale, true, 3, "Tito wins the match!",
+        {"online battle royale",
+         core::Mode::BattleRoyale,
+         true,
+         3,
+         "Tito wins the match!",
          {"Ivo", "Tito"}},
-        {"local podium", core::Mode::Classic, false, 1, "Blue wins the match!",
+        {"local podium",
+         core::Mode::Classic,
+         false,
+         1,
+         "Blue wins the match!",
          {"Red", "Blue", "Purple"}},
     };
     for (const auto& c : cases) {
