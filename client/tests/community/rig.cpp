@@ -65,9 +65,7 @@ CommunityRig::CommunityRig(const std::function<void(engine::App&)>& before_plugi
     w.init_resource<session::MatchSetup>();
     w.init_resource<online_ui::OnlineUi>();
     w.init_resource<ui_kit::TouchLayout>();
-    w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-        log->push_back(std::move(request));
-    }));
+    w.insert_resource(dunavrel_client::testing::recording_api(calls));
     if (before_plugin) before_plugin(app);
     app.add_plugin(&plugin, "community");
     kept_dialog = keep_editor_dialog(w);

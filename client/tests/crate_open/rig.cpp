@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/tests/support/api_calls.hpp"
+
 namespace dunavrel_client::crate_open::testing {
 
 api::CrateView crate(int64_t id, api::CrateTier tier) {
@@ -29,9 +31,7 @@ CrateRig::CrateRig(bool signed_in) : UiApp({480.0f, 270.0f}) {
     if (signed_in) s.account_token = "tok";
     w.insert_resource(std::move(s));
     w.insert_resource(online_ui::OnlineUi{});
-    w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-        log->push_back(std::move(request));
-    }));
+    w.insert_resource(dunavrel_client::testing::recording_api(calls));
     w.insert_resource(engine::input::ButtonInput<engine::input::KeyCode>{});
     app.add_message<audio::PlaySynth>();
     app.add_message<audio::PlayVoice>();

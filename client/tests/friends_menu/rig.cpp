@@ -30,9 +30,7 @@ FriendsRig::FriendsRig() {
     w.init_resource<menu::MenuState>();
     w.init_resource<menu::Neighbours>();
     w.init_resource<session::MatchSetup>();
-    w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-        log->push_back(std::move(request));
-    }));
+    w.insert_resource(dunavrel_client::testing::recording_api(calls));
     app.add_plugin(&online_menu::plugin, "online_menu");
     app.add_plugin(&plugin, "friends_menu");
 }

@@ -12,9 +12,7 @@ AccountRig::AccountRig() {
     w.init_resource<menu::MenuState>();
     w.init_resource<menu::Neighbours>();
     w.init_resource<session::MatchSetup>();
-    w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-        log->push_back(std::move(request));
-    }));
+    w.insert_resource(dunavrel_client::testing::recording_api(calls));
     app.add_message<audio::PlaySfx>();
     app.add_message<audio::PlayVoice>();
     app.add_plugin(&plugin, "online_menu");

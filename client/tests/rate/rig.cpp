@@ -1,5 +1,7 @@
 #include "client/tests/rate/rig.hpp"
 
+#include "client/tests/support/api_calls.hpp"
+
 namespace dunavrel_client::rate::testing {
 
 core::MapId test_map_id() {
@@ -29,9 +31,7 @@ RateRig::RateRig() {
     menu::MapCache cache;
     cache.entries.push_back(cached_map());
     w.insert_resource(std::move(cache));
-    w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
-        log->push_back(std::move(request));
-    }));
+    w.insert_resource(dunavrel_client::testing::recording_api(calls));
     w.insert_resource(input::InputMode::KeyboardMouse);
     app.add_plugin(&plugin, "rate");
 }

@@ -6,6 +6,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/results/rig.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 
@@ -14,15 +15,8 @@ namespace {
 
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
-using testing::MatchDriver;
-
-session::MatchSetup setup_of(core::Mode mode, uint8_t humans, uint8_t bots) {
-    session::MatchSetup setup;
-    setup.mode = mode;
-    setup.humans = humans;
-    setup.bots = bots;
-    return setup;
-}
+using dunavrel_client::testing::MatchDriver;
+using results::testing::setup_of;
 
 // Into a running match in English, past the fade of entering it, then over with `winner` ahead.
 void play_to_the_end(MatchDriver& driver, uint8_t winner) {

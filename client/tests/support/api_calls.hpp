@@ -1,7 +1,9 @@
 // What the API was asked, as a test's recording fetch kept it.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/api/api.hpp"
@@ -16,6 +18,13 @@ inline std::vector<std::string> request_targets(const std::vector<api::HttpReque
         out.push_back(at == std::string::npos ? "/" : r.url.substr(at));
     }
     return out;
+}
+
+// An API whose fetch keeps each request in `calls` and never answers.
+inline api::Api recording_api(std::shared_ptr<std::vector<api::HttpRequest>> calls) {
+    return api::make_api([log = std::move(calls)](api::HttpRequest request, api::FetchDone) {
+        log->push_back(std::move(request));
+    });
 }
 
 }  // namespace dunavrel_client::testing
