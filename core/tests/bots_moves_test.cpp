@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/src/bots/hostiles.hpp"
+#include "core/src/new_game.hpp"
 #include "core/tests/support/bot_scene.hpp"
+#include "core/tests/support/bot_soak.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 #include "core/tests/support/threat_text.hpp"
 
@@ -73,6 +75,42 @@ std::string level_text(const std::vector<CellXY>& open) {
     std::string text;
     for (const std::string& r : rows) text += r + "\n";
     return text;
+}
+
+// The search that stops at its target answers as the whole route map does, for every cell of
+// the window, on bots' matches over every classic arena (cage lifts, water, belts, dynamite
+// laid and going off), with and without curses allowed.
+TEST(BotRoute, TheSearchStoppedAtATargetReachesWhatTheWholeMapReaches) {
+    for (const ArenaIndex arena : builtin_maps_for_mode(Mode::Classic)) {
+        GameState g = make_match(bot_match(Mode::Classic, arena, BotLevel::Hard, 0xB07));
+        int compared = 0;
+        for (uint32_t step = 1; step <= 720 && g.phase.tag != MatchPhaseTag::MatchOver; ++step) {
+            step_match(g);
+            g.events.clear();
+            if (step % 90 != 0) continue;
+            for (size_t i = 0; i < g.players.size(); ++i) {
+                const PlayerState& p = g.players[i];
+                if (!p.alive) continue;
+                const ThreatWindow window = bot_window(g, {cell_of(p.x), cell_of(p.y)});
+                const ThreatMap threats =
+                    build_threat_map(g, i, std::nullopt, window, bot_profile(g, i));
+                const Mover mover{p.x, p.y, player_speed_at(g, p)};
+                for (const bool curse : {true, false}) {
+                    const BotRoute whole = bot_route(g, i, mover, threats, curse);
+                    for (int32_t y = window.y - 1; y <= window.y + window.h; ++y) {
+                        for (int32_t x = window.x - 1; x <= window.x + window.w; ++x) {
+                            ASSERT_EQ(bot_route_reaches(g, i, mover, threats, curse, {x, y}),
+                                      whole.reaches({x, y}))
+                                << "arena " << static_cast<int>(arena) << " step " << step
+                                << " slot " << i << " cell (" << x << ", " << y << ")";
+                            compared += whole.reaches({x, y});
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(compared, 0) << "arena " << static_cast<int>(arena);
+    }
 }
 
 TEST(BotHostiles, EnemyWalkIsForeseenPastABendUpToAJunctionOrADeadEnd) {

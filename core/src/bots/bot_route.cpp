@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "core/src/bots/cell_tests.hpp"
 #include "core/src/bots/feature_view.hpp"
@@ -53,15 +55,18 @@ bool is_slow_cell(const GameState& game, CellXY c) {
 struct StepTimes {
     const GameState& game;
     const FeatureView& features;
-    PlayerState walker;  // the player, moved over the cells to read its speed there
+    const PlayerState& player;
     uint32_t t = 1;
     bool slow_cells = false;
     bool belts_reversed = false;
+    // The player, moved over the cells to read its speed there; copied only where water slows it.
+    std::optional<PlayerState> walker;
 
     uint32_t water_ticks(CellXY c) {
-        walker.x = cell_centre(c.x);
-        walker.y = cell_centre(c.y);
-        return ticks_per_cell(player_speed_at(game, walker));
+        if (!walker) walker.emplace(player);
+        walker->x = cell_centre(c.x);
+        walker->y = cell_centre(c.y);
+        return ticks_per_cell(player_speed_at(game, *walker));
     }
     uint32_t trick_ticks(ArenaIndex trick, CellXY c, Direction d) {
         if (trick == ArenaIndex::Alagada) return water_ticks(c);
@@ -83,14 +88,38 @@ struct StepTimes {
     }
 };
 
+// The sticks that bar a cell, marked once over the search's window instead of looked up in the
+// whole dynamite list for every neighbour the search tries.
+class WindowBlockers {
+  public:
+    // Boots walk over the sticks: none bars them.
+    WindowBlockers(const GameState& game, const BotRoute& route, size_t n, bool boots) {
+        if (boots) return;
+        for (const Dynamite& d : game.dynamite) {
+            if (!is_blocking_dynamite(d)) continue;
+            const auto i = route.index_of({cell_of(d.x), cell_of(d.y)});
+            if (!i) continue;
+            if (marks_.empty()) marks_.assign(n, 0);
+            marks_[*i] = 1;
+        }
+    }
+    // `i` is the window index of a cell of the window.
+    [[nodiscard]] bool at(size_t i) const { return !marks_.empty() && marks_[i] != 0; }
+
+  private:
+    std::vector<uint8_t> marks_;
+};
+
+bool floor_for_bot(Cell cell, bool allow_curse) {
+    const uint8_t k = cell.kind();
+    return k == CELL_FLOOR || k == CELL_GOLD ||
+           (k == CELL_ITEM && (allow_curse || cell.item_kind() != ItemKind::Curse));
+}
+
 }  // namespace
 
 bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_curse, bool boots) {
-    const Cell cell = game.cell_at(col, row);
-    const uint8_t k = cell.kind();
-    if (k != CELL_FLOOR && k != CELL_GOLD &&
-        !(k == CELL_ITEM && (allow_curse || cell.item_kind() != ItemKind::Curse)))
-        return false;
+    if (!floor_for_bot(game.cell_at(col, row), allow_curse)) return false;
     if (!boots && blocking_dynamite_at(game, col, row)) return false;
     if (on_campaign_level(game) &&
         (living_boss_covers(game, col, row) || sleeping_mimic_at(game, col, row)))
@@ -98,8 +127,12 @@ bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_c
     return true;
 }
 
-BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
-                   const ThreatMap& threats, bool allow_curse) {
+namespace {
+
+// The search of bot_route; with `stop`, it ends as soon as that window cell is reached (a cell's
+// arrival, once set, is never changed), the other cells left as far as it got.
+BotRoute search(const GameState& game, size_t player, const Mover& mover, const ThreatMap& threats,
+                bool allow_curse, std::optional<CellXY> stop) {
     BotRoute r;
     r.window = threats.window;
     const size_t n =
@@ -119,8 +152,18 @@ BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
     const int32_t dy = mover.y - cell_centre(start.y);
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     const FeatureView features(game);
-    StepTimes steps{
-        game, features, p, t, level && !level->slow_cells.empty(), belts_reversed(game)};
+    StepTimes steps{game, features, p, t, level && !level->slow_cells.empty(), belts_reversed(game),
+                    {}};
+    // bot_can_enter for a cell of the window, with what does not change over the search
+    // worked out once.
+    const WindowBlockers blockers(game, r, n, boots);
+    const bool campaign = on_campaign_level(game);
+    const auto can_enter = [&](CellXY c, size_t i) {
+        if (!floor_for_bot(game.cell_at(c.x, c.y), allow_curse)) return false;
+        if (blockers.at(i)) return false;
+        return !campaign ||
+               !(living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y));
+    };
 
     std::vector<size_t> queue;
     queue.reserve(n);
@@ -144,14 +187,17 @@ BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
         }
     }
 
+    const std::optional<size_t> stop_i = stop ? r.index_of(*stop) : std::nullopt;
+    if (stop && !stop_i) return r;
     for (size_t head = 0; head < queue.size(); ++head) {
+        if (stop_i && r.arrival[*stop_i] != UNREACHED) break;
         const size_t ci = queue[head];
         const CellXY c = r.cell_of_index(ci);
         for (const Direction d : DIRECTIONS) {
             const CellXY nb{c.x + dir_dx(d), c.y + dir_dy(d)};
             const auto ni = r.index_of(nb);
             if (!ni || r.arrival[*ni] != UNREACHED) continue;
-            if (!bot_can_enter(game, nb.x, nb.y, allow_curse, boots)) continue;
+            if (!can_enter(nb, *ni)) continue;
             uint32_t a = 0;
             if (ci == *start_i) {
                 const int32_t lead = std::max(HALF_CELL - along(d, dx, dy), 1);
@@ -181,6 +227,18 @@ BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
         }
     }
     return r;
+}
+
+}  // namespace
+
+BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
+                   const ThreatMap& threats, bool allow_curse) {
+    return search(game, player, mover, threats, allow_curse, std::nullopt);
+}
+
+bool bot_route_reaches(const GameState& game, size_t player, const Mover& mover,
+                       const ThreatMap& threats, bool allow_curse, CellXY target) {
+    return search(game, player, mover, threats, allow_curse, target).reaches(target);
 }
 
 }  // namespace dunavrel_core

@@ -67,4 +67,8 @@ struct BotRoute {
 [[nodiscard]] BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
                                  const ThreatMap& threats, bool allow_curse);
 
+// bot_route(...).reaches(target), the search stopped once it gets there.
+[[nodiscard]] bool bot_route_reaches(const GameState& game, size_t player, const Mover& mover,
+                                     const ThreatMap& threats, bool allow_curse, CellXY target);
+
 }  // namespace dunavrel_core

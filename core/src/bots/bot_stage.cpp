@@ -215,9 +215,10 @@ class Turn {
 
         BotRoute route = bot_route(game_, i_, mover, threats, true);
         const bool curse_near = curse_in_window(game_, window);
-        // The route that keeps off the curses, the same as this one where none lies about.
+        // The route that keeps off the curses, the same as this one where none lies about; asked
+        // for once, last, so that it may take this one over.
         const auto curse_free = [&] {
-            return curse_near ? bot_route(game_, i_, mover, threats, false) : route;
+            return curse_near ? bot_route(game_, i_, mover, threats, false) : std::move(route);
         };
         const uint32_t own_danger = danger_from_at(threats, own);
         std::optional<uint32_t> best_safe;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/src/bots/bot_route.hpp"
 #include "core/src/bots/cell_tests.hpp"
 #include "core/src/bots/threat_map.hpp"
+#include "core/src/bots/threat_sources.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/step.hpp"
@@ -53,11 +55,13 @@ class StuckWatch {
 
     // After a step: gives a description of the first bot stuck for STUCK_TICKS, else "".
     std::string check(const GameState& g) {
+        // What threatens every bot alike is built once a step, for the first bot that needs it.
+        std::optional<std::vector<CellThreat>> shared;
         for (size_t i = 0; i < g.players.size(); ++i) {
             const PlayerState& p = g.players[i];
             const CellXY own{cell_of(p.x), cell_of(p.y)};
             // Only a bot that has not left its cell needs its route looked at.
-            if (own != cell_[i] || !watched(g, i, own)) {
+            if (own != cell_[i] || !watched(g, i, own, shared)) {
                 ticks_[i] = 0;
                 cell_[i] = own;
                 continue;
@@ -74,7 +78,8 @@ class StuckWatch {
     }
 
   private:
-    static bool watched(const GameState& g, size_t i, CellXY own) {
+    static bool watched(const GameState& g, size_t i, CellXY own,
+                        std::optional<std::vector<CellThreat>>& shared) {
         const PlayerState& p = g.players[i];
         if (!p.alive || p.is_human() || p.stun_ticks != 0 || p.holding.tag != 0 ||
             p.ground != Ground::OnFloor || p.disconnected != 0)
@@ -84,9 +89,11 @@ class StuckWatch {
         const BotGoal& goal = p.bot_memory.goal;
         if (goal.kind == GOAL_NONE || CellXY{goal.col, goal.row} == own) return false;
         const ThreatWindow window = bot_window(g, own);
-        const ThreatMap threats = build_threat_map(g, i, std::nullopt, window, bot_profile(g, i));
-        const BotRoute route = bot_route(g, i, {p.x, p.y, player_speed_at(g, p)}, threats, true);
-        return route.reaches({goal.col, goal.row});
+        if (!shared) shared = bot_independent_threats(g);
+        const ThreatMap threats =
+            build_threat_map(g, i, std::nullopt, window, bot_profile(g, i), *shared);
+        return bot_route_reaches(g, i, {p.x, p.y, player_speed_at(g, p)}, threats, true,
+                                 {goal.col, goal.row});
     }
 
     std::vector<CellXY> cell_;
