@@ -61,12 +61,22 @@ struct StepTimes {
     bool belts_reversed = false;
     // The player, moved over the cells to read its speed there; copied only where water slows it.
     std::optional<PlayerState> walker;
+    // Off a campaign level the speed on a cell depends only on whether it is water: each of
+    // the two is read once (0 until then).
+    uint32_t dry_ticks = 0;
+    uint32_t wet_ticks = 0;
 
-    uint32_t water_ticks(CellXY c) {
+    uint32_t speed_ticks(CellXY c) {
         if (!walker) walker.emplace(player);
         walker->x = cell_centre(c.x);
         walker->y = cell_centre(c.y);
         return ticks_per_cell(player_speed_at(game, *walker));
+    }
+    uint32_t water_ticks(CellXY c) {
+        if (std::holds_alternative<LevelState>(game.mode_state)) return speed_ticks(c);
+        uint32_t& known = features.at(c.x, c.y).tag == FeatureTag::Water ? wet_ticks : dry_ticks;
+        if (known == 0) known = speed_ticks(c);
+        return known;
     }
     uint32_t trick_ticks(ArenaIndex trick, CellXY c, Direction d) {
         if (trick == ArenaIndex::Alagada) return water_ticks(c);
@@ -153,7 +163,7 @@ BotRoute search(const GameState& game, size_t player, const Mover& mover, const 
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     const FeatureView features(game);
     StepTimes steps{game, features, p, t, level && !level->slow_cells.empty(), belts_reversed(game),
-                    {}};
+                    {},   0,        0};
     // bot_can_enter for a cell of the window, with what does not change over the search
     // worked out once.
     const WindowBlockers blockers(game, r, n, boots);
