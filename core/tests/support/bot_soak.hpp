@@ -10,6 +10,7 @@
 #include "core/src/bots/bot_profile.hpp"
 #include "core/src/bots/bot_route.hpp"
 #include "core/src/bots/cell_tests.hpp"
+#include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/bots/threat_sources.hpp"
 #include "core/src/game.hpp"
@@ -55,8 +56,9 @@ class StuckWatch {
 
     // After a step: gives a description of the first bot stuck for STUCK_TICKS, else "".
     std::string check(const GameState& g) {
-        // What threatens every bot alike is built once a step, for the first bot that needs it.
-        std::optional<std::vector<CellThreat>> shared;
+        // What threatens every bot alike and the dynamite's forecast are built once a step, for
+        // the first bot that needs them.
+        std::optional<Senses> shared;
         for (size_t i = 0; i < g.players.size(); ++i) {
             const PlayerState& p = g.players[i];
             const CellXY own{cell_of(p.x), cell_of(p.y)};
@@ -78,8 +80,13 @@ class StuckWatch {
     }
 
   private:
-    static bool watched(const GameState& g, size_t i, CellXY own,
-                        std::optional<std::vector<CellThreat>>& shared) {
+    struct Senses {
+        explicit Senses(const GameState& g) : threats(bot_independent_threats(g)), forecast(g) {}
+        std::vector<CellThreat> threats;
+        DynamiteForecast forecast;
+    };
+
+    static bool watched(const GameState& g, size_t i, CellXY own, std::optional<Senses>& shared) {
         const PlayerState& p = g.players[i];
         if (!p.alive || p.is_human() || p.stun_ticks != 0 || p.holding.tag != 0 ||
             p.ground != Ground::OnFloor || p.disconnected != 0)
@@ -89,9 +96,9 @@ class StuckWatch {
         const BotGoal& goal = p.bot_memory.goal;
         if (goal.kind == GOAL_NONE || CellXY{goal.col, goal.row} == own) return false;
         const ThreatWindow window = bot_window(g, own);
-        if (!shared) shared = bot_independent_threats(g);
-        const ThreatMap threats =
-            build_threat_map(g, i, std::nullopt, window, bot_profile(g, i), *shared);
+        if (!shared) shared.emplace(g);
+        const ThreatMap threats = build_threat_map(g, i, std::nullopt, window, bot_profile(g, i),
+                                                   shared->threats, &shared->forecast);
         return bot_route_reaches(g, i, {p.x, p.y, player_speed_at(g, p)}, threats, true,
                                  {goal.col, goal.row});
     }
