@@ -251,7 +251,7 @@ class Turn {
             stale_remote(no_safe_cell);
             return;
         }
-        standing_turn(profile, mover, own, window, threats, zone, t, curse_free());
+        standing_turn(profile, mover, own, window, threats, zone, t, curse_near, curse_free());
         stale_remote(no_safe_cell);
     }
 
@@ -283,8 +283,9 @@ class Turn {
 
     void standing_turn(const BotProfile& profile, const Mover& mover, CellXY own,
                        const ThreatWindow& window, const ThreatMap& threats, const ZoneView& zone,
-                       uint32_t t, BotRoute route) {
-        if (on_campaign_level(game_)) {
+                       uint32_t t, bool curse_near, BotRoute route) {
+        // Without a curse about, `route` is already the one that may pick curses up.
+        if (curse_near && on_campaign_level(game_)) {
             const std::vector<CellXY> goals = level_goal_cells(game_, i_);
             if (!goals.empty() && !any_goal_cell_reached(goals, own, route))
                 route = bot_route(game_, i_, mover, threats, true);
