@@ -37,36 +37,50 @@ bool packable(const render::Image& image) {
            image.data.size() == size_t{image.width} * image.height * 4;
 }
 
-Kept pack(const render::Image& image) {
-    Kept kept;
-    kept.header.width = image.width;
-    kept.header.height = image.height;
-    kept.header.format = image.format;
-    kept.header.sampler = image.sampler;
+// The stretches of an image worth keeping: first pixel and count of each.
+std::vector<std::pair<size_t, size_t>> stretches_of(const render::Image& image) {
     const size_t n = image.data.size() / 4;
-    std::vector<uint32_t> all(n);
-    std::memcpy(all.data(), image.data.data(), n * 4);
+    const auto clear = [&](size_t i) {
+        uint32_t v = 0;
+        std::memcpy(&v, image.data.data() + i * 4, 4);
+        return v == 0;
+    };
+    std::vector<std::pair<size_t, size_t>> out;
     size_t i = 0;
     while (i < n) {
-        while (i < n && all[i] == 0) ++i;
+        while (i < n && clear(i)) ++i;
         if (i == n) break;
         const size_t first = i;
         size_t end = i;
         size_t zeros = 0;
         for (; i < n; ++i) {
-            if (all[i] != 0) {
+            if (!clear(i)) {
                 zeros = 0;
                 end = i + 1;
             } else if (++zeros >= MIN_GAP) {
                 break;
             }
         }
-        kept.stretches.emplace_back(first, end - first);
-        kept.pixels.insert(kept.pixels.end(), all.begin() + static_cast<ptrdiff_t>(first),
-                           all.begin() + static_cast<ptrdiff_t>(end));
+        out.emplace_back(first, end - first);
     }
-    kept.pixels.shrink_to_fit();
-    kept.stretches.shrink_to_fit();
+    return out;
+}
+
+Kept pack(const render::Image& image) {
+    Kept kept;
+    kept.header.width = image.width;
+    kept.header.height = image.height;
+    kept.header.format = image.format;
+    kept.header.sampler = image.sampler;
+    kept.stretches = stretches_of(image);
+    size_t total = 0;
+    for (const auto& [first, count] : kept.stretches) total += count;
+    kept.pixels.resize(total);
+    size_t at = 0;
+    for (const auto& [first, count] : kept.stretches) {
+        std::memcpy(kept.pixels.data() + at, image.data.data() + first * 4, count * 4);
+        at += count;
+    }
     return kept;
 }
 
