@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "client/src/assets/page_stream.hpp"
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::assets::cave_texture {
@@ -10,7 +11,7 @@ namespace dunavrel_client::assets::cave_texture {
 namespace render = dunavrel_engine::render;
 
 render::Handle<render::Image> load(render::Assets<render::Image>& images) {
-    auto decoded = render::decode_webp(webp_bytes());
+    auto decoded = decode_embedded(webp_bytes());
     DUNAVREL_ENGINE_CHECK(decoded.has_value(), "textura da caverna WebP embutida é válida: {}",
                           decoded ? std::string() : decoded.error().message);
     decoded->sampler.address_u = render::AddressMode::Repeat;

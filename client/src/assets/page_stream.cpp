@@ -2,9 +2,29 @@
 #include "client/src/assets/page_stream.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace dunavrel_client::assets {
+
+namespace {
+
+DecodeResult decode_webp_file(std::span<const uint8_t> webp) {
+    return dunavrel_engine::render::decode_webp(webp);
+}
+
+constinit std::atomic<EmbeddedDecoder> embedded_decoder{&decode_webp_file};
+
+}  // namespace
+
+DecodeResult decode_embedded(std::span<const uint8_t> webp) {
+    return embedded_decoder.load(std::memory_order_acquire)(webp);
+}
+
+void set_embedded_decoder(EmbeddedDecoder decoder) {
+    embedded_decoder.store(decoder != nullptr ? decoder : &decode_webp_file,
+                           std::memory_order_release);
+}
 
 PageStream::PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap)
     : jobs_(std::move(jobs)),
@@ -54,7 +74,7 @@ void PageStream::work() {
             if (stop_) return;
             job = jobs_[next_++];
         }
-        DecodeResult image = dunavrel_engine::render::decode_webp(job.webp);
+        DecodeResult image = decode_embedded(job.webp);
         {
             std::lock_guard lock(mutex_);
             ready_.push_back(DecodedPage{job.page, std::move(image)});

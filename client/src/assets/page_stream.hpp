@@ -19,6 +19,16 @@ namespace dunavrel_client::assets {
 using DecodeResult =
     std::expected<dunavrel_engine::render::Image, dunavrel_engine::render::DecodeError>;
 
+// Decodes one of the program's embedded pictures (an atlas page, the cave texture, a lobby
+// background) for the page stream and the cave texture, always with bytes that live for the
+// whole run (`load_embedded_webp`, which takes any bytes, decodes them itself). The decoder is
+// `render::decode_webp` unless a process that starts many worlds from the same pictures (a test
+// binary) puts in one that keeps what it decoded; that one is set before any world starts and
+// must be safe to call from several workers at once.
+using EmbeddedDecoder = DecodeResult (*)(std::span<const uint8_t> webp);
+DecodeResult decode_embedded(std::span<const uint8_t> webp);
+void set_embedded_decoder(EmbeddedDecoder decoder);
+
 struct DecodedPage {
     size_t page = 0;
     DecodeResult image;
