@@ -82,6 +82,9 @@ size_t overlays(engine::World& world) {
 TEST(CrateShots, TheOverlayOverTheMenuAndTheTrophyRoad) {
     MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
     driver.frame();
+    // What is checked is what the world holds: of the frames after the first only the last is
+    // drawn.
+    driver.drawing(false);
     sign_in(driver.world());
     open_road(driver.world());
     driver.frames(42);
@@ -100,7 +103,9 @@ TEST(CrateShots, TheOverlayOverTheMenuAndTheTrophyRoad) {
     result.race = api::Race::Esqueleto;
     apply_open_crate_result(driver.world(), result);
     driver.world().flush();
-    driver.frames(20);
+    driver.frames(19);
+    driver.drawing(true);
+    driver.frame();
     EXPECT_EQ(overlays(driver.world()), 1u);
 }
 
@@ -108,12 +113,15 @@ TEST(CrateShots, TheCrateOfferAmongTheResults) {
     MatchDriver driver(
         {{{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_SEED", "77"}}, true, std::nullopt});
     driver.frame();
+    driver.drawing(false);
     sign_in(driver.world());
     driver.start_match();
     driver.frames(5);
     driver.world().resource_mut<session::Match>().bypass().game.phase =
         dunavrel_core::MatchPhase::match_over(dunavrel_core::OptSlot::some(0));
-    driver.frames(60);
+    driver.frames(59);
+    driver.drawing(true);
+    driver.frame();
     size_t offers = 0;
     driver.world().query<const results::CrateOption>().each(
         [&](const results::CrateOption&) { ++offers; });

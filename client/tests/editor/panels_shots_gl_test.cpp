@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "client/src/assets/assets.hpp"
@@ -136,11 +137,18 @@ TEST(EditorShotsGl, IconSheet) {
 // ---- The main panel over a map picture.
 
 struct PanelShot {
-    Shots shots;
+    std::optional<Shots> own;
+    Shots& shots;
     Editor editor;
     view::Frame frame;
     float scroll = 0.0f;  // of the open page
-    PanelShot(uint32_t width, uint32_t height, float scale, bool touch) : shots(width, height) {
+    engine::Entity root{};
+    PanelShot(uint32_t width, uint32_t height, float scale, bool touch)
+        : PanelShot(nullptr, width, height, scale, touch) {}
+    // On the window of `on` when given (its size), else on a window of its own.
+    PanelShot(Shots* on, uint32_t width, uint32_t height, float scale, bool touch)
+        : own(on == nullptr ? std::optional<Shots>(std::in_place, width, height) : std::nullopt),
+          shots(on == nullptr ? *own : *on) {
         FrameInputs in;
         in.screen = {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
         in.window = in.screen;
@@ -183,14 +191,16 @@ struct PanelShot {
         full.width = ui::Val::percent(100.0f);
         full.height = ui::Val::percent(100.0f);
         engine::Commands commands = w.commands();
-        commands.spawn(full).with_children([&](ChildCommands& root) {
-            ui::Node map = box(cell * doc.map.width, cell * doc.map.height);
-            map.position_type = ui::PositionType::Absolute;
-            map.left = ui::Val::px(cx - doc.view_centre[0] * cell);
-            map.top = ui::Val::px(cy - doc.view_centre[1] * cell);
-            root.spawn(map, ui::ImageNode::from(handle));
-            panels::build_editor_main_panel(root, ctx, scroll);
-        });
+        root = commands.spawn(full)
+                   .with_children([&](ChildCommands& under) {
+                       ui::Node map = box(cell * doc.map.width, cell * doc.map.height);
+                       map.position_type = ui::PositionType::Absolute;
+                       map.left = ui::Val::px(cx - doc.view_centre[0] * cell);
+                       map.top = ui::Val::px(cy - doc.view_centre[1] * cell);
+                       under.spawn(map, ui::ImageNode::from(handle));
+                       panels::build_editor_main_panel(under, ctx, scroll);
+                   })
+                   .id();
         w.flush();
         if (magnifier) {
             w.insert_resource(editor);
@@ -199,6 +209,12 @@ struct PanelShot {
             ASSERT_TRUE(w.run_system_cached<&update_magnifier>().has_value());
         }
         shots.save(name);
+    }
+    // Takes the picture's panel and map away again, for the next picture on the same window.
+    void clear() {
+        World& w = shots.app.world();
+        w.despawn(root);
+        w.flush();
     }
 };
 
@@ -276,9 +292,11 @@ TEST(EditorShotsGl, Pages) {
         {"editor-page-5.png", dialog::TestRun{}},
         {"editor-page-6.png", dialog::Publish{false, std::nullopt, 0b101, 2}},
     };
+    // One window for all six: each page is drawn alone on it, as on a window of its own.
+    Shots window(1440, 810);
+    if (!window.has_display()) GTEST_SKIP() << "no GL display";
     for (const Page& page : pages) {
-        PanelShot shot(1440, 810, 3.0f, false);
-        if (!shot.shots.has_display()) GTEST_SKIP() << "no GL display";
+        PanelShot shot(&window, 1440, 810, 3.0f, false);
         shot.editor.doc =
             new_editor_document(1, "Gruta Funda", "Two ways round the crystal.", own_arena_map());
         EditorDocument& doc = *shot.editor.doc;
@@ -295,6 +313,7 @@ TEST(EditorShotsGl, Pages) {
         }
         shot.editor.modal = page.modal;
         shot.draw(page.name);
+        shot.clear();
     }
 }
 

@@ -24,11 +24,19 @@ std::size_t count_roots(engine::World& world) {
 
 TEST(MenuScreensGl, TheMenuShowsOneScreenAndLeavingRemovesIt) {
     MatchDriver driver({{{"KOVARN_WINDOW", "640x360"}}, true, std::nullopt});
-    driver.frames(20);
+    // What is checked is what the world holds: the last frame on each side of the start is
+    // drawn, the others only stepped.
+    driver.drawing(false);
+    driver.frames(19);
+    driver.drawing(true);
+    driver.frame();
     EXPECT_EQ(count_roots(driver.world()), 1u);
     EXPECT_EQ(count_footers(driver.world()), 1u);
+    driver.drawing(false);
     driver.start_match();
-    driver.frames(2);
+    driver.frame();
+    driver.drawing(true);
+    driver.frame();
     EXPECT_EQ(count_roots(driver.world()), 0u);
 }
 

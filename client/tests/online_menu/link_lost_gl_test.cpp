@@ -37,6 +37,9 @@ TEST(LinkLostGl, TheHomeScreenTellsOfTheLossAndItsScreensStillOpen) {
 
     MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
     driver.frame();
+    // What is checked is what the world holds: of the frames after the first only the last is
+    // drawn.
+    driver.drawing(false);
     driver.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
     {
         auto net = driver.world().resource_mut<net::Net>();
@@ -68,7 +71,9 @@ TEST(LinkLostGl, TheHomeScreenTellsOfTheLossAndItsScreensStillOpen) {
     menu::leave_menu_screen(driver.world());
     driver.frames(2);
     menu::apply_menu_action(driver.world(), menu::row_of(menu::MenuRowKind::Options), 1, true);
-    driver.frames(2);
+    driver.frame();
+    driver.drawing(true);
+    driver.frame();
     EXPECT_EQ(screen(driver), menu::screen_number(menu::ScreenKind::OptionsScreen));
 }
 

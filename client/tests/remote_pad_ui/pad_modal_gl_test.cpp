@@ -195,9 +195,13 @@ TEST(PadModalGl, APortraitTouchWindowLaysTheModalCompact) {
         std::map<std::string, std::string> env{{"KOVARN_WINDOW", c.window}};
         if (c.touch) env["KOVARN_TOUCH"] = "1";
         MatchDriver driver({env, true, std::nullopt});
+        // What is checked is the layout: of the frames only the last is drawn.
+        driver.drawing(false);
         driver.frames(30);
         host(driver.world(), LINK);
-        driver.frames(3);
+        driver.frames(2);
+        driver.drawing(true);
+        driver.frame();
         engine::World& world = driver.world();
         const auto canvas = static_cast<uint32_t>(world.resource<ui::UiSurface>().size.width);
         const PadModalSize size = pad_modal_size(canvas);

@@ -20,6 +20,7 @@
 #include "core/src/units.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -54,9 +55,15 @@ struct ArenaSceneGl : ::testing::Test {
         world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
         app.update();
     }
-    // Frames enough for the entry fade, the item pops and the page uploads to be over.
+    // Frames enough for the entry fade, the item pops and the page uploads to be over: 25 fixed
+    // steps, the first frame of one step (where what the match shows first appears, as in
+    // frames of one step each), then two of twelve; what the 23 frames between would draw no
+    // check reads.
     void settle() {
-        for (int i = 0; i < 25; ++i) app.update();
+        engine::update_by(app, engine::FIXED_TIMESTEP);
+        engine::update_by(app, 12 * engine::FIXED_TIMESTEP);
+        engine::update_by(app, 12 * engine::FIXED_TIMESTEP);
+        engine::use_fixed_step(world());
     }
     er::CapturedImage scene() {
         const auto& targets = world().resource<camera::RenderTargets>();

@@ -33,7 +33,8 @@ TEST_F(BossSceneGl, TheBossSlotLandsOnItsSnappedPoint) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
     start();
     set_effects(settings::EffectsLevel::Minimal);
-    const er::CapturedImage empty = scene(240);
+    pass(240);
+    const er::CapturedImage empty = scene(0);
     const core::BossState boss = heart_at(8, 6);
     level().boss = boss;
     world().resource_mut<session::Match>().bypass().game.tick = 0;

@@ -35,7 +35,8 @@ TEST_F(EnemySceneGl, TheBodyLandsOnItsCellAndTheFlashBrightensWithoutClamping) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
     start();
     set_effects(settings::EffectsLevel::Minimal);
-    const er::CapturedImage empty = scene(240);
+    pass(240);
+    const er::CapturedImage empty = scene(0);
     level().enemies = {mole_at(5, 5)};
     const er::CapturedImage with = scene(1);
     ASSERT_EQ(empty.width, with.width);

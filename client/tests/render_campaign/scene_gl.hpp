@@ -23,6 +23,7 @@
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -75,6 +76,16 @@ struct CampaignSceneGl : ::testing::Test {
     }
     void set_effects(settings::EffectsLevel e) {
         world().resource_mut<settings::Settings>()->effects = e;
+    }
+    // `ticks` fixed steps of the game in frames of twelve steps each (so no fraction of a step
+    // is left over to draw between two), then frames of one step again: the level stands where
+    // as many one-step frames leave it, with a twelfth of their drawing.
+    void pass(int ticks) {
+        constexpr int STEPS = 12;
+        for (; ticks >= STEPS; ticks -= STEPS)
+            engine::update_by(app, STEPS * engine::FIXED_TIMESTEP);
+        engine::use_fixed_step(world());
+        for (; ticks > 0; --ticks) app.update();
     }
     // After `frames` frames: enough for the entry fade, the page uploads and the camera's ease
     // to be over.
