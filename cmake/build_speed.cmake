@@ -55,9 +55,8 @@ option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 # of values "maybe used uninitialized" inside std::optional's comparison and string equality
 # where every path sets them (a camera system, an editor batch, the room maps); that one warning
 # is left out of the client's libraries in this build, -Wuninitialized (a value surely used unset)
-# stays. The engine's precompiled header, compiled at -O3, still serves them: GCC takes a header
-# precompiled at another optimisation level but -O0, and the code it generates follows the
-# file's own level.
+# stays. They get the engine's precompiled header and the wide one compiled at this level too
+# (cmake/precompiled_headers.cmake), while the engine's own files keep theirs at -O3.
 # The game that `make run` builds is not a CI build and keeps the release flags.
 set(DUNAVREL_CI_CLIENT_OPTIMISATION "-Og;-Wno-maybe-uninitialized" CACHE STRING
     "Optimisation of the client's libraries and programs in the CI build (empty: the build type's)")
