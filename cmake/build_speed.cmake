@@ -127,6 +127,15 @@ function(dunavrel_ci_core_optimisation)
     endforeach()
 endfunction()
 
+# The test tools, whose speed the tests barely notice (the online stand-in, its server and
+# Beast's code under them): at -O1, and at -Og in the CI build, where the client's WebSocket link,
+# which shares Beast's precompiled header with them, is compiled at -Og too (the stand-in's and
+# Beast's eight files took 62 CPU s, the program's at -O3 and the rest at -O1, and 45 at -Og).
+set(DUNAVREL_TEST_TOOL_OPTIMISATION -O1)
+if(DUNAVREL_CI AND NOT DUNAVREL_FUZZ)
+    set(DUNAVREL_TEST_TOOL_OPTIMISATION -Og)
+endif()
+
 # Batches and optimises every test binary defined in `dir` and below.
 function(dunavrel_speed_up_tests dir)
     dunavrel_collect_targets(targets ${dir})
