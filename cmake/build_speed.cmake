@@ -55,9 +55,8 @@ option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 # of values "maybe used uninitialized" inside std::optional's comparison and string equality
 # where every path sets them (a camera system, an editor batch, the room maps); that one warning
 # is left out of the client's libraries in this build, -Wuninitialized (a value surely used unset)
-# stays. The engine's precompiled header, compiled at -O3, still serves them: GCC takes a header
-# precompiled at another optimisation level but -O0, and the code it generates follows the
-# file's own level.
+# stays. They get the engine's precompiled header and the wide one compiled at this level too
+# (cmake/precompiled_headers.cmake), while the engine's own files keep theirs at -O3.
 # The game that `make run` builds is not a CI build and keeps the release flags.
 set(DUNAVREL_CI_CLIENT_OPTIMISATION "-Og;-Wno-maybe-uninitialized" CACHE STRING
     "Optimisation of the client's libraries and programs in the CI build (empty: the build type's)")
@@ -127,6 +126,15 @@ function(dunavrel_ci_core_optimisation)
         target_compile_options(${t} PRIVATE ${DUNAVREL_CI_CORE_OPTIMISATION})
     endforeach()
 endfunction()
+
+# The test tools, whose speed the tests barely notice (the online stand-in, its server and
+# Beast's code under them): at -O1, and at -Og in the CI build, where the client's WebSocket link,
+# which shares Beast's precompiled header with them, is compiled at -Og too (the stand-in's and
+# Beast's eight files took 62 CPU s, the program's at -O3 and the rest at -O1, and 45 at -Og).
+set(DUNAVREL_TEST_TOOL_OPTIMISATION -O1)
+if(DUNAVREL_CI AND NOT DUNAVREL_FUZZ)
+    set(DUNAVREL_TEST_TOOL_OPTIMISATION -Og)
+endif()
 
 # Batches and optimises every test binary defined in `dir` and below.
 function(dunavrel_speed_up_tests dir)

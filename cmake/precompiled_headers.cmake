@@ -6,7 +6,9 @@
 #
 #   dunavrel_precompile_headers(LAYER <name> DIRECTORIES <dir>... [HEADERS <header>...]
 #                               [LINK <library>...]
-#                               [WIDE_FOR <library> WIDE_HEADERS <header>...])
+#                               [LIGHT_DIRECTORIES <dir>... LIGHT_OPTIMISATION <flag>...]
+#                               [WIDE_FOR <library> WIDE_HEADERS <header>...
+#                                [WIDE_SHARED_BY_TESTS]])
 #
 # gives each library and executable defined in the directories (and below) the layer's
 # precompiled header, the tests (targets linking GoogleTest) one with gtest added. HEADERS are
@@ -14,6 +16,13 @@
 # (a header is only reused under the flags it was compiled with). The headers are compiled in
 # two small targets of their own, so no target waits for another one to build. Off with
 # -DDUNAVREL_PCH=OFF.
+#
+# A header is best compiled at the optimisation level of the files that use it: GCC takes one
+# compiled at another level (but -O0), and the file then costs more (a client test batch at -Og
+# took 13.5 s with a header compiled at -O3, 11.1 with one at -Og; a core file at -O1 5-8 % more
+# with the core's header at -O3). The libraries and programs of LIGHT_DIRECTORIES, compiled at
+# LIGHT_OPTIMISATION, get a copy of the layer's header compiled so; the tests' header is compiled
+# as the tests are (DUNAVREL_TEST_OPTIMISATION).
 #
 # WIDE_FOR names a library whose users get a wider header, with WIDE_HEADERS added (again one
 # for the libraries and programs, one for the tests), compiled under the flags of what WIDE_FOR
@@ -24,7 +33,11 @@
 # only pays in files that include most of it: the users of WIDE_FOR, whose headers include it
 # (the layering check keeps a module's includes to the modules it links). Those are the targets
 # that link WIDE_FOR, or a library that links it publicly, but not a library of test fixtures
-# (it links every module for its tests, and includes few of their headers itself).
+# (it links every module for its tests, and includes few of their headers itself). The wide
+# header is compiled at LIGHT_OPTIMISATION when WIDE_FOR is in LIGHT_DIRECTORIES.
+# WIDE_SHARED_BY_TESTS gives the tests among its users the libraries' wide header, without
+# gtest, which each of their files then parses itself: for when the tests are compiled at the
+# wide header's level, and one header's compile costs more than their parses of gtest.h.
 
 option(DUNAVREL_PCH "Precompile the common headers" ON)
 
@@ -142,10 +155,14 @@ function(dunavrel_pch_anchor anchor link headers)
     endif()
 endfunction()
 
-function(dunavrel_pch_anchors lib_anchor test_anchor link headers)
+function(dunavrel_pch_anchors lib_anchor test_anchor link headers optimisation)
     dunavrel_pch_anchor(${lib_anchor} "${link}" "${DUNAVREL_PCH_STD_HEADERS};${headers}")
-    # The fuzz build has no tests.
-    if(TARGET GTest::gtest)
+    if(optimisation)
+        target_compile_options(${lib_anchor} PRIVATE ${optimisation})
+    endif()
+    # The fuzz build has no tests, and a layer whose tests share the libraries' header has no
+    # header of its own for them.
+    if(TARGET GTest::gtest AND test_anchor)
         dunavrel_pch_anchor(${test_anchor} "${link};GTest::gtest"
                             "${DUNAVREL_PCH_STD_HEADERS};${headers};<gtest/gtest.h>")
         # Compiled as the test files are (cmake/build_speed.cmake).
@@ -160,8 +177,9 @@ function(dunavrel_precompile_headers)
     if(NOT DUNAVREL_PCH)
         return()
     endif()
-    cmake_parse_arguments(PCH "" "LAYER;WIDE_FOR" "DIRECTORIES;HEADERS;LINK;WIDE_HEADERS"
-                          ${ARGN})
+    cmake_parse_arguments(PCH "WIDE_SHARED_BY_TESTS" "LAYER;WIDE_FOR"
+        "DIRECTORIES;HEADERS;LINK;WIDE_HEADERS;LIGHT_DIRECTORIES;LIGHT_OPTIMISATION"
+        ${ARGN})
     set(all)
     foreach(dir IN LISTS PCH_DIRECTORIES)
         dunavrel_collect_compiled_targets(found ${CMAKE_SOURCE_DIR}/${dir})
@@ -170,15 +188,35 @@ function(dunavrel_precompile_headers)
 
     set(lib_anchor dunavrel_pch_${PCH_LAYER})
     set(test_anchor dunavrel_pch_${PCH_LAYER}_tests)
-    dunavrel_pch_anchors(${lib_anchor} ${test_anchor} "${PCH_LINK}" "${PCH_HEADERS}")
+    dunavrel_pch_anchors(${lib_anchor} ${test_anchor} "${PCH_LINK}" "${PCH_HEADERS}" "")
+    # The libraries and programs of LIGHT_DIRECTORIES, compiled at LIGHT_OPTIMISATION, get the
+    # layer's header compiled so as well.
+    set(light)
+    foreach(dir IN LISTS PCH_LIGHT_DIRECTORIES)
+        dunavrel_collect_compiled_targets(found ${CMAKE_SOURCE_DIR}/${dir})
+        list(APPEND light ${found})
+    endforeach()
+    if(light)
+        set(light_anchor dunavrel_pch_${PCH_LAYER}_light)
+        dunavrel_pch_anchors(${light_anchor} "" "${PCH_LINK}" "${PCH_HEADERS}"
+                             "${PCH_LIGHT_OPTIMISATION}")
+    endif()
     if(PCH_WIDE_FOR)
         set(wide_anchor dunavrel_pch_${PCH_LAYER}_wide)
         set(wide_test_anchor dunavrel_pch_${PCH_LAYER}_wide_tests)
+        if(PCH_WIDE_SHARED_BY_TESTS)
+            set(wide_test_anchor "")
+        endif()
         # WIDE_FOR's own headers build on what it links; the library itself would be a cycle.
         get_target_property(wide_links ${PCH_WIDE_FOR} LINK_LIBRARIES)
-        dunavrel_pch_anchors(${wide_anchor} ${wide_test_anchor}
+        # Its users are compiled as WIDE_FOR is.
+        set(wide_optimisation)
+        if(PCH_WIDE_FOR IN_LIST light)
+            set(wide_optimisation ${PCH_LIGHT_OPTIMISATION})
+        endif()
+        dunavrel_pch_anchors(${wide_anchor} "${wide_test_anchor}"
                              "${PCH_LINK};${wide_links}"
-                             "${PCH_HEADERS};${PCH_WIDE_HEADERS}")
+                             "${PCH_HEADERS};${PCH_WIDE_HEADERS}" "${wide_optimisation}")
     endif()
 
     foreach(t IN LISTS all)
@@ -213,12 +251,16 @@ function(dunavrel_precompile_headers)
             endif()
         endif()
         get_target_property(links ${t} LINK_LIBRARIES)
-        if(links MATCHES "GTest::" AND wide)
+        if(links MATCHES "GTest::" AND wide AND PCH_WIDE_SHARED_BY_TESTS)
+            target_precompile_headers(${t} REUSE_FROM ${wide_anchor})
+        elseif(links MATCHES "GTest::" AND wide)
             target_precompile_headers(${t} REUSE_FROM ${wide_test_anchor})
         elseif(links MATCHES "GTest::")
             target_precompile_headers(${t} REUSE_FROM ${test_anchor})
         elseif(wide)
             target_precompile_headers(${t} REUSE_FROM ${wide_anchor})
+        elseif(t IN_LIST light)
+            target_precompile_headers(${t} REUSE_FROM ${light_anchor})
         else()
             target_precompile_headers(${t} REUSE_FROM ${lib_anchor})
         endif()
