@@ -113,6 +113,9 @@ TEST(KeeperTest, ALinkLostRightAfterItsWelcomeOpensAgainOnlyAfterItsShortRetry) 
         ops.start = [&](net::Net& n, uint8_t state) {
             ++opens;
             worker.emplace(net::testing::attach_fake_worker(n, state));
+            // The address the real start would record, so that the Hello may carry the token.
+            if (auto parsed = dunavrel_protocol::parse_address(n.server_url))
+                n.rules.target = *parsed;
         };
         const std::optional<std::string> token = "tok-1";
         const KeeperAccount account{SERVER, token};
