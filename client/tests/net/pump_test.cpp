@@ -2,7 +2,9 @@
 // code, the resume schedule, resumed and lost seats, and the keeper's quiet errors.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/net/net.hpp"
@@ -129,6 +131,71 @@ TEST(Pump, TheEndOfALinkByItsStateAndCloseCode) {
             ASSERT_FALSE(c.events.empty());
             EXPECT_EQ(net.last_error, std::get<NetEvent::Ended>(c.events.back().value).reason)
                 << c.name;
+        }
+    }
+}
+
+// A server that welcomes and drops at once may have both reach the game in one frame: the
+// game must end up where the same two in two frames leave it.
+TEST(Pump, AWelcomeAndTheEndInOneFrameLeaveWhatTheyLeaveInTwo) {
+    const struct {
+        std::string name;
+        bool keeper;
+        bool in_room;
+        std::vector<NetEvent> events;
+        uint8_t state_after;
+        bool short_retry;
+    } cases[] = {
+        {"keeper, no room", true, false, {NetEvent{NetEvent::Welcome{}}}, LINK_IDLE, true},
+        {"player, no room",
+         false,
+         false,
+         {NetEvent{NetEvent::Welcome{}}, ended({DisconnectKind::Lost})},
+         LINK_IDLE,
+         true},
+        {"keeper in a room",
+         true,
+         true,
+         {NetEvent{NetEvent::Welcome{}}, NetEvent{NetEvent::RoomUpdate{}},
+          NetEvent{NetEvent::Reconnecting{}}},
+         LINK_RESUMING,
+         false},
+    };
+    for (const auto& c : cases) {
+        for (const bool one_frame : {true, false}) {
+            const std::string name = c.name + (one_frame ? ", one frame" : ", two frames");
+            Net net;
+            net.keep_open = c.keeper;
+            net.rules.config.name = "Ana";
+            FakeWorker worker = testing::attach_fake_worker(net, LINK_CONNECTING);
+            worker.connected();
+            (void)pump_at(net, 49.9);
+            worker.frame(testing::welcome());
+            if (c.in_room) worker.frame(testing::room_message());
+            std::vector<NetEvent> events;
+            if (!one_frame) {
+                events = pump_at(net, 49.98);
+                EXPECT_EQ(net.welcome_text, std::optional<std::string>("Ana")) << name;
+            }
+            worker.closed();
+            for (NetEvent& e : pump_at(net, 50.0)) events.push_back(std::move(e));
+            // The room's own contents are not what this compares.
+            for (NetEvent& e : events)
+                if (auto* update = std::get_if<NetEvent::RoomUpdate>(&e.value)) *update = {};
+            EXPECT_EQ(events, c.events) << name;
+            EXPECT_FALSE(net.link) << name;
+            EXPECT_FALSE(net.link_up) << name;
+            EXPECT_EQ(net.link_state, c.state_after) << name;
+            EXPECT_EQ(net.rules.account, (std::pair<int64_t, std::string>{5, "Ana"}))
+                << name << ": the account the server named stays";
+            if (c.short_retry) {
+                EXPECT_GE(net.retry_at, 53.0) << name;
+                EXPECT_LT(net.retry_at, 57.0) << name;
+                EXPECT_FALSE(net.welcome_text) << name;
+            } else {
+                EXPECT_EQ(net.next_attempt_at, 50.5) << name;
+            }
+            EXPECT_EQ(net.last_error.has_value(), !c.keeper) << name;
         }
     }
 }

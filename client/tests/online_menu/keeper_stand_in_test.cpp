@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,22 @@ size_t opened(const std::vector<Record>& records) {
     return n;
 }
 
+// The name each welcome the game heard came with, as the link keeps it: on one core the welcome
+// and the drop that follows it may reach the game in the same frame, so the link's own welcome
+// text is already gone when any frame ends.
+struct HeardWelcomes {
+    std::vector<std::optional<std::string>> names;
+};
+
+void hear_welcomes(engine::SystemCtx& ctx) {
+    for (const net::NetEvent& event : ctx.read<net::NetEvent>()) {
+        if (event.kind() != net::EVENT_WELCOME) continue;
+        const auto& account = ctx.resource<net::Net>().rules.account;
+        ctx.resource_mut<HeardWelcomes>()->names.push_back(
+            account ? std::optional<std::string>(account->second) : std::nullopt);
+    }
+}
+
 struct KeeperClient {
     explicit KeeperClient(const std::string& address) {
         app.add_plugins<&engine::headless_plugins>();
@@ -43,6 +60,8 @@ struct KeeperClient {
         app.world().init_resource<online_ui::OnlineUi>();
         app.add_plugin(&net::plugin, "net");
         app.add_systems(engine::Update, engine::system<&keep_server_link>());
+        app.world().init_resource<HeardWelcomes>();
+        app.add_systems(engine::Update, engine::system<&hear_welcomes>());
     }
     ~KeeperClient() { net::close_server_link(*app.world().resource_mut<net::Net>()); }
     const net::Net& net() { return app.world().resource<net::Net>(); }
@@ -65,8 +84,11 @@ TEST(KeeperStandIn, TheLinkOpensByItselfIsDroppedQuietlyAndOpensAgainAfterItsRet
 
     KeeperClient client(stand_in.game_address());
     ASSERT_TRUE(client.frames_until([](engine::World& w) {
-        return w.resource<net::Net>().welcome_text == std::optional<std::string>("Ana");
-    })) << "the server named the player over the keeper's link";
+        return !w.resource<HeardWelcomes>().names.empty();
+    })) << "the keeper's link was welcomed";
+    EXPECT_EQ(client.app.world().resource<HeardWelcomes>().names.front(),
+              std::optional<std::string>("Ana"))
+        << "the server named the player over the keeper's link";
     EXPECT_TRUE(client.net().keep_open);
     for (const Record& r : stand_in.records()) {
         const auto* hello = r.msg ? std::get_if<ClientMsg::Hello>(&r.msg->value) : nullptr;
@@ -75,9 +97,12 @@ TEST(KeeperStandIn, TheLinkOpensByItselfIsDroppedQuietlyAndOpensAgainAfterItsRet
         EXPECT_EQ(hello->name, "Jogador") << "no account loaded yet";
     }
 
-    ASSERT_TRUE(client.frames_until([](engine::World& w) {
-        return w.resource<net::Net>().link_state == net::LINK_IDLE;
-    })) << "the drop reached the link";
+    // The drop may have come in the welcome's own frame; the clock must stay at the loss's.
+    if (client.net().link_state != net::LINK_IDLE) {
+        ASSERT_TRUE(client.frames_until([](engine::World& w) {
+            return w.resource<net::Net>().link_state == net::LINK_IDLE;
+        })) << "the drop reached the link";
+    }
     const double lost = client.clock();
     const double retry = client.net().retry_at;
     EXPECT_FALSE(client.net().last_error) << "a keeper link outside rooms reports no loss";

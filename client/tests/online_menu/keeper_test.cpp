@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/tests/net/pump_support.hpp"
 #include "client/tests/online_menu/start_up_rig.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -97,6 +98,56 @@ TEST(KeeperTest, SigningInOpensTheLinkThatFrameAndSigningOutClosesItTheNext) {
     EXPECT_EQ(rig.net.link_state, net::LINK_IDLE);
     rig.frames_until(rig.now + 100.0);
     EXPECT_EQ(rig.opens(), 1);
+}
+
+// The keeper over the real pump, a frame every 1/60 s: a server that welcomes and drops at once
+// may have both reach the game in one frame, and the link still waits its short retry.
+TEST(KeeperTest, ALinkLostRightAfterItsWelcomeOpensAgainOnlyAfterItsShortRetry) {
+    constexpr double FRAME = 1.0 / 60.0;
+    for (const bool one_frame : {true, false}) {
+        SCOPED_TRACE(one_frame ? "one frame" : "two frames");
+        net::Net net;
+        std::optional<net::testing::FakeWorker> worker;
+        int opens = 0;
+        LinkOps ops;
+        ops.start = [&](net::Net& n, uint8_t state) {
+            ++opens;
+            worker.emplace(net::testing::attach_fake_worker(n, state));
+            // The address the real start would record, so that the Hello may carry the token.
+            if (auto parsed = dunavrel_protocol::parse_address(n.server_url))
+                n.rules.target = *parsed;
+        };
+        const std::optional<std::string> token = "tok-1";
+        const KeeperAccount account{SERVER, token};
+        double now = 100.0;
+        std::vector<net::NetEvent> told;
+        const auto frame = [&] {
+            now += FRAME;
+            for (net::NetEvent& e : net::testing::pump_at(net, now)) told.push_back(std::move(e));
+            apply_keeper_step(net, keeper_step(net, account, now), account, "Zé", now, ops);
+        };
+        frame();
+        ASSERT_EQ(opens, 1);
+        worker->connected();
+        frame();
+        worker->frame(net::testing::welcome());
+        if (!one_frame) frame();
+        worker->closed();
+        frame();
+        const double lost = now;
+        EXPECT_EQ(told, std::vector<net::NetEvent>{net::NetEvent{net::NetEvent::Welcome{}}})
+            << "the menus hear the welcome and nothing of the keeper's loss";
+        EXPECT_EQ(net.link_state, net::LINK_IDLE);
+        EXPECT_FALSE(net.last_error);
+        const double retry = net.retry_at;
+        EXPECT_GE(retry, lost + 3.0);
+        EXPECT_LT(retry, lost + 7.0);
+        while (now + FRAME < retry) frame();
+        EXPECT_EQ(opens, 1) << "no opening before the retry time";
+        frame();
+        EXPECT_EQ(opens, 2) << "the first frame at the retry time opens again";
+        EXPECT_EQ(net.link_state, net::LINK_CONNECTING);
+    }
 }
 
 TEST(KeeperTest, AWorkerThatDoesNotStartLeavesTheLinkDown) {
