@@ -126,15 +126,21 @@ bool floor_for_bot(Cell cell, bool allow_curse) {
            (k == CELL_ITEM && (allow_curse || cell.item_kind() != ItemKind::Curse));
 }
 
+// The rule of bot_can_enter, with the test of a barring stick given: a floor the bot walks, no
+// stick across it, and on a campaign level no living boss's body nor a sleeping mimic.
+template <class StickBars>
+bool enterable(const GameState& game, CellXY c, bool allow_curse, bool campaign,
+               StickBars stick_bars) {
+    if (!floor_for_bot(game.cell_at(c.x, c.y), allow_curse)) return false;
+    if (stick_bars()) return false;
+    return !campaign || !(living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y));
+}
+
 }  // namespace
 
 bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_curse, bool boots) {
-    if (!floor_for_bot(game.cell_at(col, row), allow_curse)) return false;
-    if (!boots && blocking_dynamite_at(game, col, row)) return false;
-    if (on_campaign_level(game) &&
-        (living_boss_covers(game, col, row) || sleeping_mimic_at(game, col, row)))
-        return false;
-    return true;
+    return enterable(game, {col, row}, allow_curse, on_campaign_level(game),
+                     [&] { return !boots && blocking_dynamite_at(game, col, row); });
 }
 
 namespace {
@@ -169,10 +175,7 @@ BotRoute search(const GameState& game, size_t player, const Mover& mover, const 
     const WindowBlockers blockers(game, r, n, boots);
     const bool campaign = on_campaign_level(game);
     const auto can_enter = [&](CellXY c, size_t i) {
-        if (!floor_for_bot(game.cell_at(c.x, c.y), allow_curse)) return false;
-        if (blockers.at(i)) return false;
-        return !campaign ||
-               !(living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y));
+        return enterable(game, c, allow_curse, campaign, [&] { return blockers.at(i); });
     };
 
     std::vector<size_t> queue;
