@@ -23,7 +23,10 @@ namespace render = dunavrel_engine::render;
 constexpr size_t MIN_GAP = 16;  // zero pixels worth leaving out
 
 struct Kept {
-    render::Image header;                              // all but the pixels
+    uint32_t width = 0;
+    uint32_t height = 0;
+    render::ImageFormat format = render::ImageFormat::Rgba8Srgb;
+    render::Sampler sampler;
     std::vector<std::pair<size_t, size_t>> stretches;  // first pixel, count of each one kept
     std::vector<uint32_t> pixels;
 
@@ -68,10 +71,10 @@ std::vector<std::pair<size_t, size_t>> stretches_of(const render::Image& image) 
 
 Kept pack(const render::Image& image) {
     Kept kept;
-    kept.header.width = image.width;
-    kept.header.height = image.height;
-    kept.header.format = image.format;
-    kept.header.sampler = image.sampler;
+    kept.width = image.width;
+    kept.height = image.height;
+    kept.format = image.format;
+    kept.sampler = image.sampler;
     kept.stretches = stretches_of(image);
     size_t total = 0;
     for (const auto& [first, count] : kept.stretches) total += count;
@@ -85,7 +88,11 @@ Kept pack(const render::Image& image) {
 }
 
 render::Image unpack(const Kept& kept) {
-    render::Image image = kept.header;
+    render::Image image;
+    image.width = kept.width;
+    image.height = kept.height;
+    image.format = kept.format;
+    image.sampler = kept.sampler;
     image.data.resize(size_t{image.width} * image.height * 4);
     size_t at = 0;
     for (const auto& [first, count] : kept.stretches) {
