@@ -494,6 +494,7 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
         {"a screenshot asked for",
          [&] { app.world().resource_mut<Screenshots>()->capture(RenderTarget::window()); }},
     };
+    const uint64_t redraws = stats().redraw_requests;
     for (const Case& c : cases) {
         const uint64_t before = stats().frames;
         c.change();
@@ -513,6 +514,8 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
         EXPECT_EQ(stats().frames, drawn) << c.what << ", then nothing";
         EXPECT_EQ(stats().unchanged_frames, unchanged + 1) << c.what << ", then nothing";
     }
+    // The desktop's showing the window again was counted (other windows may add to it).
+    EXPECT_GT(stats().redraw_requests, redraws);
     // The frame that served the screenshot drew the picture the window shows.
     const auto& shots = app.world().resource<Screenshots>().captured;
     ASSERT_EQ(shots.size(), 1u);

@@ -389,26 +389,40 @@ TEST_F(CameraGl, ALightsChangeIsDrawnAroundItAsTheWholeFrameWouldDrawIt) {
     };
     const auto& stats = app.world().resource<render::RenderStats>();
     const uint64_t window = 1440u * 810u;
-    for (const Case& c : cases) {
-        // After a frame shown whole the window shows the next one whole too; from then on the
-        // back buffer holds the picture and a frame drawn in part is shown in part.
-        scenario().lighting.lights[0].intensity += 0.25f;
-        app.update();
-        c.change(scenario().lighting);
-        const uint64_t partial = stats.partial_frames;
-        const uint64_t shown = stats.presented_pixels;
-        const render::CapturedImage part = capture(render::RenderTarget::window());
-        EXPECT_EQ(stats.partial_frames, partial + 1) << c.what;
-        const uint64_t area = stats.presented_pixels - shown;
-        if (c.around_it)
-            EXPECT_LT(area, window / 20) << c.what;
-        else
-            EXPECT_EQ(area, window) << c.what;
-        // A new image draws the next frame whole.
+    // A new image draws the next frame whole.
+    const auto drawn_whole = [&] {
         app.world().resource_mut<render::Assets<render::Image>>()->add(
             render::Image::filled(1, 1, {0, 0, 0, 255}));
-        const render::CapturedImage whole = capture(render::RenderTarget::window());
-        EXPECT_EQ(worst_difference(part, whole), 0) << c.what;
+        return capture(render::RenderTarget::window());
+    };
+    for (const Case& c : cases) {
+        // Another window of the display going away uncovers this one, which is then drawn and
+        // shown whole: a case such a redraw fell into is tried again from where it began.
+        for (int attempt = 0;; ++attempt) {
+            const Lighting start = scenario().lighting;
+            const uint64_t redraws = stats.redraw_requests;
+            // After a frame shown whole the window shows the next one whole too; from then on
+            // the back buffer holds the picture and a frame drawn in part is shown in part.
+            scenario().lighting.lights[0].intensity += 0.25f;
+            app.update();
+            c.change(scenario().lighting);
+            const uint64_t partial = stats.partial_frames;
+            const uint64_t shown = stats.presented_pixels;
+            const render::CapturedImage part = capture(render::RenderTarget::window());
+            if (stats.redraw_requests != redraws && attempt < 3) {
+                scenario().lighting = start;
+                drawn_whole();
+                continue;
+            }
+            EXPECT_EQ(stats.partial_frames, partial + 1) << c.what;
+            const uint64_t area = stats.presented_pixels - shown;
+            if (c.around_it)
+                EXPECT_LT(area, window / 20) << c.what;
+            else
+                EXPECT_EQ(area, window) << c.what;
+            EXPECT_EQ(worst_difference(part, drawn_whole()), 0) << c.what;
+            break;
+        }
     }
 }
 

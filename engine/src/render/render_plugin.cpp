@@ -46,9 +46,11 @@ void render_frame(SystemCtx& ctx) {
     const Renderer::BackBuffer back = !sdl.presents_part()     ? Renderer::BackBuffer::Swap
                                       : sdl.back_buffer_kept() ? Renderer::BackBuffer::CopyKept
                                                                : Renderer::BackBuffer::Copy;
+    const bool redraw = sdl.take_redraw_request();
+    if (redraw) ++ctx.world().resource_mut<RenderStats>().bypass().redraw_requests;
     const bool drawn =
         state->renderer->render(ctx.world(), window.physical_width, window.physical_height,
-                                window.scale_factor, sdl.take_redraw_request(), back);
+                                window.scale_factor, redraw, back);
     // An unchanged picture stays on screen; the loop still keeps the display's beat.
     if (drawn) {
         // The swap (or the copy of the changed parts) hands the picture to the display; with a

@@ -31,6 +31,9 @@ struct RenderStats {
     // Window pixels encoded and shown: the whole window a frame, or only its changed part where
     // the window keeps its picture.
     uint64_t presented_pixels = 0;
+    // Frames drawn whole because the desktop may have dropped what the window showed (another
+    // window that covered it went away, say).
+    uint64_t redraw_requests = 0;
     uint64_t texture_uploads = 0;
     uint64_t target_creations = 0;
     uint64_t material_uploads = 0;
