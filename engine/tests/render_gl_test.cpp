@@ -509,10 +509,17 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
             if (stats().frames == drawn) break;
             drawn = stats().frames;
         }
-        const uint64_t unchanged = stats().unchanged_frames;
-        app.update();
-        EXPECT_EQ(stats().frames, drawn) << c.what << ", then nothing";
-        EXPECT_EQ(stats().unchanged_frames, unchanged + 1) << c.what << ", then nothing";
+        // Then nothing; a frame that another window's going away had drawn again is left out.
+        for (int attempt = 0;; ++attempt) {
+            const uint64_t asked = stats().redraw_requests;
+            const uint64_t unchanged = stats().unchanged_frames;
+            drawn = stats().frames;
+            app.update();
+            if (stats().redraw_requests != asked && attempt < 3) continue;
+            EXPECT_EQ(stats().frames, drawn) << c.what << ", then nothing";
+            EXPECT_EQ(stats().unchanged_frames, unchanged + 1) << c.what << ", then nothing";
+            break;
+        }
     }
     // The desktop's showing the window again was counted (other windows may add to it).
     EXPECT_GT(stats().redraw_requests, redraws);
@@ -633,15 +640,21 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
          [&] { world.get_mut<OrthographicProjection>(picture_camera)->scale = 0.75f; }},
     };
     // The change drawn in part, then the same frame drawn whole, byte for byte alike.
+    // Another window going away on the shared display may have the frame drawn whole, rightly:
+    // then only the pictures are compared.
     const auto expect_part_as_whole = [&](const Case& c) {
         c.change();
         const uint64_t partial = stats().partial_frames;
+        const uint64_t redraws = stats().redraw_requests;
         const CapturedImage part = capture(RenderTarget::window());
-        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn in part";
+        const uint64_t after_part = stats().partial_frames;
+        if (stats().redraw_requests == redraws) {
+            EXPECT_EQ(after_part, partial + 1) << c.what << ": drawn in part";
+        }
         // A new image draws the next frame whole, though it shows nothing new.
         images().add(Image::filled(1, 1, {0, 0, 0, 255}));
         const CapturedImage whole = capture(RenderTarget::window());
-        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn whole";
+        EXPECT_EQ(stats().partial_frames, after_part) << c.what << ": drawn whole";
         ASSERT_EQ(part.rgba.size(), whole.rgba.size()) << c.what;
         size_t differ = 0;
         for (size_t i = 0; i < part.rgba.size(); ++i) differ += part.rgba[i] != whole.rgba[i];
@@ -651,14 +664,20 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
 
     // The picture's camera moving draws the picture whole, but the window only where the quad
     // shows it.
-    world.get_mut<Transform>(picture_camera)->translation.x = 1;
-    app.update();  // the frame before was swapped: this one is shown whole
-    const uint64_t shown_before = stats().presented_pixels;
-    world.get_mut<Transform>(picture_camera)->translation.x = -1;
-    app.update();
-    if (world.resource<window::WindowPlatform>().sdl->presents_part()) {
-        EXPECT_LT(stats().presented_pixels - shown_before, 64u * 48u / 2)
-            << "a moved camera's picture is shown where the quad is";
+    // Tried again when another window's going away had a frame drawn whole.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const uint64_t redraws = stats().redraw_requests;
+        world.get_mut<Transform>(picture_camera)->translation.x = 1;
+        app.update();  // the frame before was swapped: this one is shown whole
+        const uint64_t shown_before = stats().presented_pixels;
+        world.get_mut<Transform>(picture_camera)->translation.x = -1;
+        app.update();
+        if (stats().redraw_requests != redraws && attempt < 3) continue;
+        if (world.resource<window::WindowPlatform>().sdl->presents_part()) {
+            EXPECT_LT(stats().presented_pixels - shown_before, 64u * 48u / 2)
+                << "a moved camera's picture is shown where the quad is";
+        }
+        break;
     }
 
     // With bloom on, the bloom and the camera drawing over it are put together as the frame is

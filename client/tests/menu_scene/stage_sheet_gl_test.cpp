@@ -123,9 +123,14 @@ TEST(HomeFrames, TheAnimatedHomeDrawsOneFrameAStepOfThePulse) {
     // spare for a step that begins between two frames' clocks and for what a loaded machine
     // delivers late (a window event, a glyph). Drawing every frame would be 180, the old twelve
     // steps a second 36.
+    // The frames that another window's going away on the display had drawn again are left out.
+    const auto redraws = [&] {
+        return driver.world().resource<render::RenderStats>().redraw_requests;
+    };
     const uint64_t before = drawn();
+    const uint64_t redraws_before = redraws();
     driver.frames(180);
-    const uint64_t frames = drawn() - before;
+    const uint64_t frames = drawn() - before - (redraws() - redraws_before);
     const auto steps = static_cast<uint64_t>(3.0f * menu_ui::PULSE_STEPS);
     EXPECT_LE(frames, steps + 4) << "a frame drawn between the pulse's steps";
     EXPECT_GE(frames, steps / 2) << "the home's stage stands still";
