@@ -314,6 +314,41 @@ TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
     EXPECT_FALSE(list.covered(RenderLayers::layer(3), -10, -10, 10, 10));
 }
 
+TEST_F(DrawListApp, OpaqueFramesOnThePixelGridJoinIntoCoverRectangles) {
+    World& world = app.world();
+    // The left half of the page opaque, the right half see-through.
+    Image page = Image::filled(8, 4, {90, 90, 90, 255});
+    for (uint32_t y = 0; y < 4; ++y)
+        for (uint32_t x = 4; x < 8; ++x) page.set_pixel(x, y, {90, 90, 90, 0});
+    const Handle<Image> handle = world.resource_mut<Assets<Image>>()->add(page);
+    const auto tile = [&](float x0, float z, float frame_x) {
+        Sprite s;
+        s.image = handle;
+        s.rect = TexelRect{{frame_x, 0}, {frame_x + 4, 4}};
+        s.custom_size = Vec2{4, 4};
+        world.spawn(s, Transform::from_xyz(x0 + 2, 2, z));
+    };
+    tile(0, 1, 0);     // first in the order
+    tile(4, 2, 0);     // nearer, between its two neighbours
+    tile(8, 1, 0);     // joins the row
+    tile(12, 1, 4);    // the see-through frame: no cover
+    tile(20.5f, 1, 0);  // off the pixel grid: no cover
+    app.update();
+    OpaqueImages opaque;
+    list.extract(world, &opaque);
+    std::vector<CoverRect> rects;
+    list.cover_rects({}, PixelGrid{-16, 8, 1, 1}, rects);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ((std::array{rects[0].x0, rects[0].y0, rects[0].x1, rects[0].y1}),
+              (std::array{0.0f, 0.0f, 12.0f, 4.0f}));
+    EXPECT_EQ(rects[0].first_entry, 0u) << "the joined rectangle hides only what comes first";
+    // Texels drawn smaller or larger than pixels: filtering mixes in the see-through texels.
+    for (const float per_unit : {0.5f, 2.0f}) {
+        list.cover_rects({}, PixelGrid{-16, 8, per_unit, per_unit}, rects);
+        EXPECT_TRUE(rects.empty()) << per_unit << " pixels a unit";
+    }
+}
+
 TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
     World& world = app.world();
     const Handle<Image> glass =

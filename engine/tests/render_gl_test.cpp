@@ -190,6 +190,84 @@ TEST_F(RenderGl, DepthOrdersSpritesWhateverTheSpawnOrder) {
     expect_near(at(shot, 4, 4), {0, 0, 255, 255}, 0, "blue in front");
 }
 
+// Frames of a page that is not opaque whole, drawn a texel to a pixel on the pixel grid, hide
+// what is drawn before them, which is then drawn only around them. Each scene is drawn whole and
+// again in part after a sprite under the frames moved, and compared byte for byte with the same
+// scene whose plain white sprites below share the frames' draw (so nothing is left out below
+// them): wherever a frame lets anything through, and wherever a blended sprite is drawn around
+// a frame, both must show the same.
+TEST_F(RenderGl, OpaqueFramesHideWhatLiesBelowOnlyWhereNothingShowsThrough) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    // Two 3 x 3 frames with a see-through column between them.
+    Image page = Image::filled(7, 3, {220, 80, 40, 255});
+    for (uint32_t y = 0; y < 3; ++y) {
+        page.set_pixel(3, y, {0, 0, 0, 0});
+        for (uint32_t x = 4; x < 7; ++x) page.set_pixel(x, y, {40, 160, 220, 255});
+    }
+    Image holed = page;
+    holed.set_pixel(5, 1, {40, 160, 220, 0});
+    const Handle<Image> whole_page = images().add(page);
+    const Handle<Image> holed_page = images().add(holed);
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    struct Case {
+        const char* what;
+        bool holed = false;
+        float shift = 0.0f;  // world units, one a pixel
+        float alpha = 1.0f;
+        bool in_front = false;
+        bool hides = true;  // whether the frames hide what lies below somewhere
+    };
+    const Case cases[] = {
+        {"two frames side by side on the grid"},
+        {"a frame with a see-through texel", true, 0.0f, 1.0f, false, true},
+        {"frames half a pixel off the grid", false, 0.5f, 1.0f, false, false},
+        {"frames tinted see-through", false, 0.0f, 0.6f, false, false},
+        {"a blended sprite in front of the frames", false, 0.0f, 1.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        // Repeated, the white sprites below draw apart from the frames, which then may hide
+        // them; a white page repeated shows the same white.
+        const auto draw = [&](bool apart) {
+            std::vector<Entity> made;
+            const Handle<Image> t = target(16, 8, ImageFormat::Rgba16Float);
+            made.push_back(camera_into(t, {0.05f, 0.05f, 0.05f, 1}));
+            // A blended backdrop over everything: drawn twice anywhere, it would show.
+            made.push_back(sprite(white, {16, 8}, 0, 0, -10, {0.3f, 0.3f, 0.9f, 0.5f}));
+            const Entity mover = sprite(white, {4, 2}, -5, 0, -5, {0.9f, 0.9f, 0.2f, 0.5f});
+            made.push_back(mover);
+            for (const Entity e : {made[1], mover}) world.get_mut<Sprite>(e)->tiled = apart;
+            for (int k = 0; k < 2; ++k) {
+                Sprite frame;
+                frame.image = c.holed ? holed_page : whole_page;
+                frame.rect = TexelRect{{4.0f * k, 0}, {4.0f * k + 3, 3}};
+                frame.custom_size = Vec2{3, 3};
+                frame.color = {1, 1, 1, c.alpha};
+                made.push_back(
+                    world.spawn(frame, Transform::from_xyz(3.0f * k - 1.5f + c.shift, 0.5f, 0))
+                        .id());
+            }
+            if (c.in_front) made.push_back(sprite(white, {4, 4}, 2, 0, 5, {0.2f, 0.9f, 0.2f, 0.6f}));
+            std::vector<CapturedImage> shots;
+            shots.push_back(capture(RenderTarget::to_image(t)));
+            const uint32_t calls = stats().draw_calls;
+            const uint64_t partial = stats().partial_frames;
+            world.get_mut<Transform>(mover)->translation = {1, 1.5f, -5};
+            shots.push_back(capture(RenderTarget::to_image(t)));
+            EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn in part";
+            for (const Entity e : made) world.despawn(e);
+            return std::pair{shots, calls};
+        };
+        const auto [apart, apart_calls] = draw(true);
+        const auto [together, together_calls] = draw(false);
+        for (size_t k = 0; k < apart.size(); ++k)
+            EXPECT_EQ(apart[k].rgba, together[k].rgba) << c.what << (k == 0 ? ": whole" : ": in part");
+        // The sprites below and the frames are two draws; hidden in part, the sprites below are
+        // drawn in parts around the frames.
+        EXPECT_EQ(apart_calls > 2, c.hides) << c.what << ": " << apart_calls << " draws";
+    }
+}
+
 TEST_F(RenderGl, TiledSpritesRepeatTheirFrameAndFlipsMirrorIt) {
     ASSERT_TRUE(ready());
     Image stripes = Image::filled(2, 1, {0, 0, 0, 255});

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace dunavrel_engine::render {
 namespace {
@@ -68,6 +69,8 @@ Box box_of(const SpriteInstance& s) {
 
 // At most this many covers are looked at a camera, the largest.
 constexpr size_t COVERS_MAX = 4;
+// At most this many joined cover rectangles are kept for a camera, the largest.
+constexpr size_t COVER_RECTS_MAX = 8;
 // How far the comparison of two runs looks ahead for an entry added or removed.
 constexpr size_t RESYNC_LOOK = 16;
 
@@ -160,24 +163,49 @@ bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const 
     return true;
 }
 
-bool OpaqueImages::opaque(Handle<Image> h, const Assets<Image>& images) {
-    const Image* image = images.get(h);
-    if (image == nullptr) return false;
+OpaqueImages::Known& OpaqueImages::known(Handle<Image> h, const Assets<Image>& images) {
     if (known_.size() <= h.index) known_.resize(h.index + 1);
     Known& k = known_[h.index];
     const uint64_t version = images.version(h);
-    if (k.generation == h.generation && k.version == version) return k.opaque;
+    if (k.generation == h.generation && k.version == version) return k;
+    const Image* image = images.get(h);
     k.generation = h.generation;
     k.version = version;
-    k.opaque = !image->data.empty() && image->data.size() % 4 == 0;
+    k.parts.clear();
+    k.opaque = image != nullptr && !image->data.empty() && image->data.size() % 4 == 0;
     for (size_t i = 3; k.opaque && i < image->data.size(); i += 4) k.opaque = image->data[i] == 255;
-    return k.opaque;
+    return k;
+}
+
+bool OpaqueImages::opaque(Handle<Image> h, const Assets<Image>& images) {
+    if (images.get(h) == nullptr) return false;
+    return known(h, images).opaque;
+}
+
+bool OpaqueImages::opaque_part(Handle<Image> h, const Assets<Image>& images,
+                               std::array<uint32_t, 4> part) {
+    const Image* image = images.get(h);
+    if (image == nullptr) return false;
+    Known& k = known(h, images);
+    if (k.opaque) return true;
+    const auto at = std::ranges::lower_bound(k.parts, part, {},
+                                             &std::pair<std::array<uint32_t, 4>, bool>::first);
+    if (at != k.parts.end() && at->first == part) return at->second;
+    const size_t w = image->width;
+    bool opaque = part[0] < part[2] && part[1] < part[3] && part[2] <= image->width &&
+                  part[3] <= image->height && image->data.size() == w * image->height * 4;
+    for (uint32_t y = part[1]; opaque && y < part[3]; ++y)
+        for (uint32_t x = part[0]; opaque && x < part[2]; ++x)
+            opaque = image->data[(y * w + x) * 4 + 3] == 255;
+    k.parts.insert(at, {part, opaque});
+    return opaque;
 }
 
 void DrawList::extract(World& world, OpaqueImages* opaque) {
     sprites_.clear();
     sprite_images_.clear();
     sprite_covers_.clear();
+    frame_density_.clear();
     meshes_.clear();
     entries_.clear();
 
@@ -209,10 +237,39 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                 // An alpha of exactly one in every pixel: blending would keep the sprite's own
                 // colour, so it may be drawn without.
                 const bool solid = opaque_image && instance.color[3] == 1.0f;
+                // A frame of a page that is not opaque whole: opaque when its texels and the
+                // ring of texels that filtering reaches around it are, and it is not repeated.
+                std::array<float, 2> density{0.0f, 0.0f};
+                if (opaque != nullptr && !cover && instance.axis_x[1] == 0.0f &&
+                    instance.axis_y[0] == 0.0f && instance.color[3] == 1.0f &&
+                    instance.tiles[0] == 0.0f && instance.tiles[1] == 0.0f && image->width > 0 &&
+                    image->height > 0) {
+                    const auto w = static_cast<float>(image->width);
+                    const auto h = static_cast<float>(image->height);
+                    const float u0 = std::min(instance.uv_rect[0], instance.uv_rect[2]) * w;
+                    const float u1 = std::max(instance.uv_rect[0], instance.uv_rect[2]) * w;
+                    const float v0 = std::min(instance.uv_rect[1], instance.uv_rect[3]) * h;
+                    const float v1 = std::max(instance.uv_rect[1], instance.uv_rect[3]) * h;
+                    const auto texel = [](float t, float limit) {
+                        return static_cast<uint32_t>(std::clamp(std::round(t), 0.0f, limit));
+                    };
+                    // A frame on whole texels only: its pixels' centres then fall on texels'.
+                    const auto whole = [](float t) { return std::fabs(t - std::round(t)) < 1e-3f; };
+                    const std::array<uint32_t, 4> part{texel(u0, w), texel(v0, h), texel(u1, w),
+                                                       texel(v1, h)};
+                    const float units_x = std::fabs(instance.axis_x[0]);
+                    const float units_y = std::fabs(instance.axis_y[1]);
+                    if (u1 > u0 && v1 > v0 && units_x > 0.0f && units_y > 0.0f && whole(u0) &&
+                        whole(u1) && whole(v0) && whole(v1) &&
+                        opaque->opaque_part(sprite.image, *images, part))
+                        density = {(u1 - u0) / units_x, (v1 - v0) / units_y};
+                }
                 sprites_.push_back(instance);
                 sprite_images_.push_back(sprite.image);
+                frame_density_.push_back(density);
                 sprite_covers_.push_back(
-                    static_cast<uint8_t>((cover ? COVERS : 0) | (solid ? SOLID : 0)));
+                    static_cast<uint8_t>((cover ? COVERS : 0) | (solid ? SOLID : 0) |
+                                         (density[0] > 0.0f ? FRAME_COVERS : 0)));
             });
     }
 
@@ -381,12 +438,79 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
             slot = 0;
         }
         batch->solid = batch->solid && (sprite_covers_[entry.seq] & SOLID) != 0;
+        batch->last_entry = static_cast<uint32_t>(i);
         batch->area += area;
         if (slot == batch->image_count) batch->images[batch->image_count++] = image;
         instance.slot = static_cast<float>(slot);
         instances.push_back(instance);
         ++batch->count;
     }
+}
+
+void DrawList::cover_rects(RenderLayers layers, const PixelGrid& grid,
+                           std::vector<CoverRect>& out) const {
+    out.clear();
+    const auto on_grid = [](float pixels) {
+        return std::fabs(pixels - std::round(pixels)) < 1e-3f;
+    };
+    const auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * b; };
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const DrawEntry& entry = entries_[i];
+        if (entry.mesh || !entry.layers.intersects(layers)) continue;
+        const uint8_t covers = sprite_covers_[entry.seq];
+        if ((covers & (COVERS | FRAME_COVERS)) == 0) continue;
+        const Box b = box_of(sprites_[entry.seq]);
+        if (!(b.area() > 0.0f)) continue;
+        if ((covers & COVERS) == 0) {
+            // A texel to a pixel, the frame's edges on the pixels' edges.
+            const std::array<float, 2>& d = frame_density_[entry.seq];
+            if (!same(d[0], grid.per_unit_x) || !same(d[1], grid.per_unit_y) ||
+                !on_grid((b.x0 - grid.left) * grid.per_unit_x) ||
+                !on_grid((b.x1 - grid.left) * grid.per_unit_x) ||
+                !on_grid((grid.top - b.y0) * grid.per_unit_y) ||
+                !on_grid((grid.top - b.y1) * grid.per_unit_y))
+                continue;
+        }
+        out.push_back({b.x0, b.y0, b.x1, b.y1, static_cast<uint32_t>(i)});
+    }
+    // Neighbours along a row whose edges meet exactly join, then the rows that meet above one
+    // another with the same ends; a rectangle keeps the earliest place of what it joined.
+    const auto join = [&](bool rows) {
+        const auto key = [rows](const CoverRect& r) {
+            return rows ? std::array{r.y0, r.y1, r.x0} : std::array{r.x0, r.x1, r.y0};
+        };
+        std::ranges::sort(out,
+                          [&](const CoverRect& a, const CoverRect& b) { return key(a) < key(b); });
+        size_t kept = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (kept > 0) {
+                CoverRect& last = out[kept - 1];
+                const CoverRect& r = out[i];
+                const bool meets =
+                    rows ? last.y0 == r.y0 && last.y1 == r.y1 && r.x0 <= last.x1 && r.x0 >= last.x0
+                         : last.x0 == r.x0 && last.x1 == r.x1 && r.y0 <= last.y1 && r.y0 >= last.y0;
+                if (meets) {
+                    if (rows)
+                        last.x1 = std::max(last.x1, r.x1);
+                    else
+                        last.y1 = std::max(last.y1, r.y1);
+                    last.first_entry = std::min(last.first_entry, r.first_entry);
+                    continue;
+                }
+            }
+            out[kept++] = out[i];
+        }
+        out.resize(kept);
+    };
+    join(true);
+    join(false);
+    std::ranges::sort(out, [](const CoverRect& a, const CoverRect& b) {
+        const float area_a = (a.x1 - a.x0) * (a.y1 - a.y0);
+        const float area_b = (b.x1 - b.x0) * (b.y1 - b.y0);
+        if (area_a != area_b) return area_a > area_b;
+        return std::tie(a.x0, a.y0, a.first_entry) < std::tie(b.x0, b.y0, b.first_entry);
+    });
+    if (out.size() > COVER_RECTS_MAX) out.resize(COVER_RECTS_MAX);
 }
 
 }  // namespace dunavrel_engine::render

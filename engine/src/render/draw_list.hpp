@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/src/ecs/world.hpp"
@@ -53,6 +54,17 @@ struct DrawBatch {
     // Every sprite of it draws an alpha of exactly one, which blending would turn into the
     // sprite's own colour: it is drawn without.
     bool solid = false;
+    uint32_t last_entry = 0;  // the place in the list's order of its last sprite
+};
+
+// A world rectangle that opaque sprites drawn at full alpha fill together, none of them before
+// the entry `first_entry` of the order: whatever is drawn before that entry does not show there.
+struct CoverRect {
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    uint32_t first_entry = 0;
 };
 
 // A software rasteriser samples every page of a batch for every pixel the batch covers: a
@@ -84,14 +96,28 @@ struct ChangedEntry {
 class OpaqueImages {
   public:
     bool opaque(Handle<Image> h, const Assets<Image>& images);
+    // Whether the texels (x0, y0)..(x1, y1) of an 8-bit image are all opaque, worked out once
+    // for each rectangle of each version of the image.
+    bool opaque_part(Handle<Image> h, const Assets<Image>& images, std::array<uint32_t, 4> part);
 
   private:
     struct Known {
         uint32_t generation = 0;
         uint64_t version = 0;
         bool opaque = false;
+        std::vector<std::pair<std::array<uint32_t, 4>, bool>> parts;  // sorted by rectangle
     };
+    Known& known(Handle<Image> h, const Assets<Image>& images);
     std::vector<Known> known_;  // by image slot
+};
+
+// Where a camera's pixels lie in the world: pixel column x begins at left + x / per_unit_x,
+// row y (counted from the top) at top - y / per_unit_y.
+struct PixelGrid {
+    float left = 0.0f;
+    float top = 0.0f;
+    float per_unit_x = 1.0f;
+    float per_unit_y = 1.0f;
 };
 
 class DrawList {
@@ -109,6 +135,9 @@ class DrawList {
     // Whether an opaque sprite that a camera seeing `layers` draws covers the whole world
     // rectangle (x0, y0)..(x1, y1): then nothing below it, its clear included, shows.
     [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1, float y1) const;
+    // The largest rectangles that opaque sprites a camera seeing `layers` draws fill together,
+    // adjacent sprites joined, for a camera whose target has its pixels' corners on `grid`.
+    void cover_rects(RenderLayers layers, const PixelGrid& grid, std::vector<CoverRect>& out) const;
 
     const std::vector<MeshDrawItem>& meshes() const { return meshes_; }
     size_t sprite_count() const { return sprites_.size(); }
@@ -138,6 +167,12 @@ class DrawList {
     static constexpr uint8_t COVERS = 1;
     static constexpr uint8_t SOLID = 2;
     std::vector<uint8_t> sprite_covers_;
+    // By sprite: FRAME_COVERS when its frame, upright, unrepeated and at full alpha, is opaque
+    // on an image that is not, with the frame's texels a world unit. Filtering mixes the texels
+    // around the frame into its edge pixels, unless each pixel's centre falls on a texel's: the
+    // sprite covers only where it is drawn a texel to a pixel on the camera's pixel grid.
+    static constexpr uint8_t FRAME_COVERS = 4;
+    std::vector<std::array<float, 2>> frame_density_;
 };
 
 // The instance record of one sprite, or false when its image or frame does not resolve.

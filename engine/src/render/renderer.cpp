@@ -432,6 +432,40 @@ Renderer::PixelRect pixel_bounds(std::span<const Vec2> corners, const std::array
     return r.intersect(viewport);
 }
 
+}  // namespace
+
+// The pixels of a camera's target whose centres lie inside the world rectangle `box`, within
+// the viewport, kept a little inside its edges against rounding.
+Renderer::PixelRect Renderer::inner_pixels(const std::array<float, 4>& box,
+                                           const std::array<float, 16>& m,
+                                           const PixelRect& viewport) {
+    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
+    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
+    const auto px = [&](float x, float y) {
+        const float nx = m[0] * x + m[4] * y + m[12];
+        const float ny = m[1] * x + m[5] * y + m[13];
+        return std::array{static_cast<float>(viewport.x0) + (nx + 1.0f) * 0.5f * vw,
+                          static_cast<float>(viewport.y0) + (ny + 1.0f) * 0.5f * vh};
+    };
+    const auto a = px(box[0], box[1]);
+    const auto b = px(box[2], box[3]);
+    const float x0 = std::min(a[0], b[0]);
+    const float x1 = std::max(a[0], b[0]);
+    const float y0 = std::min(a[1], b[1]);
+    const float y1 = std::max(a[1], b[1]);
+    if (!(x0 <= x1 && y0 <= y1)) return {};
+    constexpr float MARGIN = 0.05f;
+    const auto clamp = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+    PixelRect r;
+    r.x0 = static_cast<int32_t>(clamp(std::ceil(x0 - 0.5f + MARGIN)));
+    r.y0 = static_cast<int32_t>(clamp(std::ceil(y0 - 0.5f + MARGIN)));
+    r.x1 = static_cast<int32_t>(clamp(std::floor(x1 - 0.5f - MARGIN))) + 1;
+    r.y1 = static_cast<int32_t>(clamp(std::floor(y1 - 0.5f - MARGIN))) + 1;
+    return r.intersect(viewport);
+}
+
+namespace {
+
 std::array<Vec2, 4> sprite_corners(const SpriteInstance& s) {
     const Vec2 o{s.origin[0], s.origin[1]};
     const Vec2 ax{s.axis_x[0], s.axis_x[1]};
@@ -802,6 +836,22 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         std::min(static_cast<float>(vw) / v.view_width, static_cast<float>(vh) / v.view_height);
     list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
+    // Where opaque sprites fill the target, what is drawn before them need not be.
+    const PixelGrid grid{left, bottom + v.view_height, static_cast<float>(vw) / v.view_width,
+                         static_cast<float>(vh) / v.view_height};
+    list_.cover_rects(v.layers, grid, cover_rects_);
+    // A batch with a page missing is not drawn, the covers in it neither: then none is trusted.
+    const bool all_drawable = std::ranges::all_of(batches_, [&](const DrawBatch& b) {
+        return std::all_of(b.images.begin(), b.images.begin() + b.image_count,
+                           [&](Handle<Image> image) { return images_.find(image) != nullptr; });
+    });
+    if (!all_drawable) cover_rects_.clear();
+    cover_pixels_.clear();
+    for (const CoverRect& c : cover_rects_) {
+        const PixelRect inside =
+            inner_pixels({c.x0, c.y0, c.x1, c.y1}, view_proj, PixelRect{vx, vy, vx + vw, vy + vh});
+        if (!inside.empty()) cover_pixels_.push_back({inside, c.first_entry});
+    }
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
     const PixelRect whole{vx, vy, vx + vw, vy + vh};
     const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
@@ -892,12 +942,32 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
         const DrawBatch& batch = batches_[at];
         start_batch();
         if (!batch.mesh) {
+            const PixelRect& area = region != nullptr ? *region : *whole;
+            visible_parts(batch, area);
+            if (pieces_.empty()) {
+                end_batch(sprite_time);
+                continue;
+            }
             if (!sprites_bound) sprites_.begin(view_proj);
             sprites_bound = true;
             if (batch.solid) glDisable(GL_BLEND);
-            if (sprites_.draw(batch, images_, drawn_at_top_level(batch, px_per_unit))) {
-                ++stats.draw_calls;
-                stats.sprites += batch.count;
+            const bool top = drawn_at_top_level(batch, px_per_unit);
+            const bool cut = pieces_.size() != 1 || !(pieces_[0] == area);
+            if (cut) glEnable(GL_SCISSOR_TEST);
+            bool drawn = false;
+            for (const PixelRect& piece : pieces_) {
+                if (cut) glScissor(piece.x0, piece.y0, piece.x1 - piece.x0, piece.y1 - piece.y0);
+                const bool ok = sprites_.draw(batch, images_, top);
+                if (ok) ++stats.draw_calls;
+                drawn = drawn || ok;
+            }
+            if (drawn) stats.sprites += batch.count;
+            if (cut) {
+                // Back to the region's scissor, or none when the camera is drawn whole.
+                if (region != nullptr)
+                    glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+                else
+                    glDisable(GL_SCISSOR_TEST);
             }
             if (batch.solid) glEnable(GL_BLEND);
             end_batch(sprite_time);
@@ -944,6 +1014,34 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
     if (mesh_time != Clock::duration::zero()) add_pass_time(stats, name + " meshes", mesh_time);
     if (sprite_time != Clock::duration::zero())
         add_pass_time(stats, name + " sprites", sprite_time);
+}
+
+void Renderer::visible_parts(const DrawBatch& batch, const PixelRect& area) {
+    pieces_.assign(1, area);
+    for (const PixelCover& cover : cover_pixels_) {
+        // Only what is drawn after the whole batch hides it.
+        if (cover.first_entry <= batch.last_entry) continue;
+        pieces_next_.clear();
+        for (const PixelRect& p : pieces_) {
+            const PixelRect c = p.intersect(cover.rect);
+            if (c.empty()) {
+                pieces_next_.push_back(p);
+                continue;
+            }
+            // Above, below, then left and right of the covered part: apart from one another,
+            // so that no pixel of a blending batch is drawn twice.
+            const PixelRect parts[4] = {{p.x0, p.y0, p.x1, c.y0},
+                                        {p.x0, c.y1, p.x1, p.y1},
+                                        {p.x0, c.y0, c.x0, c.y1},
+                                        {c.x1, c.y0, p.x1, c.y1}};
+            for (const PixelRect& part : parts)
+                if (!part.empty()) pieces_next_.push_back(part);
+        }
+        // Each piece is a draw of its own: past a few, what is left is drawn as it is.
+        if (pieces_next_.size() > MAX_PIECES) break;
+        std::swap(pieces_, pieces_next_);
+        if (pieces_.empty()) break;
+    }
 }
 
 bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const {

@@ -69,6 +69,7 @@ class Renderer {
         bool empty() const { return x1 <= x0 || y1 <= y0; }
         PixelRect intersect(const PixelRect& o) const;
         PixelRect unite(const PixelRect& o) const;
+        friend bool operator==(const PixelRect&, const PixelRect&) = default;
     };
 
     // After a drawn frame: none when it is to be shown whole by a swap, else the rectangles of
@@ -106,6 +107,9 @@ class Renderer {
     bool mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
                          const CameraView& view, float left, float bottom, float pixels_x,
                          float pixels_y) const;
+    // The parts of `area` in which the sprite batch shows: `area` less the rectangles of
+    // `cover_pixels_` that sprites after the batch fill, in `pieces_` (apart from one another).
+    void visible_parts(const DrawBatch& batch, const PixelRect& area);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
@@ -128,6 +132,10 @@ class Renderer {
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
+    static PixelRect inner_pixels(const std::array<float, 4>& box, const std::array<float, 16>& m,
+                                  const PixelRect& viewport);
+    // A sprite batch is drawn in at most this many parts around the covers.
+    static constexpr size_t MAX_PIECES = 8;
     // A rectangle of a target whose row 0 is the top one, in rows counted from the bottom.
     static PixelRect upside_down(const PixelRect& rect, uint32_t height);
     // Joins `rect` into `rects`, which stay apart from one another and few.
@@ -164,6 +172,15 @@ class Renderer {
     std::vector<SpriteInstance> instances_;
     std::vector<DrawBatch> batches_;
     std::vector<const MeshDrawItem*> run_;  // the meshes of one batched call
+    // The camera's rectangles of opaque sprites, and the pixels whose centres they hold.
+    struct PixelCover {
+        PixelRect rect;
+        uint32_t first_entry = 0;
+    };
+    std::vector<CoverRect> cover_rects_;
+    std::vector<PixelCover> cover_pixels_;
+    std::vector<PixelRect> pieces_;
+    std::vector<PixelRect> pieces_next_;
     // What the last drawn frame drew from, to know an unchanged frame.
     bool shown_ = false;
     bool shown_complete_ = false;  // every mesh of it was ready
