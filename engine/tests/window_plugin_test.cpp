@@ -4,12 +4,14 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/src/app/plugins.hpp"
+#include "engine/src/ecs/log.hpp"
 #include "engine/src/input/input_plugin.hpp"
 
 namespace dunavrel_engine::window {
@@ -190,6 +192,55 @@ TEST(WindowPlugin, TheOffscreenDriverOpensOnlyWhenAskedFor) {
     } else {
         unsetenv("SDL_VIDEODRIVER");
     }
+}
+
+// An environment variable set for a test's length and put back as it was.
+class EnvFor {
+  public:
+    EnvFor(const char* name, const char* value) : name_(name) {
+        if (const char* was = std::getenv(name)) kept_ = was;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvFor() {
+        if (kept_)
+            setenv(name_, kept_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    EnvFor(const EnvFor&) = delete;
+    EnvFor& operator=(const EnvFor&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> kept_;
+};
+
+// A busy desktop now and then fails one opening: a display that is named but does not answer
+// is tried a few times before the app ends with the error.
+TEST(WindowPlugin, ANamedDisplayThatDoesNotAnswerIsTriedAgainBeforeTheError) {
+    const auto log = logger("dunavrel_engine::window");
+    const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    std::unique_ptr<App> app;
+    {
+        const EnvFor display("DISPLAY", ":32765");  // no server there
+        const EnvFor wayland("WAYLAND_DISPLAY", nullptr);
+        log->sinks().push_back(sink);
+        app = windowed_app(sized(320, 200));
+        log->sinks().pop_back();
+    }
+    EXPECT_FALSE(app->world().contains_resource<WindowPlatform>());
+    EXPECT_EQ(app->run(), 1);
+    int retries = 0;
+    std::string last;
+    for (const std::string& line : sink->last_formatted()) {
+        if (line.find("trying again") != std::string::npos) ++retries;
+        last = line;
+    }
+    EXPECT_EQ(retries, 3);
+    EXPECT_NE(last.find("no display to show it on"), std::string::npos) << last;
 }
 
 TEST(WindowPlugin, PacesItsFramesWithoutVerticalSync) {

@@ -18,6 +18,8 @@ namespace dunavrel_engine::window {
 namespace {
 
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+// Openings of a named display before it counts as gone.
+constexpr int OPEN_ATTEMPTS = 4;
 
 WindowError sdl_error(const char* what) {
     return {std::string{what} + ": " + SDL_GetError()};
@@ -67,14 +69,24 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     }
     // A game that grabs the screen saver's switch would keep laptops awake in menus.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) return std::unexpected(sdl_error("SDL_Init"));
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && shows_nothing(driver) && !config.allow_offscreen) {
+    // A display that is named but does not answer leaves SDL only a driver that shows nothing.
+    // A busy desktop now and then fails one opening (a loaded virtual display does, one in a
+    // few hundred): with a display named and no driver asked for, it is tried again a few times.
+    const bool display_named =
+        (SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr) &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SUBSYSTEMS) != 0) return std::unexpected(sdl_error("SDL_Init"));
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr || !shows_nothing(driver) || config.allow_offscreen) break;
         const std::string name = driver;
         SDL_QuitSubSystem(SUBSYSTEMS);
-        return std::unexpected(WindowError{
-            "no display to show it on (SDL offered only its \"" + name +
-            "\" video driver, which shows nothing; is DISPLAY or WAYLAND_DISPLAY set?)"});
+        if (!display_named || attempt == OPEN_ATTEMPTS)
+            return std::unexpected(WindowError{
+                "no display to show it on (SDL offered only its \"" + name +
+                "\" video driver, which shows nothing; is DISPLAY or WAYLAND_DISPLAY set?)"});
+        log->warn("the display did not answer; trying again");
+        std::this_thread::sleep_for(std::chrono::milliseconds{100 * attempt});
     }
 
     // SDL takes sizes as int and would turn a larger one into its 1x1 minimum.
