@@ -135,4 +135,20 @@ void plugin(dunavrel_engine::App& app) {
     app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&receive_api_replies>());
 }
 
+// The address readers the calls use, made once here rather than in every file that includes
+// the API's header.
+namespace inputs {
+
+std::string normalize_server_address(std::string_view address) {
+    return ws_link::normalize_server_address(address);
+}
+
+std::expected<std::string, std::string> server_host(std::string_view address) {
+    auto request = ws_link::request_for(address);
+    if (!request) return std::unexpected(std::move(request.error()));
+    return std::move(request->host);
+}
+
+}  // namespace inputs
+
 }  // namespace dunavrel_client::api

@@ -13,15 +13,9 @@
 namespace dunavrel_client::api::inputs {
 
 // The address as the game link completes it ("ws://" before, "/ws" after where missing).
-inline std::string normalize_server_address(std::string_view address) {
-    return ws_link::normalize_server_address(address);
-}
+std::string normalize_server_address(std::string_view address);
 // The host of a complete ws:// or wss:// address, as the one address parser reads it; empty
 // when no server is named.
-inline std::expected<std::string, std::string> server_host(std::string_view address) {
-    auto request = ws_link::request_for(address);
-    if (!request) return std::unexpected(std::move(request.error()));
-    return std::move(request->host);
-}
+std::expected<std::string, std::string> server_host(std::string_view address);
 
 }  // namespace dunavrel_client::api::inputs

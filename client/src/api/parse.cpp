@@ -172,4 +172,11 @@ ApiResult parse_api_response(ApiKind kind, uint16_t status, std::string_view bod
     return failed({ApiFailure::HttpStatus{status}});
 }
 
+// Here rather than inline in the header: its look-up into the variant of fifty results would
+// otherwise be made again in every file that includes the API's header.
+const ApiFailure* ApiResult::failure() const {
+    const Failed* f = as<Failed>();
+    return f != nullptr ? &f->value : nullptr;
+}
+
 }  // namespace dunavrel_client::api

@@ -108,10 +108,7 @@ struct ApiResult {
         return std::get_if<V>(&value);
     }
     // The failure, when the call failed.
-    [[nodiscard]] const ApiFailure* failure() const {
-        const Failed* f = as<Failed>();
-        return f != nullptr ? &f->value : nullptr;
-    }
+    [[nodiscard]] const ApiFailure* failure() const;
     friend bool operator==(const ApiResult&, const ApiResult&);
 };
 

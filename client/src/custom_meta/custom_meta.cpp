@@ -3,6 +3,10 @@
 
 namespace dunavrel_client::custom_meta {
 
+// Defined here rather than inline in the header, so that the files including the header do not
+// each build and tear down a map of their own.
+const CustomMeta NO_MAP_NAMES{};
+
 std::optional<std::string_view> custom_map_name(const CustomMeta& meta,
                                                 const dunavrel_core::MapId& id) {
     const auto found = meta.names.find(id);

@@ -27,7 +27,7 @@ struct CustomMeta {
 [[nodiscard]] std::string_view choice_name(const CustomMeta& meta,
                                            const dunavrel_core::MapChoice& choice);
 // No names, for readers of a world without the resource.
-inline const CustomMeta NO_MAP_NAMES{};
+extern const CustomMeta NO_MAP_NAMES;
 // Writes the name (inserting the resource when missing); the resource is marked changed only
 // when the name differs from the one it holds. Gives whether it changed.
 bool set_custom_map_name(dunavrel_engine::World& world, const dunavrel_core::MapId& id,

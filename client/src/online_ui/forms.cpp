@@ -141,4 +141,11 @@ void debug_text(const Checkout& v, std::string& out) {
         .end();
 }
 
+std::vector<uint8_t> online_screen_ranked_modes(const RankedChoice& choice) {
+    std::vector<uint8_t> modes;
+    for (uint8_t mode = 0; mode < choice.modes.size(); ++mode)
+        if (choice.any || choice.modes[mode]) modes.push_back(mode);
+    return modes;
+}
+
 }  // namespace dunavrel_client::online_ui

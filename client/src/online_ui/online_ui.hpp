@@ -73,12 +73,7 @@ struct RankedChoice {
 };
 // The mode bytes a ranked search queues for: all four with `any`, else the chosen ones in order
 // (none when nothing is chosen).
-[[nodiscard]] inline std::vector<uint8_t> online_screen_ranked_modes(const RankedChoice& choice) {
-    std::vector<uint8_t> modes;
-    for (uint8_t mode = 0; mode < choice.modes.size(); ++mode)
-        if (choice.any || choice.modes[mode]) modes.push_back(mode);
-    return modes;
-}
+[[nodiscard]] std::vector<uint8_t> online_screen_ranked_modes(const RankedChoice& choice);
 struct RankedSearch {
     std::vector<uint8_t> modes;
     float started_at = 0.0f;

@@ -166,4 +166,22 @@ void plugin(dunavrel_engine::App& app) {
                                              &local_match_running, &tutorial_allows_pause)));
 }
 
+// The match's readers are made here once: inline in the header, every file that includes it
+// made the world's look-ups of the two resources again.
+const OnlineSeat* online_seat(const dunavrel_engine::World& world) {
+    const auto* match = world.get_resource<Match>();
+    return match != nullptr && match->online ? &*match->online : nullptr;
+}
+
+std::optional<std::span<const std::optional<std::string>>> seat_names_of(const Match& match) {
+    if (!match.online) return std::nullopt;
+    return std::span<const std::optional<std::string>>(match.online->names);
+}
+
+std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
+    const auto* frame = world.get_resource<FrameEvents>();
+    return frame != nullptr ? std::span<const dunavrel_core::GameEvent>(frame->events)
+                            : std::span<const dunavrel_core::GameEvent>{};
+}
+
 }  // namespace dunavrel_client::session

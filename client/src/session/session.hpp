@@ -61,18 +61,12 @@ struct Match {
 };
 
 // The online record of the running match; none for a local match or without a match.
-[[nodiscard]] inline const OnlineSeat* online_seat(const dunavrel_engine::World& world) {
-    const auto* match = world.get_resource<Match>();
-    return match != nullptr && match->online ? &*match->online : nullptr;
-}
+[[nodiscard]] const OnlineSeat* online_seat(const dunavrel_engine::World& world);
 // The seats' names of an online match, viewed in place in its record; none (the default names)
 // for a local one. The one reading of the names by seat: a caller holding the world looks the
 // match up first.
-[[nodiscard]] inline std::optional<std::span<const std::optional<std::string>>> seat_names_of(
-    const Match& match) {
-    if (!match.online) return std::nullopt;
-    return std::span<const std::optional<std::string>>(match.online->names);
-}
+[[nodiscard]] std::optional<std::span<const std::optional<std::string>>> seat_names_of(
+    const Match& match);
 
 // The local match choices the setup screens edit; the next local match is built from them.
 struct MatchSetup {
@@ -90,12 +84,8 @@ struct FrameEvents {
     std::vector<dunavrel_core::GameEvent> events;
 };
 // This frame's match events in step order; none without the record.
-[[nodiscard]] inline std::span<const dunavrel_core::GameEvent> frame_events(
-    const dunavrel_engine::World& world) {
-    const auto* frame = world.get_resource<FrameEvents>();
-    return frame != nullptr ? std::span<const dunavrel_core::GameEvent>(frame->events)
-                            : std::span<const dunavrel_core::GameEvent>{};
-}
+[[nodiscard]] std::span<const dunavrel_core::GameEvent> frame_events(
+    const dunavrel_engine::World& world);
 
 // Where things stood before the last step, and how far the drawing is between then and now.
 struct Interp {

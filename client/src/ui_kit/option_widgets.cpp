@@ -247,4 +247,12 @@ dunavrel_engine::EntityCommands spawn_page_column(ChildCommands& parent, const P
                         ui::Pickable::ignore());
 }
 
+// Made here, so that the files that include the header do not each build the label's variant.
+KeyCapLabel KeyCapLabel::text(std::string name) {
+    return {Text{std::move(name)}};
+}
+KeyCapLabel KeyCapLabel::arrow(float degrees) {
+    return {Arrow{degrees}};
+}
+
 }  // namespace dunavrel_client::ui_kit

@@ -87,8 +87,8 @@ struct KeyCapLabel {
     };
     std::variant<Text, Arrow> form;
 
-    static KeyCapLabel text(std::string name) { return {Text{std::move(name)}}; }
-    static KeyCapLabel arrow(float degrees) { return {Arrow{degrees}}; }
+    static KeyCapLabel text(std::string name);
+    static KeyCapLabel arrow(float degrees);
     friend bool operator==(const KeyCapLabel&, const KeyCapLabel&) = default;
 };
 
