@@ -170,30 +170,6 @@ TEST(WindowPlugin, AWindowTheDisplayRefusesEndsTheAppWithAnError) {
     }
 }
 
-// SDL's offscreen driver is what SDL falls back to without a display; here it is asked for.
-TEST(WindowPlugin, TheOffscreenDriverOpensOnlyWhenAskedFor) {
-    const char* before = std::getenv("SDL_VIDEODRIVER");
-    const std::optional<std::string> kept =
-        before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    {
-        auto app = windowed_app(sized(320, 200));
-        EXPECT_FALSE(app->world().contains_resource<WindowPlatform>());
-        EXPECT_EQ(app->run(), 1);
-    }
-    {
-        WindowConfig config = sized(320, 200);
-        config.allow_offscreen = true;
-        auto app = windowed_app(config);
-        EXPECT_NE(native(*app), nullptr);
-    }
-    if (kept) {
-        setenv("SDL_VIDEODRIVER", kept->c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-    }
-}
-
 // An environment variable set for a test's length and put back as it was.
 class EnvFor {
   public:
@@ -217,6 +193,22 @@ class EnvFor {
     const char* name_;
     std::optional<std::string> kept_;
 };
+
+// SDL's offscreen driver is what SDL falls back to without a display; here it is asked for.
+TEST(WindowPlugin, TheOffscreenDriverOpensOnlyWhenAskedFor) {
+    const EnvFor driver("SDL_VIDEODRIVER", "offscreen");
+    {
+        auto app = windowed_app(sized(320, 200));
+        EXPECT_FALSE(app->world().contains_resource<WindowPlatform>());
+        EXPECT_EQ(app->run(), 1);
+    }
+    {
+        WindowConfig config = sized(320, 200);
+        config.allow_offscreen = true;
+        auto app = windowed_app(config);
+        EXPECT_NE(native(*app), nullptr);
+    }
+}
 
 // A busy desktop now and then fails one opening: a display that is named but does not answer
 // is tried a few times before the app ends with the error.

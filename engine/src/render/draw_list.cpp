@@ -178,8 +178,7 @@ OpaqueImages::Known& OpaqueImages::known(Handle<Image> h, const Assets<Image>& i
 }
 
 bool OpaqueImages::opaque(Handle<Image> h, const Assets<Image>& images) {
-    if (images.get(h) == nullptr) return false;
-    return known(h, images).opaque;
+    return images.get(h) != nullptr && known(h, images).opaque;
 }
 
 bool OpaqueImages::opaque_part(Handle<Image> h, const Assets<Image>& images,
@@ -237,8 +236,9 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                 // An alpha of exactly one in every pixel: blending would keep the sprite's own
                 // colour, so it may be drawn without.
                 const bool solid = opaque_image && instance.color[3] == 1.0f;
-                // A frame of a page that is not opaque whole: opaque when its texels and the
-                // ring of texels that filtering reaches around it are, and it is not repeated.
+                // A frame of a page that is not opaque whole: opaque when its own texels are and
+                // it is not repeated; it covers only where drawn a texel to a pixel on the
+                // camera's grid (cover_rects), so filtering reaches no texel around it.
                 std::array<float, 2> density{0.0f, 0.0f};
                 if (opaque != nullptr && !cover && instance.axis_x[1] == 0.0f &&
                     instance.axis_y[0] == 0.0f && instance.color[3] == 1.0f &&

@@ -405,18 +405,25 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
 
 namespace {
 
+// Where the world point (x, y) falls in a camera's target, in pixels, for the view-projection
+// `m` and the camera's viewport.
+std::array<float, 2> to_pixels(const std::array<float, 16>& m, const Renderer::PixelRect& viewport,
+                               float x, float y) {
+    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
+    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
+    const float nx = m[0] * x + m[4] * y + m[12];
+    const float ny = m[1] * x + m[5] * y + m[13];
+    return {static_cast<float>(viewport.x0) + (nx + 1.0f) * 0.5f * vw,
+            static_cast<float>(viewport.y0) + (ny + 1.0f) * 0.5f * vh};
+}
+
 // The pixel rectangle of a camera's target that covers the world points `corners`, widened
 // by two pixels for filtering and rounding, within the camera's viewport.
 Renderer::PixelRect pixel_bounds(std::span<const Vec2> corners, const std::array<float, 16>& m,
                                  const Renderer::PixelRect& viewport) {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
-    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
     for (const Vec2& p : corners) {
-        const float nx = m[0] * p.x + m[4] * p.y + m[12];
-        const float ny = m[1] * p.x + m[5] * p.y + m[13];
-        const float px = static_cast<float>(viewport.x0) + (nx + 1.0f) * 0.5f * vw;
-        const float py = static_cast<float>(viewport.y0) + (ny + 1.0f) * 0.5f * vh;
+        const auto [px, py] = to_pixels(m, viewport, p.x, p.y);
         x0 = std::min(x0, px);
         y0 = std::min(y0, py);
         x1 = std::max(x1, px);
@@ -432,23 +439,12 @@ Renderer::PixelRect pixel_bounds(std::span<const Vec2> corners, const std::array
     return r.intersect(viewport);
 }
 
-}  // namespace
-
 // The pixels of a camera's target whose centres lie inside the world rectangle `box`, within
 // the viewport, kept a little inside its edges against rounding.
-Renderer::PixelRect Renderer::inner_pixels(const std::array<float, 4>& box,
-                                           const std::array<float, 16>& m,
-                                           const PixelRect& viewport) {
-    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
-    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
-    const auto px = [&](float x, float y) {
-        const float nx = m[0] * x + m[4] * y + m[12];
-        const float ny = m[1] * x + m[5] * y + m[13];
-        return std::array{static_cast<float>(viewport.x0) + (nx + 1.0f) * 0.5f * vw,
-                          static_cast<float>(viewport.y0) + (ny + 1.0f) * 0.5f * vh};
-    };
-    const auto a = px(box[0], box[1]);
-    const auto b = px(box[2], box[3]);
+Renderer::PixelRect inner_pixels(const std::array<float, 4>& box, const std::array<float, 16>& m,
+                                 const Renderer::PixelRect& viewport) {
+    const auto a = to_pixels(m, viewport, box[0], box[1]);
+    const auto b = to_pixels(m, viewport, box[2], box[3]);
     const float x0 = std::min(a[0], b[0]);
     const float x1 = std::max(a[0], b[0]);
     const float y0 = std::min(a[1], b[1]);
@@ -456,15 +452,13 @@ Renderer::PixelRect Renderer::inner_pixels(const std::array<float, 4>& box,
     if (!(x0 <= x1 && y0 <= y1)) return {};
     constexpr float MARGIN = 0.05f;
     const auto clamp = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-    PixelRect r;
+    Renderer::PixelRect r;
     r.x0 = static_cast<int32_t>(clamp(std::ceil(x0 - 0.5f + MARGIN)));
     r.y0 = static_cast<int32_t>(clamp(std::ceil(y0 - 0.5f + MARGIN)));
     r.x1 = static_cast<int32_t>(clamp(std::floor(x1 - 0.5f - MARGIN))) + 1;
     r.y1 = static_cast<int32_t>(clamp(std::floor(y1 - 0.5f - MARGIN))) + 1;
     return r.intersect(viewport);
 }
-
-namespace {
 
 std::array<Vec2, 4> sprite_corners(const SpriteInstance& s) {
     const Vec2 o{s.origin[0], s.origin[1]};

@@ -132,8 +132,6 @@ class Renderer {
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
-    static PixelRect inner_pixels(const std::array<float, 4>& box, const std::array<float, 16>& m,
-                                  const PixelRect& viewport);
     // A sprite batch is drawn in at most this many parts around the covers.
     static constexpr size_t MAX_PIECES = 8;
     // A rectangle of a target whose row 0 is the top one, in rows counted from the bottom.

@@ -72,7 +72,7 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     // A display that is named but does not answer leaves SDL only a driver that shows nothing.
     // A busy desktop now and then fails one opening (a loaded virtual display does, one in a
     // few hundred): with a display named and no driver asked for, it is tried again a few times.
-    const bool display_named =
+    const bool retry_display =
         (SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr) &&
         SDL_getenv("SDL_VIDEODRIVER") == nullptr;
     for (int attempt = 1;; ++attempt) {
@@ -81,7 +81,7 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
         if (driver == nullptr || !shows_nothing(driver) || config.allow_offscreen) break;
         const std::string name = driver;
         SDL_QuitSubSystem(SUBSYSTEMS);
-        if (!display_named || attempt == OPEN_ATTEMPTS)
+        if (!retry_display || attempt == OPEN_ATTEMPTS)
             return std::unexpected(WindowError{
                 "no display to show it on (SDL offered only its \"" + name +
                 "\" video driver, which shows nothing; is DISPLAY or WAYLAND_DISPLAY set?)"});
