@@ -94,6 +94,8 @@ void BM_PaintTheTenThumbnails(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintTheTenThumbnails)->Unit(benchmark::kMicrosecond);
 
+// Every store goes under one handle, so the picture it replaces is freed (outside the timing):
+// the store holds one picture however many times it runs.
 void BM_StoreAFinishedPicture(benchmark::State& state) {
     render::Assets<render::Image> images;
     arena_picture::ArenaPictures pictures;
@@ -101,14 +103,16 @@ void BM_StoreAFinishedPicture(benchmark::State& state) {
     render::Image finished = render::Image::filled(arena_picture::PICTURE_WIDTH,
                                                    arena_picture::PICTURE_HEIGHT, {9, 9, 9, 255});
     const auto key = key_of(0);
+    const auto handle = images.reserve();
     for (auto _ : state) {
         state.PauseTiming();
         render::Image copy = finished;
-        const auto handle = images.reserve();
+        if (render::Image* stored = images.get_mut_untracked(handle)) *stored = render::Image{};
         state.ResumeTiming();
         arena_picture::store_arena_picture(pictures, images, key, handle, std::move(copy));
     }
     benchmark::DoNotOptimize(images.size());
+    state.counters["rss_mib"] = status_mib("VmRSS:");
 }
 BENCHMARK(BM_StoreAFinishedPicture)->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,14 @@ std::optional<std::string> read_utf8(const Environment& env, const std::string& 
     return value;
 }
 
+// The `DUNAVREL_` name tried before a `KOVARN_` one; none for other names.
+std::optional<std::string> alternative_name(std::string_view name) {
+    if (!name.starts_with(OLD_PREFIX)) return std::nullopt;
+    std::string alternative(NEW_PREFIX);
+    alternative.append(name.substr(OLD_PREFIX.size()));
+    return alternative;
+}
+
 }  // namespace
 
 Environment Environment::process() {
@@ -36,12 +44,15 @@ Environment Environment::from_table(std::map<std::string, std::string> vars) {
 }
 
 std::optional<std::string> read_env_var(const Environment& env, std::string_view name) {
-    if (name.starts_with(OLD_PREFIX)) {
-        std::string alternative(NEW_PREFIX);
-        alternative.append(name.substr(OLD_PREFIX.size()));
-        if (auto value = read_utf8(env, alternative)) return value;
-    }
+    if (const auto alternative = alternative_name(name))
+        if (auto value = read_utf8(env, *alternative)) return value;
     return read_utf8(env, std::string(name));
+}
+
+std::string env_var_name(const Environment& env, std::string_view name) {
+    if (const auto alternative = alternative_name(name))
+        if (read_utf8(env, *alternative)) return *alternative;
+    return std::string(name);
 }
 
 std::optional<std::string> read_env_var(std::string_view name) {

@@ -38,6 +38,10 @@ class Environment {
 // The same over the process environment.
 [[nodiscard]] std::optional<std::string> read_env_var(std::string_view name);
 
+// The name a switch was read under, for messages about its value: the `DUNAVREL_` name when
+// `read_env_var` took its value from there, else `name` itself.
+[[nodiscard]] std::string env_var_name(const Environment& env, std::string_view name);
+
 // A switch read under its own name only (no `DUNAVREL_` alternative); non-UTF-8 is unset.
 [[nodiscard]] std::optional<std::string> read_env_direct(const Environment& env,
                                                          std::string_view name);

@@ -33,6 +33,24 @@ TEST(ReadEnvVar, NewNameWinsThenOldName) {
     }
 }
 
+// A message about a switch's value names the switch as the player set it.
+TEST(EnvVarName, IsTheNameTheValueWasReadUnder) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> vars;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"new name", {{"DUNAVREL_JOIN", "x"}}, "DUNAVREL_JOIN"},
+        {"both", {{"DUNAVREL_JOIN", "x"}, {"KOVARN_JOIN", "y"}}, "DUNAVREL_JOIN"},
+        {"old name", {{"KOVARN_JOIN", "y"}}, "KOVARN_JOIN"},
+        {"new name not UTF-8", {{"DUNAVREL_JOIN", "\xFF"}, {"KOVARN_JOIN", "y"}}, "KOVARN_JOIN"},
+        {"unset", {}, "KOVARN_JOIN"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(env_var_name(Environment::from_table(c.vars), "KOVARN_JOIN"), c.want) << c.name;
+}
+
 TEST(ReadEnvDirect, HasNoAlternativeName) {
     const auto env = Environment::from_table({{"DUNAVREL_AUTOSHOT", "1"}});
     EXPECT_EQ(read_env_direct(env, "KOVARN_AUTOSHOT"), std::nullopt);

@@ -1,5 +1,4 @@
-// The routing of SDL's and ALSA's own lines: debug while sound plays; the lines of a start that
-// left the game silent at info, once each.
+// The routing of SDL's and ALSA's own lines: at debug, whether sound plays or not.
 #include "engine/src/audio/native_log.hpp"
 
 #include <gtest/gtest.h>
@@ -19,41 +18,17 @@ struct Said {
     friend bool operator==(const Said&, const Said&) = default;
 };
 
-TEST(NativeLogRouter, DebugWhilePlayingInfoOnceWhenSilent) {
-    struct Case {
-        const char* name;
-        bool plays;
-        std::vector<Said> want;
-    };
-    const Case cases[] = {
-        {"sound plays",
-         true,
-         {{Level::debug, "ALSA", "cannot find card '0'"},
-          {Level::debug, "ALSA", "cannot find card '0'"},
-          {Level::debug, "SDL", "late line"},
-          {Level::debug, "SDL", "late line"}}},
-        {"nothing plays",
-         false,
-         {{Level::debug, "ALSA", "cannot find card '0'"},
-          {Level::debug, "ALSA", "cannot find card '0'"},
-          {Level::info, "ALSA", "cannot find card '0'"},
-          {Level::info, "SDL", "late line"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<Said> said;
-        NativeLogRouter router([&](Level level, std::string_view source, std::string_view text) {
-            said.push_back({level, std::string(source), std::string(text)});
-        });
-        router.line("ALSA", "cannot find card '0'\n");
-        router.line("ALSA", "cannot find card '0'");
-        router.line("SDL", "\n");  // nothing to say
-        router.started(c.plays);
-        router.started(!c.plays);  // only the first answer counts
-        router.line("SDL", "late line");
-        router.line("SDL", "late line");
-        EXPECT_EQ(said, c.want);
-    }
+TEST(NativeLogRouter, EveryLineGoesToDebugWithoutItsLineEnd) {
+    std::vector<Said> said;
+    NativeLogRouter router([&](Level level, std::string_view source, std::string_view text) {
+        said.push_back({level, std::string(source), std::string(text)});
+    });
+    router.line("ALSA", "cannot find card '0'\n");
+    router.line("SDL", "\r\n");  // nothing to say
+    router.line("SDL", "late line");
+    const std::vector<Said> want = {{Level::debug, "ALSA", "cannot find card '0'"},
+                                    {Level::debug, "SDL", "late line"}};
+    EXPECT_EQ(said, want);
 }
 
 }  // namespace

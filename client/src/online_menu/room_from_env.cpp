@@ -34,7 +34,8 @@ std::optional<std::string> room_code_switch(const dunavrel_core::env::Environmen
     auto code = dunavrel_protocol::normalize_room_code(*value);
     if (!code)
         inputs::online_menu_log()->warn("{}={} não é um código de sala (4 letras); nenhuma sala",
-                                        name, logged_value(*value));
+                                        dunavrel_core::env::env_var_name(env, name),
+                                        logged_value(*value));
     return code;
 }
 

@@ -112,7 +112,6 @@ void audio_plugin(App& app) {
     output.mixer = std::make_unique<Mixer>(config.sample_rate);
     route_native_logs();
     auto device = AudioDevice::open(*output.mixer, config);
-    native_logs_started(device.has_value());
     const auto log = logger("dunavrel_engine::audio");
     if (device) {
         log->info("audio output through {}", (*device)->driver());

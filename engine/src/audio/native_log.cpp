@@ -14,39 +14,11 @@
 
 namespace dunavrel_engine::audio {
 
-void NativeLogRouter::say_once(const std::string& source, const std::string& text) {
-    if (!said_.emplace(source, text).second) return;
-    sink_(spdlog::level::info, source, text);
-}
-
 void NativeLogRouter::line(std::string_view source, std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (text.empty()) return;
     const std::lock_guard lock(mutex_);
-    std::string s(source);
-    std::string t(text);
-    while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
-    if (t.empty()) return;
-    switch (stage_) {
-        case Stage::Starting:
-            sink_(spdlog::level::debug, s, t);
-            // A start that prints without end keeps only its first lines.
-            if (kept_.size() < 64) kept_.emplace_back(std::move(s), std::move(t));
-            break;
-        case Stage::Playing:
-            sink_(spdlog::level::debug, s, t);
-            break;
-        case Stage::Silent:
-            say_once(s, t);
-            break;
-    }
-}
-
-void NativeLogRouter::started(bool plays) {
-    const std::lock_guard lock(mutex_);
-    if (stage_ != Stage::Starting) return;
-    stage_ = plays ? Stage::Playing : Stage::Silent;
-    if (!plays)
-        for (const auto& [source, text] : kept_) say_once(source, text);
-    kept_.clear();
+    sink_(spdlog::level::debug, source, text);
 }
 
 namespace {
@@ -93,10 +65,6 @@ void route_native_logs() {
         auto set = reinterpret_cast<SetAlsaHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
         if (set != nullptr) set(&alsa_error);
     });
-}
-
-void native_logs_started(bool plays) {
-    router().started(plays);
 }
 
 }  // namespace dunavrel_engine::audio

@@ -1,15 +1,13 @@
 // SDL's own log lines and ALSA's error lines, which both libraries would write to stderr, routed
-// into the engine's log. While sound plays they are noise (ALSA names every card and plugin it
-// tried on the way), so they go to debug; when the sound device does not open they explain the
-// silence, so the lines of that start are repeated at info, once each.
+// into the engine's log at debug. They are noise to a player (ALSA names every card and plugin it
+// tried on the way, a dozen lines on a machine without a sound card); when the sound device does
+// not open, the audio plugin's own warning gives the reason in one line.
 #pragma once
 
 #include <functional>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <spdlog/common.h>
 
@@ -23,25 +21,16 @@ class NativeLogRouter {
         std::function<void(spdlog::level::level_enum, std::string_view source, std::string_view)>;
     explicit NativeLogRouter(Sink sink) : sink_(std::move(sink)) {}
 
-    // A line of `source` ("SDL", "ALSA"); kept aside while the sound device starts.
+    // A line of `source` ("SDL", "ALSA"), without its line ends; an empty one says nothing.
     void line(std::string_view source, std::string_view text);
-    // The sound device's start is over: it plays, or nothing plays (the kept lines at info).
-    void started(bool plays);
 
   private:
-    enum class Stage { Starting, Playing, Silent };
     std::mutex mutex_;
     Sink sink_;
-    Stage stage_ = Stage::Starting;
-    std::vector<std::pair<std::string, std::string>> kept_;
-    std::set<std::pair<std::string, std::string>> said_;  // lines already logged at info
-    void say_once(const std::string& source, const std::string& text);
 };
 
 // Installs the process-wide routing into "dunavrel_engine::sdl" and "dunavrel_engine::alsa"
 // (ALSA only when its library can be loaded). Idempotent.
 void route_native_logs();
-// Tells the installed routing how the sound device's start ended.
-void native_logs_started(bool plays);
 
 }  // namespace dunavrel_engine::audio

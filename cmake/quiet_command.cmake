@@ -1,0 +1,21 @@
+# Runs a build step's command with what it prints kept in a log file beside its output, so a
+# build shows only its progress lines; the log is printed when the command fails. Used as
+# `cmake -DLOG=file -P quiet_command.cmake -- command args...`.
+set(command "")
+set(seen_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+    if(seen_separator)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(seen_separator TRUE)
+    endif()
+endforeach()
+if(NOT command OR NOT LOG)
+    message(FATAL_ERROR "usage: cmake -DLOG=file -P quiet_command.cmake -- command args...")
+endif()
+execute_process(COMMAND ${command} OUTPUT_FILE "${LOG}" ERROR_FILE "${LOG}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    file(READ "${LOG}" printed)
+    message(FATAL_ERROR "${printed}\n${command} failed (${status}); its output is in ${LOG}")
+endif()
