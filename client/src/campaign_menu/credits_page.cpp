@@ -102,23 +102,34 @@ void build_credits_page(ChildCommands& root, const ScreenContext& ctx) {
     col.height = ui::Val::px(column);
     col.flex_direction = ui::FlexDirection::Column;
     col.align_items = ui::AlignItems::Center;
-    root.spawn(col, CreditsScroll{column}, ui::Pickable::ignore())
-        .with_children([&](ChildCommands& c) {
-            for (const CreditLine& line : lines) {
-                ui::Node row;
-                row.height = ui::Val::px(credit_line_height(line.size));
-                row.justify_content = ui::JustifyContent::Center;
-                row.align_items = ui::AlignItems::Center;
-                c.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
-                    if (line.text.empty()) return;
-                    ui::Text t = ui_kit::line_text(line.text, line.colour,
-                                                   ui_kit::scaled_text_size(line.size, ctx.touch));
-                    t.shadow = ui::TextShadow{LinearColor::srgb(0.0f, 0.0f, 0.0f, 0.85f), {1, 1}};
-                    t.justify = engine::text::Justify::Center;
-                    r.spawn(ui::Node{}, std::move(t), ui::Pickable::ignore());
-                });
-            }
-        });
+    // The lines rise out of the band of the key hints rather than under them: the column is cut
+    // at the band's top edge (the clip starts at the page's top, so the column's top is the
+    // page's as the story module moves it).
+    ui::Node above_hints;
+    above_hints.position_type = ui::PositionType::Absolute;
+    above_hints.left = above_hints.right = above_hints.top = ui::Val::px(0);
+    above_hints.bottom = ui::Val::px(credits_margin(ctx.touch));
+    above_hints.overflow = ui::Overflow::clip();
+    root.spawn(above_hints, ui::Pickable::ignore()).with_children([&](ChildCommands& clip) {
+        clip.spawn(col, CreditsScroll{column}, ui::Pickable::ignore())
+            .with_children([&](ChildCommands& c) {
+                for (const CreditLine& line : lines) {
+                    ui::Node row;
+                    row.height = ui::Val::px(credit_line_height(line.size));
+                    row.justify_content = ui::JustifyContent::Center;
+                    row.align_items = ui::AlignItems::Center;
+                    c.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
+                        if (line.text.empty()) return;
+                        ui::Text t = ui_kit::line_text(
+                            line.text, line.colour, ui_kit::scaled_text_size(line.size, ctx.touch));
+                        t.shadow =
+                            ui::TextShadow{LinearColor::srgb(0.0f, 0.0f, 0.0f, 0.85f), {1, 1}};
+                        t.justify = engine::text::Justify::Center;
+                        r.spawn(ui::Node{}, std::move(t), ui::Pickable::ignore());
+                    });
+                }
+            });
+    });
 
     const std::string_view skip = inputs::text(ctx.language, 61);
     if (ctx.touch) {

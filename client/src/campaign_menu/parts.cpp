@@ -96,7 +96,7 @@ void spawn_campaign_top_bar(ChildCommands& parent, const ScreenContext& ctx, std
 }
 
 void spawn_key_hints(ChildCommands& parent, const ScreenContext& ctx,
-                     const std::vector<KeyHintEntry>& hints) {
+                     const std::vector<KeyHintEntry>& hints, bool backed) {
     if (ctx.touch) return;
     ui::Node row;
     row.position_type = ui::PositionType::Absolute;
@@ -105,7 +105,20 @@ void spawn_key_hints(ChildCommands& parent, const ScreenContext& ctx,
     row.bottom = ui::Val::px(1);
     row.justify_content = ui::JustifyContent::Center;
     row.column_gap = ui::Val::px(10);
-    parent.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& line) {
+    if (backed) {
+        // The strip reaches the bottom edge and a pixel above the caps.
+        row.bottom = ui::Val::px(0);
+        row.padding.bottom = ui::Val::px(1);
+        row.padding.top = ui::Val::px(1);
+    }
+    engine::EntityCommands spawned = parent.spawn(row, ui::Pickable::ignore());
+    if (backed) {
+        // Opaque: the map's labels behind the strip would read as cut-off hints.
+        const auto& colour = ui_kit::TOP_BAR_BACKING;
+        spawned.insert(
+            ui::BackgroundColor{LinearColor::srgb(colour[0], colour[1], colour[2], 1.0f)});
+    }
+    spawned.with_children([&](ChildCommands& line) {
         for (const KeyHintEntry& hint : hints) {
             ui::Node group;
             group.column_gap = ui::Val::px(2);

@@ -50,9 +50,10 @@ KeyHintEntry arrow_hint(float a, float b, std::string_view label);
 
 void spawn_campaign_top_bar(ChildCommands& parent, const ScreenContext& ctx, std::string_view title,
                             Action back_action);
-// Nothing under the touch layout.
+// Nothing under the touch layout. A `backed` row stands on an opaque strip of the top bar's
+// colour, for the pages over the mine map, whose labels would otherwise show through the hints.
 void spawn_key_hints(ChildCommands& parent, const ScreenContext& ctx,
-                     const std::vector<KeyHintEntry>& hints);
+                     const std::vector<KeyHintEntry>& hints, bool backed = false);
 void spawn_phone_pad_button(ChildCommands& parent, const ScreenContext& ctx, uint32_t count);
 
 // The pages.

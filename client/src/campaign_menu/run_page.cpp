@@ -289,7 +289,7 @@ void build_run_page(ChildCommands& root, const ScreenContext& ctx) {
         spawn_background(p, ctx, sprites::PANEL, 6.0f, LinearColor::white());
         build_action_panel(p, ctx, panel);
     });
-    spawn_key_hints(root, ctx, run_page_hints(ctx, coop, host));
+    spawn_key_hints(root, ctx, run_page_hints(ctx, coop, host), true);
 }
 
 }  // namespace dunavrel_client::campaign_menu

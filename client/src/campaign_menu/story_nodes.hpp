@@ -59,9 +59,12 @@ inline constexpr float CREDITS_EXIT_MARGIN = 12.0f;
 
 // The top of the credits column `secs` after they started, in a layout `height` pixels tall;
 // a start still to come holds the column at its first place.
+// The band at the bottom of the credits page that the lines rise from, where the key hints stand.
+[[nodiscard]] inline float credits_margin(bool touch) {
+    return touch ? CREDITS_TOUCH_MARGIN : CREDITS_MARGIN;
+}
 [[nodiscard]] inline float credits_top(float height, bool touch, float secs) {
-    const float margin = touch ? CREDITS_TOUCH_MARGIN : CREDITS_MARGIN;
-    return height - margin - CREDITS_RISE_PER_SEC * std::max(secs, 0.0f);
+    return height - credits_margin(touch) - CREDITS_RISE_PER_SEC * std::max(secs, 0.0f);
 }
 [[nodiscard]] inline bool credits_ran_out(float top, float column_height) {
     return top < -CREDITS_EXIT_MARGIN - column_height;

@@ -88,8 +88,8 @@ void spawn_top_bar(ChildCommands& parent, const Kit& kit, const TopBar& bar,
     node.height = ui::Val::px(TOP_BAR_HEIGHT);
     node.padding.left = ui::Val::px(5.0f);
     node.padding.right = ui::Val::px(5.0f);
-    const ui::BackgroundColor background{
-        LinearColor::srgb(14.0f / 255.0f, 19.0f / 255.0f, 32.0f / 255.0f, 218.0f / 255.0f)};
+    const auto [r, g, b, a] = TOP_BAR_BACKING;
+    const ui::BackgroundColor background{LinearColor::srgb(r, g, b, a)};
     parent.spawn(node, background).with_children([&](ChildCommands& inside) {
         spawn_back_button(inside, kit, bar.back_key, std::move(back_action));
         if (bar.icon) inside.spawn(square(16.0f), inputs::picture(kit.assets, *bar.icon));

@@ -2,6 +2,7 @@
 // framed panels, status banners, centre messages and twinkles. Exported by ui_kit.hpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -126,6 +127,9 @@ struct TopBar {
 
 // The top bar's height, in layout units.
 inline constexpr float TOP_BAR_HEIGHT = 28.0f;
+// The top bar's backing, a dark blue that lets a little of the scene through (sRGB, alpha).
+inline constexpr std::array<float, 4> TOP_BAR_BACKING = {14.0f / 255.0f, 19.0f / 255.0f,
+                                                         32.0f / 255.0f, 218.0f / 255.0f};
 
 // The bar across the parent's top: the back button (running `back_action` on press), the
 // screen's icon, the crumbs and heading, and the chip. The touch layout has a larger back button
