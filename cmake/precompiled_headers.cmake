@@ -152,6 +152,10 @@ function(dunavrel_pch_anchor anchor link headers)
     target_precompile_headers(${anchor} PRIVATE ${headers})
     if(DUNAVREL_CCACHE)
         target_compile_options(${anchor} PRIVATE -fpch-preprocess)
+        # The header itself is compiled without ccache: hashing it, ccache's preprocessing can
+        # take the previous `.gch` beside it for the headers it stands for, and a changed header
+        # then comes back as that stale one (a build that redefines every type of it).
+        set_target_properties(${anchor} PROPERTIES CXX_COMPILER_LAUNCHER "")
     endif()
 endfunction()
 

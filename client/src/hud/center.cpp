@@ -245,20 +245,7 @@ LinearColor winner_colour(uint8_t slot) {
 }
 
 std::string placing_line(uint8_t lang, uint8_t place, std::size_t total) {
-    std::string placed;
-    if (lang == 1) {
-        const uint32_t tens = place % 100;
-        const uint32_t last = place % 10;
-        const char* suffix = "th";
-        if (tens < 11 || tens > 13) {
-            if (last == 1) suffix = "st";
-            if (last == 2) suffix = "nd";
-            if (last == 3) suffix = "rd";
-        }
-        placed = fmt::format("{}{}", place, suffix);
-    } else {
-        placed = fmt::format("{}º", place);
-    }
+    const std::string placed = texts::ordinal_place(static_cast<texts::Language>(lang), place);
     return fmt::format(fmt::runtime(sentence(texts::FormatText::YouPlaced, lang)), placed, total);
 }
 

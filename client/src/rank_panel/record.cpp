@@ -103,18 +103,7 @@ float division_progress(int32_t points) {
 }
 
 std::string placement_text(Language lang, uint8_t place, uint8_t players) {
-    std::string ordinal;
-    if (lang == Language::En) {
-        const uint32_t ten = place % 10;
-        const uint32_t hundred = place % 100;
-        const char* suffix = ten == 1 && hundred != 11   ? "st"
-                             : ten == 2 && hundred != 12 ? "nd"
-                             : ten == 3 && hundred != 13 ? "rd"
-                                                         : "th";
-        ordinal = fmt::format("{}{}", place, suffix);
-    } else {
-        ordinal = fmt::format("{}º", place);
-    }
+    const std::string ordinal = texts::ordinal_place(lang, place);
     return fmt::format("{} {} {}", ordinal, texts::online_text(lang, texts::OnlineText::Of),
                        players);
 }

@@ -113,7 +113,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
         place.spawn(pedestal).with_children([&](ChildCommands& stand) {
             parts::frame(stand, b, assets::UI_FRAMES[4],
                          mixed(parts::slot_colour(r.slot), 0.25f, false), PEDESTAL_SCALE);
-            parts::label(stand, fmt::format("{}º", r.placement),
+            parts::label(stand, texts::ordinal_place(b.lang, r.placement),
                          r.placement == 1 ? parts::gold() : parts::white(), sized(b, 10.0f, 11.5f));
         });
     });
@@ -169,7 +169,7 @@ void spawn_player_row(ChildCommands& rows, const Build& b, const core::RoundResu
                      ROW_SCALE);
         ui::Node place;
         place.width = ui::Val::px(14.0f);
-        parts::label(row, fmt::format("{}º", r.placement),
+        parts::label(row, texts::ordinal_place(b.lang, r.placement),
                      winner ? parts::gold() : parts::lavender(), sized(b, 8.0f, 9.5f), place);
         parts::picture(row, b, head_sprite(b, r.slot), 12.0f, 12.0f);
         ui::Node name;

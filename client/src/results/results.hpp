@@ -171,8 +171,6 @@ struct Neighbours {
 
 // ---- words and figures ----------------------------------------------------------------------
 
-// "1st", "22nd", "13th" in English; the number and "º" in the other languages.
-[[nodiscard]] std::string ordinal_place(texts::Language lang, uint32_t place);
 // "You placed 3rd of 8".
 [[nodiscard]] std::string results_headline_text(texts::Language lang, uint8_t place,
                                                 std::size_t total);

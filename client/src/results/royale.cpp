@@ -85,7 +85,7 @@ ui::Node row_node(const Build& b, float width, float gap) {
 void spawn_place(ChildCommands& row, const Build& b, uint8_t place, bool first, float width) {
     ui::Node box;
     box.width = ui::Val::px(width);
-    parts::label(row, ordinal_place(b.lang, place), first ? parts::gold() : grey_lilac(),
+    parts::label(row, texts::ordinal_place(b.lang, place), first ? parts::gold() : grey_lilac(),
                  sized(b, 8.0f, 9.5f), box);
 }
 
@@ -212,7 +212,7 @@ void build_teams(engine::Commands& commands, const Build& b, const Panel& p) {
                 panel, b,
                 fmt::format(
                     fmt::runtime(texts::format_text(b.lang, texts::FormatText::YourTeamPlaced)),
-                    ordinal_place(b.lang, teams[*viewer_at].place), teams.size()));
+                    texts::ordinal_place(b.lang, teams[*viewer_at].place), teams.size()));
         spawn_spacer(panel);
         for (const std::size_t i : listed_rows(teams.size(), viewer_at, TEAM_ROWS))
             spawn_team_row(panel, b, teams[i], won && teams[i].team == winner_team, viewer_at == i);

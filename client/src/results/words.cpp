@@ -31,19 +31,9 @@ std::string_view word(texts::Language lang, BaseText key) {
 
 }  // namespace
 
-std::string ordinal_place(texts::Language lang, uint32_t place) {
-    if (lang != texts::Language::En) return fmt::format("{}º", place);
-    const uint32_t last = place % 10, tens = place % 100;
-    const char* suffix = "th";
-    if (last == 1 && tens != 11) suffix = "st";
-    if (last == 2 && tens != 12) suffix = "nd";
-    if (last == 3 && tens != 13) suffix = "rd";
-    return fmt::format("{}{}", place, suffix);
-}
-
 std::string results_headline_text(texts::Language lang, uint8_t place, std::size_t total) {
     return fmt::format(fmt::runtime(texts::format_text(lang, texts::FormatText::YouPlaced)),
-                       ordinal_place(lang, place), total);
+                       texts::ordinal_place(lang, place), total);
 }
 
 std::string final_mode_line(texts::Language lang, core::Mode mode) {

@@ -253,4 +253,14 @@ std::string player_display_name(const MatchNames& match, Language lang, uint32_t
     return std::string(fallback);
 }
 
+std::string ordinal_place(Language lang, uint32_t place) {
+    if (lang != Language::En) return std::to_string(place) + "º";
+    const uint32_t last = place % 10, tens = place % 100;
+    const char* suffix = "th";
+    if (last == 1 && tens != 11) suffix = "st";
+    if (last == 2 && tens != 12) suffix = "nd";
+    if (last == 3 && tens != 13) suffix = "rd";
+    return std::to_string(place) + suffix;
+}
+
 }  // namespace dunavrel_client::texts

@@ -66,6 +66,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view api_error_code_text(Language lang, uint8_t code);
 // The first "{}" of the pattern replaced by the value.
 [[nodiscard]] std::string fill_text(std::string_view pattern, std::string_view value);
+// A place in a ranking: "1st", "22nd", "13th" in English; the number and "º" in the other
+// languages.
+[[nodiscard]] std::string ordinal_place(Language lang, uint32_t place);
 // A wait rounded up to one unit: "59 s", "2 min", "1 h", "2 days".
 [[nodiscard]] std::string format_wait_time(Language lang, uint32_t seconds);
 // The UTC calendar date of a Unix time in seconds: month first in English ("02/29/2024"), day

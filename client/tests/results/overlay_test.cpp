@@ -174,12 +174,19 @@ TEST(ResultsNames, OnlineSeatsByTheirNamesLocalSlotsByTheirOwn) {
 }
 
 TEST(ResultsPodium, SharedPlacesStandOnPedestalsOfOneHeight) {
-    Rig rig(core::Mode::Classic, 1, 2);
-    rig.end(std::nullopt);
-    // A draw: everybody shares first place, and every pedestal reads "1º".
-    std::size_t firsts = 0;
-    for (const std::string& t : rig.texts()) firsts += t == "1º" ? 1 : 0;
-    EXPECT_EQ(firsts, 6u) << "three pedestals and three rows";
+    // A draw: everybody shares first place, and every pedestal and row reads it in the
+    // player's language.
+    const std::pair<texts::Language, const char*> cases[] = {{texts::Language::En, "1st"},
+                                                             {texts::Language::Pt, "1º"}};
+    for (const auto& [lang, first] : cases) {
+        SCOPED_TRACE(first);
+        Rig rig(core::Mode::Classic, 1, 2);
+        rig.driver.world().resource_mut<settings::Settings>()->lang = lang;
+        rig.end(std::nullopt);
+        std::size_t firsts = 0;
+        for (const std::string& t : rig.texts()) firsts += t == first ? 1 : 0;
+        EXPECT_EQ(firsts, 6u) << "three pedestals and three rows";
+    }
 }
 
 TEST(ResultsPodium, CountsUpAndAnimatesFromTheBuild) {

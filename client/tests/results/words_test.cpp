@@ -19,9 +19,10 @@ TEST(ResultsWords, EnglishOrdinalsAndPlacingSentences) {
         {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},   {11, "11th"},
         {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"}, {23, "23rd"},
         {101, "101st"}, {111, "111th"}, {112, "112th"}, {0, "0th"}};
-    for (const auto& [place, text] : cases) EXPECT_EQ(ordinal_place(Language::En, place), text);
-    EXPECT_EQ(ordinal_place(Language::Pt, 3), "3º");
-    EXPECT_EQ(ordinal_place(Language::Es, 21), "21º");
+    for (const auto& [place, text] : cases)
+        EXPECT_EQ(texts::ordinal_place(Language::En, place), text);
+    EXPECT_EQ(texts::ordinal_place(Language::Pt, 3), "3º");
+    EXPECT_EQ(texts::ordinal_place(Language::Es, 21), "21º");
     EXPECT_EQ(results_headline_text(Language::En, 3, 8), "You placed 3rd of 8");
     EXPECT_EQ(results_headline_text(Language::Pt, 2, 4), "Você ficou em 2º de 4");
     EXPECT_EQ(results_headline_text(Language::Es, 12, 20), "Quedaste 12º de 20");
