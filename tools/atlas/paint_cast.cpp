@@ -959,10 +959,16 @@ void hound(Canvas& c, const Step& st) {
         // The collar under the head, studs catching the light.
         c.rect(hx - 9, hy + 12, 19, 3, collar);
         for (int k = 0; k < 4; ++k) c.set(hx - 6 + k * 4, hy + 13, stud);
-        // Long ears hanging down by the cheeks, flapping up in a gallop.
+        // Long ears hanging down by the cheeks, blown out sideways in a gallop.
         for (const int side : {-1, 1}) {
-            const int flap = run ? 2 + I((1.0f + co) * 3.0f) : (growl ? -2 : 0);
-            c.ellipse(hx + side * (run ? 12 : 10), hy + 6 - flap, 3, 8 - flap / 2, ear);
+            if (run) {
+                const int out = 11 + I((1.0f + co) * 1.0f);
+                c.triangle(hx + side * 7, hy - 2, hx + side * out, hy + 10, hx + side * 6, hy + 6,
+                           ear);
+                continue;
+            }
+            const int flap = growl ? -2 : 0;
+            c.ellipse(hx + side * 10, hy + 6 - flap, 3, 8 - flap / 2, ear);
         }
         c.ellipse(hx, hy, 9, 7, fur);       // the skull
         c.rect(hx - 4, hy + 1, 9, 9, tan);  // the muzzle coming at the viewer
@@ -997,8 +1003,13 @@ void hound(Canvas& c, const Step& st) {
         c.ellipse(32 + sway, top + 25, 8, 7, fur);   // the back, going away
         const int hx = 32 + sway, hy = top + 11 + (run ? 4 : 0);
         for (const int side : {-1, 1}) {
-            const int flap = run ? 2 + I((1.0f - co) * 3.0f) : 0;
-            c.ellipse(hx + side * (run ? 11 : 8), hy + 4 - flap, 3, 7 - flap / 2, ear);
+            if (run) {  // blown out sideways in a gallop
+                const int out = 10 + I((1.0f - co) * 1.0f);
+                c.triangle(hx + side * 6, hy - 3, hx + side * out, hy + 8, hx + side * 5, hy + 5,
+                           ear);
+                continue;
+            }
+            c.ellipse(hx + side * 8, hy + 4, 3, 7, ear);
         }
         c.ellipse(hx, hy, 7, 7, fur);  // the back of the head
         c.rect(hx - 7, hy + 7, 15, 2, collar);
