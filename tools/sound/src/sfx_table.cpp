@@ -34,7 +34,7 @@ constexpr auto SFX = std::to_array<Design>({
     {"self_ko", K::Boing, 0.5f, 320.0f},
     {"double_ko", K::Chord, 0.9f, 220.0f, 1},
     {"paint_splash", K::Splash, 0.4f, 1.4f},
-    {"nugget", K::Bell, 0.4f, 2093.0f, 1},
+    {"nugget", K::Bell, 0.45f, 2093.0f, 1},
     {"bank_gold", K::Coins, 0.8f, 2400.0f},
     {"gold_spilled", K::Coins, 0.9f, 1700.0f},
     {"cave_in", K::Rumble, 1.8f, 1.0f},
