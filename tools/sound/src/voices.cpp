@@ -151,7 +151,7 @@ const std::array<Words, RACES>& race_words() {
              {Onset::None, A, 0.26f, 1.5f, 1.1f, 1.0f}},
             // Death: a long quavering wail as the bones fall apart.
             {{Onset::Breath, O, 0.5f, 1.3f, 1.0f, 1.0f, 0.06f, 1},
-             {Onset::None, U, 0.9f, 1.0f, 0.7f, 0.8f, 0.0f, 3}},
+             {Onset::None, U, 0.8f, 1.0f, 0.7f, 0.8f, 0.0f, 3}},
             // Victory: "kha! kha! khaaa!", hollow and knocking.
             {{Onset::Stop, A, 0.12f, 1.2f, 1.2f, 1.0f, 0.08f, 1},
              {Onset::Stop, A, 0.12f, 1.25f, 1.25f, 1.0f, 0.08f, 1},
