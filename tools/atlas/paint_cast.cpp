@@ -843,55 +843,199 @@ void echo(Canvas& c, const Step& st) {
     c.outline(deep);
 }
 
+// The hound, drawn at the density of its own page (a cell is 64 pixels, the entry 64 x 96):
+// a lean cave hound with a long muzzle, long ears hanging by its cheeks, a deep chest over a
+// tucked belly, a whip of a tail and a studded collar. It walks on a diagonal gait, gallops
+// stretched out with its ears flying and its tongue out, and growls crouched with its hackles
+// up and its teeth bared.
 void hound(Canvas& c, const Step& st) {
-    const Rgba fur{0x6a, 0x34, 0x2e, 255}, dark{0x3a, 0x1e, 0x1c, 255}, eye{0xff, 0x6a, 0x1a, 255};
-    const int base = 130;
+    const Rgba fur{0x7a, 0x44, 0x30, 255},
+        far_fur = shade(fur, 12), tan{0xc0, 0x8a, 0x5c, 255}, ear = shade(fur, 9),
+        nose{0x2a, 0x20, 0x22, 255}, eye{0xff, 0x8a, 0x1a, 255}, tongue{0xd8, 0x5a, 0x6a, 255},
+        collar = pal::IRON, stud = pal::STONE3;
     const bool growl = st.motion == Motion::Warn, run = st.motion == Motion::Fast;
-    const int crouch = growl ? 4 + static_cast<int>(st.k % 3) * 2 : 0;  // trembling
+    const float s = st.s(), co = st.c();
+    const int base = c.height() - 1;                             // the feet
+    const int low = growl ? 5 + static_cast<int>(st.k % 3) : 0;  // crouched, trembling
+    // Teeth bared under the lip, four fangs.
+    const auto teeth = [&](int x, int y, int w) {
+        c.rect(x, y, w, 2, WHITE);
+        for (int t = 0; t < 4; ++t) c.set(x + t * w / 4 + 1, y + 2, WHITE);
+    };
     if (st.facing == SIDE) {
-        const float gait = st.ph() * (run ? 1.0f : 1.0f);
-        const int stretch = run ? I(st.s() * 8.0f) : 0;
-        thick(c, 26, 92 + crouch, 6, 80 + crouch + I(st.c() * 8.0f), 5, fur);  // the tail
-        for (const int x : {34, 82}) {
-            const float a = std::sin(TAU * gait + (x > 60 ? 0.0f : (run ? 0.8f : 3.1f)));
-            thick(c, x, 100 + crouch, x + I(a * (run ? 16.0f : 10.0f)), base, 6, dark);
-            thick(c, x + 6, 100 + crouch, x + 6 - I(a * (run ? 16.0f : 10.0f)), base, 6, fur);
+        // A walk lifts one diagonal pair while the other carries; a gallop gathers all four legs
+        // under the body and flings them out, the body rising between the strides.
+        const int bob = run ? -I(std::abs(co) * 4.0f) : I(std::abs(s) * 1.5f);
+        const int y = base - 34 + low + bob;  // the line of the back
+        const float reach = run ? 11.0f : 6.0f;
+        struct Leg {
+            int hip;
+            float phase;
+            bool near;
+        };
+        const Leg legs[4] = {{43, run ? 0.0f : 0.0f, false},
+                             {16, run ? 0.45f : 0.5f, false},
+                             {40, run ? 0.08f : 0.5f, true},
+                             {19, run ? 0.52f : 0.0f, true}};
+        for (const Leg& l : legs) {
+            const bool front = l.hip > 30;
+            const float a = std::sin(TAU * (st.ph() + l.phase));
+            // In a gallop the front legs reach forward as the hind legs kick back, and back.
+            const int fx = l.hip + I((front ? a : (run ? -a : a)) * reach);
+            const int lift =
+                std::max(0, I(-std::cos(TAU * (st.ph() + l.phase)) * (run ? 6.0f : 3.0f)));
+            const int knee_x = (l.hip + fx) / 2 + (front ? -1 : 3);
+            const int knee_y = y + 12 + (base - lift - y - 12) / 2;
+            const Rgba col = l.near ? fur : far_fur;
+            thick(c, l.hip, y + 8, knee_x, knee_y, front ? 4 : 5, col);
+            thick(c, knee_x, knee_y, fx, base - lift, 3, col);
+            c.rect(fx - 1, base - lift - 1, 5, 2, l.near ? tan : shade(tan, 12));  // the paw
         }
-        c.ellipse(58, 94 + crouch, 36 + stretch, 18, fur);
-        c.ellipse(98 + stretch, 82 + crouch, 18, 14, fur);
-        c.rect(104 + stretch, 84 + crouch, 20, 10, fur);  // the muzzle
-        c.triangle(88 + stretch, 72 + crouch, 96 + stretch, 54 + crouch, 102 + stretch, 72 + crouch,
-                   dark);
-        c.ellipse(104 + stretch, 78 + crouch, 3, 3, eye);
-        if (growl) c.rect(108 + stretch, 92 + crouch, 14, 3, WHITE);
-        finish(c);
+        // The tail: up and waving at a walk, straight out behind at a gallop, low in a growl.
+        const int wag = I(co * 4.0f);
+        if (run)
+            thick(c, 10, y + 4, 1, y + 1 + I(s * 2.0f), 2, fur);
+        else if (growl)
+            thick(c, 10, y + 5, 3, y + 12, 2, fur);
+        else {
+            thick(c, 10, y + 4, 5, y - 4 + wag, 2, fur);
+            thick(c, 5, y - 4 + wag, 4, y - 10 + wag, 2, fur);
+        }
+        // The body: haunches, a tucked belly, the deep chest.
+        c.ellipse(17, y + 7, 9, 8, fur);
+        c.ellipse(30, y + 5, 14, 5, fur);
+        c.ellipse(41, y + 8, 8, 10, fur);
+        c.ellipse(46, y + 11, 3, 5, tan);  // the chest
+        if (growl)
+            for (int h = 0; h < 5; ++h)  // hackles up along the back
+                c.triangle(20 + h * 5, y + 1, 22 + h * 5, y - 4, 25 + h * 5, y + 1, shade(fur, 13));
+        // Neck and head: carried high at a walk, thrust low and forward in a gallop or growl.
+        const int hx = run ? 52 : (growl ? 51 : 49);
+        const int hy = run ? y + 2 : (growl ? y + 4 : y - 9 + I(s * 1.0f));
+        thick(c, 42, y + 4, hx - 2, hy + 3, 8, fur);
+        c.ellipse(hx, hy, 7, 6, fur);          // the skull
+        c.ellipse(hx + 7, hy + 3, 6, 3, tan);  // the long muzzle
+        c.rect(hx + 4, hy + 1, 8, 4, tan);
+        c.ellipse(hx + 12, hy + 2, 2, 2, nose);
+        c.line(hx + 4, hy + 5, hx + 11, hy + 5, shade(tan, 9));  // the mouth
+        if (growl) teeth(hx + 5, hy + 5, 7);
+        if (run) c.rect(hx + 4, hy + 6, 4, 3 + I(std::abs(s) * 2.0f), tongue);
+        c.rect(hx + 1, hy - 2, 3, 2, eye);
+        c.line(hx, hy - 3, hx + 4, hy - 4 + (growl ? 2 : 0), nose);  // the brow
+        // The ear hangs by the cheek; it flies back in a gallop and lies flat in a growl.
+        if (run)
+            c.triangle(hx - 3, hy - 4, hx + 1, hy - 5, hx - 11, hy - 3 + I(s * 3.0f), ear);
+        else if (growl)
+            c.triangle(hx - 3, hy - 4, hx + 1, hy - 5, hx - 8, hy + 1, ear);
+        else
+            c.triangle(hx - 4, hy - 4, hx + 1, hy - 5, hx - 2 + I(co * 1.5f), hy + 7, ear);
+        for (int k = 0; k < 3; ++k) c.set(hx - 4 + k * 3, hy + 6, stud);  // the collar
+        c.line(hx - 5, hy + 5, hx + 2, hy + 7, collar);
+        c.bevel(2);
+        c.outline();
         return;
     }
-    const float sw = st.s() * (run ? 1.6f : 1.0f);
-    for (const int side : {-1, 1}) {
-        const int lift = std::max(0, I(side * sw * 5.0f));
-        c.rect(64 + side * 16 - 5, 102 - lift, 10, base - 102, dark);
-    }
-    c.ellipse(64, 96 + crouch, 30, 24, fur);
+    // From the front or behind: the legs in pairs, the body swaying on them.
+    const float sw = run ? s * 1.6f : s;
+    const int sway = I(co * 1.5f);
+    const int bob = run ? -I(std::abs(co) * 3.0f) : I(std::abs(s) * 1.5f);
+    const int top = base - 52 + low + bob;  // the top of the head
     if (st.facing == FRONT) {
-        for (const int side : {-1, 1})
-            c.triangle(64 + side * 10, 62 + crouch, 64 + side * 24, 40 + crouch, 64 + side * 28,
-                       66 + crouch, dark);
-        c.ellipse(64, 72 + crouch, 22, 18, fur);
-        c.ellipse(64, 84 + crouch, 12, 8, dark);
-        eyes(c, 64, 68 + crouch, 10, 4, eye, 0, growl ? 3 : 0);
-        if (growl)
-            for (int t = 0; t < 4; ++t)
-                c.triangle(56 + t * 5, 88 + crouch, 58 + t * 5, 94 + crouch, 60 + t * 5,
-                           88 + crouch, WHITE);
+        // Front legs, long and straight, the paws lifting in turn; in a gallop both reach out
+        // at the viewer together, shortened, the paws big and raised.
+        for (const int side : {-1, 1}) {
+            const int lift =
+                run ? 4 + std::max(0, I((co + 0.3f) * 5.0f)) : std::max(0, I(side * sw * 4.0f));
+            const int x = 32 + side * (run ? 7 : 5) + sway;
+            c.rect(x - 2, top + 30, 4, base - lift - top - 30, fur);
+            if (run)
+                c.ellipse(x, base - lift - 1, 4, 3, tan);
+            else
+                c.rect(x - 3, base - lift - 2, 6, 3, tan);
+        }
+        c.ellipse(32 + sway, top + 28, 11, 8, fur);  // shoulders
+        c.ellipse(32 + sway, top + 30, 4, 6, tan);   // the chest
+        const int hx = 32 + sway + (growl ? 0 : I(s * 1.0f)), hy = top + 8 + (run ? 3 : 0);
+        // The collar under the head, studs catching the light.
+        c.rect(hx - 9, hy + 12, 19, 3, collar);
+        for (int k = 0; k < 4; ++k) c.set(hx - 6 + k * 4, hy + 13, stud);
+        // Long ears hanging down by the cheeks, blown out sideways in a gallop.
+        for (const int side : {-1, 1}) {
+            if (run) {
+                const int out = 11 + I((1.0f + co) * 1.0f);
+                c.triangle(hx + side * 7, hy - 2, hx + side * out, hy + 10, hx + side * 6, hy + 6,
+                           ear);
+                continue;
+            }
+            const int flap = growl ? -2 : 0;
+            c.ellipse(hx + side * 10, hy + 6 - flap, 3, 8 - flap / 2, ear);
+        }
+        c.ellipse(hx, hy, 9, 7, fur);       // the skull
+        c.rect(hx - 4, hy + 1, 9, 9, tan);  // the muzzle coming at the viewer
+        c.ellipse(hx, hy + 10, 4, 2, tan);
+        c.ellipse(hx, hy + 7, 3, 2, nose);  // the big nose at its end
+        c.line(hx, hy + 9, hx, hy + 10, shade(tan, 8));
+        c.line(hx - 3, hy + 11, hx + 3, hy + 11, shade(tan, 8));  // the mouth
+        if (growl) teeth(hx - 3, hy + 11, 7);
+        if (run) c.rect(hx - 1, hy + 12, 3, 3 + I(std::abs(s) * 2.0f), tongue);
+        for (const int side : {-1, 1}) {
+            c.rect(hx + side * 6 - 1, hy - 1, 2, 2, eye);
+            c.line(hx + side * 4, hy - 3 + (growl ? 1 : 0), hx + side * 7, hy - 3, nose);
+        }
     } else {
-        for (const int side : {-1, 1})
-            c.triangle(64 + side * 8, 66 + crouch, 64 + side * 22, 46 + crouch, 64 + side * 26,
-                       70 + crouch, dark);
-        c.ellipse(64, 74 + crouch, 20, 16, fur);
-        thick(c, 64, 112, 64 + I(st.s() * 14.0f), 130, 5, fur);
+        // Behind: hind legs below their haunches, the rump, the back narrowing away to the
+        // shoulders and the head, and the tail held up and wagging.
+        // In a gallop both kick out behind together, showing their pads.
+        for (const int side : {-1, 1}) {
+            const int lift =
+                run ? 5 + std::max(0, I((0.3f - co) * 5.0f)) : std::max(0, I(-side * sw * 4.0f));
+            const int x = 32 + side * 7 + sway;
+            c.rect(x - 2, top + 40, 4, base - lift - top - 40, fur);
+            if (run) {
+                c.ellipse(x, base - lift, 4, 3, tan);
+                c.rect(x - 1, base - lift, 3, 1, nose);
+            } else {
+                c.rect(x - 3, base - lift - 2, 6, 3, tan);
+            }
+            c.ellipse(x, top + 38, 5, 6, fur);  // the haunch
+        }
+        c.ellipse(32 + sway, top + 35, 11, 7, fur);  // the rump
+        c.ellipse(32 + sway, top + 25, 8, 7, fur);   // the back, going away
+        const int hx = 32 + sway, hy = top + 11 + (run ? 4 : 0);
+        for (const int side : {-1, 1}) {
+            if (run) {  // blown out sideways in a gallop
+                const int out = 10 + I((1.0f - co) * 1.0f);
+                c.triangle(hx + side * 6, hy - 3, hx + side * out, hy + 8, hx + side * 5, hy + 5,
+                           ear);
+                continue;
+            }
+            c.ellipse(hx + side * 8, hy + 4, 3, 7, ear);
+        }
+        c.ellipse(hx, hy, 7, 7, fur);  // the back of the head
+        c.rect(hx - 7, hy + 7, 15, 2, collar);
+        for (int k = 0; k < 3; ++k) c.set(hx - 4 + k * 4, hy + 7, stud);
+        // The tail: a whip from the top of the rump, darker than the back it stands against.
+        const int wag = I(co * 7.0f);
+        const int tx = 32 + sway, ty = top + 31;
+        int ex = 0, ey = 0;
+        if (run) {
+            ex = tx + I(s * 3.0f);
+            ey = ty - 12;
+            thick(c, tx, ty, ex, ey, 3, ear);
+        } else if (growl) {
+            ex = tx + (st.k % 2 == 0 ? 1 : -1);
+            ey = ty + 9;
+            thick(c, tx, ty, ex, ey, 3, ear);
+        } else {
+            ex = tx + wag;
+            ey = ty - 16;
+            thick(c, tx, ty, tx + wag / 2, ty - 9, 3, ear);
+            thick(c, tx + wag / 2, ty - 9, ex, ey, 3, ear);
+        }
+        c.ellipse(ex, ey, 1, 1, tan);  // its pale tip
     }
-    finish(c);
+    c.bevel(2);
+    c.outline();
 }
 
 void nest(Canvas& c, const Step& st) {
@@ -1003,6 +1147,20 @@ bool paint_cast(Canvas& c, uint32_t index) {
     const CastRun* run = cast_run(index);
     if (run == nullptr) return false;
     const Step st = step_of(*run, index);
+    if (run->foe == Foe::Hound) {
+        // Drawn at its own page's density, into the entry or doubled into a larger one.
+        if (c.width() == 64) {
+            hound(c, st);
+            return true;
+        }
+        Canvas small(64, 96);
+        hound(small, st);
+        const int x0 = (c.width() - 128) / 2, y0 = c.height() - 192;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (const Rgba p = small.get(x / 2, y / 2); p.a > 0) c.set(x0 + x, y0 + y, p);
+        return true;
+    }
     if (c.width() == 128 && c.height() == 136) {
         paint_step(c, run, st);
         return true;
@@ -1094,8 +1252,7 @@ void paint_step(Canvas& c, const CastRun* run, const Step& st) {
         case Foe::Echo:
             echo(c, st);
             break;
-        case Foe::Hound:
-            hound(c, st);
+        case Foe::Hound:  // painted at its own density, above
             break;
         case Foe::Nest:
             nest(c, st);

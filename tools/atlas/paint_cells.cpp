@@ -82,11 +82,13 @@ constexpr Theme THEMES[9] = {
      {0x5e, 0x6e, 0x58, 255},
      0,
      7},
+    // The heart: walls of dark, corded muscle laced with veins; crates of pale bone bound with
+    // sinew, light against the walls and the floor.
     {{0x62, 0x34, 0x3e, 255},
-     {0x7a, 0x40, 0x4c, 255},
-     {0x4a, 0x24, 0x2e, 255},
+     {0x6e, 0x2c, 0x30, 255},
+     {0x3a, 0x16, 0x1c, 255},
      {0xff, 0x4a, 0x6a, 255},
-     {0x8a, 0x3a, 0x4a, 255},
+     {0xb4, 0xa0, 0x7e, 255},
      0,
      8},
 };
@@ -163,6 +165,12 @@ void themed_floor(Canvas& c, const Theme& t, uint32_t variant) {
     c.grain(variant * 13 + t.wall_style * 7, 5);
 }
 
+// A line two pixels thick.
+void thick_line(Canvas& c, int x0, int y0, int x1, int y1, Rgba col) {
+    c.line(x0, y0, x1, y1, col);
+    c.line(x0 + 1, y0, x1 + 1, y1, col);
+}
+
 void themed_wall(Canvas& c, const Theme& t, uint32_t variant, bool border) {
     const int w = c.width(), h = c.height();
     const int front = h / 4;
@@ -172,7 +180,7 @@ void themed_wall(Canvas& c, const Theme& t, uint32_t variant, bool border) {
     c.rect(0, h - front, w, 1, shade(t.front, 9));
     for (int x = 0; x < w; x += 16)
         c.rect(x + (variant % 2) * 8, h - front, 1, front, shade(t.front, 10));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (t.wall_style == 8 ? 0 : 4); ++i) {
         const uint32_t r = hash3(variant, i, 5 + t.wall_style);
         const int bx = static_cast<int>(r % (w - 20)) + 2,
                   by = static_cast<int>((r >> 8) % (h - front - 18)) + 2;
@@ -233,11 +241,31 @@ void themed_wall(Canvas& c, const Theme& t, uint32_t variant, bool border) {
                        Rgba{0x4a, 0x7a, 0x44, 255});
             c.rect(w / 3, h - front, 2, front - 4, with_alpha(t.accent, 200));
             break;
-        default:  // red veins
-            c.line(4, 6, w / 2, h - front - 4, t.accent);
-            c.line(w / 2, h - front - 4, w - 6, 10, t.accent);
-            draw_crystal(c, w / 2, h - front - 2, 14, t.accent);
+        default: {  // corded muscle laced with veins
+            const int face = h - front;
+            // Cords of muscle running down, bulging a little, each with its lit edge.
+            for (int x = 2; x < w; x += 6 + static_cast<int>(hash3(x, variant, 87) % 4)) {
+                const float phase = static_cast<float>(hash3(x, variant, 88) % 7);
+                for (int y = 0; y < face; ++y) {
+                    const int dx = static_cast<int>(
+                        std::lround(2.2f * std::sin(0.16f * static_cast<float>(y) + phase)));
+                    c.set(x + dx, y, shade(top, 11));
+                    c.set(x + dx + 1, y, shade(top, 19));
+                }
+            }
+            // Veins branching across the cords, blue-violet under the skin, and a pulse in one.
+            const Rgba vein{0x5a, 0x3c, 0x86, 255};
+            const uint32_t r = hash3(variant, 3, 81);
+            const int vx = 8 + static_cast<int>(r % (w / 2));
+            thick_line(c, vx, 2, vx + 14, face / 2, vein);
+            thick_line(c, vx + 14, face / 2, w - 6, face - 6, vein);
+            c.line(vx + 14, face / 2, vx + 2, face - 4, vein);
+            c.line(vx + 7, face / 4, vx + 26, face / 5, vein);
+            c.ellipse(vx + 14, face / 2, 2, 2, t.accent);
+            // The front face: folds of the muscle in shadow.
+            for (int x = 3; x < w; x += 9) c.line(x, face + 2, x + 3, h - 2, shade(t.front, 7));
             break;
+        }
     }
     c.rect(0, 0, w, 2, shade(top, 20));
     if (border) c.frame(0, 0, w, h - front, shade(top, 10));
@@ -254,7 +282,19 @@ void themed_crate(Canvas& c, const Theme& t, uint32_t stage, bool alt) {
     if (t.wall_style == 0 || t.wall_style == 7) {  // kegs: hoops
         for (int y : {y0 + 12, y0 + ch - 10}) c.rect(x0, y, cw, 3, pal::IRON);
         c.rect(x0 + cw / 2 - 5, y0 + ch / 2 - 3, 10, 6, t.accent);
-    } else if (t.wall_style == 1 || t.wall_style == 8) {  // a crystal block
+    } else if (t.wall_style == 8) {  // a box of bone: ribs, sinew straps and a heart-stone
+        for (int y = y0 + 12; y < y0 + ch - 4; y += 8) {
+            c.rect(x0 + 2, y, cw - 4, 2, shade(body, 12));
+            c.rect(x0 + 2, y + 2, cw - 4, 1, shade(body, 19));
+        }
+        const Rgba sinew{0x8a, 0x2e, 0x3a, 255};
+        for (const int x : {x0 + 8, x0 + cw - 13}) {
+            c.rect(x, y0, 5, ch, sinew);
+            c.rect(x, y0, 1, ch, shade(sinew, 21));
+        }
+        c.ellipse(w / 2, y0 + ch / 2 + 2, 7, 7, shade(body, 11));
+        draw_crystal(c, w / 2, y0 + ch / 2 + 7, 12, t.accent);
+    } else if (t.wall_style == 1) {  // a crystal block
         draw_crystal(c, w / 2, y0 + ch - 6, ch - 16, t.accent);
     } else if (t.wall_style == 5) {  // a small cage
         for (int x = x0 + 4; x < x0 + cw; x += 7) c.rect(x, y0 + 8, 2, ch - 9, t.accent);

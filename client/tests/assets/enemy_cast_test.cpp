@@ -3,6 +3,7 @@
 // side unlike each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -58,6 +59,51 @@ TEST(EnemyCast, TheThreeFacingsOfARunDiffer) {
         }
     }
     EXPECT_GE(runs, 40u);
+}
+
+// The share of texels, of those either picture covers, where two pictures of the same size
+// differ.
+double differing_share(uint32_t a, uint32_t b) {
+    const auto& pa = atlas_page_image(SPRITE_TABLE[a].page);
+    const auto& pb = atlas_page_image(SPRITE_TABLE[b].page);
+    const SpriteRect ra = SPRITE_RECTS[a], rb = SPRITE_RECTS[b];
+    EXPECT_EQ(ra.width, rb.width);
+    EXPECT_EQ(ra.height, rb.height);
+    uint32_t covered = 0, differ = 0;
+    for (uint32_t y = 0; y < std::min(ra.height, rb.height); ++y)
+        for (uint32_t x = 0; x < std::min(ra.width, rb.width); ++x) {
+            const auto u = pa.pixel(ra.x + x, ra.y + y), v = pb.pixel(rb.x + x, rb.y + y);
+            if (u[3] == 0 && v[3] == 0) continue;
+            ++covered;
+            differ += u != v;
+        }
+    return covered > 0 ? static_cast<double>(differ) / covered : 0.0;
+}
+
+// A creature's gallop is its own motion, not its walk again: every frame of the run, from
+// every side, differs from the walk's frame at the same step, and no two steps of the walk
+// are one picture.
+TEST(EnemyCast, TheHoundGallopsUnlikeItWalks) {
+    const atlas::CastRun* walk = nullptr;
+    const atlas::CastRun* run = nullptr;
+    for (const atlas::CastRun& r : atlas::ENEMY_CAST) {
+        if (r.foe != atlas::Foe::Hound) continue;
+        if (r.motion == atlas::Motion::Walk) walk = &r;
+        if (r.motion == atlas::Motion::Fast) run = &r;
+    }
+    ASSERT_NE(walk, nullptr);
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(walk->count, run->count);
+    for (uint32_t side = 0; side < 3; ++side) {
+        std::set<uint64_t> steps;
+        for (uint32_t k = 0; k < walk->facing; ++k) {
+            const uint32_t i = walk->first + side * walk->facing + k;
+            steps.insert(picture_hash(i));
+            EXPECT_GE(differing_share(i, run->first + side * run->facing + k), 0.2)
+                << "side " << side << " step " << k;
+        }
+        EXPECT_EQ(steps.size(), walk->facing) << "side " << side;
+    }
 }
 
 TEST(EnemyCast, EveryKindHasItsRuns) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -76,6 +77,34 @@ TEST(SoundLevels, EveryClipStartsAndEndsQuietly) {
         }
 }
 
+// A clip that clips, or that says nothing, is a fault of the synthesizer whatever its loudness.
+TEST(SoundLevels, NoClipPassesItsPeakLimitOrIsSilent) {
+    constexpr float SILENT_DBFS = -40.0f;
+    for (const Table& t : tables())
+        for (size_t i = 0; i < t.streams.size(); ++i) {
+            const float peak = dunavrel_sound::peak_dbfs(decoded(t.streams[i]));
+            EXPECT_LE(peak, dunavrel_sound::PEAK_LIMIT_DBFS) << t.name << " " << i << " clips";
+            EXPECT_GE(peak, SILENT_DBFS) << t.name << " " << i << " is silent";
+        }
+}
+
+// The sounds a match makes all the time are the ones heard best: each sits within the loudest
+// band, over the stretch the ear sums, of every effect.
+TEST(SoundLevels, TheEffectsHeardMostOftenSitInTheLoudestBand) {
+    const auto effects = sound_data::sfx();
+    float loudest = -200.0f;
+    std::vector<float> heard;
+    for (const auto& s : effects) {
+        heard.push_back(dunavrel_sound::loudest_stretch_db(decoded(s), DESIGN_RATE,
+                                                           dunavrel_sound::HEARD_SECONDS));
+        loudest = std::max(loudest, heard.back());
+    }
+    for (const Sfx s : {Sfx::Dynamite, Sfx::Explosion, Sfx::Explosion2, Sfx::Explosion3, Sfx::Item,
+                        Sfx::Nugget, Sfx::NuggetLevel})
+        EXPECT_GE(heard[std::to_underlying(s)], loudest - dunavrel_sound::LOUD_BAND_DB)
+            << "sound " << int{std::to_underlying(s)};
+}
+
 dunavrel_sound::Profile profile_of(Sfx s) {
     return dunavrel_sound::profile(decoded(sound_data::sfx()[std::to_underlying(s)]), DESIGN_RATE);
 }
@@ -129,6 +158,76 @@ TEST(SoundDesigns, SoundsOfDistinctEventsDifferInAtLeastTwoWays) {
                     << int{std::to_underlying(g.sounds[j])} << " differ only in:" << seen;
             }
     }
+}
+
+// No two sounds of a family are heard as one: their spectra over time stay apart.
+TEST(SoundDesigns, NoTwoSoundsOfAFamilyAreAlike) {
+    for (const Table& t : tables()) {
+        std::vector<dunavrel_sound::SoundMap> maps;
+        for (const auto& s : t.streams)
+            maps.push_back(dunavrel_sound::sound_map(decoded(s), DESIGN_RATE));
+        const float limit = dunavrel_sound::likeness_limit(t.family);
+        for (size_t a = 0; a < maps.size(); ++a)
+            for (size_t b = a + 1; b < maps.size(); ++b)
+                EXPECT_LE(dunavrel_sound::likeness(maps[a], maps[b]), limit)
+                    << t.name << " " << a << " and " << b;
+    }
+}
+
+// The two measures the checks below rest on, on sounds whose answer is known.
+TEST(SoundDesigns, TheVoicingAndLikenessMeasuresTellSoundsApart) {
+    constexpr double TAU = 6.283185307179586;
+    const auto make = [](auto sample) {
+        std::vector<float> out;
+        for (int i = 0; i < DESIGN_RATE / 2; ++i)
+            out.push_back(static_cast<float>(0.3 * sample(static_cast<double>(i) / DESIGN_RATE)));
+        return out;
+    };
+    uint64_t state = 88172645463325252ULL;
+    const auto noise = make([&](double) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<double>(state >> 11) / 4503599627370496.0 - 1.0;
+    });
+    const auto buzz = [&](double hz) {
+        return make([hz](double t) {
+            double x = 0.0;
+            for (int h = 1; h < 12; ++h) x += std::sin(TAU * hz * h * t) / h;
+            return x * 0.5;
+        });
+    };
+    EXPECT_LT(dunavrel_sound::voiced_share(noise, DESIGN_RATE), 0.1f) << "noise";
+    EXPECT_GT(dunavrel_sound::voiced_share(buzz(150.0), DESIGN_RATE), 0.9f) << "a voice's buzz";
+    EXPECT_LT(dunavrel_sound::voiced_share(buzz(45.0), DESIGN_RATE), 0.5f)
+        << "a growl below speech";
+    // A struck bell rung twice as long is still that sound; noise is not a bell.
+    const auto strike = [](double seconds) {
+        std::vector<float> out;
+        for (int i = 0; i < static_cast<int>(seconds * DESIGN_RATE); ++i) {
+            const double t = static_cast<double>(i) / DESIGN_RATE;
+            out.push_back(
+                static_cast<float>(0.3 * std::sin(TAU * 600.0 * t) * std::exp(-4.0 * t / seconds)));
+        }
+        return out;
+    };
+    const auto bell = strike(0.6);
+    const auto longer = strike(1.2);
+    const auto map = [](const std::vector<float>& x) {
+        return dunavrel_sound::sound_map(x, DESIGN_RATE);
+    };
+    const float limit = dunavrel_sound::likeness_limit(Family::Effects);
+    EXPECT_GT(dunavrel_sound::likeness(map(bell), map(longer)), limit);
+    EXPECT_LT(dunavrel_sound::likeness(map(bell), map(noise)), limit);
+}
+
+// Every race speaks: its lines are voice, not breath, hiss or rattle.
+TEST(SoundDesigns, EveryVoiceLineIsMostlyVoiced) {
+    const auto voices = sound_data::voices();
+    for (size_t i = 0; i < voices.size(); ++i)
+        EXPECT_GE(dunavrel_sound::voiced_share(decoded(voices[i]), DESIGN_RATE),
+                  dunavrel_sound::VOICED_SHARE_MIN)
+            << "voice line " << i;
 }
 
 TEST(SoundDesigns, EachSoundIsTheKindOfSoundItsEventMakes) {

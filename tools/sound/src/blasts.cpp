@@ -58,13 +58,19 @@ void render_blast(Buffer& b, const Design& d, uint64_t seed) {
             debris(b, 0.03f, L * 0.8f, 6, 2600.0f, 0.45f, rng, seed + 2);
             drive(b, 2.2f);
             break;
-        case 1:  // deep: a dull heavy thump and its slap off the gallery walls
-            add_noise(b, noise(0.0f, L, 1.4f, 2600.0f * p, 150.0f, 4.5f / L, seed));
+        case 1: {  // deep: a dull heavy thump, and the gallery rolling it back a moment later
+            add_noise(b, noise(0.0f, L * 0.5f, 1.4f, 2600.0f * p, 150.0f, 9.0f / L, seed));
             add_tone(b, tone(Wave::Sine, 80.0f * p, 26.0f, 0.0f, 0.7f, 0.8f, 5.0f));
-            add_noise(b, noise(0.0f, L, 0.9f, 400.0f * p, 100.0f, 2.8f / L, seed + 1));
+            add_noise(b, noise(0.0f, L * 0.4f, 0.9f, 400.0f * p, 100.0f, 7.0f / L, seed + 1));
             echo(b, 0.075f, 0.35f, 0.6f);
+            // The answer: low, swelling and rolling, with none of the first blow's bite.
+            Noise roll = noise(L * 0.32f, L * 0.68f, 1.1f, 700.0f * p, 90.0f, 2.5f / L, seed + 3);
+            roll.attack = L * 0.12f;
+            add_noise(b, roll);
+            add_tone(b, tone(Wave::Sine, 55.0f * p, 30.0f, L * 0.34f, L * 0.5f, 0.6f, 4.0f / L));
             drive(b, 2.6f);
             break;
+        }
         case 2:  // scattering: a short boom, then a long rain of gravel
             crack(b, 0.0f, 0.8f, 9000.0f, seed + 7);
             add_noise(b, noise(0.0f, 0.6f, 1.0f, 3500.0f * p, 300.0f, 7.0f, seed));

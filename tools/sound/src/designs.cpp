@@ -107,11 +107,40 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             break;
         }
         case Kind::Hiss: {
+            if (v == 2) {
+                // A creature hissing: three sibilant puffs, each a narrow "sss" that swells
+                // and is cut off, the last the longest.
+                const float at[] = {0.0f, 0.22f, 0.42f};
+                const float len[] = {0.16f, 0.14f, 0.58f};
+                for (int i = 0; i < 3; ++i) {
+                    Buffer puff;
+                    Noise n = noise(0.0f, L * len[i], 1.0f, 12000.0f, 12000.0f, 0.0f,
+                                    seed + static_cast<uint64_t>(i));
+                    n.attack = L * len[i] * 0.6f;
+                    add_noise(puff, n);
+                    bandpass(puff, 6200.0f * p, 4.0f);
+                    mix_in(b, puff, L * at[i], 1.0f - 0.15f * static_cast<float>(i));
+                }
+                break;
+            }
             Noise n =
                 noise(0.0f, L, 1.0f, 9000.0f * p, 6000.0f * p, v == 1 ? 0.0f : 2.0f / L, seed);
             n.hp = 1800.0f;
             n.attack = v == 1 ? L * 0.8f : 0.02f;
             add_noise(b, n);
+            if (v == 0) {
+                // A burst: the valve gives with a low whump, the jet roars and whistles as the
+                // pressure falls.
+                thud(b, 0.0f, 0.25f, 0.7f, seed + 1);
+                Noise roar = noise(0.0f, L * 0.7f, 0.8f, 1400.0f, 500.0f, 3.0f / L, seed + 2);
+                roar.hp = 200.0f;
+                add_noise(b, roar);
+                Tone whistle =
+                    tone(Wave::Sine, 2600.0f * p, 1900.0f * p, 0.05f, L * 0.8f, 0.12f, 1.5f / L);
+                whistle.vibrato_hz = 9.0f;
+                whistle.vibrato = 0.4f;
+                add_tone(b, whistle);
+            }
             break;
         }
         case Kind::Splash: {
@@ -154,8 +183,32 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             add_noise(b, noise(0.0f, 0.03f, 0.4f, 6000.0f, 3000.0f, 30.0f, seed));
             break;
         case Kind::Bell:
-            add_strike(b, 0.0f, p, 0.5f, 3.0f / L, BELL);
-            if (v == 2) add_strike(b, L * 0.3f, p, 0.45f, 3.5f / L, BELL);
+            switch (v) {
+                case 1:  // a nugget: a bright "ding-ding!" rising a fifth
+                    add_strike(b, 0.0f, p, 0.5f, 5.0f / L, BELL);
+                    add_strike(b, L * 0.22f, p * semitones(7), 0.5f, 3.0f / L, BELL);
+                    break;
+                case 3:  // a nugget in the deep: a ding and its glitter rising after it
+                    add_strike(b, 0.0f, p, 0.5f, 4.0f / L, BELL);
+                    for (int i = 0; i < 6; ++i)
+                        add_strike(b, L * (0.12f + 0.09f * static_cast<float>(i)),
+                                   p * semitones(12.0f + 2.0f * static_cast<float>(i)), 0.22f,
+                                   14.0f, GLASS);
+                    break;
+                case 4:  // a cart's bell rung hard: four quick strokes
+                    for (int i = 0; i < 4; ++i)
+                        add_strike(b, L * 0.14f * static_cast<float>(i), p, 0.45f, 6.0f / L, BELL);
+                    break;
+                case 5:  // a cage landing: its thump, then a ding-dong falling a third
+                    thud(b, 0.0f, 0.2f, 1.2f, seed);
+                    add_strike(b, L * 0.08f, p, 0.5f, 4.0f / L, BELL);
+                    add_strike(b, L * 0.42f, p * semitones(-4), 0.5f, 3.0f / L, BELL);
+                    break;
+                default:
+                    add_strike(b, 0.0f, p, 0.5f, 3.0f / L, BELL);
+                    if (v == 2) add_strike(b, L * 0.3f, p, 0.45f, 3.5f / L, BELL);
+                    break;
+            }
             break;
         case Kind::Chime:
             add_strike(b, 0.0f, p, 0.5f, 4.0f / L, GLASS);
@@ -171,6 +224,34 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             break;
         }
         case Kind::Rumble: {
+            if (v == 1) {
+                // The ceiling gives: a crack, a hail of stones and the heavy ones last.
+                Noise crack = noise(0.0f, 0.08f, 1.0f, 9000.0f, 3000.0f, 30.0f, seed + 4);
+                crack.hp = 1200.0f;
+                add_noise(b, crack);
+                Noise hail = noise(0.06f, L * 0.75f, 0.9f, 5000.0f, 1500.0f, 1.0f / L, seed + 5);
+                hail.crackle = 120.0f;
+                hail.hp = 500.0f;
+                add_noise(b, hail);
+                grains(b, L, 2600.0f, 300.0f, 24, 0.8f, rng, seed);
+                for (int i = 0; i < 3; ++i)
+                    thud(b, L * (0.45f + 0.15f * static_cast<float>(i)), 0.3f, 0.8f * p,
+                         seed + 6 + static_cast<uint64_t>(i));
+                drive(b, 1.4f);
+                break;
+            }
+            if (v == 2) {
+                // A wall tipping: the grind of it leaning, then the slam.
+                Noise lean = noise(0.0f, L * 0.6f, 0.7f, 500.0f * p, 900.0f * p, 0.0f, seed);
+                lean.attack = L * 0.55f;
+                lean.crackle = 60.0f;
+                add_noise(b, lean);
+                thud(b, L * 0.58f, L * 0.42f, 0.7f, seed + 1);
+                Noise dust = noise(L * 0.58f, L * 0.42f, 0.9f, 3000.0f, 300.0f, 6.0f / L, seed + 2);
+                add_noise(b, dust);
+                drive(b, 1.6f);
+                break;
+            }
             Noise low = noise(0.0f, L, 1.0f, 260.0f * p, 140.0f * p, 1.5f / L, seed);
             low.attack = L * 0.15f;
             add_noise(b, low);
@@ -329,9 +410,19 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             break;
         }
         case Kind::Place: {
-            thud(b, 0.0f, 0.15f, p, seed);
-            Noise fuse = noise(0.05f, L - 0.05f, 0.4f, 9000.0f, 9000.0f, 2.0f / L, seed + 5);
-            fuse.crackle = 200.0f;
+            // The stick set down with a wooden knock, the match struck and the fuse catching
+            // with a spit, then fizzing and sputtering hard to the end.
+            add_tone(b, tone(Wave::Sine, 420.0f * p, 300.0f * p, 0.0f, 0.08f, 0.6f, 40.0f));
+            thud(b, 0.0f, 0.1f, 1.4f * p, seed);
+            Noise strike = noise(0.06f, 0.07f, 1.2f, 11000.0f, 6000.0f, 20.0f, seed + 4);
+            strike.hp = 2000.0f;
+            add_noise(b, strike);
+            Noise fizz = noise(0.08f, L - 0.08f, 0.75f, 8000.0f, 6500.0f, 0.6f / L, seed + 6);
+            fizz.attack = 0.03f;
+            fizz.hp = 2200.0f;
+            add_noise(b, fizz);
+            Noise fuse = noise(0.08f, L - 0.08f, 0.9f, 9000.0f, 9000.0f, 0.5f / L, seed + 5);
+            fuse.crackle = 320.0f;
             fuse.hp = 1500.0f;
             add_noise(b, fuse);
             break;
@@ -350,9 +441,13 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
         case Kind::Chord: {
             static const std::array<std::array<float, 4>, 3> CHORDS = {
                 {{0, 4, 7, 12}, {0, 3, 7, 12}, {0, 5, 7, 14}}};
+            // The major chord (a rescue) rises note by note; the others sound at once.
+            const float spread = v == 0 ? L * 0.12f : 0.0f;
+            float at = 0.0f;
             for (const float s : CHORDS[v % 3]) {
-                Tone t = tone(Wave::Triangle, p * semitones(s), p * semitones(s), 0.0f, L, 0.3f,
+                Tone t = tone(Wave::Triangle, p * semitones(s), p * semitones(s), at, L - at, 0.3f,
                               1.6f / L);
+                at += spread;
                 t.attack = std::min(0.3f, L * 0.15f);
                 t.vibrato_hz = 5.0f;
                 t.vibrato = 0.08f;
@@ -430,10 +525,10 @@ void thud(Buffer& b, float start, float L, float p, uint64_t seed) {
     add_noise(b, noise(start, std::min(L, 0.08f), 0.45f, 1400.0f * p, 300.0f, 40.0f, seed));
 }
 
-Buffer render(const Design& d, uint64_t seed, Family family) {
+Buffer render(const Design& d, uint64_t seed, Family family, float boost_db) {
     Buffer b = silence(d.seconds);
     render_into(b, d, seed);
-    finish(b, d.seconds, loudness_target_db(family));
+    finish(b, d.seconds, loudness_target_db(family) + boost_db);
     return b;
 }
 

@@ -21,14 +21,15 @@ enum class Kind : uint8_t {
     Beep,     // a steady electronic tone (variant 1: a bright fifth)
     Click,    // a tiny blip (variant 1 rising pair, 2 falling pair)
     Whoosh,   // a swept noise (variant 1 falling, 2 papery)
-    Hiss,     // steam or gas (variant 1 swelling)
+    Hiss,     // steam or gas (variant 0 a burst, 1 swelling, 2 a creature's hissing puffs)
     Splash,   // water struck, with bubbles (variant 1 something surfacing, 2 diving)
     Fuse,     // a crackle (variant 1: fizzling out)
     Clang,    // struck iron
-    Bell,     // a bell (variant 2: struck twice)
+    Bell,     // a bell (variant 1 a rising pair, 2 struck twice, 3 with a glitter, 4 rung
+              // four times, 5 a landing and a falling pair)
     Chime,    // glass or crystal
     Creak,    // straining timber
-    Rumble,   // rock moving
+    Rumble,   // rock moving (variant 1 a ceiling raining down, 2 a wall tipping and slamming)
     Growl,    // a beast
     Squeak,   // a small creature (variant 1 falling)
     Zap,      // an energy shot (variant 1 a held beam, 2 a rising charge)
@@ -44,7 +45,7 @@ enum class Kind : uint8_t {
     Shatter,  // breaking glass
     Place,    // a stick set down, its fuse catching
     Knock,    // wooden knocks (variant = how many)
-    Chord,    // a held chord (variant 0 major, 1 minor, 2 suspended)
+    Chord,    // a held chord (variant 0 major, rising note by note, 1 minor, 2 suspended)
     Poof,     // a puff of smoke
     Clunk,    // a mechanism: ratchet and latch (variant = teeth)
     // Creatures (creatures.cpp), one recipe each.
@@ -74,8 +75,8 @@ struct Design {
     uint8_t variant = 0;
 };
 
-// Renders `d` to exactly its length, levelled to its family's loudness; `seed` makes noise
-// repeatable.
-Buffer render(const Design& d, uint64_t seed, Family family);
+// Renders `d` to exactly its length, levelled to its family's loudness raised by `boost_db`;
+// `seed` makes noise repeatable.
+Buffer render(const Design& d, uint64_t seed, Family family, float boost_db = 0.0f);
 
 }  // namespace dunavrel_sound

@@ -256,14 +256,18 @@ void finish(Buffer& b, float seconds, float loudness) {
         const float k = static_cast<float>(i) / static_cast<float>(fade_out);
         b[b.size() - 1 - i] *= k * k * k;
     }
-    // Limiting lowers the loudness a little, so level again until it settles.
     constexpr float CEILING = 0.89f;  // -1 dB: room for the encoder's overshoot
+    level(b, loudness, CEILING);
+}
+
+void level(Buffer& b, float loudness, float ceiling) {
+    // Limiting lowers the loudness a little, so level again until it settles.
     for (int pass = 0; pass < 8; ++pass) {
         const float error = loudness - loudness_db(b, RATE);
         if (std::abs(error) < 0.05f) break;
         const float gain = std::pow(10.0f, error / 20.0f);
         for (float& x : b) x *= gain;
-        limit(b, CEILING);
+        limit(b, ceiling);
     }
 }
 

@@ -85,6 +85,9 @@ void limit(Buffer& b, float ceiling);
 // (the first and last millisecond are near silence, so nothing clicks) and levels the sound to
 // `loudness_db` (as `loudness_db` of measure.hpp measures it), limiting the peaks.
 void finish(Buffer& b, float seconds, float loudness_db);
+// The levelling step of `finish`: the gain to `loudness_db` and the limiter at `ceiling`, over
+// again until the loudness settles.
+void level(Buffer& b, float loudness_db, float ceiling);
 
 float semitones(float n);  // frequency ratio of n semitones
 

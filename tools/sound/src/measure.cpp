@@ -269,4 +269,185 @@ Profile profile(std::span<const float> mono, int rate) {
     return out;
 }
 
+namespace {
+
+constexpr size_t VOICE_FRAME = 2048;
+constexpr double VOICE_LOW_HZ = 75.0;
+constexpr double VOICE_HIGH_HZ = 1000.0;
+
+std::vector<double> hann(size_t n) {
+    std::vector<double> w(n);
+    for (size_t i = 0; i < n; ++i)
+        w[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) /
+                                    static_cast<double>(n));
+    return w;
+}
+
+// The autocorrelation of a frame, through the transform of its power spectrum (zero-padded so
+// that it does not wrap).
+std::vector<double> autocorrelation(const std::vector<double>& frame) {
+    std::vector<std::complex<double>> a(2 * frame.size());
+    std::copy(frame.begin(), frame.end(), a.begin());
+    fft(a);
+    for (auto& x : a) x = std::norm(x);
+    fft(a);
+    std::vector<double> out(frame.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = a[i].real();
+    return out;
+}
+
+}  // namespace
+
+float voiced_share(std::span<const float> mono, int rate) {
+    const std::vector<double> powers = block_powers(mono, rate);
+    const std::vector<bool> active = active_blocks(powers);
+    const size_t block = std::max<size_t>(1, static_cast<size_t>(BLOCK_SECONDS * rate));
+    const std::vector<double> window = hann(VOICE_FRAME);
+    // The window's own autocorrelation: what a steady tone's would be, so the share of it that
+    // a frame reaches is its voicing whatever the lag.
+    const std::vector<double> taper = autocorrelation(window);
+    const auto min_lag = static_cast<size_t>(rate / VOICE_HIGH_HZ);
+    const size_t max_lag = std::min(VOICE_FRAME / 2, static_cast<size_t>(rate / VOICE_LOW_HZ));
+    size_t counted = 0;
+    size_t voiced = 0;
+    std::vector<double> frame(VOICE_FRAME);
+    for (size_t b = 0; b < powers.size(); ++b) {
+        if (!active[b]) continue;
+        ++counted;
+        const size_t centre = b * block + block / 2;
+        for (size_t i = 0; i < VOICE_FRAME; ++i) {
+            const size_t at = centre + i;
+            frame[i] = at >= VOICE_FRAME / 2 && at - VOICE_FRAME / 2 < mono.size()
+                           ? mono[at - VOICE_FRAME / 2] * window[i]
+                           : 0.0;
+        }
+        const std::vector<double> r = autocorrelation(frame);
+        if (r[0] <= 0.0) continue;
+        // Past the first dip, so that the slow swing of low noise is not taken for a period.
+        size_t lag = 1;
+        while (lag < max_lag && r[lag] > 0.0) ++lag;
+        double best = 0.0;
+        for (lag = std::max(lag, min_lag); lag <= max_lag; ++lag)
+            best = std::max(best, (r[lag] / r[0]) / (taper[lag] / taper[0]));
+        if (best >= VOICED_AUTOCORRELATION) ++voiced;
+    }
+    return counted > 0 ? static_cast<float>(voiced) / static_cast<float>(counted) : 0.0f;
+}
+
+float peak_dbfs(std::span<const float> mono) {
+    float peak = 0.0f;
+    for (const float x : mono) peak = std::max(peak, std::abs(x));
+    return static_cast<float>(db_of(static_cast<double>(peak) * peak));
+}
+
+float active_rms_db(std::span<const float> mono, int rate) {
+    const std::vector<bool> active = active_blocks(block_powers(mono, rate));
+    const size_t block = std::max<size_t>(1, static_cast<size_t>(BLOCK_SECONDS * rate));
+    double sum = 0.0;
+    size_t n = 0;
+    for (size_t i = 0; i < mono.size(); ++i)
+        if (i / block < active.size() && active[i / block]) {
+            sum += static_cast<double>(mono[i]) * mono[i];
+            ++n;
+        }
+    return static_cast<float>(n > 0 ? db_of(sum / static_cast<double>(n)) : -200.0);
+}
+
+float loudest_stretch_db(std::span<const float> mono, int rate, float seconds) {
+    const std::vector<double> powers = block_powers(mono, rate);
+    const auto width =
+        std::max<size_t>(1, static_cast<size_t>(std::lround(seconds / BLOCK_SECONDS)));
+    double best = 0.0;
+    for (size_t first = 0; first < std::max<size_t>(1, powers.size()); ++first) {
+        double sum = 0.0;
+        for (size_t i = first; i < std::min(powers.size(), first + width); ++i) sum += powers[i];
+        best = std::max(best, sum / static_cast<double>(width));
+        if (first + width >= powers.size()) break;
+    }
+    return static_cast<float>(db_of(best));
+}
+
+SoundMap sound_map(std::span<const float> mono, int rate) {
+    constexpr size_t FRAME = 2048;
+    constexpr double LOW_HZ = 63.0;
+    const auto hop = static_cast<size_t>(rate / 100);
+    const std::vector<bool> active = active_blocks(block_powers(mono, rate));
+    const size_t block = std::max<size_t>(1, static_cast<size_t>(BLOCK_SECONDS * rate));
+    SoundMap out;
+    const auto first = std::find(active.begin(), active.end(), true);
+    if (first == active.end()) return out;
+    const auto last = std::find(active.rbegin(), active.rend(), true);
+    const size_t from = static_cast<size_t>(first - active.begin()) * block;
+    const size_t to = std::min(
+        mono.size(), (active.size() - static_cast<size_t>(last - active.rbegin())) * block);
+    // Which band each bin falls in, or none below the lowest.
+    std::vector<int> band_of(FRAME / 2, -1);
+    for (size_t k = 1; k < FRAME / 2; ++k) {
+        const double hz = static_cast<double>(k) * rate / static_cast<double>(FRAME);
+        const double band = std::floor(3.0 * std::log2(hz / LOW_HZ));
+        if (band >= 0.0 && band < static_cast<double>(SOUND_MAP_BANDS))
+            band_of[k] = static_cast<int>(band);
+    }
+    // Frames of 10 ms, each added to the step of the span it falls in, weighed by how many
+    // frames the step holds.
+    const size_t frames = (to - from + hop - 1) / hop;
+    out.frames = SOUND_MAP_STEPS;
+    out.cells.assign(SOUND_MAP_STEPS * SOUND_MAP_BANDS, 0.0f);
+    const std::vector<double> window = hann(FRAME);
+    std::vector<std::complex<double>> bins(FRAME);
+    for (size_t f = 0; f < frames; ++f) {
+        const size_t centre = from + f * hop;
+        for (size_t i = 0; i < FRAME; ++i) {
+            const size_t j = centre + i;
+            bins[i] = j >= FRAME / 2 && j - FRAME / 2 < mono.size()
+                          ? mono[j - FRAME / 2] * window[i]
+                          : 0.0;
+        }
+        fft(bins);
+        std::array<double, SOUND_MAP_BANDS> bands{};
+        for (size_t k = 1; k < FRAME / 2; ++k)
+            if (band_of[k] >= 0) bands[static_cast<size_t>(band_of[k])] += std::norm(bins[k]);
+        const size_t step = f * SOUND_MAP_STEPS / frames;
+        const double weight = static_cast<double>(SOUND_MAP_STEPS) / static_cast<double>(frames);
+        for (size_t k = 0; k < SOUND_MAP_BANDS; ++k)
+            out.cells[step * SOUND_MAP_BANDS + k] +=
+                static_cast<float>(std::sqrt(bands[k]) * weight);
+    }
+    return out;
+}
+
+float likeness(const SoundMap& a, const SoundMap& b) {
+    if (a.cells.size() != b.cells.size() || a.cells.empty()) return 0.0f;
+    const size_t n = a.cells.size();
+    double ma = 0.0, mb = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        ma += a.cells[i];
+        mb += b.cells[i];
+    }
+    ma /= static_cast<double>(n);
+    mb /= static_cast<double>(n);
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = a.cells[i] - ma;
+        const double y = b.cells[i] - mb;
+        ab += x * y;
+        aa += x * x;
+        bb += y * y;
+    }
+    return aa > 0.0 && bb > 0.0 ? static_cast<float>(ab / std::sqrt(aa * bb)) : 0.0f;
+}
+
+float likeness_limit(Family family) {
+    switch (family) {
+        // Two effects more alike than this are heard as one sound: the same spectrum moving the
+        // same way, told apart only by length or a little pitch.
+        case Family::Effects:
+        case Family::Voices:
+        case Family::Emotes:
+        case Family::Synth:
+            return 0.85f;
+    }
+    return 0.85f;
+}
+
 }  // namespace dunavrel_sound

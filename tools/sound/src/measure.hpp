@@ -52,6 +52,47 @@ struct Profile {
 };
 Profile profile(std::span<const float> mono, int rate);
 
+// How much of a clip is voice and how hard it is: measured on the clip as decoded.
+// The share of the active blocks (as the loudness gates them) whose 46 ms around them carry a
+// pitch: the autocorrelation, corrected for the window, peaks at 0.5 or more at a period of
+// 75 Hz to 1 kHz, the range of speech. A spoken line is mostly voiced; breath, hiss, rattle
+// and a growl below speech are not.
+inline constexpr float VOICED_AUTOCORRELATION = 0.5f;
+float voiced_share(std::span<const float> mono, int rate);
+// A voice line of every race is voiced for at least this share of its active stretch.
+inline constexpr float VOICED_SHARE_MIN = 0.5f;
+// The highest absolute sample, in dB of full scale.
+float peak_dbfs(std::span<const float> mono);
+// The plain (unweighted) RMS over the active blocks, in dB of full scale.
+float active_rms_db(std::span<const float> mono, int rate);
+// The K-weighted mean square over the loudest `seconds` of a clip, in dB; a clip shorter than
+// that counts as followed by silence. The ear sums about that long, so a sound over before it
+// is heard as weaker than its gated loudness says.
+float loudest_stretch_db(std::span<const float> mono, int rate, float seconds);
+inline constexpr float HEARD_SECONDS = 0.4f;
+// The effects heard most often sit in the loudest band: their loudest stretch within this of
+// the loudest effect's. They are levelled OFTEN_HEARD_BOOST_DB above their family, within its
+// tolerance, to get there.
+inline constexpr float LOUD_BAND_DB = 3.0f;
+inline constexpr float OFTEN_HEARD_BOOST_DB = 2.5f;
+// No decoded sample of any sound passes this, in dB of full scale.
+inline constexpr float PEAK_LIMIT_DBFS = -1.0f;
+
+// How alike two sounds are: the correlation (-1 to 1) of their maps, the amplitude in
+// third-octave bands (63 Hz to 16 kHz) at SOUND_MAP_STEPS equal steps of the active span. So
+// a sound and its copy made longer or shorter score 1, a copy at another pitch a little less,
+// and two sounds whose spectra differ, or whose spectra move differently over time, score low.
+struct SoundMap {
+    size_t frames = 0;         // SOUND_MAP_STEPS, or 0 for a silent sound
+    std::vector<float> cells;  // step after step, each SOUND_MAP_BANDS bands
+};
+inline constexpr size_t SOUND_MAP_BANDS = 24;
+inline constexpr size_t SOUND_MAP_STEPS = 32;
+SoundMap sound_map(std::span<const float> mono, int rate);
+float likeness(const SoundMap& a, const SoundMap& b);
+// No two sounds of a family are more alike than this.
+float likeness_limit(Family family);
+
 // The discrete Fourier transform in place; the size is a power of two.
 void fft(std::vector<std::complex<double>>& a);
 

@@ -2,8 +2,10 @@
 #include "tools/sound/src/ogg_writer.hpp"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dunavrel_sound {
 namespace {
@@ -78,6 +80,49 @@ std::vector<uint8_t> encode_vorbis(std::span<const float> interleaved, int chann
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return out;
+}
+
+std::optional<Decoded> decode_vorbis(std::span<const uint8_t> ogg) {
+    struct Reader {
+        std::span<const uint8_t> bytes;
+        size_t at = 0;
+    } reader{ogg, 0};
+    ov_callbacks io{};
+    io.read_func = [](void* out, size_t size, size_t count, void* src) -> size_t {
+        auto* r = static_cast<Reader*>(src);
+        const size_t n = std::min(size * count, r->bytes.size() - r->at);
+        std::copy_n(r->bytes.data() + r->at, n, static_cast<uint8_t*>(out));
+        r->at += n;
+        return size == 0 ? 0 : n / size;
+    };
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&reader, &vf, nullptr, 0, io) != 0) return std::nullopt;
+    const vorbis_info* info = ov_info(&vf, -1);
+    Decoded out;
+    out.channels = info != nullptr ? info->channels : 0;
+    out.rate = info != nullptr ? static_cast<int>(info->rate) : 0;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n < 0 || out.channels <= 0) {
+            ov_clear(&vf);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < out.channels; ++c) out.interleaved.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);
+    return out;
+}
+
+float decoded_peak(std::span<const uint8_t> ogg) {
+    const auto decoded = decode_vorbis(ogg);
+    if (!decoded) return -1.0f;
+    float peak = 0.0f;
+    for (const float x : decoded->interleaved) peak = std::max(peak, std::abs(x));
+    return peak;
 }
 
 }  // namespace dunavrel_sound

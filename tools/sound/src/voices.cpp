@@ -1,7 +1,7 @@
 // Formant voices: harmonics of a glottal pitch shaped by vowel resonances, with breath,
 // consonant bursts and hisses. Each race has its own words and rhythm for every line and its
-// own throat: the goblin's nasal buzz, the dwarf's dark growl, the skeleton's whisper and
-// knocking bones.
+// own throat: the goblin's nasal buzz, the dwarf's deep chest voice with its gravel, the
+// skeleton's hollow, quavering rasp between knocking bones.
 #include "tools/sound/src/voices.hpp"
 
 #include <array>
@@ -34,17 +34,21 @@ struct Race {
     float nasal;     // a pinched resonance high in the nose
     float growl;     // a rough undertone an octave below the pitch
     float whisper;   // share of the voice given to breath through the vowel's resonances
+    float quaver;    // a trembling of the pitch, semitones
+    float ring;      // a narrow hollow resonance high above the vowel (an empty skull)
 };
 
 constexpr std::array<Race, RACES> RACE_VOICES = {{
     // The miner: a plain, open voice.
-    {"miner", 128.0f, 1.0f, 0.06f, 0.0f, 0.01f, 1.0f, 0.6f, 0.0f, 0.0f, 0.0f},
+    {"miner", 128.0f, 1.0f, 0.06f, 0.0f, 0.01f, 1.0f, 0.6f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
     // The goblin: high, quick and nasal, a buzzing reedy throat.
-    {"goblin", 250.0f, 1.3f, 0.04f, 0.0f, 0.04f, 1.0f, 0.15f, 1.2f, 0.0f, 0.0f},
-    // The dwarf: low and slow, dark and gravelly from the chest.
-    {"dwarf", 82.0f, 0.7f, 0.06f, 0.0f, 0.05f, 1.0f, 1.5f, 0.0f, 1.0f, 0.0f},
-    // The skeleton: no breath to voice with, a hollow whisper and rattling bones.
-    {"skeleton", 150.0f, 1.05f, 0.2f, 0.5f, 0.02f, 1.0f, 0.7f, 0.0f, 0.0f, 0.92f},
+    {"goblin", 250.0f, 1.3f, 0.04f, 0.0f, 0.04f, 1.0f, 0.15f, 1.2f, 0.0f, 0.0f, 0.0f, 0.0f},
+    // The dwarf: the deepest voice that still speaks, from a big chest: dark, round vowels of a
+    // large head and a little gravel under every word.
+    {"dwarf", 100.0f, 0.8f, 0.04f, 0.0f, 0.03f, 1.0f, 1.6f, 0.0f, 0.3f, 0.0f, 0.0f, 0.0f},
+    // The skeleton: an old, dry voice out of an empty skull: thin and buzzing, trembling,
+    // ringing hollow, breathy at the edge, and its bones knocking between the words.
+    {"skeleton", 168.0f, 1.15f, 0.05f, 0.3f, 0.02f, 1.0f, 0.2f, 0.0f, 0.0f, 0.2f, 0.7f, 1.6f},
 }};
 
 constexpr std::array<const char*, LINES> LINE_NAMES = {"remark", "hurt", "death", "victory",
@@ -120,43 +124,43 @@ const std::array<Words, RACES>& race_words() {
         // The dwarf: few, long, heavy words with stops like hammer blows.
         {{
             // "hrrum ... bor.", two weighty syllables apart.
-            {{Onset::Breath, U, 0.34f, 1.0f, 0.95f, 0.9f, 0.16f},
+            {{Onset::Breath, U, 0.34f, 1.0f, 0.95f, 0.9f, 0.1f},
              {Onset::Stop, O, 0.38f, 1.05f, 0.85f, 1.0f}},
             // Hurt: a grunt from the chest, "ungh".
-            {{Onset::Stop, U, 0.32f, 1.1f, 0.8f, 1.0f}},
-            // Death: a long groan that sinks, and a last breath.
-            {{Onset::Breath, O, 1.0f, 1.15f, 0.7f, 1.0f, 0.1f},
-             {Onset::None, U, 0.25f, 0.7f, 0.6f, 0.5f}},
-            // Victory: "ho! ... hoo-RAH!".
-            {{Onset::Stop, O, 0.2f, 1.0f, 1.05f, 1.0f, 0.18f},
+            {{Onset::Stop, U, 0.32f, 1.15f, 0.85f, 1.0f}},
+            // Death: a long groan that sinks, and a last sigh.
+            {{Onset::Breath, O, 1.0f, 1.2f, 0.85f, 1.0f, 0.1f},
+             {Onset::None, U, 0.3f, 0.9f, 0.8f, 0.6f}},
+            // Victory: "ho! ... hoo-ROH!", from deep in the chest.
+            {{Onset::Stop, O, 0.18f, 1.0f, 1.05f, 1.0f, 0.08f},
              {Onset::Breath, U, 0.16f, 1.0f, 1.1f, 0.8f, 0.02f},
-             {Onset::Stop, A, 0.45f, 1.25f, 1.15f, 1.0f}},
+             {Onset::Stop, O, 0.45f, 1.25f, 1.15f, 1.0f}},
             // Emote: a slow belly laugh, "ho ... ho ... ho".
             {{Onset::Breath, O, 0.2f, 1.1f, 1.0f, 1.0f, 0.14f},
              {Onset::Breath, O, 0.2f, 1.05f, 0.95f, 0.9f, 0.14f},
              {Onset::Breath, O, 0.28f, 1.0f, 0.85f, 0.85f}},
         }},
-        // The skeleton: hissed words between knocking bones.
+        // The skeleton: dry, trembling words, a hiss here and there and the bones knocking.
         {{
-            // "sss-kha-ra", a hiss and a hollow whisper.
-            {{Onset::Hiss, A, 0.3f, 1.0f, 1.0f, 0.8f, 0.03f, 3},
-             {Onset::Stop, A, 0.16f, 1.0f, 0.9f, 0.9f, 0.02f},
-             {Onset::Stop, O, 0.2f, 0.95f, 0.8f, 0.7f, 0.0f, 2}},
-            // Hurt: a clatter of bones and a gasp.
-            {{Onset::Stop, O, 0.12f, 1.0f, 1.0f, 0.7f, 0.0f, 6},
-             {Onset::Hiss, A, 0.14f, 1.0f, 1.0f, 0.6f}},
-            // Death: a long rattling exhale as the bones fall apart.
-            {{Onset::Hiss, O, 0.45f, 1.0f, 0.8f, 1.0f, 0.05f, 4},
-             {Onset::None, U, 0.7f, 0.9f, 0.6f, 0.8f, 0.0f, 10}},
-            // Victory: "kha! kha! kha!", hollow and knocking.
-            {{Onset::Stop, A, 0.12f, 1.2f, 1.2f, 1.0f, 0.08f, 2},
-             {Onset::Stop, A, 0.12f, 1.25f, 1.25f, 1.0f, 0.08f, 2},
-             {Onset::Stop, A, 0.2f, 1.35f, 1.3f, 1.0f, 0.0f, 3}},
-            // Emote: a chattering, hissing laugh, the jaw knocking under it.
-            {{Onset::Hiss, A, 0.09f, 1.1f, 1.1f, 0.9f, 0.0f, 4},
-             {Onset::Hiss, A, 0.09f, 1.1f, 1.05f, 0.85f, 0.0f, 4},
-             {Onset::Hiss, E, 0.09f, 1.05f, 1.0f, 0.8f, 0.0f, 4},
-             {Onset::Hiss, E, 0.16f, 1.0f, 0.9f, 0.7f, 0.0f, 6}},
+            // "sss-kha-ra", a hiss and a hollow croak.
+            {{Onset::Hiss, A, 0.3f, 1.0f, 1.05f, 0.8f, 0.05f, 1},
+             {Onset::Stop, A, 0.18f, 1.05f, 0.9f, 0.9f, 0.04f},
+             {Onset::Stop, O, 0.22f, 0.95f, 0.8f, 0.75f, 0.0f, 1}},
+            // Hurt: a clatter of bones and a cracked "aah".
+            {{Onset::Stop, O, 0.1f, 1.3f, 1.4f, 0.8f, 0.04f, 2},
+             {Onset::None, A, 0.26f, 1.5f, 1.1f, 1.0f}},
+            // Death: a long quavering wail as the bones fall apart.
+            {{Onset::Breath, O, 0.5f, 1.3f, 1.0f, 1.0f, 0.06f, 1},
+             {Onset::None, U, 0.8f, 1.0f, 0.7f, 0.8f, 0.0f, 3}},
+            // Victory: "kha! kha! khaaa!", hollow and knocking.
+            {{Onset::Stop, A, 0.12f, 1.2f, 1.2f, 1.0f, 0.08f, 1},
+             {Onset::Stop, A, 0.12f, 1.25f, 1.25f, 1.0f, 0.08f, 1},
+             {Onset::Stop, A, 0.4f, 1.35f, 1.5f, 1.0f, 0.0f, 1}},
+            // Emote: a chattering laugh, "heh-heh-heh-hehh", the jaw knocking under it.
+            {{Onset::Breath, E, 0.09f, 1.1f, 1.1f, 0.9f, 0.03f, 1},
+             {Onset::Stop, E, 0.09f, 1.1f, 1.05f, 0.85f, 0.03f},
+             {Onset::Stop, E, 0.09f, 1.05f, 1.0f, 0.8f, 0.03f, 1},
+             {Onset::Hiss, A, 0.3f, 1.0f, 0.9f, 0.7f, 0.0f, 1}},
         }},
     }};
     return words;
@@ -205,8 +209,10 @@ void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& r
         const float t = static_cast<float>(i) / RATE;
         const float k = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
         wander += (rng.bipolar() * race.jitter - wander) * 0.002f;
-        const float f0 =
+        float f0 =
             race.f0 * (s.pitch_from + (s.pitch_to - s.pitch_from) * k) * (1.0f + wander * 4.0f);
+        if (race.quaver > 0.0f)
+            f0 *= semitones(race.quaver * std::sin(static_cast<float>(TAU) * 6.5f * (start + t)));
         float env = std::min(1.0f, t / attack);
         if (dur - t < release) env *= (dur - t) / release;
         if (race.rattle > 0.0f)
@@ -216,7 +222,8 @@ void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& r
         for (int h = 1; static_cast<float>(h) * f0 < 5000.0f; ++h) {
             const float fh = static_cast<float>(h) * f0;
             const float gain = vowel_gain(fh, s.vowel, race.formants) +
-                               race.nasal * peak(fh, 2700.0f * race.formants, 260.0f);
+                               race.nasal * peak(fh, 2700.0f * race.formants, 260.0f) +
+                               race.ring * peak(fh, 3400.0f, 140.0f);
             voiced += gain / std::pow(static_cast<float>(h), race.tilt) *
                       static_cast<float>(std::sin(phase * h));
         }

@@ -89,7 +89,7 @@ int render(const fs::path& soundfont, std::string_view name, const fs::path& out
         std::vector<float> samples = mix.samples;
         auto bytes = dunavrel_sound::encode_vorbis(samples, 2, music::RATE, MUSIC_QUALITY);
         for (int pass = 0; pass < 4; ++pass) {
-            const float peak = music::decoded_peak(bytes);
+            const float peak = dunavrel_sound::decoded_peak(bytes);
             if (peak < 0.0f) {
                 std::fprintf(stderr, "dunavrel_music: cannot decode the encoded %s\n", score.file);
                 return 1;

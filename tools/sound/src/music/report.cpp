@@ -359,39 +359,6 @@ void draw_cell(Sheet& sheet, int x0, int y0, const Track& t,
 
 }  // namespace
 
-float decoded_peak(std::span<const uint8_t> ogg) {
-    struct Reader {
-        std::span<const uint8_t> bytes;
-        size_t at = 0;
-    } reader{ogg, 0};
-    ov_callbacks io{};
-    io.read_func = [](void* out, size_t size, size_t count, void* src) -> size_t {
-        auto* r = static_cast<Reader*>(src);
-        const size_t n = std::min(size * count, r->bytes.size() - r->at);
-        std::copy_n(r->bytes.data() + r->at, n, static_cast<uint8_t*>(out));
-        r->at += n;
-        return size == 0 ? 0 : n / size;
-    };
-    OggVorbis_File vf;
-    if (ov_open_callbacks(&reader, &vf, nullptr, 0, io) != 0) return -1.0f;
-    float peak = 0.0f;
-    int section = 0;
-    for (;;) {
-        float** pcm = nullptr;
-        const long n = ov_read_float(&vf, &pcm, 4096, &section);
-        if (n < 0) {
-            ov_clear(&vf);
-            return -1.0f;
-        }
-        if (n == 0) break;
-        const int channels = ov_info(&vf, -1)->channels;
-        for (int c = 0; c < channels; ++c)
-            for (long i = 0; i < n; ++i) peak = std::max(peak, std::abs(pcm[c][i]));
-    }
-    ov_clear(&vf);
-    return peak;
-}
-
 int report(const fs::path& sheet_path, const std::vector<fs::path>& paths) {
     std::vector<Track> tracks;
     std::vector<std::string> families;
