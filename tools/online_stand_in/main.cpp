@@ -63,7 +63,7 @@ void print_guide(const dunavrel_stand_in::StandIn& stand_in,
     if (options.tls)
         std::printf("certificado a confiar: %s (SSL_CERT_FILE=%s)\n",
                     stand_in.certificate_file().c_str(), stand_in.certificate_file().c_str());
-    std::printf("em cada janela: KOVARN_SERVER=%s\n", game.c_str());
+    std::printf("em cada janela: DUNAVREL_SERVER=%s\n", game.c_str());
     std::printf("termina ao fechar a entrada (Ctrl+D)\n");
 }
 

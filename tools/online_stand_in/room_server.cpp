@@ -385,8 +385,7 @@ void RoomServer::results_continue(size_t connection) {
     const bool all_back =
         std::ranges::none_of(room.members, [](const Member& m) { return m.in_results; });
     if (all_back) room.match.reset();
-    const auto index = static_cast<size_t>(&member - room.members.data());
-    send(connection, ServerMsg{ServerMsg::Room{view_of(room, index)}});
+    send_room(room);
 }
 
 void RoomServer::invite(size_t connection, const std::string& to) {
@@ -406,7 +405,17 @@ void RoomServer::invite(size_t connection, const std::string& to) {
 void RoomServer::step(Room& room) {
     auto& match = *room.match;
     const bool was_over = match_over(match.game());
-    if (was_over && ++room.over_for > options_.over_ticks) return;
+    if (was_over && ++room.over_for > options_.over_ticks) {
+        // The match is over: the room waits for its players again, those still on the results
+        // find it when they come back.
+        for (Member& m : room.members) {
+            m.in_results = false;
+            m.ready = false;
+            m.seat.reset();
+        }
+        room.match.reset();
+        return send_room(room);
+    }
     match.step();
     const bool over = match_over(match.game());
     for (Member& m : room.members) {

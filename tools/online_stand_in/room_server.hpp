@@ -33,7 +33,8 @@ struct RoomServerOptions {
     bool own_clock = true;
     uint64_t seed = 0xD0BA;  // of the room codes and the matches
     size_t max_rooms = 64;
-    // Ticks a finished match keeps sending its last state before it rests.
+    // Ticks a finished match keeps sending its last state before the room is back in its
+    // lobby (its players see the results meanwhile; each one's continue goes back at once).
     uint32_t over_ticks = 120;
 };
 

@@ -219,16 +219,22 @@ TEST(StandInServer, TwoPlayersMakeARoomPlayAMatchAndComeBackToIt) {
         EXPECT_GT(states, 200);
     }
 
-    // From the results, each goes back to the room, which waits for its players again.
-    for (Headless* player : {&ana, &bruno}) {
-        player->send(ClientMsg::ResultsContinue{});
-        const auto back = player->next<ServerMsg::Room>([](const ServerMsg::Room& r) {
-            return r.room.status == dunavrel_protocol::RoomStatus::Lobby;
-        });
-        ASSERT_TRUE(back);
-        EXPECT_EQ(back->room.code, code);
-        EXPECT_EQ(back->room.members.size(), 2u);
-    }
+    // From the results, the one who continues goes back to the room at once; the room waits for
+    // its players again a moment after the match, the one still on the results finding it.
+    const auto lobby = [](const ServerMsg::Room& r) {
+        return r.room.status == dunavrel_protocol::RoomStatus::Lobby;
+    };
+    ana.send(ClientMsg::ResultsContinue{});
+    const auto back = ana.next<ServerMsg::Room>(lobby);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->room.code, code);
+    EXPECT_EQ(back->room.members.size(), 2u);
+    EXPECT_TRUE(server.game->game_of(code));
+    server.game->run_ticks(11);
+    const auto waiting = bruno.next<ServerMsg::Room>(lobby);
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->room.members.size(), 2u);
+    EXPECT_FALSE(waiting->room.members[0].ready || waiting->room.members[1].ready);
     EXPECT_FALSE(server.game->game_of(code));
 }
 
