@@ -238,22 +238,42 @@ TEST(StandInServer, TwoPlayersMakeARoomPlayAMatchAndComeBackToIt) {
     EXPECT_FALSE(server.game->game_of(code));
 }
 
+// The status of the request as the game sends it to the stand-in's API for the seed's account.
+uint16_t ask_api(const Server& server, size_t account, const ApiRequest& asked) {
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.stand_in->port());
+    const auto request = build_api_request(base, server.api->token_of(account), asked);
+    EXPECT_TRUE(request);
+    if (!request) return 0;
+    const auto reply = perform_request(*request, PoolOptions{}, [] { return false; });
+    EXPECT_TRUE(reply) << reply.error();
+    return reply ? reply->status : 0;
+}
+
 TEST(StandInServer, AFriendRequestOverTheApiReachesTheOtherLink) {
     Server server;
     Headless ana(*server.stand_in, server.api->token_of(0));
     ASSERT_TRUE(ana.next<ServerMsg::Welcome>());
     // Dora (the seed's third account) asks Ana for friendship as the game asks it.
-    const std::string base = "http://127.0.0.1:" + std::to_string(server.stand_in->port());
-    const auto request = build_api_request(
-        base, server.api->token_of(2), ApiRequest(ApiRequest::SendFriendRequest{"Ana Mineira"}));
-    ASSERT_TRUE(request);
-    const auto reply = perform_request(*request, PoolOptions{}, [] { return false; });
-    ASSERT_TRUE(reply) << reply.error();
-    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(ask_api(server, 2, ApiRequest::SendFriendRequest{"Ana Mineira"}), 200);
     const auto note = ana.next<ServerMsg::Social>();
     ASSERT_TRUE(note);
     EXPECT_EQ(note->note.kind, dunavrel_protocol::SocialNoteKind::Request);
     EXPECT_EQ(note->note.nick, "Dora");
+}
+
+TEST(StandInServer, AGiftAtTheOffersPriceIsMadeAndToldToItsReceiver) {
+    Server server;
+    Headless bruno(*server.stand_in, server.api->token_of(1));
+    ASSERT_TRUE(bruno.next<ServerMsg::Welcome>());
+    server.api->set_shop_balance(0, 0, 1000);
+    // The week's offer sells it at 280 diamonds; the catalogue's 400 is no longer the price.
+    EXPECT_EQ(ask_api(server, 0, ApiRequest::GiftItem{"lobisomem", 102, 400}), 400);
+    EXPECT_EQ(ask_api(server, 0, ApiRequest::GiftItem{"lobisomem", 102, 280}), 200);
+    const auto note = bruno.next<ServerMsg::Social>();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->note.kind, dunavrel_protocol::SocialNoteKind::Gift);
+    EXPECT_EQ(note->note.nick, "Ana Mineira");
+    EXPECT_EQ(note->note.skin, "lobisomem");
 }
 
 TEST(StandInServer, PlaysOverTls) {
