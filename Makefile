@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 30
 # The continuous-integration run (.ci/run sets CI=true) builds to check (cmake/build_speed.cmake).
 CI_BUILD ?= $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps configure build game test run bench screenshots check-screenshots fuzz clean
+.PHONY: all deps configure build game test run stand-in bench screenshots check-screenshots fuzz clean
 
 all: build
 
@@ -39,6 +39,15 @@ test: build
 
 run: game
 	@$(BUILD)/client/dunavrel
+
+# The online stand-in as a game server and API on this machine for two game windows (README,
+# "Playing online on one machine"); TLS=1 serves them over TLS, HOST=address listens there.
+TLS ?=
+HOST ?=
+stand-in: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target online_stand_in
+	@$(BUILD)/tools/online_stand_in/online_stand_in --server --api --seconds 3600 \
+		$(if $(filter 1,$(TLS)),--tls) $(if $(HOST),--host $(HOST))
 
 # Every benchmark, the window ones under a virtual display when there is none; fails when one
 # cannot run or reports an error.

@@ -277,14 +277,17 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         const bool resuming = hello->resume && std::ranges::any_of(seats_, [&](const Seat& s) {
                                   return s.taken && s.key == *hello->resume;
                               });
-        if (options_.seat_on_hello || resuming) return seat_locked(connection, hello->resume, true);
+        const bool asks = options_.accounts_ask && hello->token;
+        if ((options_.seat_on_hello && !asks) || resuming)
+            return seat_locked(connection, hello->resume, true);
         const auto link = links_.find(connection);
         if (link == links_.end()) return;
         (void)link->second->send(dunavrel_protocol::testing::server_frame(
             welcome_of(connection, asked_seat_key(connection), false, account)));
         return;
     }
-    if (!options_.seat_on_hello && room_heard_locked(connection, msg)) return;
+    if ((!options_.seat_on_hello || options_.accounts_ask) && room_heard_locked(connection, msg))
+        return;
     Seat* seat = seat_of(connection);
     if (seat == nullptr) return;
     if (!started_ && room_map_heard_locked(msg)) return;

@@ -120,6 +120,9 @@ struct LiveMatchOptions {
     // the room (online, at home) until a CreateRoom or a JoinRoom of `room_code` seats them, and
     // a seated player's LeaveRoom before the start frees the seat again.
     bool seat_on_hello = true;
+    // With seats taken on Hello: a Hello carrying an account token (a signed-in player's link,
+    // open at home) only welcomes the player, who is seated by asking as above.
+    bool accounts_ask = false;
     // The accounts the Hello tokens name, as the game server knows them: the welcome tells the
     // player's account, the player goes by its nick, and a seated player's invitation of a
     // friend goes to that friend's links. None: players go by the names their Hellos give and

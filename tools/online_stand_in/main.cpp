@@ -1,9 +1,14 @@
 // The stand-in as a program, for trying the client by hand on this machine:
-// `online_stand_in [--tls] [--api] [--match classic|royale] [--seconds N]` prints the game
+// `online_stand_in [--tls] [--api] [--server] [--host ADDRESS] [--seconds N]` prints the game
 // address (and the certificate to trust) and serves until its standard input closes or N
-// seconds (at most 3,600) have passed; with --api it answers the HTTP API from the seed beside
-// its sources too; with --match it plays a live match in real time for the first client that
-// says Hello, the other seats the core's bots: four miners in classic, eight in battle royale;
+// seconds (at most 3,600) have passed, on 127.0.0.1 or the address given; with --api it answers
+// the HTTP API from the seed beside its sources too, printing each e-mailed sign-in code as a
+// mail catcher would; with --server it is a game server for people: rooms made and joined by
+// their four-symbol codes, started by their hosts, played live, with the API's friend requests,
+// acceptances and gifts told to the other player's link (with --api); with --match it plays a
+// live match in real time for the first client that says Hello (a signed-in player's Hello
+// waits at home until it creates a room), the other seats the core's bots: four miners in
+// classic, eight in battle royale;
 // with --lobby it holds the room open instead: the first client that says Hello hosts a classic
 // room of three (host), joins one as a guest (guest), hosts a battle-royale room of five with
 // sixteen slots (royale), or sits in the found ranked match of a squad search (found); with
@@ -29,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,13 +47,34 @@
 #include "tools/online_stand_in/campaign_room.hpp"
 #include "tools/online_stand_in/game.hpp"
 #include "tools/online_stand_in/notices_room.hpp"
+#include "tools/online_stand_in/room_server.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
+
+namespace {
+
+// What a person needs to point the game at the server.
+void print_guide(const dunavrel_stand_in::StandIn& stand_in,
+                 const dunavrel_stand_in::Options& options, const std::string& host) {
+    const std::string game = stand_in.game_address(host);
+    std::printf("servidor do jogo: %s\n", game.c_str());
+    if (options.api)
+        std::printf("API: %s://%s:%u/api\n", options.tls ? "https" : "http", host.c_str(),
+                    static_cast<unsigned>(stand_in.port()));
+    if (options.tls)
+        std::printf("certificado a confiar: %s (SSL_CERT_FILE=%s)\n",
+                    stand_in.certificate_file().c_str(), stand_in.certificate_file().c_str());
+    std::printf("em cada janela: DUNAVREL_SERVER=%s\n", game.c_str());
+    std::printf("termina ao fechar a entrada (Ctrl+D)\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     dunavrel_stand_in::Options options;
     long seconds = 600;
     // The pad relay's options, gathered from every pad option before the relay is made.
     std::optional<dunavrel_stand_in::PadRelayOptions> relay;
+    bool server = false;
     const auto pads = [&relay]() -> dunavrel_stand_in::PadRelayOptions& {
         if (!relay) relay.emplace();
         return *relay;
@@ -80,6 +107,7 @@ int main(int argc, char** argv) {
             live.own_clock = true;
             live.lock_step = lock_step;
             live.room_code = royale ? "ROYAL" : "GALERIA";
+            live.accounts_ask = true;
             options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
         } else if (arg == "--lobby" && i + 1 < argc) {
             const std::string room = argv[++i];
@@ -160,11 +188,17 @@ int main(int argc, char** argv) {
                 dunavrel_stand_in::wait_for<dunavrel_protocol::ClientMsg::Hello>(),
                 dunavrel_stand_in::server_message(dunavrel_protocol::ServerMsg{welcome})};
             options.responder = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(coop));
+        } else if (arg == "--server") {
+            server = true;
+        } else if (arg == "--host" && i + 1 < argc) {
+            options.address = argv[++i];
+            options.certificate_names.push_back(options.address);
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
             std::fprintf(stderr,
-                         "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
+                         "uso: online_stand_in [--tls] [--api] [--server] [--host ENDEREÇO] "
+                         "[--match classic|royale] "
                          "[--lobby host|guest|royale|found] [--notices [drop]] [--phones N] "
                          "[--dropped N] [--pad-code CODE] [--pad-match CODE] [--lost] "
                          "[--campaign host|guest|story] [--lock-step] [--seconds N]\n");
@@ -172,9 +206,36 @@ int main(int argc, char** argv) {
         }
     }
     if (relay) options.pad_relay = std::make_shared<dunavrel_stand_in::PadRelay>(std::move(*relay));
-    dunavrel_stand_in::StandIn stand_in(options);
-    std::printf("%s\n", stand_in.game_address(options.tls ? "localhost" : "127.0.0.1").c_str());
-    if (options.tls) std::printf("%s\n", stand_in.certificate_file().c_str());
+    if (server) {
+        dunavrel_stand_in::RoomServerOptions rooms;
+        rooms.accounts = options.api;
+        auto game = std::make_shared<dunavrel_stand_in::RoomServer>(std::move(rooms));
+        if (options.api) dunavrel_stand_in::tell_accounts(*options.api, game);
+        options.live = game;
+    }
+    if (options.api)
+        options.api->set_mail_catcher([](const std::string& email,
+                                         const std::optional<std::string>& code) {
+            if (code)
+                std::printf("correio para %s: código de entrada %s\n", email.c_str(),
+                            code->c_str());
+            else
+                std::printf("correio para %s: nenhuma conta com esse endereço\n", email.c_str());
+            std::fflush(stdout);
+        });
+    std::optional<dunavrel_stand_in::StandIn> stand_in;
+    try {
+        stand_in.emplace(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "online_stand_in: %s\n", e.what());
+        return 1;
+    }
+    const std::string host = options.address != "127.0.0.1" ? options.address
+                             : options.tls                  ? "localhost"
+                                                            : "127.0.0.1";
+    std::printf("%s\n", stand_in->game_address(host).c_str());
+    if (options.tls) std::printf("%s\n", stand_in->certificate_file().c_str());
+    if (server) print_guide(*stand_in, options, host);
     std::fflush(stdout);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < until) {
@@ -184,6 +245,6 @@ int main(int argc, char** argv) {
             if (::read(STDIN_FILENO, &byte, 1) <= 0) break;
         }
     }
-    stand_in.stop();
+    stand_in->stop();
     return 0;
 }

@@ -279,15 +279,36 @@ struct StandIn::Impl {
         }
     }
 
-    // The live game hears every message; it writes to the socket itself, whole frames at a
-    // time, which leaves this thread the only reader.
-    void play_live(websocket::stream<tcp::socket>& ws, size_t id) {
+    // The live game hears every message. Over a plain link it writes to the socket itself,
+    // whole frames at a time, which leaves this thread the only reader; over TLS this thread
+    // writes what the game sent between its reads, polling the socket (and what TLS holds
+    // already decrypted) a few milliseconds at a time.
+    template <class Ws>
+    void play_live(Ws& ws, size_t id) {
         ws.read_message_max(STAND_IN_MESSAGE_CAP);
-        auto link = std::make_shared<LiveLink>(ws.next_layer().native_handle());
+        constexpr bool plain = std::is_same_v<Ws, websocket::stream<tcp::socket>>;
+        const int fd = beast::get_lowest_layer(ws).native_handle();
+        auto link = plain ? std::make_shared<LiveLink>(fd) : std::make_shared<LiveLink>();
         options.live->opened(id, link);
         bool over = false;
-        while (!over && !stopping)
+        beast::error_code ec;
+        while (!over && !stopping) {
+            if constexpr (!plain) {
+                bool shut = false;
+                for (const auto& frame : link->take(shut)) {
+                    ws.binary(true);
+                    ws.write(asio::buffer(frame), ec);
+                    if (ec) over = true;
+                }
+                if (shut) ::shutdown(fd, SHUT_RDWR);
+                if (over) break;
+                if (SSL_pending(ws.next_layer().native_handle()) <= 0) {
+                    pollfd waiting{fd, POLLIN, 0};
+                    if (::poll(&waiting, 1, 5) <= 0) continue;
+                }
+            }
             if (const auto msg = read_one(ws, id, over)) options.live->heard(id, *msg);
+        }
         link->end();
         options.live->ended(id);
     }
@@ -332,11 +353,9 @@ struct StandIn::Impl {
                 return;
             }
             record(Record{Record::Kind::Opened, id});
-            if constexpr (std::is_same_v<Ws, websocket::stream<tcp::socket>>) {
-                if (options.live) {
-                    play_live(ws, id);
-                    return;
-                }
+            if (options.live) {
+                play_live(ws, id);
+                return;
             }
             play(ws, id);
             return;

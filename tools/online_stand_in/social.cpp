@@ -86,6 +86,15 @@ bool LiveMatch::room_heard_locked(size_t connection, const dunavrel_protocol::Cl
                           (join != nullptr && join->code == options_.room_code);
         if (!asks && join == nullptr) return false;
         if (asks && !started_) seat_locked(connection, std::nullopt, false);
+        if (!asks) {
+            // A code of no room here is answered, so that the client may try another.
+            ServerMsg::Error unknown;
+            unknown.error.kind = dunavrel_protocol::ServerErrorKind::RoomNotFound;
+            const auto link = links_.find(connection);
+            if (link != links_.end())
+                (void)link->second->send(
+                    dunavrel_protocol::testing::server_frame(ServerMsg{unknown}));
+        }
         return true;
     }
     if (!std::holds_alternative<ClientMsg::LeaveRoom>(msg.value)) return false;

@@ -90,14 +90,19 @@ Certificate make_certificate(const std::vector<std::string>& names) {
 
 }  // namespace
 
-LiveLink::LiveLink(int fd) : fd_(fd) {
+LiveLink::LiveLink(int fd) : fd_(fd), queued_(false) {
     const int on = 1;
     (void)::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 bool LiveLink::send(const std::vector<uint8_t>& payload) {
-    const std::vector<uint8_t> frame = binary_frame(payload);
     const std::scoped_lock guard(lock_);
+    if (queued_) {
+        if (over_ || shut_) return false;
+        waiting_.push_back(payload);
+        return true;
+    }
+    const std::vector<uint8_t> frame = binary_frame(payload);
     size_t at = 0;
     while (fd_ >= 0 && at < frame.size()) {
         const ssize_t n = ::send(fd_, frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
@@ -109,12 +114,20 @@ bool LiveLink::send(const std::vector<uint8_t>& payload) {
 
 void LiveLink::shut() {
     const std::scoped_lock guard(lock_);
+    shut_ = true;
     if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }
 
 void LiveLink::end() {
     const std::scoped_lock guard(lock_);
     fd_ = -1;
+    over_ = true;
+}
+
+std::vector<std::vector<uint8_t>> LiveLink::take(bool& shut) {
+    const std::scoped_lock guard(lock_);
+    shut = shut_;
+    return std::exchange(waiting_, {});
 }
 
 Step server_message(const dunavrel_protocol::ServerMsg& msg) {
@@ -155,7 +168,7 @@ StandIn::StandIn(Options options) : impl_(std::make_unique<Impl>()) {
         impl_->tls->use_certificate_chain_file(impl_->certificate->cert.string());
         impl_->tls->use_private_key_file(impl_->certificate->key.string(), asio::ssl::context::pem);
     }
-    const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), 0);
+    const tcp::endpoint at(asio::ip::make_address(impl_->options.address), 0);
     impl_->acceptor.open(at.protocol());
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
     impl_->acceptor.bind(at);

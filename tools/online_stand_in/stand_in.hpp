@@ -69,21 +69,29 @@ class LiveLink {
   public:
     // Sends without waiting to gather small frames, as a game server's link does.
     explicit LiveLink(int fd);
+    // A link over TLS: its messages wait for the connection's own thread (`take`), the only one
+    // that may write to the stream.
+    LiveLink() = default;
     // False once the connection is over.
     bool send(const std::vector<uint8_t>& payload);
     // Shuts the socket without a Close frame, as a lost connection.
     void shut();
     // The connection's thread is done with the socket.
     void end();
+    // Over TLS: the messages sent since the last call, and whether the link was shut.
+    [[nodiscard]] std::vector<std::vector<uint8_t>> take(bool& shut);
 
   private:
     std::mutex lock_;
     int fd_ = -1;
+    bool queued_ = true;  // no socket of its own: a TLS link
+    bool over_ = false;
+    bool shut_ = false;
+    std::vector<std::vector<uint8_t>> waiting_;
 };
 
-// A game the stand-in plays with its connections as they come, in place of the script (over
-// plain WebSocket connections; a TLS one still plays the script). Its calls come from the
-// connections' threads.
+// A game the stand-in plays with its connections as they come, in place of the script. Its
+// calls come from the connections' threads.
 class LiveGame {
   public:
     virtual ~LiveGame() = default;
@@ -94,6 +102,8 @@ class LiveGame {
 
 struct Options {
     bool tls = false;
+    // The address the stand-in listens on, a free port of it.
+    std::string address = "127.0.0.1";
     // The names and addresses the certificate is made for.
     std::vector<std::string> certificate_names{"localhost", "127.0.0.1"};
     std::vector<Step> script;

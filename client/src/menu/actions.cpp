@@ -248,6 +248,8 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return confirmed(
                 [&] {
                     clear_online_errors(world);
+                    push_menu_screen(state_of(world),
+                                     screen_number(ScreenKind::PlayWithFriendsScreen), 0);
                     send_menu_request(world, api::ApiRequest::GetAccount{});
                 },
                 SOUND_CONFIRM);

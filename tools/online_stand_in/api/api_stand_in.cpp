@@ -142,6 +142,11 @@ struct ApiStandIn::Impl {
     std::optional<ClanBook> clans;     // likewise
     std::optional<FriendsBook> friends;
     std::optional<LevelShelf> levels;
+    NoticeSink notice_sink;
+    MailCatcher mail_catcher;
+    // What the call being answered brings about, handed on once the lock is let go.
+    std::vector<Notice> notices;
+    std::vector<std::pair<std::string, std::optional<std::string>>> mail;
 
     // The account whose token the call carries; -1 for the one signed up here, none without.
     std::optional<json> account_of(const Call& call) const {
@@ -232,6 +237,17 @@ struct ApiStandIn::Impl {
         return json_reply(200, seed["replies"]["crate_opened"]);
     }
 
+    // The gift's receiver hears of it, by the giver's nickname.
+    void gift_notice(const json& giver, const json& body) {
+        const int64_t to = body.value("to", int64_t{-1});
+        for (const json& a : seed["accounts"]) {
+            const json& record = a["account"];
+            if (record.value("id", int64_t{0}) != to) continue;
+            notices.push_back(Notice{Notice::Kind::Gift, record.value("nick", ""),
+                                     giver.value("nick", ""), body.value("skin", "")});
+        }
+    }
+
     Reply route(const Call& call) {
         const std::string path = path_of(call.target);
         const auto it = std::ranges::find_if(ROUTES, [&](const Route& r) {
@@ -244,14 +260,19 @@ struct ApiStandIn::Impl {
             return error_reply(401, "unauthorized");
         const json body = json::parse(call.body, nullptr, false);
         if (account && friends) {
-            if (auto kept = friends->answer(call.method, path, *account, body))
+            if (auto kept = friends->answer(call.method, path, *account, body)) {
+                for (Notice& notice : friends->take_notices()) notices.push_back(std::move(notice));
                 return book_reply(*kept);
+            }
         }
         if (account && shop) {
             const auto auth = call.header("Authorization");
             const std::string host = call.header("Host").value_or("127.0.0.1");
-            if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body, host))
+            if (auto kept =
+                    shop->answer(call.method, path, auth->substr(7), *account, body, host)) {
+                if (path == "/api/shop/gift" && kept->status == 200) gift_notice(*account, body);
                 return book_reply(*kept);
+            }
         }
         if (levels) {
             if (auto kept =
@@ -279,6 +300,7 @@ struct ApiStandIn::Impl {
                 codes_sent.push_back(body["email"].get<std::string>());
                 if (const auto code = code_for(codes_sent.back()))
                     codes_mailed[codes_sent.back()] = *code;
+                mail.emplace_back(codes_sent.back(), code_for(codes_sent.back()));
                 return Reply{204, {}, {}, {}};
             case Action::Board:
                 return board(call.target, account);
@@ -320,13 +342,25 @@ ApiStandIn::~ApiStandIn() = default;
 
 Reply ApiStandIn::answer(const Call& call) {
     Reply reply;
+    std::vector<Notice> notices;
+    std::vector<std::pair<std::string, std::optional<std::string>>> mail;
+    NoticeSink sink;
+    MailCatcher catcher;
     {
         const std::scoped_lock guard(impl_->lock);
         impl_->calls.push_back(call);
         const auto over = impl_->overrides.find({call.method, path_of(call.target)});
         reply = over != impl_->overrides.end() ? over->second : impl_->route(call);
+        notices = std::exchange(impl_->notices, {});
+        mail = std::exchange(impl_->mail, {});
+        sink = impl_->notice_sink;
+        catcher = impl_->mail_catcher;
     }
     impl_->came.notify_all();
+    if (sink)
+        for (const Notice& notice : notices) sink(notice);
+    if (catcher)
+        for (const auto& [email, code] : mail) catcher(email, code);
     return reply;
 }
 
@@ -354,6 +388,16 @@ void ApiStandIn::set_shop_balance(size_t index, int64_t coins, int64_t diamonds)
 void ApiStandIn::set_presence_source(PresenceSource source) {
     const std::scoped_lock guard(impl_->lock);
     impl_->friends->set_presence_source(std::move(source));
+}
+
+void ApiStandIn::set_notice_sink(NoticeSink sink) {
+    const std::scoped_lock guard(impl_->lock);
+    impl_->notice_sink = std::move(sink);
+}
+
+void ApiStandIn::set_mail_catcher(MailCatcher catcher) {
+    const std::scoped_lock guard(impl_->lock);
+    impl_->mail_catcher = std::move(catcher);
 }
 
 void ApiStandIn::clear_overrides() {

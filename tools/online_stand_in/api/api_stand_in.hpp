@@ -58,6 +58,22 @@ struct Presence {
 // The presence of the player of account `id` and nickname `nick`.
 using PresenceSource = std::function<Presence(int64_t id, const std::string& nick)>;
 
+// A social notice the API's calls bring about for another player: a friendship asked for or
+// accepted, a gift received; the game server pushes it to that player's links.
+struct Notice {
+    enum class Kind : uint8_t { Request = 0, Accepted, Gift };
+    Kind kind = Kind::Request;
+    std::string to;    // the nickname of the one told
+    std::string from;  // the nickname of the one who asked, accepted or gave
+    std::string skin;  // Gift: the item's id
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+using NoticeSink = std::function<void(const Notice& notice)>;
+// Where a sign-in code goes, as a mail catcher shows it: the address and its code (none for an
+// address no account of the seed has).
+using MailCatcher =
+    std::function<void(const std::string& email, const std::optional<std::string>& code)>;
+
 // The seed the stand-in serves when no other is named.
 [[nodiscard]] std::filesystem::path default_seed();
 
@@ -92,6 +108,10 @@ class ApiStandIn {
     [[nodiscard]] std::string token_of(size_t index) const;
     // From now on each friend's presence is the source's; none: the seed's, else offline.
     void set_presence_source(PresenceSource source);
+    // Each notice the calls bring about goes to the sink (outside the stand-in's lock), and
+    // each sign-in code to the catcher; none: they are only kept.
+    void set_notice_sink(NoticeSink sink);
+    void set_mail_catcher(MailCatcher catcher);
     // The account (its id and nick) the token signs in, as the game server names a player by
     // the token of its Hello; none for a token the stand-in does not know.
     [[nodiscard]] std::optional<std::pair<int64_t, std::string>> account_of_token(

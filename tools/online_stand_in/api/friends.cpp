@@ -147,11 +147,15 @@ std::optional<BookAnswer> FriendsBook::answer(std::string_view method, std::stri
         Lists& theirs = lists_of(*other);
         // Asking one who already asked, or a friend, makes (or keeps) the friendship.
         if (mine.friends.contains(*other) || mine.incoming.contains(*other)) {
+            const bool asked = mine.incoming.contains(*other);
             unlink(me, *other);
             mine.friends.insert(*other);
             theirs.friends.insert(me);
+            if (asked) notices_.push_back(Notice{Notice::Kind::Accepted, nick, nick_of(me), {}});
             return BookAnswer{200, json{{"accepted", true}}};
         }
+        if (!mine.outgoing.contains(*other))
+            notices_.push_back(Notice{Notice::Kind::Request, nick, nick_of(me), {}});
         mine.outgoing.insert(*other);
         theirs.incoming.insert(me);
         return BookAnswer{200, json{{"accepted", false}}};
@@ -167,6 +171,7 @@ std::optional<BookAnswer> FriendsBook::answer(std::string_view method, std::stri
     if (accept && method == "POST") {
         // Accepting one who did not ask changes nothing.
         if (!lists_of(me).incoming.contains(*other)) return BookAnswer{204, nullptr};
+        notices_.push_back(Notice{Notice::Kind::Accepted, nick_of(*other), nick_of(me), {}});
         unlink(me, *other);
         lists_of(me).friends.insert(*other);
         lists_of(*other).friends.insert(me);

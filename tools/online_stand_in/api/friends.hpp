@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tools/online_stand_in/api/api_stand_in.hpp"
 #include "tools/online_stand_in/api/http_parts.hpp"
@@ -31,6 +33,8 @@ class FriendsBook {
                                                    const nlohmann::json& account,
                                                    const nlohmann::json& body);
     void set_presence_source(PresenceSource source) { presence_ = std::move(source); }
+    // The notices the answers since the last call brought about (a request, an acceptance).
+    [[nodiscard]] std::vector<Notice> take_notices() { return std::exchange(notices_, {}); }
     // The nick of `friend_id` when it is a friend of `id`; none else.
     [[nodiscard]] std::optional<std::string> friend_nick(int64_t id, int64_t friend_id) const;
 
@@ -52,6 +56,7 @@ class FriendsBook {
     std::map<int64_t, nlohmann::json> seeded_presence_;
     std::map<int64_t, bool> gift_ok_;
     PresenceSource presence_;
+    std::vector<Notice> notices_;
 };
 
 }  // namespace dunavrel_stand_in::api

@@ -101,10 +101,17 @@ std::optional<BookAnswer> ShopAccounts::answer(std::string_view method, std::str
         const bool diamonds = gift || def->currency == dunavrel_protocol::DIAMONDS;
         if (!gift && body.value("currency", "") != (diamonds ? "diamonds" : "coins"))
             return refused("price_changed");
-        if (body.value("price", int64_t{-1}) != int64_t{def->price})
-            return refused("price_changed");
+        // The price is the shop's offer for the item in that currency when it has one (a
+        // discount of the week), else the catalogue's.
+        int64_t price = def->price;
+        for (const json& offer : view.value("offers", json::array()))
+            if (offer.is_object() && offer.value("key", "") == id &&
+                offer.value("currency", "") == (diamonds ? "diamonds" : "coins") &&
+                offer.contains("price") && offer["price"].is_number_integer())
+                price = offer["price"].get<int64_t>();
+        if (body.value("price", int64_t{-1}) != price) return refused("price_changed");
         const char* balance = diamonds ? "diamonds" : "coins";
-        if (view[balance].get<int64_t>() < int64_t{def->price})
+        if (view[balance].get<int64_t>() < price)
             return refused(diamonds ? "not_enough_diamonds" : "not_enough_coins");
         if (!gift && has(view["owned"], id)) return refused("bad_request");
         json* receiver = nullptr;
@@ -120,7 +127,7 @@ std::optional<BookAnswer> ShopAccounts::answer(std::string_view method, std::str
             if (receiver == nullptr) return refused("bad_request");
             if (has((*receiver)["owned"], id)) return refused("gift_owned");
         }
-        view[balance] = view[balance].get<int64_t>() - def->price;
+        view[balance] = view[balance].get<int64_t>() - price;
         if (gift)
             (*receiver)["owned"].push_back(id);
         else
