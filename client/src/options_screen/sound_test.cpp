@@ -25,9 +25,6 @@ constexpr uint64_t ENTRIES = menu::SOUND_TEST_ENTRIES;
 constexpr uint64_t MUSIC_ICON = 2473;
 constexpr uint64_t SOUND_ICON = 2477;
 
-LinearColor panel_background() {
-    return LinearColor::srgb(22.0f / 255.0f, 30.0f / 255.0f, 48.0f / 255.0f);
-}
 LinearColor accent_green() {
     return LinearColor::srgb(0.32f, 0.88f, 0.52f);
 }
@@ -43,16 +40,6 @@ LinearColor sound_icon() {
 
 ui::UiRect sides(float left, float right, float top, float bottom) {
     return {ui::Val::px(left), ui::Val::px(right), ui::Val::px(top), ui::Val::px(bottom)};
-}
-
-ui::Node placed(float left, float top, float width, float height) {
-    ui::Node node;
-    node.position_type = ui::PositionType::Absolute;
-    node.left = ui::Val::px(left);
-    node.top = ui::Val::px(top);
-    node.width = ui::Val::px(width);
-    node.height = ui::Val::px(height);
-    return node;
 }
 
 // The equaliser: five green bars standing on one line.
@@ -185,7 +172,7 @@ void build_sound_test_screen(engine::ChildCommands& parent, const ScreenInputs& 
     const float top = g.title_height;
     const float header_height = in.touch_layout ? 24.0f : 20.0f;
 
-    ui::Node header = placed(left, top, width, header_height);
+    ui::Node header = ui_kit::placed_node(left, top, width, header_height);
     header.padding = sides(6.0f, 6.0f, 0.0f, 0.0f);
     header.border = sides(2.0f, 0.0f, 0.0f, 0.0f);
     header.column_gap = ui::Val::px(5.0f);
@@ -193,7 +180,8 @@ void build_sound_test_screen(engine::ChildCommands& parent, const ScreenInputs& 
     ui::BorderColor green_left;
     green_left.left = accent_green();
     parent
-        .spawn(header, ui::BackgroundColor{panel_background()}, green_left, ui::Pickable::ignore())
+        .spawn(header, ui::BackgroundColor{ui_kit::option_card_background()}, green_left,
+               ui::Pickable::ignore())
         .with_children([&](engine::ChildCommands& bar) {
             spawn_equaliser(bar);
             inputs::spawn_line(bar,
@@ -204,7 +192,8 @@ void build_sound_test_screen(engine::ChildCommands& parent, const ScreenInputs& 
         });
 
     const float list_top = top + header_height + 4.0f;
-    ui::Node list = placed(left, list_top, width, std::max(g.panel_bottom - list_top, 0.0f));
+    ui::Node list =
+        ui_kit::placed_node(left, list_top, width, std::max(g.panel_bottom - list_top, 0.0f));
     list.padding = ui::UiRect::all(ui::Val::px(4.0f));
     list.border = ui::UiRect::all(ui::Val::px(1.0f));
     list.flex_direction = ui::FlexDirection::Column;
@@ -215,8 +204,8 @@ void build_sound_test_screen(engine::ChildCommands& parent, const ScreenInputs& 
         {TRACKS, ENTRIES - TRACKS, texts::MenuText::SoundEffectsGroup, SOUND_ICON},
     };
     parent
-        .spawn(list, ui::BackgroundColor{panel_background()},
-               ui::BorderColor::all(LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.07f)),
+        .spawn(list, ui::BackgroundColor{ui_kit::option_card_background()},
+               ui::BorderColor::all(ui_kit::option_card_border(false)),
                ui::ScrollPosition{in.scroll.offset, 0.0f}, touch::DragScroll{},
                ui::Pickable::ignore())
         .with_children([&](engine::ChildCommands& column) {
