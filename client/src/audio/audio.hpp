@@ -77,8 +77,8 @@ struct MusicDuck {
     float pause_level = 1.0f;
 };
 
-// A seam of the campaign renderer's boss visuals, not built yet: the sound of a boss cue, 255
-// for none. Every cue is silent while it is absent.
+// A seam of the campaign renderer's boss visuals: the sound of a boss cue, 255 for none. Every cue
+// is silent while it is absent.
 struct BossCueSound {
     uint8_t (*cue)(dunavrel_core::BossKind brain, uint8_t cue) = nullptr;
 };

@@ -84,7 +84,7 @@ struct ShotMoment {
 };
 
 // The editor's start switches, which the editor's screens of a run apply once: a sample
-// document (`document_mode`) or the hub. Nothing while the editor is not built.
+// document (`document_mode`) or the hub. Nothing in an app without the editor.
 struct EditorStartOptions {
     void (*run)(dunavrel_engine::World&, bool document_mode) = nullptr;
 };

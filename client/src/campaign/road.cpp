@@ -352,7 +352,7 @@ void continue_campaign_after_result(World& world) {
 
 void apply_campaign_result_choice(World& world, uint64_t option) {
     const Campaign& c = campaign_of(world);
-    // The online co-op takes its own choices; it is not built yet.
+    // The online co-op's choices go to the room (the results send them), not here.
     if (c.online) return;
     if (c.rush) {
         const std::vector<uint8_t> codes = campaign_result_choices(c, (c.rush_last_won & 1) != 0);

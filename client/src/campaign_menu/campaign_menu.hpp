@@ -106,7 +106,7 @@ struct MenuView {
 // The one root node of the screen.
 struct Root {};
 
-// ---- Seams: the modules not built yet ---------------------------------------------------------
+// ---- Seams: what other modules write ----------------------------------------------------------
 
 // The story flow opens a story: its id, what follows it and whether it is recorded as seen;
 // true when it opened.
@@ -187,10 +187,6 @@ enum class CoopAction : uint8_t {
 struct CoopActions {
     void (*run)(dunavrel_engine::World&, CoopAction, uint64_t value,
                 std::string_view node) = nullptr;
-};
-// This device serves as another game's phone pad: the menu takes no keys meanwhile.
-struct ServingAsPad {
-    bool on = false;
 };
 // The editor: resets its session and opens the community browser on challenge maps, returning
 // to the campaign menu when left.

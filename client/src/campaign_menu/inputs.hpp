@@ -2,7 +2,7 @@
 // and its saves, the settings (language, server address), the assets and the UI kit, the input
 // kind, the menu navigation, the keyboard's Delete key and the touch layout, the phone pads, the
 // sounds and voices, the UI size, the clock, the application state, the menu's campaign seam,
-// and the seams of `campaign_menu.hpp` for the modules not built yet (the story flow, the map
+// and the seams of `campaign_menu.hpp` for the modules above (the story flow, the map
 // thumbnails, the game-server link, the online co-op, the editor).
 #pragma once
 
@@ -167,9 +167,9 @@ inline bool pairing_open(const dunavrel_engine::World& world) {
     const auto* pads = world.get_resource<remote_pad::RemotePads>();
     return pads != nullptr && pads->modal_open;
 }
-// This device serves as another game's pad.
+// This device serves as another game's pad (the pad module writes the fact).
 inline bool serving_as_pad(const dunavrel_engine::World& world) {
-    return common::seam_value<ServingAsPad>(world).on;
+    return common::seam_value<input::LocalControllerActive>(world).on;
 }
 inline void open_phone_pads(dunavrel_engine::World& world) {
     (void)menu::open_phone_pads(world, server_address(world));
@@ -180,7 +180,7 @@ inline void tell_menu_campaign_is_here(dunavrel_engine::App& app) {
     app.insert_resource(menu::CampaignModulePresent{true});
 }
 
-// ---- The seams of modules not built yet -----------------------------------------------------
+// ---- The seams other modules write ----------------------------------------------------------
 
 inline bool advance_campaign_story(dunavrel_engine::World& world, const StoryRequest& request) {
     return common::run_seam<AdvanceStory>(world, request);

@@ -20,7 +20,6 @@ void plugin(dunavrel_engine::App& app) {
     common::declare_seam<MapThumbnails>(app, "campaign_menu");
     common::declare_seam<LinkState>(app, "campaign_menu");
     common::declare_seam<CoopActions>(app, "campaign_menu");
-    common::declare_seam<ServingAsPad>(app, "campaign_menu");
     common::declare_seam<EnterEditor>(app, "campaign_menu");
     inputs::tell_menu_campaign_is_here(app);
     app.add_systems(engine::on_enter(common::AppState::CampaignMap),

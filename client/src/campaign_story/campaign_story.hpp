@@ -29,7 +29,7 @@ inline constexpr float TYPED_CHARS_PER_SEC = 62.0f;
 // A crew line leaves this long after it was raised, once the run page shows.
 inline constexpr float LINE_SECS = 8.5f;
 
-// ---- Seams: the modules not built yet ---------------------------------------------------------
+// ---- Seams: what other modules write ----------------------------------------------------------
 
 // The online co-op sends a step of the shared story to the game server (0 forward, also the
 // end of the credits; 1 back; 2 finish); the pages follow the state the server sends back.

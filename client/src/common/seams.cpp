@@ -47,11 +47,22 @@ void declare_seam_entry(dunavrel_engine::App& app, std::string name, std::string
     board->seams.push_back({std::move(name), std::string(reader), written});
 }
 
-std::vector<OpenSeam> parse_open_seams(std::string_view readme) {
-    std::vector<OpenSeam> rows;
-    const std::size_t heading = readme.find("\n### Open seams");
-    if (heading == std::string_view::npos) return rows;
-    std::string_view rest = readme.substr(heading + 1);
+std::vector<std::array<std::string, 3>> parse_readme_table(std::string_view readme,
+                                                           std::string_view heading) {
+    std::vector<std::array<std::string, 3>> rows;
+    std::size_t at = std::string_view::npos;
+    for (std::size_t from = 0; (from = readme.find(heading, from)) != std::string_view::npos;
+         ++from) {
+        const std::size_t end = from + heading.size();
+        const bool line_start = from == 0 || readme[from - 1] == '\n';
+        const bool line_end = end == readme.size() || readme[end] == '\n' || readme[end] == '\r';
+        if (line_start && line_end) {
+            at = from;
+            break;
+        }
+    }
+    if (at == std::string_view::npos) return rows;
+    std::string_view rest = readme.substr(at);
     rest.remove_prefix(std::min(rest.find('\n'), rest.size()));
     bool in_table = false;
     int line_in_table = 0;
@@ -68,19 +79,38 @@ std::vector<OpenSeam> parse_open_seams(std::string_view readme) {
         }
         in_table = true;
         // The header and its rule.
-        if (++line_in_table <= 2 || row.size() < 3) continue;
-        rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2])});
+        if (++line_in_table <= 2 || row.size() < 2) continue;
+        rows.push_back({std::string(row[0]), std::string(row[1]),
+                        row.size() > 2 ? std::string(row[2]) : std::string()});
     }
+    return rows;
+}
+
+std::vector<OpenSeam> parse_open_seams(std::string_view readme) {
+    std::vector<OpenSeam> rows;
+    for (auto& r : parse_readme_table(readme, "### Open seams"))
+        if (!r[2].empty()) rows.push_back({std::move(r[0]), std::move(r[1]), std::move(r[2])});
+    return rows;
+}
+
+std::vector<ModuleAlias> parse_module_names(std::string_view readme) {
+    std::vector<ModuleAlias> rows;
+    for (auto& r : parse_readme_table(readme, "### Module names"))
+        rows.push_back({std::move(r[0]), std::move(r[1])});
     return rows;
 }
 
 std::vector<std::string> seam_faults(std::span<const SeamState> board,
                                      std::span<const OpenSeam> open,
-                                     std::span<const std::string_view> modules) {
+                                     std::span<const std::string> modules,
+                                     std::span<const ModuleAlias> aliases) {
     std::vector<std::string> faults;
     const auto listed = [&](const std::string& name) {
         return std::find_if(open.begin(), open.end(),
                             [&](const OpenSeam& o) { return o.resource == name; });
+    };
+    const auto exists = [&](const std::string& folder) {
+        return std::find(modules.begin(), modules.end(), folder) != modules.end();
     };
     for (const SeamState& s : board) {
         const auto row = listed(s.resource);
@@ -103,10 +133,19 @@ std::vector<std::string> seam_faults(std::span<const SeamState> board,
         if (declared->reader != o.reader)
             faults.push_back(fmt::format("{} is read by {}, the open list says {}", o.resource,
                                          declared->reader, o.reader));
-        if (std::find(modules.begin(), modules.end(), o.writer) != modules.end())
+        const auto alias = std::find_if(aliases.begin(), aliases.end(),
+                                        [&](const ModuleAlias& a) { return a.name == o.writer; });
+        if (exists(o.writer))
             faults.push_back(fmt::format("{} waits for {}, which exists: {} should write it",
                                          o.resource, o.writer, o.writer));
+        else if (alias != aliases.end())
+            faults.push_back(fmt::format("{} waits for {}, which exists as {}: {} should write it",
+                                         o.resource, o.writer, alias->folder, alias->folder));
     }
+    for (const ModuleAlias& a : aliases)
+        if (!exists(a.folder))
+            faults.push_back(fmt::format("the module name {} stands for {}, which is no module",
+                                         a.name, a.folder));
     return faults;
 }
 

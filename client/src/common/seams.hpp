@@ -6,6 +6,7 @@
 // program's plugin order and checks the board against the README's list of open seams.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,7 +95,7 @@ auto run_seam(dunavrel_engine::World& world, Args&&... args) {
 }
 
 // One row of the README's open list: a seam no module writes yet, who reads it and which
-// module (not built yet) will write it.
+// module (a folder the program does not have yet) will write it.
 struct OpenSeam {
     std::string resource;
     std::string reader;
@@ -102,9 +103,22 @@ struct OpenSeam {
     friend bool operator==(const OpenSeam&, const OpenSeam&) = default;
 };
 
-// The rows of the table under the heading "### Open seams" of a README: the first three cells
-// of each row after the header, with the backticks taken off.
+// The first three cells of each row of the table under the heading `heading` ("### Open
+// seams") of a README, after its header, with the backticks taken off.
+[[nodiscard]] std::vector<std::array<std::string, 3>> parse_readme_table(std::string_view readme,
+                                                                         std::string_view heading);
+// The rows of the table under "### Open seams".
 [[nodiscard]] std::vector<OpenSeam> parse_open_seams(std::string_view readme);
+
+// One row of the README's table of module names: a name the design documents give a module, and
+// the folder of this program that is that module.
+struct ModuleAlias {
+    std::string name;
+    std::string folder;
+    friend bool operator==(const ModuleAlias&, const ModuleAlias&) = default;
+};
+// The rows of the table under "### Module names".
+[[nodiscard]] std::vector<ModuleAlias> parse_module_names(std::string_view readme);
 
 // One declared seam as the board holds it once every plugin has run.
 struct SeamState {
@@ -115,11 +129,13 @@ struct SeamState {
 
 // What is wrong between the board and the open list, one line each, none when they agree: a
 // seam without a writer that the list leaves out, a written seam the list still holds, a row no
-// module declares, a row naming another reader, a row whose future writer is a module of
-// `modules` (it exists, so the seam is a stale stub).
+// module declares, a row naming another reader, a row whose future writer is one of the module
+// folders `modules` already, by its own name or by another name through `aliases` (it exists, so
+// the seam is a stale stub that module must write).
 [[nodiscard]] std::vector<std::string> seam_faults(std::span<const SeamState> board,
                                                    std::span<const OpenSeam> open,
-                                                   std::span<const std::string_view> modules);
+                                                   std::span<const std::string> modules,
+                                                   std::span<const ModuleAlias> aliases);
 
 // The board's seams with their state in `world`.
 [[nodiscard]] std::vector<SeamState> seam_states(const dunavrel_engine::World& world);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/rate/rate.hpp"
 #include "client/src/settings/settings.hpp"
@@ -156,12 +157,6 @@ struct CommunityState {
     friend bool operator==(const CommunityState&, const CommunityState&) = default;
 };
 
-// A resource: the display names of the community maps played in this run, by map identity; the
-// texts module's table of custom map names is rebuilt from it.
-struct MapNames {
-    std::map<dunavrel_core::MapId, std::string> names;
-};
-
 // A draft of the editor as the community plays it.
 struct DraftText {
     std::string name;
@@ -263,7 +258,10 @@ struct EditorSide {
     // dialog of the editor's own is open); and one of them (or none) put in its place.
     std::function<EditorDialog(const dunavrel_engine::World&)> dialog;
     std::function<void(dunavrel_engine::World&, EditorDialog)> set_dialog;
-    uint32_t unbuilt_logged = 0;  // bit per operation already logged as missing
+};
+// The editor operations an app without the editor was asked for, logged once each.
+struct MissingEditorLogged {
+    uint32_t bits = 0;
 };
 
 // ---- State, filter and pages.
@@ -495,12 +493,13 @@ void open_map_from_env(dunavrel_engine::SystemCtx& ctx);
 // Every frame in the editor's state: the opened map played once its own fetch has answered (a
 // detail kept from an earlier one does not count), a challenge's card pressed at its defaults.
 void play_map_from_env(dunavrel_engine::SystemCtx& ctx);
-// The names of the cached community maps, by map identity; a later entry of an identity wins.
-void seed_map_names(MapNames& names, std::span<const menu::MapCacheEntry> entries);
+// The names of the cached community maps into the custom maps' names, by map identity; a later
+// entry of an identity wins.
+void seed_map_names(custom_meta::CustomMeta& names, std::span<const menu::MapCacheEntry> entries);
 
-// Inserts `CommunityState` and `MapNames`, declares the editor's operations, installs the
-// menu's, the online menu's and the rating's community operations and registers the start-up
-// filter.
+// Inserts `CommunityState`, names the cached maps in `custom_meta::CustomMeta`, declares the
+// editor's operations, installs the menu's, the online menu's and the rating's community
+// operations and registers the start-up filter.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::community

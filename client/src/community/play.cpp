@@ -57,10 +57,6 @@ bool playable(const core::CustomMap& map) {
 }
 
 void remember_map_name(World& world, const core::MapId& id, const std::string& name) {
-    auto names = menu::write_required<MapNames>(world, "community::MapNames");
-    if (const auto found = names.get().names.find(id);
-        found == names.get().names.end() || found->second != name)
-        names->names[id] = name;
     inputs::set_map_name(world, id, name);
 }
 

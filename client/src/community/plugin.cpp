@@ -15,6 +15,7 @@ using engine::World;
 
 void community_reply(World& world, const api::ApiEvent& event, bool offline) {
     community_state_mut(world).set_if_neq(&CommunityState::offline, offline);
+    world.resource_mut<rate::CommunityOffline>().set_if_neq(&rate::CommunityOffline::on, offline);
     apply_community_reply(world, event.number, event.request, event.result);
     refresh_community_view(world);
 }
@@ -41,7 +42,7 @@ void install_menu_operations(World& world) {
 
 }  // namespace
 
-void seed_map_names(MapNames& names, std::span<const menu::MapCacheEntry> entries) {
+void seed_map_names(custom_meta::CustomMeta& names, std::span<const menu::MapCacheEntry> entries) {
     for (const menu::MapCacheEntry& entry : entries) {
         if (const auto id = dunavrel_core::parse_custom_map_id(entry.key))
             names.names.insert_or_assign(*id, entry.name);
@@ -87,12 +88,12 @@ void play_map_from_env(engine::SystemCtx& ctx) {
 namespace inputs {
 
 void log_missing_editor(World& world, uint8_t op, std::string_view name) {
-    auto side = world.get_resource_mut<EditorSide>();
-    if (!side) return;
+    if (!world.contains_resource<MissingEditorLogged>()) world.init_resource<MissingEditorLogged>();
+    auto logged = world.resource_mut<MissingEditorLogged>();
     const uint32_t bit = 1u << op;
-    if ((side.get().unbuilt_logged & bit) != 0) return;
-    side.bypass().unbuilt_logged |= bit;
-    community_log()->info("{}: the editor does not offer it yet; nothing done", name);
+    if ((logged.get().bits & bit) != 0) return;
+    logged.bypass().bits |= bit;
+    community_log()->info("{}: this app has no editor; nothing done", name);
 }
 
 }  // namespace inputs
@@ -100,7 +101,6 @@ void log_missing_editor(World& world, uint8_t op, std::string_view name) {
 void plugin(engine::App& app) {
     World& world = app.world();
     if (!world.contains_resource<CommunityState>()) world.insert_resource(CommunityState{});
-    world.init_resource<MapNames>();
     world.init_resource<EditorSide>();
     common::declare_seam_operation<&EditorSide::document_open>(app, "community");
     common::declare_seam_operation<&EditorSide::document_code>(app, "community");
@@ -123,8 +123,11 @@ void plugin(engine::App& app) {
     common::declare_seam_operation<&EditorSide::pick_room_custom_map>(app, "community");
     common::declare_seam_operation<&EditorSide::dialog>(app, "community");
     common::declare_seam_operation<&EditorSide::set_dialog>(app, "community");
-    if (const auto* cache = world.get_resource<menu::MapCache>())
-        seed_map_names(*world.resource_mut<MapNames>(), cache->entries);
+    if (const auto* cache = world.get_resource<menu::MapCache>()) {
+        if (!world.contains_resource<custom_meta::CustomMeta>())
+            world.init_resource<custom_meta::CustomMeta>();
+        seed_map_names(*world.resource_mut<custom_meta::CustomMeta>(), cache->entries);
+    }
     app.add_message<audio::PlaySfx>();
     world.insert_resource(
         MapSwitches{.map = inputs::read_switch(world, "KOVARN_MAP"),
@@ -133,6 +136,7 @@ void plugin(engine::App& app) {
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->community = &community_reply;
     world.insert_resource(rate::RefreshCommunityView{&refresh_community_view});
+    world.insert_resource(rate::CommunityOffline{});
     world.insert_resource(menu::ApplyCommunityFilter{&apply_community_filter});
     app.add_systems(engine::Startup, engine::system<&sync_browse_filter>());
     app.add_systems(engine::Update, engine::system<&open_map_from_env>().run_if(

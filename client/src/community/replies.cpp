@@ -98,10 +98,11 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
             if (auto entry = cache_entry_from_detail(world, detail)) {
                 inputs::change_map_cache(world, [&](menu::MapCache& cache) {
                     // The entry of that code may hold an older key (the map was changed
-                    // since): what it knows carries over all the same.
+                    // since): the fresh one takes its place, and what it knows carries over.
+                    entry->code = cache.entries[*at].code;
                     entry->played = cache.entries[*at].played;
                     entry->ask = cache.entries[*at].ask;
-                    (void)maps_cache::remember_cached_map_by_key(cache, std::move(*entry));
+                    (void)maps_cache::remember_cached_map(cache, std::move(*entry));
                 });
             }
         }
@@ -117,6 +118,12 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
             autoplay = opened.autoplay != 0;
         }
         if (autoplay) play_opened_map(world);
+        // The automated runs' sheet over the page: the rating question, or the report reasons.
+        const std::optional<std::string> sheet = inputs::read_switch(world, "KOVARN_PAGE_SHEET");
+        if (sheet == "rate")
+            rate_opened_map(world);
+        else if (sheet == "report")
+            set_map_confirm(world, 1);
         return;
     }
     const ApiFailure* failure = result.failure();

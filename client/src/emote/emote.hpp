@@ -124,9 +124,8 @@ void reset_emotes(dunavrel_engine::SystemCtx& ctx);
 // player (or the own seat online), under the first wheel's cooldown. Runs on the world.
 void send_emote(dunavrel_engine::World& world, std::size_t quick_slot);
 
-// Seams: facts and requests of the game-server link and the social screens, not built yet;
-// neutral while absent.
-// The friend list once it has arrived (the social screens).
+// Seams: facts of the game-server link and the friend list, neutral while absent.
+// The friends' nicks once the list has arrived (the friends module writes them).
 struct FriendNames {
     std::optional<std::vector<std::string>> names;
 };

@@ -1,6 +1,6 @@
 // What the emotes read of other modules: the running match and its positions, the settings'
 // controls and looks, the devices, the races, the atlas, the real-time clock and the game-server
-// link; and the seams of `emote.hpp` for the online records not built yet.
+// link; and the seams of `emote.hpp` for the relayed emotes and the friend list.
 #pragma once
 
 #include <cstddef>

@@ -145,9 +145,11 @@ inline constexpr std::size_t KEPT_INVITES = 8;
 
 // Update, with the world, every state: expires old invitations and refreshes the open list.
 void refresh_friends(dunavrel_engine::SystemCtx& ctx);
+// PreUpdate: the emote balloons' friend names follow the friend list (none until it arrives).
+void publish_friend_names(dunavrel_engine::SystemCtx& ctx);
 
-// Registers `refresh_friends` and fills the menu's friends rows and the online menu's friend
-// list seam.
+// Registers `refresh_friends` and `publish_friend_names`, and fills the menu's friends rows and
+// the online menu's friend list seam.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::friends_menu

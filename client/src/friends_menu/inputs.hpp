@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/src/common/common.hpp"
+#include "client/src/emote/emote.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"

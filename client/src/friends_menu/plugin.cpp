@@ -36,6 +36,18 @@ std::vector<menu::MenuRow> screen_rows(const online_ui::OnlineUi& online) {
 
 }  // namespace
 
+void publish_friend_names(dunavrel_engine::SystemCtx& ctx) {
+    World& world = ctx.world();
+    const auto& friends = inputs::online_of(world).social.friends;
+    std::optional<std::vector<std::string>> names;
+    if (friends) {
+        names.emplace();
+        for (const api::Friend& f : friends->friends) names->push_back(f.nick);
+    }
+    if (world.resource<emote::FriendNames>().names != names)
+        world.resource_mut<emote::FriendNames>()->names = std::move(names);
+}
+
 void plugin(dunavrel_engine::App& app) {
     World& world = app.world();
     if (auto neighbours = world.get_resource_mut<menu::Neighbours>()) {
@@ -47,6 +59,8 @@ void plugin(dunavrel_engine::App& app) {
     world.resource_mut<options_screen::Neighbours>()->friend_row_actions = &row_button_count;
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->keep_friend_focus = &keep_friend_focus;
+    app.insert_resource(emote::FriendNames{});
+    app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&publish_friend_names>());
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&refresh_friends>());
 }
 

@@ -83,7 +83,7 @@ void update_center_message(dunavrel_engine::SystemCtx& ctx);
 void update_map_banner(dunavrel_engine::SystemCtx& ctx);
 void update_paint_bar(dunavrel_engine::SystemCtx& ctx);
 
-// Seams: facts of modules not built yet, neutral while absent.
+// Seams: facts other modules write, neutral while absent.
 // The title of the campaign level played, in the player's language (the campaign).
 struct CampaignLevelTitle {
     std::optional<std::string> title;

@@ -1,7 +1,7 @@
 // What the HUD reads of other modules, in one place: the running match and the setup, the view
 // and the rig's canvas, the input mode, the settings' language, the touch layout's large-text
 // flag, the miners' moods, the assets and fonts, the real-time clock, the sprite names; and the
-// looks worn, and the seams of `hud.hpp` for the modules not built yet (online ranks and names,
+// looks worn, and the seams of `hud.hpp` for the modules above (online ranks and names,
 // custom map metadata, the campaign's level titles).
 #pragma once
 

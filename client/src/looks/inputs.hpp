@@ -1,6 +1,6 @@
 // What `sync_looks` reads of other modules, in one place: the running match, the saved looks,
 // the clock, the atlas's counts, the room of the game-server link, and the seams of `looks.hpp` for
-// the modules not built yet (the online room, the shop's disabled list, the campaign's crew).
+// the modules above (the online room, the shop's disabled list, the campaign's crew).
 #pragma once
 
 #include <cstdint>

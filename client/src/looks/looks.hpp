@@ -98,7 +98,7 @@ struct Seating {
     }
 };
 
-// Seams: facts of modules not built yet, neutral while absent.
+// Seams: facts other modules write, neutral while absent.
 // The cosmetic ids the shop has disabled.
 struct DisabledIds {
     std::vector<std::string> ids;

@@ -1,5 +1,5 @@
 // What the menu reads of other modules, in one place: the environment, the shared texts, the
-// text cut, the clocks, the online side's facts, and the seams of the modules not built yet.
+// text cut, the clocks, the online side's facts, and the seams of the modules above.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "protocol/src/catalogue/cosmetic_names.hpp"
+#include "protocol/src/names/names.hpp"
 
 namespace dunavrel_client::menu::inputs {
 
@@ -206,6 +207,11 @@ inline assets::AtlasIconNode atlas_frame(const ui_kit::Kit& kit, uint64_t sprite
 // The ten-pip level meter of the pause menu; white when focused.
 inline void spawn_pip_meter(dunavrel_engine::ChildCommands& parent, uint32_t lit, bool focused) {
     pause::spawn_pip_meter(parent, lit, focused);
+}
+
+// Whether two player names are the same without regard to letter case.
+inline bool same_player_name(std::string_view a, std::string_view b) {
+    return dunavrel_protocol::lower_case(a) == dunavrel_protocol::lower_case(b);
 }
 
 }  // namespace dunavrel_client::menu::inputs

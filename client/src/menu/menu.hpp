@@ -407,7 +407,7 @@ inline constexpr double NOTICE_SECONDS = 6.0;
 // Last of the chain: the screen builder, once a frame.
 void run_menu_screen(dunavrel_engine::SystemCtx& ctx);
 
-// Seams: facts and operations of modules not built yet (the campaign, the online menu, social,
+// Seams: facts and operations of the modules above (the campaign, the online menu, social,
 // shop, crates, the trophy road, this device as another game's pad); each answers no or does
 // nothing while absent.
 // A module handles `AppState::CampaignMap` (the home screen then offers the campaign).
@@ -445,7 +445,7 @@ struct StartLocalController {
     void (*run)(dunavrel_engine::World&) = nullptr;
 };
 
-// Inserts the menu's resources (and the stand-ins of the modules not built), the hover gate,
+// Inserts the menu's resources (and the records of the modules above it), the hover gate,
 // the entry and exit steps and the Update chain; adds the menu pictures' plugin; declares the
 // seams above and the operations of `Neighbours`.
 void plugin(dunavrel_engine::App& app);

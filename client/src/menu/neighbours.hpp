@@ -1,6 +1,7 @@
-// The one seam through which the menu and the text fields ask modules that are not built yet to
-// act: each operation does nothing until its module installs it (logged once per operation);
-// tests install recording fakes. Included through menu.hpp.
+// The one seam through which the menu and the text fields ask the modules above them to act:
+// each module installs its operations in its plugin (the seam test checks that the program
+// leaves none empty); in an app without that module the operation does nothing; tests install
+// recording fakes. Included through menu.hpp.
 #pragma once
 
 #include <cstdint>
@@ -21,42 +22,6 @@
 
 namespace dunavrel_client::menu {
 
-enum class NeighbourOp : uint8_t {
-    EnterRoom = 0,
-    SendMenuRequest,
-    RequestSignInCode,
-    SubmitSignup,
-    VerifyEmailChange,
-    SendFriendRequest,
-    SetPendingRequest,
-    IsShareCode,
-    RequestCommunityPage,
-    OpenMapByCode,
-    ShopApiRequest,
-    EnterEditor,
-    RefreshCommunityTab,
-    LoadScreenData,
-    RebuildMenuScreen,
-    RunOptionsInput,
-    StartPadRelay,
-    CheerMenuHero,
-    StepMenuHero,
-    OpenTextInput,
-    LeaveRoom,
-    ClearOnlineErrors,
-    SendRoomSettings,
-    ShopMenuAction,
-    FriendRowAction,
-    ClanMenuAction,
-    CommitCommunitySearch,
-    CommunitySearch,
-    InstallCommunityPreset,
-    CommitMapText,
-    MapText,
-    ApplyRoomMapChoice,
-};
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 32;
-
 struct MenuRow;
 struct RowTexts;
 struct RowContext;
@@ -66,7 +31,7 @@ struct FriendRowText {
     std::optional<std::string> value;
 };
 
-// A resource. An empty member is an operation whose module is not built yet.
+// A resource; each member is named on the seam board by the menu's plugin.
 struct Neighbours {
     std::function<void(dunavrel_engine::World&, uint8_t join)> enter_room;
     std::function<void(dunavrel_engine::World&, const api::ApiRequest&)> send_menu_request;
@@ -138,11 +103,10 @@ struct Neighbours {
     std::function<std::string(const dunavrel_engine::World&, TextFieldKind)> map_text;
     // The room map row's picker: a step of -1 or +1, or the row activated (+1 with confirm).
     std::function<void(dunavrel_engine::World&, int8_t step, bool confirm)> apply_room_map_choice;
-    uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
-// The calls, each through `Neighbours` (which must exist). An operation without a module logs
-// once and does nothing; the queries give the neutral answer (false, request handle 0).
+// The calls, each through `Neighbours` (which must exist). An operation no module installed does
+// nothing; the queries give the neutral answer (false, request handle 0).
 void enter_room(dunavrel_engine::World& world, uint8_t join);
 void send_to_server(dunavrel_engine::World& world, const dunavrel_protocol::ClientMsg& msg);
 void send_menu_request(dunavrel_engine::World& world, const api::ApiRequest& request);
@@ -168,7 +132,7 @@ void apply_room_map_choice(dunavrel_engine::World& world, int8_t step, bool conf
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
 void rebuild_menu_screen(dunavrel_engine::World& world);
 void run_options_input(dunavrel_engine::SystemCtx& ctx);
-// Without a relay module the start fails with a text saying so.
+// Without the relay's module the start fails with a text saying so.
 [[nodiscard]] bool start_pad_relay(dunavrel_engine::World& world, const std::string& url,
                                    std::string& error);
 void cheer_menu_hero(dunavrel_engine::World& world);

@@ -55,6 +55,7 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::friend_row_action>(app, "menu");
     common::declare_seam_operation<&Neighbours::friend_row_texts>(app, "menu");
     common::declare_seam_operation<&Neighbours::friends_screen_rows>(app, "menu");
+    common::declare_seam_operation<&Neighbours::social_screen_rows>(app, "menu");
     // The clan rows.
     common::declare_seam_operation<&Neighbours::clan_row_texts>(app, "menu");
     common::declare_seam_operation<&Neighbours::clan_menu_action>(app, "menu");
@@ -82,8 +83,8 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<MenuState>(app);
     insert_missing<MenuView>(app);
     insert_missing<HoverGate>(app);
-    // The online modules' records, and the stand-ins of the modules not built; a module that
-    // exists inserts its own record first.
+    // The online modules' records and the operation table, for an app that leaves those modules
+    // out; a module that is in inserts its own record first.
     insert_missing<OnlineUi>(app);
     insert_missing<Net>(app);
     insert_missing<MapCache>(app);

@@ -235,8 +235,16 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
         case ScreenKind::LeaderboardScreen:
             leaderboard_rows(rows, ctx.online.board);
             break;
-        case ScreenKind::ProfileScreen:
-            break;  // no profile is loaded
+        case ScreenKind::ProfileScreen: {
+            // The friend button, for another player's loaded profile: the player's own name is
+            // the account's, else the one on the game-server link.
+            const auto& profile = ctx.online.profile.data;
+            const std::optional<std::string>& own =
+                ctx.online.account ? std::optional(ctx.online.account->nick) : ctx.net.welcome_text;
+            if (ctx.signed_in && profile && !(own && inputs::same_player_name(*own, profile->nick)))
+                rows.push_back(option(30));
+            break;
+        }
         case ScreenKind::AccountScreen:
             // While an e-mail change or a deletion waits for its code: the code and cancel.
             if (!std::holds_alternative<online_ui::AccountIdle>(ctx.online.account_ui.flow)) {

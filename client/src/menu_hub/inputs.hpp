@@ -49,8 +49,7 @@ inline void set_focus(dunavrel_engine::World& world, uint64_t focus) {
     menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
 }
 
-// The account and sign-in screens belong to the online menu, which is not built yet: the chip
-// opens nothing.
+// The account and sign-in screens belong to the online menu, which installs them.
 inline void open_account_screen(dunavrel_engine::World& world) {
     common::run_seam<OpenAccountScreen>(world);
 }

@@ -27,8 +27,8 @@ void hero_cheer_command(dunavrel_engine::World& world);
 // The player chip on home with no field open: the account, or the sign-in when signed out.
 void open_account_command(dunavrel_engine::World& world);
 
-// Seams: the account and sign-in screens of the online menu, not built yet; the chip opens
-// nothing while they are absent.
+// Seams: the account and sign-in screens of the online menu; the chip opens nothing while they
+// are absent.
 struct OpenAccountScreen {
     void (*run)(dunavrel_engine::World&) = nullptr;
 };

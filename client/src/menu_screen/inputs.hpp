@@ -1,7 +1,7 @@
 // What the menu screens read of other modules, in one place: the menu's records and row
 // texts, the texts, the shared records' text forms, the settings, the assets' pictures, the
 // viewport, the input device, the clock, the phone pads, the sounds; and the seams of the modules
-// not built yet (the menu's row commands, the link's status and timers, the online menu's records,
+// above (the menu's row commands, the link's status and timers, the online menu's records,
 // the shop).
 #pragma once
 
@@ -139,7 +139,7 @@ inline uint8_t music_track(const dunavrel_engine::World& world) {
     return music != nullptr ? music->track : audio::NO_TRACK;
 }
 
-// ---- Seams of the modules not built yet.
+// ---- Seams of the modules above.
 
 // The menu's row command of the top bar's back button.
 inline void press_back(dunavrel_engine::World& world) {

@@ -26,7 +26,7 @@
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/world.hpp"
 
-// The stand-in records of the modules not built yet.
+// The records of the modules above that the screens read.
 #include "client/src/menu_screen/shop_geometry.hpp"
 
 namespace dunavrel_client::api {
@@ -483,7 +483,7 @@ struct SlideIn {
 // screen built anew.
 void rebuild_menu_screen(dunavrel_engine::World& world);
 
-// Seams: facts of modules not built yet, neutral while absent.
+// Seams: facts other modules write, neutral while absent.
 // The incoming friend requests that the home's friends shortcut counts (the friend lists).
 struct FriendRequests {
     uint32_t count = 0;

@@ -117,7 +117,13 @@ void plugin(engine::App& app) {
     app.add_systems(engine::on_exit(common::AppState::InMatch),
                     system<&drop_online_sync>().before<&session::end_local_match>());
     fill_seams(app);
-    common::declare_seam<CoopCampaign>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::room_view>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::room_left>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::campaign_state>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::level_medals>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::link_error>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::server_error>(app, "online");
+    common::declare_seam_operation<&CoopCampaign::end_online_campaign>(app, "online");
     common::declare_seam<LeaveRoom>(app, "online");
     common::declare_seam<JoinFriendRoom>(app, "online");
     common::declare_seam<CopyRankUpdate>(app, "online");

@@ -1,6 +1,7 @@
 // Applying the HTTP API's replies to the online menu: the guards that decide whether a reply
 // still counts, the sign-in and sign-out, and what each kind's reply stores, shows and asks for
-// next. Replies of modules not built yet go to their seams.
+// next. Replies for the shop, the community maps and the friends screen go to the operations
+// those modules install.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -19,34 +20,20 @@ using menu::ScreenKind;
 using K = api::ApiKind;
 using R = api::ApiResult;
 
-// ---- The modules not built yet: each operation of `ReplyNeighbours`, or a line logged once.
-
-enum class Unbuilt : uint8_t { Shop = 0, Community };
+// ---- The operations of `ReplyNeighbours`, each installed by its module; nothing without it.
 
 ReplyNeighbours& reply_neighbours(World& world) {
     if (world.get_resource<ReplyNeighbours>() == nullptr) world.insert_resource(ReplyNeighbours{});
     return *world.resource_mut<ReplyNeighbours>();
 }
 
-void log_unbuilt(World& world, Unbuilt which, std::string_view name) {
-    ReplyNeighbours& hooks = reply_neighbours(world);
-    const auto bit = static_cast<uint8_t>(1U << static_cast<uint8_t>(which));
-    if ((hooks.unbuilt_logged & bit) != 0) return;
-    hooks.unbuilt_logged |= bit;
-    inputs::online_menu_log()->info("the {} module is not built: its replies are dropped", name);
-}
-
 void shop_call(World& world, ShopCall call, const api::ApiEvent* event = nullptr,
                const api::Account* account = nullptr) {
-    const auto hook = reply_neighbours(world).shop;
-    if (!hook) return log_unbuilt(world, Unbuilt::Shop, "shop");
-    hook(world, call, event, account);
+    if (const auto hook = reply_neighbours(world).shop) hook(world, call, event, account);
 }
 
 void community_reply(World& world, const api::ApiEvent& event, bool offline) {
-    const auto hook = reply_neighbours(world).community;
-    if (!hook) return log_unbuilt(world, Unbuilt::Community, "community");
-    hook(world, event, offline);
+    if (const auto hook = reply_neighbours(world).community) hook(world, event, offline);
 }
 
 // Without the social screens the list is stored as it came; with them, they keep the focus.
@@ -505,8 +492,68 @@ void apply_ad_reply(World& world, uint64_t number, const R& result) {
     online_ui::RewardedAd& ad = online.rewarded;
     ad.value = view->value.coins;
     ad.byte = view->value.enabled ? 1 : 0;
-    ad.choice = view->value.left > 0 ? 1 : 0;
-    if (ad.state == 0 && ad.byte != 0 && ad.choice == 1) ad.state = 1;
+    ad.choice = view->value.left;
+    if (ad.state == 0 && ad.byte != 0 && view->value.left > 0) ad.state = 1;
+}
+
+std::string_view rank_board_of(dunavrel_core::Mode mode) {
+    using M = dunavrel_core::Mode;
+    switch (mode) {
+        case M::Classic:
+            return "classic";
+        case M::Deathmatch:
+            return "deathmatch";
+        case M::GoldRush:
+            return "gold";
+        case M::Paint:
+            return "paint";
+        case M::BattleRoyale:
+            return "br";
+        case M::Campaign:
+            break;
+    }
+    return {};
+}
+
+namespace {
+
+// The record's fields in a cached rating: the points after the match and the board position;
+// the total moves by the change. Left out, having no field in these records: the points before
+// (only their difference counts), the place and player count, the fall guard (gate or shield),
+// the abandon flag, the penalty, the coins gained (the total is taken) and the pass part (the
+// pass screen asks for its own view). The menu keeps no rank-change counter and no pending match
+// result of its own: the results' rank panel reads the record from the link directly.
+void copy_rank_record(std::vector<api::ModeRating>& modes, int32_t& total,
+                      const dunavrel_protocol::ServerMsg::RankedResult& record) {
+    const std::string_view board = rank_board_of(record.mode);
+    if (board.empty()) return;
+    auto rating = std::ranges::find(modes, board, &api::ModeRating::mode);
+    if (rating == modes.end()) {
+        api::ModeRating fresh;
+        fresh.mode = std::string(board);
+        modes.push_back(std::move(fresh));
+        rating = std::prev(modes.end());
+    }
+    rating->points = record.value2;
+    rating->peak_points = std::max(rating->peak_points, record.value2);
+    if (record.amount) rating->position = *record.amount;
+    total += record.value2 - record.value1;
+}
+
+}  // namespace
+
+void apply_rank_update(World& world) {
+    const auto* net = world.get_resource<net::Net>();
+    if (net == nullptr || !net::rank_record(*net)) return;
+    const auto& record = *net::rank_record(*net);
+    OnlineUi& online = inputs::online_ui(world);
+    if (!online.account) return;
+    api::Account& account = *online.account;
+    copy_rank_record(account.modes, account.total, record);
+    account.coins = record.value7;
+    // The profile screen's record, when it shows the player's own profile.
+    if (online.profile.data && online.profile.data->nick == account.nick)
+        copy_rank_record(online.profile.data->modes, online.profile.data->total, record);
 }
 
 void request_clan(World& world) {

@@ -17,6 +17,7 @@
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/env.hpp"
+#include "core/src/kinds.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"
@@ -271,6 +272,12 @@ void apply_sign_in(dunavrel_engine::World& world, const api::Account& account,
                    const std::string& token);
 void sign_out(dunavrel_engine::World& world, const std::string& text, uint8_t kind);
 void apply_ad_reply(dunavrel_engine::World& world, uint64_t number, const api::ApiResult& result);
+// A ranked match's record from the game server (`net::rank_record`) copied into the account and
+// the player's own profile, when held; nothing without a record.
+void apply_rank_update(dunavrel_engine::World& world);
+// The board id a ranked mode's rating is kept under ("classic" … "br"); empty for a mode
+// without a board.
+[[nodiscard]] std::string_view rank_board_of(dunavrel_core::Mode mode);
 void request_clan(dunavrel_engine::World& world);
 void show_info_notice(dunavrel_engine::World& world, const std::string& text);
 // Appends the value unless it is 0 or already there; whether it did.
@@ -286,8 +293,8 @@ void apply_api_batch(dunavrel_engine::World& world, const std::vector<api::ApiEv
 // Update: one command for all of the frame's replies; none without replies.
 void apply_api_events(dunavrel_engine::SystemCtx& ctx);
 
-// ---- What the replies hand to modules not built yet. Each operation is empty until its module
-// installs it; without it the call is logged once and dropped.
+// ---- What the replies hand to the modules above: each operation is installed by its module
+// (the shop, the community maps, the friends screen); in an app without it the reply is dropped.
 
 enum class ShopCall : uint8_t {
     Reply = 0,     // a shop, pass, diamond-pack, checkout or campaign-claim reply (`event`)
@@ -305,7 +312,6 @@ struct ReplyNeighbours {
     std::function<void(dunavrel_engine::World&, const api::ApiEvent&, bool offline)> community;
     // Stores a changed friend list, the friends screen's focus kept on the same entry.
     std::function<void(dunavrel_engine::World&, const api::FriendsView&)> keep_friend_focus;
-    uint8_t unbuilt_logged = 0;  // bit per operation already logged as not built
 };
 // Fills the menu's account seams and the competitive rows' branch, declares the replies' seams
 // and registers the replies' system; called by the plugin.

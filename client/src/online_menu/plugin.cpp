@@ -86,6 +86,7 @@ void fill_seams(dunavrel_engine::App& app) {
     world.init_resource<options_screen::ClanShown>();
     world.insert_resource(online::LeaveRoom{&leave_room});
     world.insert_resource(online::JoinFriendRoom{&join_friend_room});
+    world.insert_resource(online::CopyRankUpdate{&apply_rank_update});
     world.init_resource<results::Neighbours>();
     if (auto neighbours = world.get_resource_mut<results::Neighbours>()) {
         neighbours->ranked_modes = [](const World& w) { return inputs::online_ui(w).queued_modes; };

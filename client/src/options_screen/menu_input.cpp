@@ -380,6 +380,7 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool options = screen == screen_number(ScreenKind::OptionsScreen);
     const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
     const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
+    const uint64_t sound_cols = sound_test_columns(inputs::view_width(world));
     for (const NavAction code : codes) {
         if (code == NavAction::Back) {
             if (!home) menu::queue_menu_command(ctx.commands(), &menu::back_from_input);
@@ -407,6 +408,8 @@ void run_options_input(engine::SystemCtx& ctx) {
             : options ? options_column_step(rows, focus, code, wide)
             : screen == screen_number(ScreenKind::AccountScreen)
                 ? account_column_step(rows, focus, code, wide)
+            : screen == screen_number(ScreenKind::SoundTestScreen)
+                ? sound_test_step(focus, code, sound_cols)
                 : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
@@ -448,6 +451,12 @@ void plugin(engine::App& app) {
     if (!app.world().contains_resource<Neighbours>()) app.insert_resource(Neighbours{});
     common::declare_seam_operation<&Neighbours::friend_row_actions>(app, "options_screen");
     common::declare_seam_operation<&Neighbours::online_focus_step>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::shop_panel_geometry>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::open_gift_dialog>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::shop_dialog_pending>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::focus_item_kind_is_5>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::focus_item_kind_is_5_alt>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::focus_item_kind_in_9_12>(app, "options_screen");
     common::declare_seam<UsedAsController>(app, "options_screen");
     common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
@@ -458,6 +467,7 @@ void plugin(engine::App& app) {
         auto builders = app.world().resource_mut<menu_screen::ScreenBuilders>();
         builders->display_options = &build_options_page;
         builders->controls = &build_controls_screen;
+        builders->sound_test = &build_sound_test_screen;
         builders->player_controls = [](ChildCommands& root, const menu_screen::ScreenInputs& in) {
             build_player_controls_screen(root, in, in.screen.arg);
         };

@@ -87,6 +87,16 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
                                                          uint64_t columns);
 // The rules page's tiles to a grid row for the menu view's width and the input device.
 [[nodiscard]] uint64_t item_columns(float view_width, bool touch);
+// An entry's name as the sound test shows it: a sound's as stored, a music track's without its
+// "Music: " prefix and with its first letter upper-cased.
+[[nodiscard]] std::string sound_test_label(texts::Language lang, uint64_t entry);
+// The sound test's entries to a grid row for the menu view's width (as its screen lays them).
+[[nodiscard]] uint64_t sound_test_columns(float view_width);
+// The sound test's two grids, `columns` entries to a row (focus f is entry f): up and down by a
+// row, across from one grid to the other in the same column; left and right by one entry,
+// across the grids too. None (the list rule) for confirm.
+[[nodiscard]] std::optional<NavOutcome> sound_test_step(uint64_t focus, NavAction code,
+                                                        uint64_t columns);
 
 // The options page's columns (sections 0 and 1 left, 2 and 3 right) in the wide layout: left
 // and right on a row without a value move across at the same place, clamped; left from the
@@ -332,6 +342,8 @@ inline constexpr uint8_t GAMEPAD_SECTION = 54;
 // action rows, or all in one scrolling column on a narrow view; the focused entry's hint under
 // the panel.
 void build_controls_screen(ChildCommands& parent, const menu_screen::ScreenInputs& in);
+// The sound test: the header bar with the track in play and the list of the two grids.
+void build_sound_test_screen(ChildCommands& parent, const menu_screen::ScreenInputs& in);
 // Player `player`'s card in `layout` (nothing when the rows hold no entry for the player):
 // colour, figure, arrow keys, action keys and gamepad; `stacked` lays it out as one line.
 void spawn_player_controls_summary(ChildCommands& parent, const menu_screen::ScreenInputs& in,
@@ -361,8 +373,8 @@ void spawn_binding_section(ChildCommands& parent, const menu_screen::ScreenInput
 void spawn_binding_hint_bar(ChildCommands& parent, const menu_screen::ScreenInputs& in,
                             float width);
 
-// Seams: what holds the menu input back or changes its rule, from modules not built yet;
-// false while absent.
+// Seams: what holds the menu input back or changes its rule, written by other modules; false
+// while absent.
 // This device serves as another game's pad.
 struct UsedAsController {
     bool on = false;

@@ -126,6 +126,12 @@ void run_local_controller(engine::SystemCtx& ctx) {
         world.resource_mut<options_screen::UsedAsController>()->on = on;
     if (world.resource<input::LocalControllerActive>().on != on)
         world.resource_mut<input::LocalControllerActive>()->on = on;
+    // The pairing dialog or this device's pad screens take the pause menu's navigation.
+    const bool hold = on || world.resource<RemotePads>().modal_open;
+    if (const auto* held = world.get_resource<pause::PadScreensHoldNav>(); held == nullptr)
+        world.insert_resource(pause::PadScreensHoldNav{hold});
+    else if (held->on != hold)
+        world.resource_mut<pause::PadScreensHoldNav>()->on = hold;
 }
 
 void publish_pad_state(engine::SystemCtx& ctx) {
@@ -174,6 +180,7 @@ void plugin(engine::App& app) {
     app.init_resource<LanAddress>();
     app.insert_resource(options_screen::UsedAsController{});
     app.insert_resource(input::LocalControllerActive{});
+    app.insert_resource(pause::PadScreensHoldNav{});
     app.insert_resource(menu::StartLocalController{&start_local_controller});
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     app.world().resource_mut<menu::Neighbours>()->start_pad_relay = &start_relay_seam;

@@ -1,7 +1,7 @@
 // What the pause menu reads and writes of other modules, in one place: the match, the settings
 // and texts, the assets, the local pause presses and menu navigation, the sounds, the tutorial,
-// the application state, the looks worn, and the seams of `pause.hpp` for the modules not built
-// yet (the phone-pad screens, test runs, online play).
+// the application state, the looks worn, and the seams of `pause.hpp` for the modules above
+// (the phone-pad screens, test runs, online play).
 #pragma once
 
 #include <cstdint>

@@ -116,8 +116,8 @@ void handle_pause_press_local(dunavrel_engine::SystemCtx& ctx);
 // closes the menu over the running match; nothing once the match is over.
 void handle_pause_press_online(dunavrel_engine::SystemCtx& ctx);
 
-// Seams: facts and requests of modules not built yet, neutral while absent.
-// The phone-pad screens hold the menu navigation.
+// Seams: facts and requests other modules write, neutral while absent.
+// The phone-pad screens hold the menu navigation (the pad module writes it).
 struct PadScreensHoldNav {
     bool on = false;
 };

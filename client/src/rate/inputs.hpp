@@ -89,9 +89,9 @@ inline std::string room_map_code(const dunavrel_engine::World& world) {
     if (net == nullptr || !net->room_map || !net->room_map->code) return {};
     return *net->room_map->code;
 }
-// The community screen plays offline (its module is not built yet: never).
-inline bool community_offline(const dunavrel_engine::World&) {
-    return false;
+// The last community call got no answer at all.
+inline bool community_offline(const dunavrel_engine::World& world) {
+    return common::seam_value<CommunityOffline>(world).on;
 }
 inline std::string map_id_hex(const dunavrel_core::MapId& id) {
     return dunavrel_core::custom_map_id_hex(id);

@@ -110,6 +110,7 @@ void publish_rate_facts(engine::SystemCtx& ctx) {
 void plugin(engine::App& app) {
     app.insert_resource(Rate{});
     common::declare_seam<RefreshCommunityView>(app, "rate");
+    common::declare_seam<CommunityOffline>(app, "rate");
     inputs::insert_rate_facts(app.world());
     inputs::install_results_operations(app, &after_online_map_match, &after_local_map_match);
     app.add_message<api::ApiEvent>();

@@ -66,10 +66,14 @@ struct Rate {
 // Marks the root of the overlay over a match's results.
 struct QuestionOverlay {};
 
-// Seam: the community screen's redraw of its copy of the question, which the community module
-// will install; nothing runs while it is absent.
+// Seams the community module writes: the community screen's redraw of its copy of the question
+// (nothing runs while it is absent), and whether the last community call got no answer at all
+// (the question is not asked offline).
 struct RefreshCommunityView {
     void (*run)(dunavrel_engine::World&) = nullptr;
+};
+struct CommunityOffline {
+    bool on = false;
 };
 
 // ---- Tags.

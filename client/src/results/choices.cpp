@@ -1,6 +1,6 @@
 // Taking a results option: what each option does by the kind of match, the guard second of the
-// pointer, the keys and pads over the options, and the calls into the seam of the modules not
-// built yet.
+// pointer, the keys and pads over the options, and the calls into the operations other modules
+// install.
 #include <array>
 #include <string_view>
 #include <utility>
@@ -19,34 +19,6 @@ namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 using engine::World;
 
-// The seam's operations, by bit of `Neighbours::unbuilt_logged`.
-enum class Op : uint8_t {
-    RestartMatch = 0,
-    LeaveOnlineMatch,
-    BackToGroup,
-    LeaveRoom,
-    JoinRankedQueue,
-    DropOnlineSync,
-    BackToEditor,
-    StartMapMatch,
-    SendCampaignOnlineMsg,
-    ApplyCampaignResultChoice,
-    RequestAdvert,
-};
-constexpr std::array<std::string_view, 11> OP_NAMES = {
-    "restart_match",
-    "leave_online_match",
-    "back_to_group",
-    "leave_room",
-    "join_ranked_queue",
-    "drop_online_sync",
-    "back_to_editor",
-    "start_map_match",
-    "send_campaign_online_msg",
-    "apply_campaign_result_choice",
-    "request_advert",
-};
-
 constexpr uint8_t COOP_AGAIN = 3, COOP_ON = 4;
 const std::vector<uint8_t> DEFAULT_RANKED_MODES = {0, 1, 2, 3};
 
@@ -56,26 +28,12 @@ const Neighbours& seam(const World& world) {
     return *n;
 }
 
-// The module each operation belongs to, by operation; its index is its bit in
-// `Neighbours::unbuilt_logged`.
-constexpr std::array<std::string_view, 5> MODULES = {"session", "online", "editor", "campaign",
-                                                     "advert"};
-constexpr std::array<uint8_t, 11> OP_MODULES = {0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4};
-
-// The installed operation, run; or, once per module for the whole run, a line saying that its
-// module is not built (every leave of an online match asks the online side, say).
+// The installed operation, run; nothing in an app that leaves its module out (the program
+// installs every one, which the seam test checks).
 template <class F, class... Args>
-void call(World& world, F Neighbours::* member, Op op, Args&&... args) {
+void call(World& world, F Neighbours::* member, Args&&... args) {
     const F fn = seam(world).*member;
-    if (fn) return fn(world, std::forward<Args>(args)...);
-    auto n = world.resource_mut<Neighbours>();
-    const uint8_t module = OP_MODULES[std::to_underlying(op)];
-    const uint32_t bit = 1u << module;
-    if ((n.get().unbuilt_logged & bit) != 0) return;
-    n.bypass().unbuilt_logged |= bit;
-    engine::logger("dunavrel_client::results")
-        ->info("{} ({}): its module is not built yet; nothing done",
-               OP_NAMES[std::to_underlying(op)], MODULES[module]);
+    if (fn) fn(world, std::forward<Args>(args)...);
 }
 
 template <class R, class F>
@@ -90,14 +48,14 @@ void request(World& world, common::AppState state) {
 
 // An online ranked match: queue again (option 0), the advert (option 2), else leave.
 void ranked_choice(World& world, uint64_t index, bool group) {
-    if (index == 2) return call(world, &Neighbours::request_advert, Op::RequestAdvert);
-    if (index != 0) return call(world, &Neighbours::leave_online_match, Op::LeaveOnlineMatch);
-    if (group) return call(world, &Neighbours::back_to_group, Op::BackToGroup);
+    if (index == 2) return call(world, &Neighbours::request_advert);
+    if (index != 0) return call(world, &Neighbours::leave_online_match);
+    if (group) return call(world, &Neighbours::back_to_group);
     std::vector<uint8_t> modes = ask(world, &Neighbours::ranked_modes, std::vector<uint8_t>{});
     if (modes.empty()) modes = DEFAULT_RANKED_MODES;
-    call(world, &Neighbours::leave_room, Op::LeaveRoom);
-    call(world, &Neighbours::join_ranked_queue, Op::JoinRankedQueue, modes);
-    call(world, &Neighbours::drop_online_sync, Op::DropOnlineSync);
+    call(world, &Neighbours::leave_room);
+    call(world, &Neighbours::join_ranked_queue, modes);
+    call(world, &Neighbours::drop_online_sync);
     request(world, common::AppState::Menu);
 }
 
@@ -108,14 +66,13 @@ void level_choice(World& world, uint64_t index, bool online) {
     const bool leave = index != 0 || won;
     const CampaignView campaign = ask(world, &Neighbours::campaign, CampaignView{});
     if (!online && ask(world, &Neighbours::map_play, false)) {
-        if (leave) return call(world, &Neighbours::back_to_editor, Op::BackToEditor);
-        return call(world, &Neighbours::start_map_match, Op::StartMapMatch);
+        if (leave) return call(world, &Neighbours::back_to_editor);
+        return call(world, &Neighbours::start_map_match);
     }
     if (campaign.coop_link)
-        return call(world, &Neighbours::send_campaign_online_msg, Op::SendCampaignOnlineMsg,
-                    leave ? COOP_ON : COOP_AGAIN);
+        return call(world, &Neighbours::send_campaign_online_msg, leave ? COOP_ON : COOP_AGAIN);
     // A story level or a boss rush: the campaign knows its options.
-    call(world, &Neighbours::apply_campaign_result_choice, Op::ApplyCampaignResultChoice, index);
+    call(world, &Neighbours::apply_campaign_result_choice, index);
 }
 
 }  // namespace
@@ -151,11 +108,10 @@ void apply_results_choice(World& world, uint64_t index) {
         const OnlineView view = ask(world, &Neighbours::online, OnlineView{});
         if (view.ranked) return ranked_choice(world, index, view.group);
         if (index == 0) return request(world, common::AppState::Menu);
-        return call(world, &Neighbours::leave_online_match, Op::LeaveOnlineMatch);
+        return call(world, &Neighbours::leave_online_match);
     }
-    if (index == 0) return call(world, &Neighbours::restart_match, Op::RestartMatch);
-    if (ask(world, &Neighbours::test_run, false))
-        return call(world, &Neighbours::back_to_editor, Op::BackToEditor);
+    if (index == 0) return call(world, &Neighbours::restart_match);
+    if (ask(world, &Neighbours::test_run, false)) return call(world, &Neighbours::back_to_editor);
     request(world, common::AppState::Menu);
 }
 

@@ -1,8 +1,8 @@
 // What the results read and write of other modules, in one place: the match, the settings and
 // texts, the assets and UI kit, the looks, the emotes, the menu navigation, the real-time clock,
 // the application state, the pause menu's frame highlight, the arena's player colours, the crate
-// opening and the online menu's crate and advert facts, and the modules not built yet (rating
-// question, this device as a pad of another game), one seam each.
+// opening and the online menu's crate and advert facts, the rating question's seam, and
+// whether this device serves as a pad of another game.
 #pragma once
 
 #include <algorithm>
@@ -128,17 +128,17 @@ inline uint32_t unopened_crate_count(const dunavrel_engine::World& world) {
     const auto* online = world.get_resource<online_ui::OnlineUi>();
     return online != nullptr ? crate_open::unopened_crate_count(*online) : 0;
 }
-// The rewarded advert is ready (offered, one left, stage 2), and its coins.
+// The rewarded advert is ready (offered, a view left today, stage 2), and its coins.
 inline std::optional<uint32_t> ready_advert_coins(const dunavrel_engine::World& world) {
     const auto* online = world.get_resource<online_ui::OnlineUi>();
     if (online == nullptr) return std::nullopt;
     const online_ui::RewardedAd& ad = online->rewarded;
-    if (ad.byte == 0 || ad.choice != std::optional<uint8_t>(1) || ad.state != 2)
-        return std::nullopt;
+    if (ad.byte == 0 || ad.choice.value_or(0) == 0 || ad.state != 2) return std::nullopt;
     return ad.value;
 }
+// This device serves as another game's pad (the pad module writes the fact).
 inline bool serving_as_pad(const dunavrel_engine::World& world) {
-    return common::seam_value<ServingAsPad>(world).on;
+    return common::seam_value<input::LocalControllerActive>(world).on;
 }
 
 }  // namespace dunavrel_client::results::inputs

@@ -89,7 +89,6 @@ void plugin(engine::App& app) {
     using engine::system;
     app.insert_resource(ResultsState{});
     common::declare_seam<RatingQuestionUp>(app, "results");
-    common::declare_seam<ServingAsPad>(app, "results");
     // The online menu's plugin, added before this one, may have put its operations in already.
     app.world().init_resource<Neighbours>();
     if (auto seam = app.world().resource_mut<Neighbours>(); !seam->restart_match)

@@ -1,8 +1,8 @@
 // The results overlay that takes over the match screen when a match is over: the podium of the
 // arena modes and the rows of battle royale, with counting scores, hopping miners, emote
-// balloons and confetti, and the options that play again or go back. The operations of modules
-// not built yet (online play, the campaign, the editor, adverts, map ratings) go through one
-// seam, `Neighbours`.
+// balloons and confetti, and the options that play again or go back. The operations of the modules
+// above (online play, the campaign, the editor, adverts, map ratings) go through one seam,
+// `Neighbours`.
 #pragma once
 
 #include <array>
@@ -94,7 +94,7 @@ struct CountUp {
     std::string suffix_other;
 };
 
-// ---- what the overlay asks of modules not built yet -----------------------------------------
+// ---- what the overlay asks of the modules above ---------------------------------------------
 
 // A member of an online match, by seat.
 struct OnlineMember {
@@ -134,10 +134,10 @@ struct CampaignView {
     std::vector<uint8_t> rush_choices;
 };
 
-// A resource. An empty operation is one whose module is not built yet: it does nothing, and
-// the first such call of each module logs a line; an empty query gives the neutral answer (a
-// local match, no campaign, no test run). The plugin installs `restart_match` (the session's);
-// tests install recording fakes.
+// A resource of operations, each installed by its module in the program (the seam test checks
+// that none is left empty); in an app without that module an operation does nothing and a query
+// gives the neutral answer (a local match, no campaign, no test run). The plugin installs
+// `restart_match` (the session's); tests install recording fakes.
 struct Neighbours {
     std::function<OnlineView(const dunavrel_engine::World&)> online;
     std::function<CampaignView(const dunavrel_engine::World&)> campaign;
@@ -166,7 +166,6 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> request_advert;
     std::function<void(dunavrel_engine::World&)> rate_after_online_match;
     std::function<void(dunavrel_engine::World&)> rate_after_local_match;
-    uint32_t unbuilt_logged = 0;  // bit per module already logged as not built
 };
 
 // ---- words and figures ----------------------------------------------------------------------
@@ -320,12 +319,9 @@ struct AdOption {};
 void update_crate_option(dunavrel_engine::SystemCtx& ctx);
 void update_ad_option(dunavrel_engine::SystemCtx& ctx);
 
-// Seams: what holds the overlay's navigation back, from modules not built yet; false while
-// absent. The map-rating question, this device serving as another game's pad.
+// Seam: the map-rating question holds the overlay's navigation back (the rating module writes
+// it); false while absent.
 struct RatingQuestionUp {
-    bool on = false;
-};
-struct ServingAsPad {
     bool on = false;
 };
 

@@ -1,6 +1,6 @@
 // What the session reads and writes of other modules, in one place: the settings, the
-// environment, the local inputs, the camera's view, the tutorial's gates, and the modules not
-// built yet (campaign starts, test runs, the recorder, the map cache), one seam each.
+// environment, the local inputs, the camera's view, the tutorial's gates, and the modules
+// above (campaign starts, test runs, the recorder, the map cache), one seam each.
 #pragma once
 
 #include <cstdint>

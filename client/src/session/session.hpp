@@ -184,7 +184,7 @@ void restart_match_command(dunavrel_engine::World& world);
 void mark_custom_map_played(dunavrel_engine::World& world, const dunavrel_core::MapId& map);
 
 // Seams: the known maps (above), the campaign, the editor's test runs, the campaign recorder and
-// the community-map cache, not built yet; each does nothing (or answers no) while absent.
+// the community-map cache; each does nothing (or answers no) while absent.
 // A campaign match to start from the switches: its state and its local player count.
 struct CampaignStart {
     std::optional<std::pair<dunavrel_core::GameState, uint8_t>> (*run)(dunavrel_engine::World&) =

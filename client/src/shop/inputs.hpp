@@ -13,6 +13,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/options_screen/options_screen.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/season_pass/season_pass.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"

@@ -314,13 +314,14 @@ inline constexpr auto EDITOR_TABLE = std::to_array<KeyedRow<EditorText>>({
     {EditorText::MusicDeepBoss, {"Chefe (fundo)", "Boss (deep)", "Jefe (profundo)"}},
     {EditorText::MusicMother, {"Mãe-Kovarna", "Kovarn Mother", "Madre Kovarna"}},
     {EditorText::SeedHint,
-     {"Cada semente dá os mesmos caixotes a todos.", "Each seed gives the same crates to everyone.",
+     {"Cada semente dá os mesmos caixotes para todo mundo.",
+      "Each seed gives the same crates to everyone.",
       "Cada semilla da los mismos cajones a todos."}},
     {EditorText::AnotherSeed, {"Outra", "Another", "Otra"}},
     {EditorText::GeneratedBaseHint,
      {"A base vem do gerador do jogo; edite à vontade.",
       "The base comes from the game's generator; edit freely.",
-      "La base viene del generador del juego; edítala libremente."}},
+      "La base viene del generador del juego; edítala a tu gusto."}},
 });
 static_assert(rows_in_key_order(EDITOR_TABLE, EDITOR_TEXT_COUNT));
 

@@ -746,7 +746,7 @@ TEST(FakeRooms, QueueModesAndTheRankedChoice) {
     EXPECT_FALSE(none.any);
     EXPECT_EQ(none.modes, (std::array<bool, 4>{}));
 
-    // The match found is in one of the queued modes, the last one.
+    // The found match's mark is 1 whatever modes are queued.
     const struct {
         std::optional<std::string> list;
         bool found;
@@ -755,8 +755,8 @@ TEST(FakeRooms, QueueModesAndTheRankedChoice) {
     } queues[] = {
         {std::nullopt, false, {0, 1}, 255},
         {std::nullopt, true, {0, 1}, 1},
-        {"classic,paint", true, {0, 3}, 3},
-        {"gold", true, {2}, 2},
+        {"classic,paint", true, {0, 3}, 1},
+        {"gold", true, {2}, 1},
     };
     for (const auto& q : queues) {
         SCOPED_TRACE(q.list.value_or("-"));

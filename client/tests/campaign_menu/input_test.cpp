@@ -2,6 +2,7 @@
 // the two-press Delete, back from each page.
 #include <gtest/gtest.h>
 
+#include "client/src/input/input.hpp"
 #include "client/tests/campaign_menu/rig.hpp"
 
 namespace dunavrel_client::campaign_menu {
@@ -28,6 +29,18 @@ TEST(CampaignMenuInput, SavedGamesRowsWrapAndClearTheArmedDelete) {
         EXPECT_FALSE(rig.view().pending_delete.has_value());
         EXPECT_FALSE(rig.view().delete_focused);
     }
+}
+
+// While this device serves as another game's pad, the menu takes none of its keys.
+TEST(CampaignMenuInput, NoneWhileThisDeviceServesAsAPad) {
+    Rig rig;
+    rig.new_run(0);
+    rig.world().insert_resource(input::LocalControllerActive{true});
+    EXPECT_EQ(rig.press({K::ArrowDown}), V{});
+    EXPECT_EQ(rig.view().row, 0u);
+    rig.world().insert_resource(input::LocalControllerActive{false});
+    EXPECT_EQ(rig.press({K::ArrowDown}), V{17});
+    EXPECT_EQ(rig.view().row, 1u);
 }
 
 TEST(CampaignMenuInput, SideButtonsSkipTheBossRushWhenTheRunHasNone) {

@@ -828,7 +828,7 @@ TEST(StartSwitches, TheNamesOfTheCachedMapsKeepTheLaterOfOneKey) {
     entries[1].name = "Nada";
     entries[2].key = key;
     entries[2].name = "Segunda";
-    MapNames names;
+    custom_meta::CustomMeta names;
     seed_map_names(names, entries);
     ASSERT_EQ(names.names.size(), 1u);
     EXPECT_EQ(names.names.begin()->second, "Segunda");

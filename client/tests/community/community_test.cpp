@@ -2,11 +2,20 @@
 // the error and problem texts, and playing a map of each kind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/src/community/community.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/tests/community/rig.hpp"
+#include "client/tests/support/app_env.hpp"
+#include "client/tests/support/program_app.hpp"
 #include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/read.hpp"
@@ -314,6 +323,89 @@ TEST(Replies, AFreshDetailRefreshesACachedEntryAtTheFrontKeepingItsPlayAndAsk) {
     ASSERT_TRUE(open_map_by_code(rig.world(), "CCCCCC"));
     rig.detail_reply(rig.last_number(), testing::detail("CCCCCC", testing::arena_text()));
     EXPECT_EQ(rig.world().resource<menu::MapCache>().entries.size(), 2u);
+
+    // The map changed on the server (a new key under the same code): held once, as it is now,
+    // and so written once to the file.
+    ASSERT_TRUE(open_map_by_code(rig.world(), "K7Q2MA"));
+    d.card.chave = "0123456789abcdef0123456789abcdef";
+    d.card.nome = "Mudado";
+    rig.detail_reply(rig.last_number(), d);
+    const menu::MapCache& changed = rig.world().resource<menu::MapCache>();
+    ASSERT_EQ(changed.entries.size(), 2u);
+    EXPECT_EQ(changed.entries[0].code, "K7Q2MA");
+    EXPECT_EQ(changed.entries[0].name, "Mudado");
+    EXPECT_EQ(changed.entries[0].played, 1234u);
+    EXPECT_TRUE(changed.entries[0].ask.voted);
+    EXPECT_EQ(changed.entries[1].code, "BBBBBB");
+    const std::string file = maps_cache::write_maps_cache(changed.entries);
+    EXPECT_EQ(file.find("K7Q2MA"), file.rfind("K7Q2MA"));
+    EXPECT_EQ(file.find("Novo"), std::string::npos);
+}
+
+// The automated runs' page sheet: "report" shows the report reasons once the opened map's detail
+// arrives, "rate" asks for the vote (signed out: the sign-in notice); anything else nothing.
+TEST(Replies, ThePageSheetSwitchOpensItsSheetOverTheDetail) {
+    const struct {
+        const char* value;
+        uint8_t confirm;
+        bool notice;
+    } cases[] = {{"report", CONFIRM_REPORT, false},
+                 {"rate", CONFIRM_NONE, true},
+                 {"other", CONFIRM_NONE, false},
+                 {nullptr, CONFIRM_NONE, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "none");
+        CommunityRig rig;
+        std::map<std::string, std::string> vars;
+        if (c.value != nullptr) vars["KOVARN_PAGE_SHEET"] = c.value;
+        rig.world().insert_resource(
+            common::env::SharedEnv{dunavrel_client::testing::app_env(vars)});
+        ASSERT_TRUE(open_map_by_code(rig.world(), "K7Q2MA"));
+        rig.detail_reply(rig.last_number(), testing::detail("K7Q2MA", testing::arena_text()));
+        ASSERT_TRUE(rig.state().opened);
+        EXPECT_EQ(rig.state().opened->confirm, c.confirm);
+        EXPECT_EQ(rig.state().opened->notice.has_value(), c.notice);
+    }
+}
+
+// The names of the maps kept in mapas.json are the custom maps' names from the start of the next
+// run, for every screen that names a map.
+TEST(StartSwitches, ACachedMapIsNamedAfterARestart) {
+    // A folder of its own: each program's private folder goes with it.
+    struct Folder {
+        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+                                     ("dunavrel-restart-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } home;
+    const std::map<std::string, std::string> vars = {{"XDG_CONFIG_HOME", home.path.string()},
+                                                     {"HOME", home.path.string()}};
+    const std::string key = "00112233445566778899aabbccddeeff";
+    {
+        dunavrel_client::testing::ProgramApp first(vars);
+        first.frame();
+        menu::MapCacheEntry entry(key, 1700000000);
+        entry.code = "K7Q2MA";
+        entry.name = "Galeria do Zé";
+        entry.kind = "arena";
+        {
+            auto cache = first.world().resource_mut<menu::MapCache>();
+            cache->entries.push_back(entry);
+            cache->dirty = true;
+        }
+        first.frames(2);
+        ASSERT_FALSE(first.world().resource<menu::MapCache>().dirty) << "saved";
+    }
+    dunavrel_client::testing::ProgramApp second(vars);
+    second.frame();
+    const auto id = dunavrel_core::parse_custom_map_id(key);
+    ASSERT_TRUE(id);
+    const auto& names = second.world().resource<custom_meta::CustomMeta>();
+    EXPECT_EQ(custom_meta::custom_map_name(names, *id),
+              std::optional<std::string_view>("Galeria do Zé"));
 }
 
 TEST(Replies, UnpublishingRemovesTheMapFromBothListsAndClearsItsCodes) {

@@ -40,7 +40,7 @@ void expect_all(const std::vector<Case>& cases) {
     for (const Case& c : cases) EXPECT_EQ(c.form, c.expected);
 }
 
-// A record of a module not built yet, written with the layout functions as its module will.
+// A record of a module outside this test, written with the layout functions as its module does.
 struct Found {
     Mode mode = Mode::Classic;
     double at = 0.0;

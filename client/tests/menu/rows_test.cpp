@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,47 @@ TEST(MenuScreenRows, TheAccountScreensItemsByTheWaitingCode) {
                              false,   true,       false,        rig.campaign};
         std::vector<uint64_t> items;
         for (const MenuRow& row : menu_screen_rows(screen_number(ScreenKind::AccountScreen), 0,
+                                                   core::Mode::Classic, ctx, false))
+            if (row.kind == K::OnlineOption) items.push_back(row.value);
+        EXPECT_EQ(items, c.items);
+    }
+}
+
+// The profile screen offers the friend button (item 30) for another signed-in player's loaded
+// profile: the own name is the account's, else the one on the game-server link.
+TEST(MenuScreenRows, TheProfileOffersTheFriendButtonForAnotherPlayer) {
+    struct Case {
+        std::string name;
+        bool signed_in;
+        std::optional<std::string> profile;
+        std::optional<std::string> account;
+        std::optional<std::string> link_name;
+        std::vector<uint64_t> items;
+    };
+    const std::vector<Case> cases = {
+        {"another player", true, "Bruno", "Ana", std::nullopt, {30}},
+        {"the player's own, in other letters", true, "ANA", "ana", std::nullopt, {}},
+        {"no profile loaded", true, std::nullopt, "Ana", std::nullopt, {}},
+        {"signed out", false, "Bruno", std::nullopt, std::nullopt, {}},
+        {"no account record: the link's name", true, "Ana", std::nullopt, "ana", {}},
+        {"no account record, no name", true, "Ana", std::nullopt, std::nullopt, {30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowsRig rig;
+        if (c.profile) {
+            rig.online.profile.data.emplace();
+            rig.online.profile.data->nick = *c.profile;
+        }
+        if (c.account) {
+            rig.online.account.emplace();
+            rig.online.account->nick = *c.account;
+        }
+        rig.net.welcome_text = c.link_name;
+        const RowContext ctx{rig.net, rig.online,  rig.settings, rig.edit,    0.0,
+                             false,   c.signed_in, false,        rig.campaign};
+        std::vector<uint64_t> items;
+        for (const MenuRow& row : menu_screen_rows(screen_number(ScreenKind::ProfileScreen), 0,
                                                    core::Mode::Classic, ctx, false))
             if (row.kind == K::OnlineOption) items.push_back(row.value);
         EXPECT_EQ(items, c.items);

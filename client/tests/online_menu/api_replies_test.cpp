@@ -267,5 +267,100 @@ TEST(ApplyApiBatch, TheFramesRepliesGoInOneCommandInOrder) {
     EXPECT_EQ(rig.online().board, before.board) << "a frame without replies changes nothing";
 }
 
+// The link's ranked record in the cached records, field by field: the rating of the match's mode
+// (points after, peak, position) and the total in the account and the player's own profile, the
+// coins in the account; another player's profile and the other modes stay.
+TEST(ApplyRankUpdate, TheRecordGoesToTheAccountAndTheOwnProfile) {
+    using Wire = dunavrel_protocol::ServerMsg::RankedResult;
+    const auto rating = [](std::string mode, int32_t points, int32_t peak) {
+        api::ModeRating r;
+        r.mode = std::move(mode);
+        r.points = points;
+        r.peak_points = peak;
+        r.position = 40;
+        r.games = 9;
+        r.wins = 2;
+        return r;
+    };
+    Wire record;
+    record.mode = dunavrel_core::Mode::GoldRush;
+    record.value1 = 1290;
+    record.value2 = 1318;
+    record.value3 = 2;
+    record.value4 = 4;
+    record.amount = 12;
+    record.value6 = 35;
+    record.value7 = 1240;
+    struct Case {
+        const char* name;
+        std::optional<Wire> record;
+        std::string profile_nick;
+        std::optional<int32_t> gold_points;  // none: no gold rating after
+        int32_t total;
+        uint32_t coins;
+        bool profile_follows;
+    };
+    Wire to_paint = record;
+    to_paint.mode = dunavrel_core::Mode::Paint;
+    Wire no_position = record;
+    no_position.amount.reset();
+    Wire campaign = record;
+    campaign.mode = dunavrel_core::Mode::Campaign;
+    const Case cases[] = {
+        {"a gold match", record, "Ana", 1318, 2028, 1240, true},
+        {"another player's profile shown", record, "Bruno", 1318, 2028, 1240, false},
+        {"a mode without a rating yet", to_paint, "Ana", 1290, 2028, 1240, true},
+        {"no position in the record", no_position, "Ana", 1318, 2028, 1240, true},
+        {"a mode without a board", campaign, "Ana", 1290, 2000, 1240, true},
+        {"no record", std::nullopt, "Ana", 1290, 2000, 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountRig rig;
+        api::Account account = account_named("Ana");
+        account.modes = {rating("classic", 1500, 1500), rating("gold", 1290, 1300)};
+        account.total = 2000;
+        account.coins = 100;
+        apply_sign_in(rig.world(), account, "tok");
+        api::Profile profile;
+        profile.nick = c.profile_nick;
+        profile.modes = account.modes;
+        profile.total = 2000;
+        rig.online().profile.data = profile;
+        rig.world().resource_mut<net::Net>()->rules.ranked_result = c.record;
+        apply_rank_update(rig.world());
+
+        const api::Account& after = *rig.online().account;
+        EXPECT_EQ(after.coins, c.coins);
+        EXPECT_EQ(after.total, c.total);
+        ASSERT_GE(after.modes.size(), 2u);
+        EXPECT_EQ(after.modes[0], rating("classic", 1500, 1500));
+        EXPECT_EQ(after.modes[1].points, c.gold_points);
+        if (c.record && c.record->mode == dunavrel_core::Mode::GoldRush) {
+            EXPECT_EQ(after.modes[1].peak_points, 1318);
+            EXPECT_EQ(after.modes[1].position, c.record->amount ? 12u : 40u);
+            EXPECT_EQ(after.modes[1].games, 9u) << "the place does not count a game";
+        }
+        if (c.record && c.record->mode == dunavrel_core::Mode::Paint) {
+            ASSERT_EQ(after.modes.size(), 3u);
+            EXPECT_EQ(after.modes[2].mode, "paint");
+            EXPECT_EQ(after.modes[2].points, 1318);
+            EXPECT_EQ(after.modes[2].position, 12u);
+        }
+        const api::Profile& shown = *rig.online().profile.data;
+        if (c.profile_follows) {
+            EXPECT_EQ(shown.modes, after.modes);
+            EXPECT_EQ(shown.total, after.total);
+        } else {
+            EXPECT_EQ(shown, profile);
+        }
+    }
+    // Signed out, there is nothing to copy into.
+    AccountRig rig;
+    rig.world().resource_mut<net::Net>()->rules.ranked_result = record;
+    apply_rank_update(rig.world());
+    EXPECT_FALSE(rig.online().account);
+}
+
 }  // namespace
 }  // namespace dunavrel_client::online_menu

@@ -514,5 +514,59 @@ TEST(ItemToggleRule, MovesInTheGridPlayTheMoveSound) {
     EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
 }
 
+TEST(SoundTestLabel, MusicWithoutItsPrefixAndCapitalisedSoundsAsStored) {
+    using texts::Language;
+    EXPECT_EQ(sound_test_label(Language::En, 16), "Fool's gold ending");
+    EXPECT_EQ(sound_test_label(Language::Pt, 8), "Resultados");
+    EXPECT_EQ(sound_test_label(Language::Es, 0), "Menú");
+    EXPECT_EQ(sound_test_label(Language::Pt, 44), "Menu: mover");
+    EXPECT_EQ(sound_test_label(Language::En, 1000), "Ending: chord");
+}
+
+// The sound test's grids at two widths: 300 pixels hold two entries to a row, 1000 pixels four
+// (the content width capped at 560).
+TEST(SoundTestRule, MovesThroughBothGridsByRowsAndAcrossThem) {
+    EXPECT_EQ(sound_test_columns(300.0f), 2u);
+    EXPECT_EQ(sound_test_columns(1000.0f), 4u);
+    EXPECT_EQ(sound_test_columns(399.0f), 3u);
+    struct Case {
+        std::string name;
+        float width;
+        uint64_t focus;
+        NavAction code;
+        std::optional<NavOutcome> out;
+    };
+    const Case cases[] = {
+        {"300: down from the last music row to the first sound", 300, 26, NavAction::Down,
+         MoveFocus{27}},
+        {"300: down a row", 300, 3, NavAction::Down, MoveFocus{5}},
+        {"300: up from the first sound row to the music's last row", 300, 28, NavAction::Up,
+         MoveFocus{26}},
+        {"1000: up from 29 to 26, the same column", 1000, 29, NavAction::Up, MoveFocus{26}},
+        {"1000: up from 30, past the music's last entry, to 26", 1000, 30, NavAction::Up,
+         MoveFocus{26}},
+        {"1000: up from 27 to 24", 1000, 27, NavAction::Up, MoveFocus{24}},
+        {"1000: up a row in the sounds", 1000, 35, NavAction::Up, MoveFocus{31}},
+        {"1000: up in the music's first row stays", 1000, 2, NavAction::Up,
+         NavOutcome{DoNothing{}}},
+        {"1000: down to the short last music row's end", 1000, 23, NavAction::Down, MoveFocus{26}},
+        {"1000: down from the last music row to the sounds", 1000, 25, NavAction::Down,
+         MoveFocus{28}},
+        {"1000: down to the sounds' last entry", 1000, 156, NavAction::Down, MoveFocus{159}},
+        {"1000: down on the sounds' last row stays", 1000, 159, NavAction::Down,
+         NavOutcome{DoNothing{}}},
+        {"1000: left across the grids", 1000, 27, NavAction::Left, MoveFocus{26}},
+        {"1000: right across the grids", 1000, 26, NavAction::Right, MoveFocus{27}},
+        {"1000: left on the first entry stays", 1000, 0, NavAction::Left, NavOutcome{DoNothing{}}},
+        {"1000: right on the last entry stays", 1000, 159, NavAction::Right,
+         NavOutcome{DoNothing{}}},
+        {"1000: confirm is the list rule's", 1000, 40, NavAction::Confirm, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sound_test_step(c.focus, c.code, sound_test_columns(c.width)), c.out);
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::options_screen

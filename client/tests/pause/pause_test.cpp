@@ -146,6 +146,21 @@ TEST(PauseNavigation, WrapsStepsOnlyOnSettingsAndBackNeverCloses) {
     }
 }
 
+// While the phone pads' screens hold the navigation (the pairing dialog, or this device serving
+// as another game's pad), the open pause menu takes no step.
+TEST(PauseNavigation, ThePadScreensHoldIt) {
+    Rig rig;
+    rig.game().paused = true;
+    rig.driver.frame();
+    rig.state() = {1, false, false, false};
+    rig.driver.world().insert_resource(PadScreensHoldNav{true});
+    rig.driver.tap(KeyCode::ArrowDown);
+    EXPECT_EQ(rig.state(), (PauseState{1, false, false, false}));
+    rig.driver.world().insert_resource(PadScreensHoldNav{false});
+    rig.driver.tap(KeyCode::ArrowDown);
+    EXPECT_EQ(rig.state(), (PauseState{2, false, false, false}));
+}
+
 TEST(PauseNavigation, LeftAndRightStepTheFocusedSettingInPlace) {
     Rig rig;
     rig.game().paused = true;

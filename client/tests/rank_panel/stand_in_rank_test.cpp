@@ -1,8 +1,12 @@
 // The ranked result against the stand-in: its clock sends the scripted record once after a
 // finished ranked match, after the set ticks or never; and two clients that queue, are matched
-// and play the ranked room see the panel wait with "calculating points…", then the rise.
+// and play the ranked room see the panel wait with "calculating points…", then the rise, which
+// also reaches the signed-in player's cached account.
 #include <gtest/gtest.h>
 
+#include "client/src/online/online.hpp"
+#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
 #include "client/src/results/results.hpp"
 #include "client/tests/support/online_harness.hpp"
@@ -75,7 +79,15 @@ TEST(StandInRankedResult, TwoQueuedClientsSeeThePanelWaitThenRise) {
     OnlineHarness h(
         {.match = std::move(match), .clients = 2, .before_online = [](engine::App& app) {
              app.add_plugins<&results::plugin, &rank_panel::plugin>();
+             app.insert_resource(online::CopyRankUpdate{&online_menu::apply_rank_update});
          }});
+    api::Account account;
+    account.nick = "ana";
+    account.modes.emplace_back();
+    account.modes[0].mode = "classic";
+    account.modes[0].points = 1290;
+    account.total = 1290;
+    h.world(0).resource_mut<online_ui::OnlineUi>()->account = account;
     for (size_t i = 0; i < 2; ++i) {
         {
             auto link = h.world(i).resource_mut<net::Net>();
@@ -112,6 +124,11 @@ TEST(StandInRankedResult, TwoQueuedClientsSeeThePanelWaitThenRise) {
         EXPECT_FALSE(panel_shows(h.world(i), "calculating points…"));
         EXPECT_TRUE(panel_shows(h.world(i), "+35 coins (total 1240)"));
     }
+    const auto& cached = h.world(0).resource<online_ui::OnlineUi>().account;
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->modes[0].points, 1318);
+    EXPECT_EQ(cached->total, 1318);
+    EXPECT_EQ(cached->coins, 1240u);
 }
 
 }  // namespace

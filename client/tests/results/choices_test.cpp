@@ -67,9 +67,9 @@ TEST(ResultsChoice, ByKindOfMatchAndOption) {
     }
 }
 
-// A module not built yet is named once in the log, however many matches end and whichever of its
-// operations is asked for.
-TEST(ResultsChoice, AnUnbuiltModuleIsLoggedOncePerRun) {
+// In an app without the online side the leave and advert options do nothing, quietly, however
+// many matches end: no state is asked for and nothing is logged.
+TEST(ResultsChoice, AnOperationNoModuleInstalledDoesNothing) {
     Rig rig;
     Neighbours empty;
     empty.restart_match = rig.driver.world().resource<Neighbours>().restart_match;
@@ -84,16 +84,8 @@ TEST(ResultsChoice, AnUnbuiltModuleIsLoggedOncePerRun) {
     rig.match().online = session::OnlineSeat{0, false};
     apply_results_choice(rig.driver.world(), 1);  // leave the room
     apply_results_choice(rig.driver.world(), 2);  // the same
-    const std::string text = log.text();
-    const auto lines = [&](std::string_view part) {
-        std::size_t n = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos;
-             at = text.find(part, at + 1))
-            ++n;
-        return n;
-    };
-    EXPECT_EQ(lines("(online): its module is not built yet"), 1u) << text;
-    EXPECT_EQ(lines("not built yet"), 1u) << text;
+    EXPECT_EQ(rig.requested(), AppState::InMatch);
+    EXPECT_EQ(log.text(), "");
 }
 
 enum class Level { Plain, MapPlay, Coop, Rush };
@@ -177,7 +169,7 @@ TEST(ResultsChoice, PointerWaitsOneSecondKeysAndPadsMoveTheFocus) {
     EXPECT_TRUE(rig.fakes->calls.empty());
 }
 
-TEST(ResultsChoice, SpaceConfirmsTheFocusedOptionAndThePairingDialogHoldsTheKeys) {
+TEST(ResultsChoice, SpaceConfirmsTheFocusedOptionAndThePadScreensHoldTheKeys) {
     Rig rig;
     rig.end(std::nullopt);
     rig.fakes->calls.clear();
@@ -187,6 +179,10 @@ TEST(ResultsChoice, SpaceConfirmsTheFocusedOptionAndThePairingDialogHoldsTheKeys
     rig.driver.tap(KeyCode::Space);
     EXPECT_TRUE(rig.fakes->calls.empty()) << "the phone pads' dialog takes the keys";
     rig.driver.world().resource_mut<remote_pad::RemotePads>()->modal_open = false;
+    rig.driver.world().insert_resource(input::LocalControllerActive{true});
+    rig.driver.tap(KeyCode::Space);
+    EXPECT_TRUE(rig.fakes->calls.empty()) << "this device serves as another game's pad";
+    rig.driver.world().insert_resource(input::LocalControllerActive{false});
     rig.driver.tap(KeyCode::Space);
     EXPECT_EQ(rig.fakes->calls, std::vector<std::string>{"restart_match"});
 }

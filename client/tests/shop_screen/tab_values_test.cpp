@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/shop/shop.hpp"
 #include "client/src/shop_screen/tab_values.hpp"
+#include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::shop_screen {
 namespace {
@@ -114,6 +117,62 @@ TEST(RewardedAdRow, ShowsWhatTheRecordHolds) {
     }
     EXPECT_EQ(ad_description(texts::Language::En, ad_values({})),
               "Watch an ad to the end and get 50 coins. Up to 3 a day; left today: 0");
+}
+
+// The server's advert information as the row shows it: the views left today as a count, the
+// row on while one is left; the request state moves to 1 only then.
+TEST(RewardedAdRow, ShowsTheViewsLeftTheServerGave) {
+    for (uint8_t left = 0; left <= 3; ++left) {
+        SCOPED_TRACE(static_cast<int>(left));
+        dunavrel_engine::World world;
+        world.insert_resource(OnlineUi{});
+        world.resource_mut<OnlineUi>()->rewarded.number = 6;
+        const api::ApiResult reply{api::ApiResult::AdsReply{api::AdsView{true, left, 80}}};
+        online_menu::apply_ad_reply(world, 6, reply);
+        online_ui::RewardedAd ad = world.resource<OnlineUi>().rewarded;
+        EXPECT_EQ(ad.state, left > 0 ? 1 : 0);
+        ad.state = 2;  // ready to be offered
+        const AdValues values = ad_values(ad);
+        EXPECT_EQ(values, (AdValues{80, 3, left, left > 0}));
+        EXPECT_EQ(ad_description(texts::Language::En, values),
+                  "Watch an ad to the end and get 80 coins. Up to 3 a day; left today: " +
+                      std::to_string(left));
+        EXPECT_EQ(shop::rewarded_ad_button_text(texts::Language::En, ad),
+                  left > 0 ? "Watch ad" : "Come back tomorrow");
+    }
+}
+
+// The shop row asks for the advert only for a signed-in player, the results' offer without that
+// test; both only while the advert is ready and a view is left.
+TEST(RewardedAdRow, TheRowAndTheResultsOfferSendTheRequest) {
+    const struct {
+        const char* name;
+        bool signed_in;
+        uint8_t left;
+        uint8_t state;
+        uint8_t after_row;
+        uint8_t after_offer;
+    } cases[] = {
+        {"ready, signed in", true, 2, 2, 3, 3}, {"ready, signed out", false, 2, 2, 2, 3},
+        {"none left", true, 0, 2, 2, 2},        {"asked for already", true, 1, 3, 3, 3},
+        {"not ready yet", true, 1, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool from_results : {false, true}) {
+            dunavrel_engine::World world;
+            OnlineUi online;
+            if (c.signed_in) online.account.emplace();
+            online.rewarded = {80, 1, c.left, 0, c.state};
+            world.insert_resource(std::move(online));
+            if (from_results)
+                shop::request_results_advert(world);
+            else
+                shop::request_rewarded_ad(world);
+            EXPECT_EQ(world.resource<OnlineUi>().rewarded.state,
+                      from_results ? c.after_offer : c.after_row);
+        }
+    }
 }
 
 TEST(PackBadges, ValueAgainstTheCheapestPackBonusAndOnceOnly) {

@@ -33,9 +33,12 @@ TEST(EditorTexts, KeysByNumber) {
         {129, "O teste com bots demorou demais", "The bot test took too long",
          "La prueba con bots tardó demasiado"},
         {184, "Mãe-Kovarna", "Kovarn Mother", "Madre Kovarna"},
+        {185, "Cada semente dá os mesmos caixotes para todo mundo.",
+         "Each seed gives the same crates to everyone.",
+         "Cada semilla da los mismos cajones a todos."},
         {187, "A base vem do gerador do jogo; edite à vontade.",
          "The base comes from the game's generator; edit freely.",
-         "La base viene del generador del juego; edítala libremente."},
+         "La base viene del generador del juego; edítala a tu gusto."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -177,7 +177,7 @@ void fake_ranked_queue(online_ui::OnlineUi& online, net::Net& link, const std::v
     hold_fake_link(link);
     if (found) {
         link.matched_at = FAKE_FOUND_AT;
-        link.matched_mode = bytes.empty() ? FAKE_FOUND_MARK : bytes.back();
+        link.matched_mode = FAKE_FOUND_MARK;
     }
 }
 
