@@ -1,9 +1,15 @@
 // The campaign levels are drawn one by one: no two of a size share a wall layout or come more
 // than nine tenths alike cell for cell inside the border, the main exit moves from level to
-// level, and each depth's crates hide a draw of its own.
+// level, and each depth's crates hide a draw of its own. Levels are journeys, not one arena
+// redrawn: few are more than four fifths alike, few put the crew in the corners, few are
+// mirror images of themselves, the play areas come in several sizes, and in each depth at least
+// half the levels make the crew walk a long way from its starts to the exit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -21,15 +27,70 @@ namespace {
 // The closest two levels of one size may come: walls where the other has walls, and open
 // cells where it has open cells, on this share of the cells inside the border.
 constexpr double MOST_ALIKE = 0.9;
+// The goals of the levels as journeys.
+constexpr double ALIKE_GOAL = 0.8;     // no two levels of a size more alike than this
+constexpr size_t CORNER_PERCENT = 40;  // at most this share of levels with corner starts
+constexpr size_t MIRRORED_PART = 3;    // at most one level in this many mirror-symmetric
+constexpr size_t PLAY_SIZES = 4;       // at least this many sizes of play area
+// The depths drawn anew as journeys meet every goal; the campaign as a whole may not fall back
+// below what the redesign has reached so far, and these figures only come down, level by level,
+// towards the goals (0 pairs, 38 and 32 levels).
+const std::set<std::string> JOURNEY_DEPTHS = {"1"};
+constexpr size_t ALIKE_PAIRS_REACHED = 536;
+constexpr size_t CORNER_STARTS_REACHED = 74;
+constexpr size_t MIRRORED_REACHED = 66;
+constexpr size_t JOURNEYS_REACHED = 21;
 
 struct Drawn {
     std::string id;
     std::string depth;
     int32_t width = 0;
+    int32_t height = 0;
     std::vector<bool> walls;  // inside the border, row by row
     std::vector<CellXY> exits;
     std::vector<ItemDraw> draw;
+    std::array<CellXY, 4> starts{};
+    // The smallest box round every cell that is not a wall: the play area.
+    CellXY low{};
+    CellXY high{};
+    // Steps from each start to the main exit over every cell a walker may clear its way
+    // through (crates included); -1 when it cannot be reached.
+    std::array<int32_t, 4> to_exit{-1, -1, -1, -1};
+
+    [[nodiscard]] bool wall(int32_t x, int32_t y) const {
+        return walls[static_cast<size_t>((y - 1) * (width - 2) + (x - 1))];
+    }
+    [[nodiscard]] std::pair<int32_t, int32_t> play_size() const {
+        return {high.x - low.x + 1, high.y - low.y + 1};
+    }
 };
+
+// Cells no walker enters, whatever it blows up.
+bool solid(LayoutKind kind) {
+    return kind == LayoutKind::Wall || kind == LayoutKind::Crystal || kind == LayoutKind::Lever ||
+           kind == LayoutKind::Switch || kind == LayoutKind::Cart;
+}
+
+std::vector<int32_t> steps_from(const Layout& layout, CellXY start) {
+    std::vector<int32_t> steps(layout.cells.size(), -1);
+    std::deque<CellXY> todo{start};
+    steps[static_cast<size_t>(start.y * layout.width + start.x)] = 0;
+    while (!todo.empty()) {
+        const CellXY c = todo.front();
+        todo.pop_front();
+        const int32_t here = steps[static_cast<size_t>(c.y * layout.width + c.x)];
+        for (const CellXY n : {CellXY{c.x, c.y - 1}, CellXY{c.x, c.y + 1}, CellXY{c.x - 1, c.y},
+                               CellXY{c.x + 1, c.y}}) {
+            const auto cell = layout_cell_at(layout, n.x, n.y);
+            if (!cell || solid(cell->kind)) continue;
+            int32_t& seen = steps[static_cast<size_t>(n.y * layout.width + n.x)];
+            if (seen >= 0) continue;
+            seen = here + 1;
+            todo.push_back(n);
+        }
+    }
+    return steps;
+}
 
 std::string depth_of(const std::string& id) {
     const CampaignCatalog& catalog = campaign_catalog();
@@ -52,13 +113,27 @@ std::vector<Drawn> drawn_levels() {
         Drawn d{id,
                 depth_of(id),
                 layout.width,
+                layout.height,
                 {},
                 cells_of_kind(layout, LayoutKind::Exit),
                 (*built)->sorteio};
+        d.starts = layout.spawns;
+        d.low = {layout.width, layout.height};
         for (int32_t y = 1; y + 1 < layout.height; ++y) {
             for (int32_t x = 1; x + 1 < layout.width; ++x) {
                 const auto cell = layout_cell_at(layout, x, y);
-                d.walls.push_back(cell && cell->kind == LayoutKind::Wall);
+                const bool wall = cell && cell->kind == LayoutKind::Wall;
+                d.walls.push_back(wall);
+                if (wall) continue;
+                d.low = {std::min(d.low.x, x), std::min(d.low.y, y)};
+                d.high = {std::max(d.high.x, x), std::max(d.high.y, y)};
+            }
+        }
+        if (!d.exits.empty()) {
+            for (size_t k = 0; k < d.starts.size(); ++k) {
+                const std::vector<int32_t> steps = steps_from(layout, d.starts[k]);
+                d.to_exit[k] =
+                    steps[static_cast<size_t>(d.exits[0].y * layout.width + d.exits[0].x)];
             }
         }
         out.push_back(std::move(d));
@@ -72,6 +147,43 @@ double alike(const Drawn& a, const Drawn& b) {
     return static_cast<double>(same) / static_cast<double>(a.walls.size());
 }
 
+bool same_size(const Drawn& a, const Drawn& b) {
+    return a.width == b.width && a.height == b.height;
+}
+
+// Three or four of the crew's starts stand each near a different corner of the play area.
+bool corner_starts(const Drawn& d) {
+    const std::array<CellXY, 4> corners = {
+        CellXY{d.low.x, d.low.y}, {d.high.x, d.low.y}, {d.low.x, d.high.y}, {d.high.x, d.high.y}};
+    std::set<size_t> taken;
+    for (const CellXY& s : d.starts) {
+        for (size_t k = 0; k < corners.size(); ++k) {
+            if (std::abs(s.x - corners[k].x) <= 2 && std::abs(s.y - corners[k].y) <= 2)
+                taken.insert(k);
+        }
+    }
+    return taken.size() >= 3;
+}
+
+// Its walls are their own mirror image, left to right or top to bottom.
+bool mirrored(const Drawn& d) {
+    bool across = true;
+    bool down = true;
+    for (int32_t y = 1; y + 1 < d.height; ++y) {
+        for (int32_t x = 1; x + 1 < d.width; ++x) {
+            across = across && d.wall(x, y) == d.wall(d.width - 1 - x, y);
+            down = down && d.wall(x, y) == d.wall(x, d.height - 1 - y);
+        }
+    }
+    return across || down;
+}
+
+// Every start is at least half the play area's width and height, in steps, from the exit.
+bool journey(const Drawn& d) {
+    const auto [w, h] = d.play_size();
+    return std::ranges::all_of(d.to_exit, [&](int32_t steps) { return steps >= (w + h) / 2; });
+}
+
 TEST(CampaignVariety, NoTwoLevelsOfASizeShareTheirWalls) {
     const std::vector<Drawn> levels = drawn_levels();
     ASSERT_EQ(levels.size(), 96u);
@@ -80,13 +192,76 @@ TEST(CampaignVariety, NoTwoLevelsOfASizeShareTheirWalls) {
         for (size_t j = i + 1; j < levels.size(); ++j) {
             const Drawn& a = levels[i];
             const Drawn& b = levels[j];
-            if (a.width != b.width) continue;
+            if (!same_size(a, b)) continue;
             ++pairs;
             EXPECT_LE(alike(a, b), MOST_ALIKE)
                 << a.id << " and " << b.id << " are " << alike(a, b) * 100 << " % alike";
         }
     }
-    EXPECT_EQ(pairs, 15u + 4005u);  // 6 levels of 15 columns, 90 of 21
+    EXPECT_EQ(pairs, 1u + 4371u);  // 2 levels of 15 columns, 94 of 21
+}
+
+TEST(CampaignVariety, FewLevelsAreFourFifthsAlike) {
+    const std::vector<Drawn> levels = drawn_levels();
+    size_t over = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        for (size_t j = i + 1; j < levels.size(); ++j) {
+            const Drawn& a = levels[i];
+            const Drawn& b = levels[j];
+            if (!same_size(a, b) || alike(a, b) <= ALIKE_GOAL) continue;
+            ++over;
+            const bool journeys =
+                JOURNEY_DEPTHS.contains(a.depth) && JOURNEY_DEPTHS.contains(b.depth);
+            EXPECT_FALSE(journeys)
+                << a.id << " and " << b.id << " are " << alike(a, b) * 100 << " % alike";
+        }
+    }
+    EXPECT_LE(over, ALIKE_PAIRS_REACHED);
+}
+
+TEST(CampaignVariety, FewLevelsPutTheCrewInTheCornersOrMirrorThemselves) {
+    const std::vector<Drawn> levels = drawn_levels();
+    std::map<std::string, std::pair<size_t, size_t>> corners_of_depth;  // corner starts, levels
+    std::map<std::string, std::pair<size_t, size_t>> mirrors_of_depth;
+    size_t corners = 0;
+    size_t mirrors = 0;
+    for (const Drawn& d : levels) {
+        corners += corner_starts(d);
+        mirrors += mirrored(d);
+        corners_of_depth[d.depth].first += corner_starts(d);
+        ++corners_of_depth[d.depth].second;
+        mirrors_of_depth[d.depth].first += mirrored(d);
+        ++mirrors_of_depth[d.depth].second;
+    }
+    for (const std::string& depth : JOURNEY_DEPTHS) {
+        const auto [c, n] = corners_of_depth[depth];
+        EXPECT_LE(c * 100, n * CORNER_PERCENT) << "depth " << depth << ": " << c << " of " << n;
+        const auto [m, k] = mirrors_of_depth[depth];
+        EXPECT_LE(m * MIRRORED_PART, k) << "depth " << depth << ": " << m << " of " << k;
+    }
+    EXPECT_LE(corners, CORNER_STARTS_REACHED);
+    EXPECT_LE(mirrors, MIRRORED_REACHED);
+}
+
+TEST(CampaignVariety, PlayAreasComeInSeveralSizes) {
+    std::map<std::pair<int32_t, int32_t>, size_t> sizes;
+    for (const Drawn& d : drawn_levels()) ++sizes[d.play_size()];
+    EXPECT_GE(sizes.size(), PLAY_SIZES);
+}
+
+TEST(CampaignVariety, HalfOfEachDepthIsAJourneyFromTheStartsToTheExit) {
+    std::map<std::string, std::pair<size_t, size_t>> of_depth;  // journeys, levels
+    size_t journeys = 0;
+    for (const Drawn& d : drawn_levels()) {
+        journeys += journey(d);
+        of_depth[d.depth].first += journey(d);
+        ++of_depth[d.depth].second;
+    }
+    EXPECT_GE(journeys, JOURNEYS_REACHED);
+    for (const std::string& depth : JOURNEY_DEPTHS) {
+        const auto [j, n] = of_depth[depth];
+        EXPECT_GE(j * 2, n) << "depth " << depth << ": " << j << " of " << n;
+    }
 }
 
 TEST(CampaignVariety, NoExitCellServesMoreThanATenthOfTheLevelsOfASize) {

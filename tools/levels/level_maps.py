@@ -1,9 +1,9 @@
 """The drawings of the 96 campaign levels, one per map node, each with a note of what it teaches
 or tests that the level before it did not. make_levels.py builds the level files from them.
 
-A drawing is the inside of the map (the border wall is added): 11 rows of 13 columns for the
-first six levels of the mouth, 11 rows of 19 columns for every other level. Its characters are
-those of the layout, plus:
+A drawing is the inside of the map (the border wall is added): 11 rows of 13 or of 19 columns,
+the two sizes a level's map may have. A level whose play area is narrower or lower fills the rest
+with rock ('#'), so that it still fills the screen. Its characters are those of the layout, plus:
 
   *  a spot where one of the level's enemies stands (taken in reading order; the builder spreads
      the rest of the crew over the free cells far from the starts);
@@ -16,161 +16,174 @@ their first stick. Rail riders are set on the rails and eels in the water by the
 
 MAPS = {
     # ---- Depth 1: the mouth of the mine (no tricks) ----
-    "1-1": ("the plain pillar grid: drop a stick, step round a pillar, wait for the blast", """
-1_........._2
-_#.#.#.#.#.#_
-.............
+    "1-1": ("the crew starts together in the entrance, sealed by crates from a pillar gallery where "
+            "moles wander: blow the crate door, step round a pillar, wait for the blast, walk on to "
+            "the far exit", """
+______b......
+_1__2_#.#.#..
+___#__b..*...
+_3__4_#.#.#..
+______#......
+###b###.#.#..
+.......$.....
 .#.#.#.#.#.#.
-.....___.....
-.#.#.#*#.#.#.
-.....___.....
+.....*.......
 .#.#.#.#.#.#.
-....$........
-_#.#.#.#.#.#_
-3_....X...._4
+......#....X.
 """),
-    "1-2": ("long tunnels with a gap in each wall: digging through crates to reach the crew", """
-1_........._2
-_###.###.###_
-.............
-##.###.###.##
-....*...*....
-.###.###.###.
+    "1-2": ('the crew starts split between two tunnel mouths on the left; long tunnels with a gap in each wall lead right: dig through crates to reach the crew and the exit at the far end',
+            """
+1_2_.........
+___######.###
 ......*......
-##.###.###.##
-....$........
-_###.###.###_
-3_........X_4
-"""),
-    "1-3": ("keys lie in two side rooms: a detour off the way to the exit", """
-1_........._2
-_#.#.#.#.#.#_
+.#####.######
 .............
-####.###.####
-..K#.....#...
-...#.*.*.#.K.
-.............
-####.###.####
-......$......
-_#.#.#.#.#.#_
-3_X........_4
+###.###.##*.X
+.........$...
+.######.####.
+........*....
+___####.#####
+3_4_.........
 """),
-    "1-4": ("an open hall with two switches: lighting things up while the crew walks in the open", """
-1_........._2
-_##.##.##.##_
-.............
-.#.........#.
-.#..S...*..#.
-............X
-.#..*...S..#.
-.#.........#.
-......$......
-_##.##.##.##_
-3_........._4
+    "1-3": ('keys in two nooks and a life walled in behind a crate: the crew starts in a side room with a crate door, the exit is across the map',
+            """
+##__1_#.......#K.##
+##_2__#.#.#.#.#..##
+##__3_b..........##
+##_4__#.#.#.#.##.##
+#######.....*....##
+##.....#*#.#.#.#.##
+##...$.........#X##
+##.#.#.#.#.###.#.##
+####.#......#K#..##
+##+b.#.#.#..#.#..##
+####.....*.......##
 """),
-    "1-5": ("rubble in short diagonal walls: targets to blow up hide in the corners it makes", """
-1_........._2
-_#..#...#..#_
-..#...T...#..
-.#..#.#.#..#.
-...#.....#...
-.T...#*#...T.
-...#.....#...
-.#..#.#.#..#.
-..#...$...#..
-_#..#...#..#_
-3_.X......._4
+    "1-4": ('an open hall with two switches in far corners: the crew comes in together at the bottom and lights them while the crew walks in the open; the exit is at the top',
+            """
+#S....#.......#..X#
+#.##..#.#.#.#.#.#.#
+#.#.....*.........#
+#...#.#...#.##.#..#
+#.#.......#..*.S#.#
+#...##.#.....#....#
+#.#.$....#....##..#
+#...#.##...#......#
+#.#....1_2...#.#.##
+#.#.#.#___..#.....#
+#...#..3_4......*.#
 """),
-    "1-6": ("two switches at the two ends of a split gallery go dark again: a race between them", """
-1_........._2
-_##.#.S.#.##_
-......#......
-.##.#...#.##.
-.....#.#.....
-.#.*.....*.#.
-.....#.#.....
-.##.#...#.##.
-..$...#......
-_##.#.S.#.##_
-3_.......X._4
+    "1-5": ('rubble in short diagonal walls on a tall map: the crew starts together on the left, targets to blow up hide in the corners the walls make',
+            """
+##...#.....#....T##
+##..#...#...#....##
+##T..#.....#..#..##
+##.#...#.#.*.#...##
+##...#...#.....#.##
+##12.#.#...#.#...##
+##34...#.#...#.#.##
+##..#.....#.*..#.##
+##.#..#.#...#..#.##
+##.#..#.....#..#.##
+##...#..$#...T#.X##
 """),
-    "1-7": ("the first wide map: trapped miners in two walled nooks, opened from below", """
-1_..............._2
-_#.#.#.#...#.#.#.#_
-.........$.........
-.###.....#.....###.
-.#R#..*..#..*..#R#.
-.#.#...........#.#.
-.#.#..*.....*..#.#.
+    "1-6": ('two switches at the two ends of a split gallery go dark again: the crew starts in the middle of the lower gallery and races between them, the exit waits above',
+            """
+#X.....#.....#....#
+#.####.#.....#.##.#
+#.#S...#.#.#.#..#.#
+#.#.##.....*.....##
+#.#...#.##.##.#...#
+#...#...#...#..*#.#
+#.##...........##.#
+#...#.#.1_2.#....S#
+#.#...#.3_4.#.#.###
+#...##.#...#...#..#
+#.#....#...$......#
+"""),
+    "1-7": ('the first wide map: trapped miners in two walled nooks on the right, opened from below; the crew comes in on the left',
+            """
+1_.#...#.....#...#.
+_2.#.#.#.###.#.#...
+...........$...#R#.
+3_.###.#.*.#.#.#.#.
+_4.#...#...#.......
+.....#...#...#.###.
+.###.#.*.#.*.#.#R#.
+.....#...#.....#.#.
+.#.#...#...###.....
+.#.###.#.#...#.#.#.
+...#.....#.*...#..X
+"""),
+    "1-8": ('the lift comes to an open plaza: the crew starts together in a corner bay and keeps moving round the blocks until it arrives',
+            """
+##_1_2.#.........##
+##_3_4...##...#..##
+##.......#.......##
+##.##.........##.##
+##...#..#..#.....##
+##...#.....#.....##
+##.#...X.....#..###
+##.#..#...#$.....##
+##...##.....##.#.##
+##.......#.......##
+##.#...#....#..#.##
+"""),
+    "1-9": ('the first escape, on a long shaft: three lanes to the right with a gap in every wall, the crew starting together at the left end',
+            """
+1_....#..........__
+_2.#######.##.####_
+...........#.......
+####.####.####.#.##
+3_________________.
+_4#######.###.##.#X
+...........$.......
+###.####..####.#.##
+...............#...
+.#######.#########.
 ...................
-.###.#...X...#.###.
-_#.#.#.#...#.#.#.#_
-3_..............._4
 """),
-    "1-8": ("the lift comes to an open plaza: keep moving round the blocks until it arrives", """
-1_..............._2
-_.##...........##._
-.#.....#...#.....#.
-.....#.......#.....
-...#.....X.....#...
-........$..........
-...#...........#...
-.....#.......#.....
-.#.....#...#.....#.
-_.##...........##._
-3_..............._4
+    "1-10": ('the fork on a tall map: the crew starts on the left, the upper branch ends at the exit, the lower hides a second exit in a crate',
+            """
+1_...#....#...#....
+_2.#...#.....#...#X
+...#.#...#.*.#.#.#.
+3_.#.#.....#...#.#.
+_4...#.#.#...#.....
+.#####.......#####.
+.....#.#.*.#.....#Y
+.#.#.....#...#.#.#.
+...#.#.#...#...#...
+...#.#$....#......#
+.#...#.#.#...#.#...
 """),
-    "1-9": ("the first escape: three long lanes to the right, a gap in every wall", """
-1_...............__
-_.#######.#######._
-...................
-####.####.####.###.
-2.................X
-.#######.#######.##
-4..................
-###.####..###.####.
-.........$.........
-_.#######.#######._
-3_...............__
+    "1-11": ('the main vein runs corner to corner: the crew starts split at its upper end, keys at its two bends, a life walled in off the vein, the exit at the lower end',
+            """
+1_..#....#....#....
+_2#...#....#...#...
+..#..#...##...#....
+.....#.K.#....#..##
+.##.....#.##.....+b
+3_.#..#.....#.##.##
+_4......*.....K....
+....#...#.#........
+..#...#.....#.$....
+..#......#...#..#..
+.......*....#....X.
 """),
-    "1-10": ("the fork: the upper branch ends at the exit, the lower hides a second exit in a crate", """
-1_..............._2
-_..#....#...#....._
-.#...#.....#...#.#.
-...#...#.*.#...#...
-.#...............#X
-.######.....######.
-.#...............#Y
-...#...#.*.#...#...
-.#...#.....#...#.#.
-_..#....$...#....._
-3_..............._4
-"""),
-    "1-11": ("the main vein runs corner to corner: keys at its two bends, the crew along it", """
-1_..............._2
-_.#....#......#..._
-..#..#...#..#...#..
-.....#.K.#......#..
-.##.....#...##.....
-...#..#.......#.##.
-.##.....*.#.....K..
-....#...#...#......
-..#...#....#..#.$..
-_.#......#.....#.._
-3_..............X_4
-"""),
-    "1-12": ("the dark shortcut: a tight winding maze where every corner can hide a spider", """
-1_..............._2
-_##.####.#.####.##_
-.....#.......#.....
-.###.#.#####.#.###.
-.#.............#...
-.#.###.#.#.#.###.#.
-...#...#...#...#...
-.#.#.#####.###.#.#.
-.#...........$...#.
-_#.#.####.####.#.#_
-3_.......X......._4
+    "1-12": ('the dark shortcut on a tall map: a tight winding maze where every corner can hide a spider; the crew starts together in the upper left, the exit is deep in the lower right',
+            """
+1_2_.#.......#.....
+3_4#.#.#####.#.###.
+.........#...#...#.
+.###.#.#.#.#.###.#.
+.#...#.#...#.....#.
+.#.###.#####.#.###.
+...#.....#...#.....
+.#.#####.#.#####.#.
+.....#.......$...#.
+.###.#.#.###.#.#.#.
+...#...#.#.....#..X
 """),
 
     # ---- Depth 2a: the powder store (barrels) ----

@@ -39,18 +39,19 @@ class Grid:
     """A level grid: walls round the edge and on every even cell inside, the four starts in the
     corners with free floor beside them, '.' everywhere else."""
 
-    def __init__(self, width):
+    def __init__(self, width, height=HEIGHT):
         self.width = width
+        self.height = height
         self.rows = []
-        for y in range(HEIGHT):
+        for y in range(height):
             row = []
             for x in range(width):
-                edge = x in (0, width - 1) or y in (0, HEIGHT - 1)
+                edge = x in (0, width - 1) or y in (0, height - 1)
                 pillar = x % 2 == 0 and y % 2 == 0
                 row.append("#" if edge or pillar else ".")
             self.rows.append(row)
-        self.actors = [["." for _ in range(width)] for _ in range(HEIGHT)]
-        corners = [(1, 1), (width - 2, 1), (1, HEIGHT - 2), (width - 2, HEIGHT - 2)]
+        self.actors = [["." for _ in range(width)] for _ in range(height)]
+        corners = [(1, 1), (width - 2, 1), (1, height - 2), (width - 2, height - 2)]
         for n, (x, y) in enumerate(corners):
             self.starts_free(x, y)
             self.rows[y][x] = str(n + 1)
@@ -58,13 +59,13 @@ class Grid:
 
     def starts_free(self, x, y):
         dx = 1 if x < self.width // 2 else -1
-        dy = 1 if y < HEIGHT // 2 else -1
+        dy = 1 if y < self.height // 2 else -1
         for k in range(4):
             self.set(x + dx * k, y, "_")
             self.set(x, y + dy * k, "_")
 
     def inside(self, x, y):
-        return 0 < x < self.width - 1 and 0 < y < HEIGHT - 1
+        return 0 < x < self.width - 1 and 0 < y < self.height - 1
 
     def set(self, x, y, ch):
         if self.inside(x, y) and not (x % 2 == 0 and y % 2 == 0):
@@ -109,8 +110,8 @@ class Level:
         self.base = None
         self.tricks = []
         self.theme = None
-        # A wide map takes longer to clear.
-        wide = grid.width == WIDE
+        # A bigger map takes longer to clear.
+        wide = grid.width * grid.height > NARROW * HEIGHT
         self.tempo = 240 if wide else 180
         self.alvo = 120 if wide else 90
         self.seed = 11
@@ -457,15 +458,16 @@ SOLID = set("#/\\LSC")
 STAND = set("._")
 
 
-def drawing_grid(level_id, width):
+def drawing_grid(level_id):
     """The level's drawing as a grid with its border, and the spots it marks."""
     note, text = level_maps.MAPS[level_id]
     lines = [line for line in text.split("\n") if line]
-    if len(lines) != HEIGHT - 2 or any(len(line) != width - 2 for line in lines):
-        raise SystemExit("%s: the drawing is not %d x %d" % (level_id, width - 2, HEIGHT - 2))
-    grid = Grid(width)
+    width, height = len(lines[0]) + 2, len(lines) + 2
+    if any(len(line) != width - 2 for line in lines):
+        raise SystemExit("%s: the drawing's rows are not all %d long" % (level_id, width - 2))
+    grid = Grid(width, height)
     spots, sample, fixed = [], None, None
-    for y in range(HEIGHT):
+    for y in range(height):
         for x in range(width):
             grid.rows[y][x] = "#"
     for y, line in enumerate(lines, 1):
@@ -480,7 +482,7 @@ def drawing_grid(level_id, width):
                 fixed = (x, y)
                 ch = "."
             grid.rows[y][x] = ch
-    grid.starts = [next((x, y) for y in range(HEIGHT) for x in range(width)
+    grid.starts = [next((x, y) for y in range(height) for x in range(width)
                         if grid.rows[y][x] == str(n)) for n in range(1, 5)]
     return note, grid, spots, sample, fixed
 
@@ -517,7 +519,7 @@ def spread_spots(grid, taken, count, marks=STAND, keep=()):
     the starts and the spots already taken (the crew spreads over the map); ties go to reading
     order."""
     out = []
-    cells = [(x, y) for y in range(HEIGHT) for x in range(grid.width)
+    cells = [(x, y) for y in range(grid.height) for x in range(grid.width)
              if grid.rows[y][x] in marks and start_distance(grid, x, y) >= 5 and
              grid.actors[y][x] == "." and (x, y) not in keep]
     for _ in range(count):
@@ -562,8 +564,8 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     """A campaign level from its drawing: the objective, the tricks, the enemies on the drawn
     spots and then spread over the map (rail riders on the rails, eels in the water), the
     sample and the fixed item in their crates, the extras of a bigger crew, the depth's draw."""
-    width = NARROW if len(level_maps.MAPS[level_id][1].split("\n")[1]) == NARROW - 2 else WIDE
-    drawn_note, grid, spots, sample, fixed = drawing_grid(level_id, width)
+    drawn_note, grid, spots, sample, fixed = drawing_grid(level_id)
+    width = grid.width
     waves = opts.get("waves", [])
     if kind == "fuga":
         objective = ("{ tipo = \"fuga\", lado = %s, atraso = %d, passos_por_coluna = %d }"
@@ -572,7 +574,8 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     elif kind == "sobreviver":
         objective = "{ tipo = \"sobreviver\", %s }" % waves_text(waves)
     elif kind == "interruptores" and opts.get("back"):
-        switches = [(x, y) for y in range(HEIGHT) for x in range(width) if grid.rows[y][x] == "S"]
+        switches = [(x, y) for y in range(grid.height) for x in range(width)
+                    if grid.rows[y][x] == "S"]
         objective = ("{ tipo = \"interruptores\", voltam = [%s], segundos = %d }"
                      % (", ".join("[%d, %d]" % c for c in switches), opts["back"]))
     else:
@@ -595,8 +598,10 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     extras = [("p", "rato", ", a_partir_de = 2"), ("q", "besouro", ", a_partir_de = 3"),
               ("r", "morcego", ", so_dificil = true")]
     crew = [(used.setdefault(k, keys[len(used)]), k, "") for k in kinds]
-    if kind != "fuga" and opts.get("extras", True):
-        crew += extras
+    # The crew a bigger group meets: the level's own list, the usual three, or none.
+    more = opts.get("extras", True)
+    if kind != "fuga" and more:
+        crew += extras if more is True else more
     for key, enemy_kind, extra in crew:
         level.legend[key] = enemy(enemy_kind, extra)
         mark = ON_TRICK_CELLS.get(enemy_kind)
@@ -628,6 +633,7 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     level.seed = seed
     level.draw = item_draw(folder, kind)
     level.crates = opts.get("crates", 15 if kind == "fuga" else 30)
+    level.floor = opts.get("floor")
     if kind == "sobreviver":
         level.tempo = level.alvo = opts.get("tempo", 80)
     level.tempo = opts.get("tempo", level.tempo)
@@ -647,35 +653,42 @@ def depth_one():
                (44, [("rato", 1), ("sapo", 1)])]
     return [
         campaign_level(f, "1-1", ("Boca da Mina", "Mine Mouth", "Boca de la Mina"), "cacada",
-                       ["rato", "rato"], seed=11, crates=20),
+                       ["toupeira", "besouro", "toupeira"], seed=11, crates=20,
+                       floor="{ fogo = 1, velocidade = 1 }",
+                       extras=[("p", "toupeira", ", a_partir_de = 2"),
+                               ("q", "besouro", ", a_partir_de = 3"),
+                               ("r", "rato", ", so_dificil = true")]),
         campaign_level(f, "1-2", ("Primeiros Túneis", "First Tunnels", "Primeros Túneles"),
-                       "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25),
+                       "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25, tempo=170,
+                       alvo=80),
         campaign_level(f, "1-3", ("Chaves Perdidas", "Lost Keys", "Llaves Perdidas"), "chaves",
-                       ["rato", "toupeira", "rato"], seed=13),
+                       ["rato", "toupeira", "rato"], seed=13, fixed="vida", tempo=210, alvo=110,
+                       crates=28),
         campaign_level(f, "1-4", ("Luzes da Galeria", "Gallery Lights", "Luces de la Galería"),
-                       "interruptores", ["rato", "besouro", "toupeira"], seed=14),
+                       "interruptores", ["rato", "besouro", "toupeira"], seed=14, tempo=200, alvo=95,
+                       crates=22),
         campaign_level(f, "1-5", ("Entulho", "Rubble", "Escombros"), "demolicao",
-                       ["rato", "besouro", "morcego"], seed=15),
+                       ["rato", "besouro", "morcego"], seed=15, tempo=190, alvo=100, crates=34),
         campaign_level(f, "1-6", ("Luzes que Apagam", "Fading Lights", "Luces que se Apagan"),
                        "interruptores", ["rato", "besouro", "morcego", "toupeira"], back=20,
-                       seed=16),
+                       seed=16, tempo=200, alvo=105, crates=24),
         campaign_level(f, "1-7", ("Mineiros Presos", "Trapped Miners", "Mineros Atrapados"),
                        "resgate", ["rato", "besouro", "lesma", "toupeira"], seed=17,
-                       tempo=240, alvo=120),
+                       tempo=250, alvo=130, crates=32),
         campaign_level(f, "1-8", ("Elevador Lento", "Slow Lift", "Ascensor Lento"), "sobreviver",
-                       ["morcego"], tempo=75, waves=survive, seed=18),
+                       ["morcego"], tempo=75, waves=survive, seed=18, crates=18),
         campaign_level(f, "1-9", ("Gás no Poço", "Gas in the Shaft", "Gas en el Pozo"), "fuga",
-                       ["toupeira", "rato", "rato", "besouro", "toupeira"], delay=15, steps=60,
-                       seed=19, tempo=240, alvo=120),
+                       ["toupeira", "rato", "rato", "besouro", "toupeira"], delay=18, steps=60,
+                       seed=19, tempo=150, alvo=70, crates=12),
         campaign_level(f, "1-10", ("Bifurcação", "The Fork", "La Bifurcación"), "cacada",
-                       ["rato", "besouro", "sapo", "lesma", "morcego"], seed=20, tempo=240,
-                       alvo=120),
+                       ["rato", "besouro", "sapo", "lesma", "morcego"], seed=20, tempo=260,
+                       alvo=140, crates=36),
         campaign_level(f, "1-11", ("Veio Principal", "Main Vein", "Veta Principal"), "chaves",
-                       ["rato", "besouro", "sapo", "aranha", "toupeira"], seed=21, tempo=240,
-                       alvo=120),
+                       ["rato", "besouro", "sapo", "aranha", "toupeira"], seed=21, tempo=270,
+                       alvo=150, fixed="vida", crates=27),
         campaign_level(f, "1-12", ("Atalho Escuro", "Dark Shortcut", "Atajo Oscuro"), "cacada",
                        ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], seed=22,
-                       tempo=240, alvo=120),
+                       tempo=230, alvo=125, crates=40),
     ]
 
 
