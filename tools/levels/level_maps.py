@@ -187,154 +187,166 @@ _4......*.....K....
 """),
 
     # ---- Depth 2a: the powder store (barrels) ----
-    "2a-1": ("barrels set off the lights: one beside the crew, another by the way down", """
-1_..............._2
-_##.###.....###.##_
-........o..........
-.#..#..#...#..#..#.
-....#..*...*..#....
-.##....o.#.o....##.
-....#..*...*..#....
-.#..#..#...#..#..#.
-......$...o........
-_##.###.....###.##_
-3_..........X...._4
+    "2a-1": ('barrels set off the lights in a narrow store: the crew comes in together on the left, one barrel beside it, another by the way down to the exit on the right',
+            """
+##.................
+###.###.....###.##.
+##...#..o*.........
+##..#..#...#..#..#.
+##12_......*..#....
+###....o.#.o....##.
+##34_......*..#....
+##..#..#...#..#.##.
+##....$...o.*.#....
+###.###.....###.##X
+##.................
 """),
-    "2a-2": ("a long aisle of barrels: one blast runs down the whole row", """
-1_..............._2
-_##.##.##.##.##.##_
+    "2a-2": ('a long, low aisle of barrels: one blast runs down the whole row; the crew comes in split between the two left doors, the exit is at the far right end',
+            """
+###################
+12_.##.##.##.##.##.
+..........#........
+..#.o.o.o.o.o.o....
+..#................
+..###.#######.###.X
+..#.............#..
+..#.o.o.o.o.o.o.#..
+.......$.....#.....
+34_.##.##.##.##.##.
+###################
+"""),
+    "2a-3": ('three targets inside a powder vault: barrels at the doors do the work; the crew comes in together above the vault, the exit is below it',
+            """
+#....._1.2._......#
+#.#.....3.4.....#.#
+#....##.###.##.#..#
+##..#..o...o..#..##
+#..#..T.....T..#..#
+##.#.....T.....#.##
+#..#..o.....o..#..#
+##..##........#..##
+#..#.##.#$#.##.#..#
+#.#..........#..#.#
+#X................#
+"""),
+    "2a-4": ("the store's strongroom in a store cut short on the right: the crew starts in a side room at the bottom left, one key in the vault, one across the map, the exit at the top",
+            """
+..............X..##
+...####.....####.##
+...#..#..o..#..#.##
+.#.#K.#.....#..#.##
+.#.#..##...##..#.##
+.#.....o...o.....##
+.#.#..##...##..#.##
+#b##..#.....##K#.##
+12_#..#..o..#..#.##
+..b####..$..####.##
+34_..............##
+"""),
+    "2a-5": ("sappers in side bays off a wide central road: the crew comes in together at the road's left end and ducks out of their path on the way to the exit at its right end",
+            """
 ...................
-..#.o.o.o.o.o.o.#..
-..#.............#..
-..###.#######.###..
-..#.............#..
-..#.o.o.o.o.o.o.#..
-.......$...........
-_##.##.##.##.##.##_
-3_X.............._4
-"""),
-    "2a-3": ("three targets inside a powder vault: barrels at the doors do the work", """
-1_..............._2
-_.#.............#._
-...#.##.###.##.#...
-.#..#..o...o..#..#.
-...#..T.....T..#...
-.#.#.....T.....#.#.
-...#..o.....o..#...
-.#..#.........#..#.
-...#.##.#$#.##.#...
-_.#.............#._
-3_.......X......._4
-"""),
-    "2a-4": ("the store's strongroom: one key in the vault, one across the map", """
-1_..............._2
-_..####.....####.._
-...#..#..o..#..#...
-.#.#K.#.....#..#.#.
-.#.#..##...##..#.#.
-.#.....o...o.....#.
-.#.#..##...##..#.#.
-.#.#..#.....#.K#.#.
-...#..#..o..#..#...
-_..####..$..####.._
-3_..............X_4
-"""),
-    "2a-5": ("sappers in side bays off a wide central road: duck out of their path", """
-1_..............._2
-_#.#.#.#.#.#.#.#.#_
-...#...#...#...#...
+.#.#.#.#.#.#.#.#.#.
+...#...#...#.#.#..X
 .#.#.#.#.o.#.#.#.#.
-...................
+12_................
 .o.......*.......o.
-...................
+34_.............#..
 .#.#.#.#.o.#.#.#.#.
 ...#...#...#.$.#...
-_#.#.#.#.#.#.#.#.#_
-3_.........X....._4
+.#.#.#.#.#.#.#.#.#.
+###################
 """),
-    "2a-6": ("miners trapped behind barrel walls: blast the barrels, not the miners", """
-1_..............._2
-_..#...........#.._
+    "2a-6": ('miners trapped behind barrel walls: the crew starts shut in a side room behind a crate door, blasts the barrels, not the miners, and leaves by the far corner',
+            """
+X..................
+...#...........#...
 .#.#.####.####.#.#.
 ...#.#R.o.o.R#.#...
 .#...#########...#.
 ...................
 .##.#.#..*..#.#.##.
 .......o...o.......
-.#.###.#.$.#.###.#.
-_.......#X#......._
-3_..............._4
+.#.###.#.$.#.###.##
+........#.#.....#12
+................b34
 """),
-    "2a-7": ("a siege round the store: four barrel bastions to hold while the waves come", """
-1_..............._2
-_.......#.#......._
-..##o##.....##o##..
-..#...#.....#...#..
-.......#...#.......
-....#....X....#....
-.......#...#.......
-..#...#.....#...#..
-..##o##.$...##o##..
-_.......#.#......._
-3_..............._4
+    "2a-7": ('a siege round the store cut short on the left: four barrel bastions to hold while the waves come, the crew starting together on the right',
+            """
+##.................
+##......#.#.#......
+####o##.....##o##..
+###...#.....#...#..
+##.....#...#.....12
+##..#....X....#....
+##.....#...#.....34
+###...#.....#......
+####o##.$...##o##..
+##...#..#.#........
+##.................
 """),
-    "2a-8": ("a short fuse: a twisting run with barrels that can open a faster way", """
-1_...............__
-_.###.#######.###._
-...#...#...#...#...
-.#.#.#.#.#.#.#.#.#.
+    "2a-8": ('a short fuse: the crew lined up at the foot of the shaft, a twisting run between two long lanes, with barrels that can open a faster way',
+            """
+_................__
+..###.#######.###._
+_..#...#...#...#...
+1#.#.#.#.#.#.#.#.#.
 2#...#...#.o.#...#X
-.#####.#####.#####.
-4#...#...#.o.#...#.
-.#.#.#.#.#.#.#.#.#.
+3#####.#####.#####.
+4#...#...#.o.....#.
+_#.#.#.#.#.#.#.#.#.
 ...#...#.$.#...#...
-_.###.#######.###._
-3_...............__
+..###.#######.###._
+__..............._.
 """),
-    "2a-9": ("the fuse gate: a barrel moat round the crew's hall, two sappers inside", """
-1_..............._2
-_...#.#.....#.#..._
-..#.....o.o.....#..
-.#..##.......##..#.
-....#..o...o..#....
-.o.....*...*.....o.
-....#..o...o..#....
-.#..##.......##..#.
-..#.....o$o.....#..
-_...#.#.....#.#..._
-3_......X........_4
+    "2a-9": ("the fuse gate: a barrel moat round the crew's hall, two sappers inside; the crew comes in together from the left, the exit is at the top right",
+            """
+###################
+....#.#.....#.#...#
+..#.....o.o....X#.#
+.#..##.......##..##
+12_.#..o...o..#...#
+.o.....*...*....o.#
+34_.#..o...o..#...#
+.#..##.......##..##
+..#.....o$o.....#.#
+....#.#.....#.#...#
+..................#
 """),
 
     # ---- Depth 2b: the crystal grotto (crystals bend the flame) ----
-    "2b-1": ("the first crystals: a flame turned by a crystal reaches round a corner", """
-1_..............._2
-_.....#.....#....._
-..#.#...#.#...#.#..
-..#.../.....\\...#..
-.....#...*...#.....
-.#.#...#...#...#.#.
-.....#...*...#.....
-..#...\\.....\\...#..
-..#.#...#$#...#.#..
-_.....#.....#....._
-3_.......X......._4
+    "2b-1": ('the first crystals in a grotto cut short on the right: the crew comes in together on the left, a flame turned by a crystal reaches round a corner, the exit is in the far corner',
+            """
+.................##
+......#.....#...X##
+..#.#...#.#...#.###
+..#.../.....\\...###
+12_..#...*...#...##
+.#.#...#...#...#.##
+34_..#...*...#...##
+..#...\\.....\\...###
+..#.#...#$#...#.###
+......#.#...#....##
+.................##
 """),
-    "2b-2": ("reflections: crystals at the ends of two corridors throw the blast back along them", """
-1_..............._2
-_################._
-../.............\\..
-.##.###.###.###.##.
-...................
-.##.###.###.###.##.
-...................
-.##.###.###.###.##.
-..\\......$....../..
-_.################_
-3_..............X_4
+    "2b-2": ('reflections: crystals at the ends of two corridors throw the blast back along them; the crew comes in split between the two left doors, the exit is at the right end of the middle corridor',
+            """
+12................#
+.################.#
+../.............\\.#
+.##.###.###.###..##
+.................X#
+.##.###.###.###.###
+..................#
+.##..##.###.###.###
+..\\......$....../##
+..#################
+34................#
 """),
-    "2b-3": ("broken geodes: three targets inside crystal rings, hit only through the gaps", """
-1_..............._2
-_.#.......#.....#._
+    "2b-3": ('broken geodes under a low roof: three targets inside crystal rings, hit only through the gaps; the crew comes in together at the bottom right, the exit is at the top left',
+            """
+###################
+X.#.......#.....#..
 .....#/#.....#\\#...
 .#...#T#..#..#T#.#.
 .....#.#.....#.#...
@@ -342,60 +354,64 @@ _.#.......#.....#._
 .....#\\#.....#/#...
 .#...#T#..$..#.#.#.
 .....#.#.....#.#...
-_.#.......#.....#._
-3_..X............_4
+..#.......#.....#..
+...............1234
 """),
-    "2b-4": ("a quartz key behind a crystal screen: bend the blast to open the way", """
-1_..............._2
-_.#.#.#.#.#.#.#.#._
+    "2b-4": ('a quartz key behind a crystal screen: the crew starts in the top right, bends the blast to open the way and leaves at the bottom left',
+            """
+.................12
+..#.#.#.#.#.#.#.#34
 ..........#........
 .#.###.#..K..#.###.
 .#.#.......\\.#..#..
 ...#.#.#.#.#.#.#...
 ..#..#./.......#.#.
 .###.#..K..#.###.#.
-........#......$...
-_.#.#.#.#.#.#.#.#._
-3_X.............._4
+X.......#......$...
+..#.#.#.#.#.#.#.#..
+###################
 """),
-    "2b-5": ("eyes in the wall: watchers in a hall of crystal pillars, cover behind every pillar", """
-1_..............._2
-_.#...#.....#...#._
-...\\.....#...../...
+    "2b-5": ('eyes in the wall: watchers in a low hall of crystal pillars, cover behind every pillar; the crew comes in split on the right, the exit is on the left',
+            """
+###################
+..#...#.....#...#12
+...\\.........../...
 .#...#.......#...#.
 .....#.#...#.#.....
-..#.....*.*.....#..
+X.#.....*.*.....#..
 .....#.#...#.#.....
 .#...#.......#...#.
-.../.....#..$..\\...
-_.#...#.....#...#._
-3_.......X......._4
+.../.#...#..$..\\...
+..#...#.....#...#34
+###################
 """),
-    "2b-6": ("miners trapped in the glow: each in a crystal cell, free them from the open side", """
-1_..............._2
-_....#.......#...._
+    "2b-6": ('miners trapped in the glow: each in a crystal cell, freed from the open side; the crew comes in together at the top, the exit is in the bottom left corner',
+            """
+........1_2........
+.....#..3.4..#.....
 .#/#.#.#...#.#.#\\#.
-.#R#...#.*.#...#R#.
-.#.#.###...###.#.#.
-...................
+.#R#...#...#...#R#.
+.#.#.###...##..#.#.
+.........*.........
 .#.###.#.#.#.###.#.
 ...#.....$.....#...
-.#...#.#...#.#...#.
-_..#.....X.....#.._
-3_..............._4
+.#.#.#.#...#.#...#.
+...#...........#...
+X..................
 """),
-    "2b-7": ("shards on the wind: waves blown in through a diamond of crystals round the lift", """
-1_..............._2
-_..#...........#.._
-.#...#...#...#...#.
-...#...\\...//..#...
-.......#.....#.....
-.#..#....X....#..#.
-.......#.....#.....
-...#...//..\\...#...
-.#...#...#$..#...#.
-_..#...........#.._
-3_..............._4
+    "2b-7": ('shards on the wind: waves blown in through a diamond of crystals round the lift, the crew holding out from the top right',
+            """
+#................12
+#..#...........#.34
+##...#...#...#...#.
+#..#...\\...//..#...
+#......#.....#.....
+##..#....X....#..#.
+#......#.....#.....
+#..#...//..\\...#...
+##...#...#$..#...#.
+#..#...........#...
+###################
 """),
     "2b-8": ("a glittering escape down a staircase of walls, crystals at the turns", """
 1_...............__
@@ -410,18 +426,19 @@ _..###..........._.
 _..#.###.........._
 3_...............__
 """),
-    "2b-9": ("the geode hall: a great crystal ring in the middle, the crew inside it", """
-1_..............._2
-_.....##...##....._
-...#...#/.\\#...#...
-.#...#.......#...#.
-....#/.......\\#....
-..#......*......#..
-....#\\......./#....
-.#...#.......#...#.
-...#...#\\$/#...#...
-_.....##...##....._
-3_...........X..._4
+    "2b-9": ('the geode hall: a great crystal ring in the middle with the crew inside it, the way out far to the left',
+            """
+##.................
+##..#.##...##......
+##.#...#/.\\#...#...
+##...#.......#...#.
+##..#/..1.2..\\#....
+###.............#..
+##..#\\..3.4../#....
+##...#.......#...#.
+##.#...#\\$/#...#...
+##....##...##......
+##X................
 """),
 
     # ---- Depth 3a: the crushing plant (belts and levers) ----

@@ -692,19 +692,18 @@ def depth_one():
     ]
 
 
-def depth_two(folder, region, names_list, enemies_list, seed, delay=14):
-    """A branch of depth 2: nine levels in the region's trick; `delay` is the gas's in the
-    escape."""
+def depth_two(folder, region, names_list, enemies_list, clocks, seed, delay=14):
+    """A branch of depth 2: nine levels in the region's trick, each with its clock, target and
+    crate chance from `clocks`; `delay` is the gas's in the escape."""
     kinds = ["cacada", "cacada", "demolicao", "chaves", "cacada", "resgate", "sobreviver",
              "fuga", "cacada"]
     levels = []
     for n in range(9):
         kind = kinds[n]
-        opts = {"seed": seed + n, "tempo": 240, "alvo": 120}
+        tempo, alvo, crates = clocks[n]
+        opts = {"seed": seed + n, "tempo": tempo, "alvo": alvo, "crates": crates}
         if kind == "sobreviver":
             opts["waves"] = enemies_list[n]
-            opts["tempo"] = 80
-            opts["alvo"] = 80
             actors = ["toupeira", "rato"]
         else:
             actors = enemies_list[n]
@@ -740,8 +739,11 @@ def depth_two_a():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["sapador", "sapador", "aranha", "besouro", "rato"],
     ]
+    # Smaller stores are cleared sooner; the escape and the siege keep few crates.
+    clocks = [(200, 100, 26), (210, 110, 24), (220, 115, 30), (230, 125, 28), (220, 105, 33),
+              (240, 130, 30), (72, 72, 20), (160, 80, 14), (230, 120, 36)]
     # The powder store's escape winds through its maze: the gas waits longer.
-    return depth_two("2a", "paiol", names_list, enemies_list, 31, delay=18)
+    return depth_two("2a", "paiol", names_list, enemies_list, clocks, 31, delay=18)
 
 
 def depth_two_b():
@@ -767,7 +769,9 @@ def depth_two_b():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["olho", "lasca", "aranha", "besouro", "lasca"],
     ]
-    return depth_two("2b", "cristal", names_list, enemies_list, 51)
+    clocks = [(210, 100, 27), (220, 110, 25), (230, 120, 32), (240, 125, 29), (220, 115, 31),
+              (250, 135, 34), (76, 76, 22), (170, 85, 16), (260, 140, 38)]
+    return depth_two("2b", "cristal", names_list, enemies_list, clocks, 51)
 
 
 def enemy_threats(root):
