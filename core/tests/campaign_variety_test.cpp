@@ -35,11 +35,11 @@ constexpr size_t PLAY_SIZES = 4;       // at least this many sizes of play area
 // The depths drawn anew as journeys meet every goal; the campaign as a whole may not fall back
 // below what the redesign has reached so far, and these figures only come down, level by level,
 // towards the goals (0 pairs, 38 and 32 levels).
-const std::set<std::string> JOURNEY_DEPTHS = {"1", "2a", "2b"};
-constexpr size_t ALIKE_PAIRS_REACHED = 389;
-constexpr size_t CORNER_STARTS_REACHED = 58;
-constexpr size_t MIRRORED_REACHED = 52;
-constexpr size_t JOURNEYS_REACHED = 34;
+const std::set<std::string> JOURNEY_DEPTHS = {"1", "2a", "2b", "3a", "3b"};
+constexpr size_t ALIKE_PAIRS_REACHED = 232;
+constexpr size_t CORNER_STARTS_REACHED = 42;
+constexpr size_t MIRRORED_REACHED = 36;
+constexpr size_t JOURNEYS_REACHED = 48;
 
 struct Drawn {
     std::string id;

@@ -815,12 +815,18 @@ def deep_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
 BRANCH_ROLES = ["cacada", "cacada", None, None, "cacada", "cacada", "sobreviver", "fuga", "cacada"]
 
 
-def branch(folder, region, seed, levels):
+def branch(folder, region, seed, levels, clocks=None):
     """A branch of depths 3 to 5: nine levels in the region's trick. Each entry of `levels` is
-    (names, objective, enemies, options)."""
+    (names, objective, enemies, options); `clocks` gives each level its clock, target and crate
+    chance."""
     out = []
     for n, (title, kind, kinds, opts) in enumerate(levels):
         opts = dict(opts)
+        if clocks:
+            tempo, alvo, crates = clocks[n]
+            opts.setdefault("tempo", tempo)
+            opts.setdefault("alvo", alvo)
+            opts.setdefault("crates", crates)
         out.append(deep_level(folder, "%s-%d" % (folder, n + 1), title, kind, kinds, [region],
                               seed + n, **opts))
     return out
@@ -830,7 +836,9 @@ SURVIVE_ACTORS = ["toupeira", "rato"]
 
 
 def depth_three_a():
-    return branch("3a", "britagem", 301, [
+    clocks = [(220, 110, 30), (240, 125, 27), (230, 120, 33), (250, 130, 28), (240, 120, 35),
+              (230, 115, 26), (78, 78, 22), (150, 60, 14), (260, 140, 32)]
+    return branch("3a", "britagem", 301, clocks=clocks, levels=[
         (("Esteiras", "Conveyor Belts", "Cintas"), "cacada",
          ["roda", "rato", "besouro", "rato", "sapo", "roda"], {}),
         (("Moinho de Pedra", "Stone Mill", "Molino de Piedra"), "cacada",
@@ -854,7 +862,9 @@ def depth_three_a():
 
 
 def depth_three_b():
-    return branch("3b", "escorada", 321, [
+    clocks = [(220, 115, 29), (250, 135, 25), (240, 125, 31), (250, 130, 27), (230, 120, 34),
+              (240, 125, 30), (80, 80, 20), (170, 80, 17), (260, 140, 36)]
+    return branch("3b", "escorada", 321, clocks=clocks, levels=[
         (("Escoras", "Props", "Puntales"), "cacada",
          ["cupim", "rato", "besouro", "rato", "cabo", "sapo"], {}),
         (("Madeira Podre", "Rotten Timber", "Madera Podrida"), "cacada",
@@ -872,7 +882,7 @@ def depth_three_b():
                     (44, [("cabo", 1), ("rato", 1)]), (62, [("rato", 1), ("sapo", 1)])]}),
         (("Desabamento", "Cave-In", "Derrumbe"), "fuga",
          ["toupeira", "rato", "besouro", "sapo", "cupim", "rato"],
-         {"delay": 18, "steps": 40}),
+         {"delay": 22, "steps": 45}),
         (("Galeria Torta", "Crooked Gallery", "Galería Torcida"), "cacada",
          ["cupim", "cabo", "sapador", "aranha", "besouro", "rato", "sapo"], {}),
     ])
