@@ -1,9 +1,9 @@
 // The campaign levels are drawn one by one: no two of a size share a wall layout or come more
-// than nine tenths alike cell for cell inside the border, the main exit moves from level to
+// than four fifths alike cell for cell inside the border, the main exit moves from level to
 // level, and each depth's crates hide a draw of its own. Levels are journeys, not one arena
-// redrawn: few are more than four fifths alike, few put the crew in the corners, few are
-// mirror images of themselves, the play areas come in several sizes, and in each depth at least
-// half the levels make the crew walk a long way from its starts to the exit.
+// redrawn: few put the crew in the corners, few are mirror images of themselves, the play
+// areas come in several sizes, and in each depth at least half the levels make the crew walk a
+// long way from its starts to the exit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,20 +26,11 @@ namespace {
 
 // The closest two levels of one size may come: walls where the other has walls, and open
 // cells where it has open cells, on this share of the cells inside the border.
-constexpr double MOST_ALIKE = 0.9;
-// The goals of the levels as journeys.
-constexpr double ALIKE_GOAL = 0.8;     // no two levels of a size more alike than this
+constexpr double MOST_ALIKE = 0.8;
+// Levels as journeys.
 constexpr size_t CORNER_PERCENT = 40;  // at most this share of levels with corner starts
 constexpr size_t MIRRORED_PART = 3;    // at most one level in this many mirror-symmetric
 constexpr size_t PLAY_SIZES = 4;       // at least this many sizes of play area
-// The depths drawn anew as journeys meet every goal; the campaign as a whole may not fall back
-// below what the redesign has reached so far, and these figures only come down, level by level,
-// towards the goals (0 pairs, 38 and 32 levels).
-const std::set<std::string> JOURNEY_DEPTHS = {"1", "2a", "2b", "3a", "3b"};
-constexpr size_t ALIKE_PAIRS_REACHED = 232;
-constexpr size_t CORNER_STARTS_REACHED = 42;
-constexpr size_t MIRRORED_REACHED = 36;
-constexpr size_t JOURNEYS_REACHED = 48;
 
 struct Drawn {
     std::string id;
@@ -201,46 +192,12 @@ TEST(CampaignVariety, NoTwoLevelsOfASizeShareTheirWalls) {
     EXPECT_EQ(pairs, 1u + 4371u);  // 2 levels of 15 columns, 94 of 21
 }
 
-TEST(CampaignVariety, FewLevelsAreFourFifthsAlike) {
-    const std::vector<Drawn> levels = drawn_levels();
-    size_t over = 0;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        for (size_t j = i + 1; j < levels.size(); ++j) {
-            const Drawn& a = levels[i];
-            const Drawn& b = levels[j];
-            if (!same_size(a, b) || alike(a, b) <= ALIKE_GOAL) continue;
-            ++over;
-            const bool journeys =
-                JOURNEY_DEPTHS.contains(a.depth) && JOURNEY_DEPTHS.contains(b.depth);
-            EXPECT_FALSE(journeys)
-                << a.id << " and " << b.id << " are " << alike(a, b) * 100 << " % alike";
-        }
-    }
-    EXPECT_LE(over, ALIKE_PAIRS_REACHED);
-}
-
 TEST(CampaignVariety, FewLevelsPutTheCrewInTheCornersOrMirrorThemselves) {
     const std::vector<Drawn> levels = drawn_levels();
-    std::map<std::string, std::pair<size_t, size_t>> corners_of_depth;  // corner starts, levels
-    std::map<std::string, std::pair<size_t, size_t>> mirrors_of_depth;
-    size_t corners = 0;
-    size_t mirrors = 0;
-    for (const Drawn& d : levels) {
-        corners += corner_starts(d);
-        mirrors += mirrored(d);
-        corners_of_depth[d.depth].first += corner_starts(d);
-        ++corners_of_depth[d.depth].second;
-        mirrors_of_depth[d.depth].first += mirrored(d);
-        ++mirrors_of_depth[d.depth].second;
-    }
-    for (const std::string& depth : JOURNEY_DEPTHS) {
-        const auto [c, n] = corners_of_depth[depth];
-        EXPECT_LE(c * 100, n * CORNER_PERCENT) << "depth " << depth << ": " << c << " of " << n;
-        const auto [m, k] = mirrors_of_depth[depth];
-        EXPECT_LE(m * MIRRORED_PART, k) << "depth " << depth << ": " << m << " of " << k;
-    }
-    EXPECT_LE(corners, CORNER_STARTS_REACHED);
-    EXPECT_LE(mirrors, MIRRORED_REACHED);
+    const size_t corners = static_cast<size_t>(std::ranges::count_if(levels, corner_starts));
+    const size_t mirrors = static_cast<size_t>(std::ranges::count_if(levels, mirrored));
+    EXPECT_LE(corners * 100, levels.size() * CORNER_PERCENT) << corners << " of " << levels.size();
+    EXPECT_LE(mirrors * MIRRORED_PART, levels.size()) << mirrors << " of " << levels.size();
 }
 
 TEST(CampaignVariety, PlayAreasComeInSeveralSizes) {
@@ -251,16 +208,14 @@ TEST(CampaignVariety, PlayAreasComeInSeveralSizes) {
 
 TEST(CampaignVariety, HalfOfEachDepthIsAJourneyFromTheStartsToTheExit) {
     std::map<std::string, std::pair<size_t, size_t>> of_depth;  // journeys, levels
-    size_t journeys = 0;
     for (const Drawn& d : drawn_levels()) {
-        journeys += journey(d);
         of_depth[d.depth].first += journey(d);
         ++of_depth[d.depth].second;
     }
-    EXPECT_GE(journeys, JOURNEYS_REACHED);
-    for (const std::string& depth : JOURNEY_DEPTHS) {
-        const auto [j, n] = of_depth[depth];
-        EXPECT_GE(j * 2, n) << "depth " << depth << ": " << j << " of " << n;
+    EXPECT_EQ(of_depth.size(), 10u);
+    for (const auto& [depth, count] : of_depth) {
+        EXPECT_GE(count.first * 2, count.second)
+            << "depth " << depth << ": " << count.first << " of " << count.second;
     }
 }
 

@@ -889,7 +889,9 @@ def depth_three_b():
 
 
 def depth_four_a():
-    return branch("4a", "ramal", 401, [
+    clocks = [(230, 120, 31), (240, 125, 26), (250, 135, 33), (240, 125, 29), (230, 115, 28),
+              (250, 130, 35), (82, 82, 21), (160, 75, 13), (270, 145, 30)]
+    return branch("4a", "ramal", 401, clocks=clocks, levels=[
         (("Trilhos", "Rails", "Rieles"), "cacada",
          ["freio", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
         (("Vagonete Perdido", "Runaway Cart", "Vagoneta Perdida"), "cacada",
@@ -914,7 +916,9 @@ def depth_four_a():
 
 
 def depth_four_b():
-    return branch("4b", "gaiolas", 421, [
+    clocks = [(240, 125, 30), (250, 130, 27), (240, 130, 32), (260, 140, 29), (230, 120, 36),
+              (250, 135, 28), (84, 84, 19), (170, 80, 16), (270, 150, 33)]
+    return branch("4b", "gaiolas", 421, clocks=clocks, levels=[
         (("Gaiolas", "Lift Cages", "Jaulas"), "cacada",
          ["vagalume", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
         (("Poço Fundo", "Deep Shaft", "Pozo Hondo"), "cacada",
@@ -939,7 +943,9 @@ def depth_four_b():
 
 
 def depth_five_a():
-    return branch("5a", "termal", 501, [
+    clocks = [(240, 130, 29), (250, 135, 32), (260, 140, 27), (125, 125, 24), (240, 125, 34),
+              (250, 130, 30), (260, 140, 26), (160, 70, 15), (280, 150, 31)]
+    return branch("5a", "termal", 501, clocks=clocks, levels=[
         (("Vapor", "Steam", "Vapor"), "cacada",
          ["salamandrinha", "nuvem", "rato", "besouro", "aranha", "sapo", "cupim", "lesma",
           "toupeira"], {}),
@@ -974,7 +980,9 @@ def depth_five_a():
 
 
 def depth_five_b():
-    return branch("5b", "alagada", 521, [
+    clocks = [(240, 125, 28), (250, 130, 33), (260, 145, 30), (250, 135, 27), (240, 130, 35),
+              (260, 140, 29), (86, 86, 23), (170, 80, 14), (280, 155, 32)]
+    return branch("5b", "alagada", 521, clocks=clocks, levels=[
         (("Água Parada", "Still Water", "Agua Estancada"), "cacada",
          ["enguia", "rato", "besouro", "aranha", "sapo", "cupim", "lesma", "vagalume",
           "toupeira"], {}),
@@ -1048,12 +1056,21 @@ HEART = [
 ]
 
 
+# The heart's clocks, targets and crate chances, level by level.
+HEART_CLOCKS = [(250, 135, 31), (260, 140, 28), (170, 80, 15), (270, 145, 33), (260, 140, 29),
+                (280, 150, 34), (250, 130, 27), (270, 150, 32), (290, 160, 30), (180, 85, 17),
+                (280, 155, 35), (300, 165, 29)]
+
+
 def depth_six():
     levels = []
     for n, (level_id, title, kind, tricks, kinds, opts) in enumerate(HEART):
         opts = dict(opts)
         opts.setdefault("fixed", FIXED_ITEMS[n % len(FIXED_ITEMS)])
-        opts.setdefault("tempo", 240)
+        tempo, alvo, crates = HEART_CLOCKS[n]
+        opts.setdefault("tempo", tempo)
+        opts.setdefault("alvo", alvo)
+        opts.setdefault("crates", crates)
         levels.append(deep_level("6", level_id, title, kind, kinds, tricks, 601 + n, **opts))
     return levels
 
