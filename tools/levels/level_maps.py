@@ -712,9 +712,9 @@ _..#.###.........._
 .#.#.#.#...#.#.#.#.
 ###################
 """),
-    "4a-2": ('a runaway cart on two small loops in a yard cut short on the right: the crew comes in at the bottom left and rides the rails between them to the exit at the top right',
+    "4a-2": ('a runaway cart on two small loops in a yard cut short on the right: the crew comes in along the top right and rides the rails between them to the exit at the bottom left',
             """
-................X##
+.............1234##
 .#...##..#..##.#.##
 ..=====.#.=====..##
 .#=.#.=#..=.#.=.###
@@ -723,8 +723,8 @@ _..#.###.........._
 ..=====..#=====#.##
 ##.#.#.#...#..#..##
 .........$#......##
-12.#.##..#..##...##
-34...............##
+...#.##..#..##...##
+X................##
 """),
     "4a-3": ('the old station: targets by the platform, a long oval line round a yard cut short on the right; the crew comes in at the top left, the exit is at the bottom right',
             """
