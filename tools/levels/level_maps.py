@@ -189,8 +189,8 @@ _4......*.....K....
     # ---- Depth 2a: the powder store (barrels) ----
     "2a-1": ('barrels set off the lights in a narrow store: the crew comes in together on the left, one barrel beside it, another by the way down to the exit on the right',
             """
-##.................
-###.###.....###.##.
+##...b.............
+###.#+#.....###.##.
 ##...#..o*.........
 ##..#..#...#..#..#.
 ##12_......*..#....
@@ -203,8 +203,8 @@ _4......*.....K....
 """),
     "2a-2": ('a long, low aisle of barrels: one blast runs down the whole row; the crew comes in split between the two left doors, the exit is at the far right end',
             """
-###################
-12_.##.##.##.##.##.
+#########+#########
+12_.##.##b##.##.##.
 ..........#........
 ..#.o.o.o.o.o.o....
 ..#................
@@ -217,7 +217,7 @@ _4......*.....K....
 """),
     "2a-3": ('three targets inside a powder vault: barrels at the doors do the work; the crew comes in together above the vault, the exit is below it',
             """
-#....._1.2._......#
++b...._1.2._......#
 #.#.....3.4.....#.#
 #....##.###.##.#..#
 ##..#..o...o..#..##
@@ -238,7 +238,7 @@ _4......*.....K....
 .#.#..##...##..#.##
 .#.....o...o.....##
 .#.#..##...##..#.##
-#b##..#.....##K#.##
+#b##..#....b+#K#.##
 12_#..#..o..#..#.##
 ..b####..$..####.##
 34_..............##
@@ -254,8 +254,8 @@ _4......*.....K....
 34_.............#..
 .#.#.#.#.o.#.#.#.#.
 ...#...#...#.$.#...
-.#.#.#.#.#.#.#.#.#.
-###################
+.#.#.#.#b#.#.#.#.#.
+########+##########
 """),
     "2a-6": ('miners trapped behind barrel walls: the crew starts shut in a side room behind a crate door, blasts the barrels, not the miners, and leaves by the far corner',
             """
@@ -275,7 +275,7 @@ X..................
             """
 ##.................
 ##......#.#.#......
-####o##.....##o##..
+####o##....b+#o##..
 ###...#.....#...#..
 ##.....#...#.....12
 ##..#....X....#....
@@ -287,8 +287,8 @@ X..................
 """),
     "2a-8": ('a short fuse: the crew lined up at the foot of the shaft, a twisting run between two long lanes, with barrels that can open a faster way',
             """
-_................__
-..###.#######.###._
+_......b.........__
+..###.#+#####.###._
 _..#...#...#...#...
 1#.#.#.#.#.#.#.#.#.
 2#...#...#.o.#...#X
@@ -301,8 +301,8 @@ __..............._.
 """),
     "2a-9": ("the fuse gate: a barrel moat round the crew's hall, two sappers inside; the crew comes in together from the left, the exit is at the top right",
             """
-###################
-....#.#.....#.#...#
+#########+#########
+....#.#..b..#.#...#
 ..#.....o.o....X#.#
 .#..##.......##..##
 12_.#..o...o..#...#
@@ -321,7 +321,7 @@ __..............._.
 ......#.....#...X##
 ..#.#...#.#...#.###
 ..#.../.....\\...###
-12_..#...*...#...##
+12_..#...*...#..b+#
 .#.#...#...#...#.##
 34_..#...*...#...##
 ..#...\\.....\\...###
@@ -337,16 +337,16 @@ __..............._.
 .##.###.###.###..##
 .................X#
 .##.###.###.###.###
-..................#
-.##..##.###.###.###
+.................b#
+.##..##.###.###.#+#
 ..\\......$....../##
 ..#################
 34................#
 """),
     "2b-3": ('broken geodes under a low roof: three targets inside crystal rings, hit only through the gaps; the crew comes in together at the bottom right, the exit is at the top left',
             """
-###################
-X.#.......#.....#..
+#########+#########
+X.#......b#.....#..
 .....#/#.....#\\#...
 .#...#T#..#..#T#.#.
 .....#.#.....#.#...
@@ -368,13 +368,13 @@ X.#.......#.....#..
 ..#..#./.......#.#.
 .###.#..K..#.###.#.
 X.......#......$...
-..#.#.#.#.#.#.#.#..
-###################
+..#.#.#.#b#.#.#.#..
+#########+#########
 """),
     "2b-5": ('eyes in the wall: watchers in a low hall of crystal pillars, cover behind every pillar; the crew comes in split on the right, the exit is on the left',
             """
-###################
-..#...#.....#...#12
+#########+#########
+..#...#..b..#...#12
 ...\\.........../...
 .#...#.......#...#.
 .....#.#...#.#.....
@@ -410,17 +410,18 @@ X..................
 #......#.....#.....
 #..#...//..\\...#...
 ##...#...#$..#...#.
-#..#...........#...
-###################
+#..#.....b.....#...
+#########+#########
 """),
-    "2b-8": ("a glittering escape down a staircase of walls, crystals at the turns", """
+    "2b-8": ('a glittering escape down a staircase of walls, crystals at the turns',
+            """
 1_...............__
 _..###..........._.
 .....#.###.........
 .#.../...#.###.....
 2###.....\\...#.###.
 .....#.###.../...#X
-4#.###...#.###.#...
+4#.##+b..#.###.#...
 .....#.###...#.#.#.
 .###.....#$###.....
 _..#.###.........._
@@ -428,7 +429,7 @@ _..#.###.........._
 """),
     "2b-9": ('the geode hall: a great crystal ring in the middle with the crew inside it, the way out far to the left',
             """
-##.................
+#+b................
 ##..#.##...##......
 ##.#...#/.\\#...#...
 ##...#.......#...#.
@@ -444,8 +445,8 @@ _..#.###.........._
     # ---- Depth 3a: the crushing plant (belts and levers) ----
     "3a-1": ('conveyor belts carry walkers and sticks under a low roof: two long belts past the crew, which comes in together on the left; the exit is at the right end',
             """
-###################
-...##..#...#..##...
+#########+#########
+...##..#.b.#..##...
 ................#..
 .#.>>>>>>>>>>>>>.#.
 1#.#...*...*...#.#X
@@ -463,7 +464,7 @@ _..#.###.........._
 #.#..#.......#..#.#
 #...#.vv<<<<<.#...#
 ##....v.....^...#.#
-##..#.v..L..^.#...#
+#+b.#.v..L..^.#...#
 ##....v.....^.....#
 #...#.>>>>>^^.#...#
 #.#..#...$..##..#.#
@@ -472,7 +473,7 @@ _..#.###.........._
 """),
     "3a-3": ('the old crusher in a yard cut short on the right: targets on a belt that feeds them into the blast; the crew starts in the top left nook, the exit is in the far corner',
             """
-123..............##
+123.............b+#
 4###.###.....###.##
 .....#...#.#...#.##
 .#.#.#.T.....T.#.##
@@ -486,8 +487,8 @@ _..#.###.........._
 """),
     "3a-4": ('levers and switches under a low roof: two switches at the far ends of a belt yard; the crew comes in at the bottom left, the exit is at the top right',
             """
-###################
-..###.#.....#.###.X
+#########+#########
+..###.#..b..#.###.X
 .S..#...#.#...#....
 .##.#.>>>>>>>.#.##.
 ....#.L.#.#.L.#.#..
@@ -500,7 +501,7 @@ _..#.###.........._
 """),
     "3a-5": ('loose wheels in a narrower yard of short walls; one belt crosses it the long way; the crew comes in along the top, the exit is at the bottom left',
             """
-#......12.34......#
++b.....12.34......#
 #..#..#..#..#..#..#
 ##...#..#..#..#..##
 #..#..#..#..#..#..#
@@ -522,14 +523,14 @@ _..#.###.........._
 .....#...L...#.....
 .#.##.........#..#.
 .......#.X.#.......
-..>>>>>..$..<<<<<..
-###################
+b.>>>>>..$..<<<<<..
++##################
 ###################
 """),
     "3a-7": ('a double shift: waves on a ring of belts round the lift, never standing still, the crew holding out from the bottom right',
             """
-###################
-####.##.....##.##..
+#########+#########
+####.##..b..##.##..
 ##...............#.
 ##.>>>>>>>>>>>>v.#.
 #..^.##.....##.v...
@@ -551,12 +552,12 @@ _..#.###.........._
 .##.####.#L##.####.
 34.................
 .####.####.$###.##.
-.................._
-###################
+.........b........_
+#########+#########
 """),
     "3a-9": ("the crusher's mouth in a narrower plant: belts funnel into a narrow hall where the enemies wait; the crew comes in at the top left, the exit is at the bottom right",
             """
-#123..............#
+#123.............b+
 #4#.##.......##.#.#
 #..>>>>v...v<<<<..#
 ####...v.#.v...####
@@ -572,7 +573,7 @@ _..#.###.........._
     # ---- Depth 3b: the propped gallery (props that bring the roof down) ----
     "3b-1": ('the first props in a gallery cut short on the right: burn one and the roof comes down, closing a way; the crew comes in together on the left, the exit is at the top right',
             """
-................###
+...............b+##
 ..##.##.....##.####
 .....#...E.....X###
 .#...#.......#..###
@@ -586,7 +587,7 @@ _..#.###.........._
 """),
     "3b-2": ('rotten timber: a gallery shored up along its length, props at every gap; the crew comes in split at the right, the exit is at the left',
             """
-#................12
++b...............12
 ##################.
 #.E.....E.....E....
 ##...#.#.#.#.###.#.
@@ -609,13 +610,13 @@ _..#.###.........._
 4#.###.#...#.###.#X
 ...#...#.$.#...#.#.
 .#.#.#.#####.#.#.#.
-...................
-###################
+.........b.........
+#########+#########
 """),
     "3b-4": ('buried alive: miners under a roof of props, reach them before it falls; the crew comes in at the bottom left, the exit is at the top right',
             """
-###################
-........#.#.......X
+#########+#########
+........#b#.......X
 .###.#.......#.###.
 .#.E.#.#.*.#.#.E.#.
 .#R..#.......#..R#.
@@ -637,15 +638,15 @@ _..#.###.........._
 ##.......#..#....34
 #####..E...E..####.
 ##....#..$.........
-##.#####...#####...
-##.................
+##.###+#...#####...
+##....b............
 """),
     "3b-6": ('loose cables in a gallery of crossing beams cut short on the right: stay out of the crossings; the crew comes in together on the left, the exit is at the top right',
             """
 ................X##
 ....#...#...#...###
-.#.###.###.###.####
-...#...#.E.#...#.##
+.#.###.###.#+#.####
+...#...#.E.#b..#.##
 12..........#....##
 .#.E.#.#.*.#.#.E.##
 34.#.............##
@@ -665,13 +666,13 @@ _..#.###.........._
 ...###.E...E.###..#
 .#.....#...#.....##
 ...#...#.$.#...#..#
-..#.............#.#
-###################
+..#.....b.......#.#
+########+##########
 """),
     "3b-8": ('a cave-in chases the escape: the crew comes in together at the left, and props fall behind it along the upper road',
             """
-###################
-..#.#.#.#.#.#.#.#._
+#########+#########
+..#.#.#.#b#.#.#.#._
 ...E...E...E...E...
 .#######.#######.#.
 12................X
@@ -684,8 +685,8 @@ _..#.###.........._
 """),
     "3b-9": ('the crooked gallery: a slanting maze of props and walls, the enemies spread through it; the crew comes in at the bottom left, the exit is at the top right',
             """
-###################
-.#...#...#...#...X#
+########+##########
+.#...#..b#...#...X#
 ...#...#...#...#.##
 .#...#E..#...#....#
 ...#...#...#E..#.##
@@ -700,8 +701,8 @@ _..#.###.........._
     # ---- Depth 4a: the branch line (carts on rails) ----
     "4a-1": ('rails and a cart under a low roof: a loop round the middle block, crossed between two carts; the crew comes in together on the left, the exit is on the right',
             """
-###################
-.#.#.#.#...#.#.#.#.
+#########+#########
+.#.#.#.#.b.#.#.#.#.
 .........#.........
 .#.#.=====@=====.#X
 12...=.#.#.#.#.=...
@@ -720,7 +721,7 @@ _..#.###.........._
 .#=.#.=#..=.#.=.###
 ..=...@.*#=...=..##
 ..=.#.=#..@.#.=.###
-..=====..#=====#.##
+..=====..#=====#b+#
 ##.#.#.#...#..#..##
 .........$#......##
 ...#.##..#..##...##
@@ -728,7 +729,7 @@ X................##
 """),
     "4a-3": ('the old station: targets by the platform, a long oval line round a yard cut short on the right; the crew comes in at the top left, the exit is at the bottom right',
             """
-12...............##
+12..............b+#
 3.=============@.##
 4.=.#.#.#.#.#.#=.##
 .#=..T...#...T.=.##
@@ -742,8 +743,8 @@ X................##
 """),
     "4a-4": ('signals under a low roof: two switches each at the far side of a line, cross the rails to light them; the crew comes in at the bottom right, the exit is at the top left',
             """
-###################
-X.#.#.###.###.#.###
+#########+#########
+X.#.#.###b###.#.###
 .S..............###
 .#.#.=======@==.#..
 .....=.#.#.#..=....
@@ -765,13 +766,13 @@ X.#.#.###.###.#.###
 34...=====.==@==...
 ..#.....#.#.#....#.
 ..#.##..#$..#.###..
-...........#.......
-###################
+........b..#.......
+########+##########
 """),
     "4a-6": ('a stolen load under a low roof: the rails run through a gallery of walls, the cart carries the threat; the crew comes in split at the left, the exit is on the right',
             """
-###################
-.####.####.####.##.
+##########+########
+.####.####b####.##.
 12.................
 .=================.
 .=.##.##...##.##.=.
@@ -784,7 +785,7 @@ X.#.#.###.###.#.###
 """),
     "4a-7": ('the platform in a station cut short on the left: waves come while carts circle the lift on a ring of rail, the crew holding out from the right',
             """
-##.................
+#+b................
 ####.........##.#_.
 ##...#.#.#.#...#...
 ##...=======@=...12
@@ -798,8 +799,8 @@ X.#.#.###.###.#.###
 """),
     "4a-8": ('the last train: the crew comes in together at the left, and the escape runs beside the line, a cart at its back',
             """
-###################
-..#.#.#.#.#.#.#.#._
+#########+#########
+..#.#.#.#b#.#.#.#._
 .#...............#.
 .@================.
 .=###.####.####.#=.
@@ -820,16 +821,16 @@ X.#.#.###.###.#.###
 .=.#.@#=.#.=.=.#.=.
 .=====.=====#==@==.
 .........X.....#...
-.#.#.#.#.$.#.#.#.#.
-###################
+.#.#.#b#.$.#.#.#.#.
+######+############
 ###################
 """),
 
     # ---- Depth 4b: the lifts (cages to the other side) ----
     "4b-1": ('the first cages under a low roof: two halves of the map joined only by a lift and one door; the crew comes in together on the left, the exit is on the far side',
             """
-###################
-#..#...#.#.#.......
+########+##########
+#..#...#b#.#.......
 .#.#.#.#.#.#.#.#.#.
 ...A.....#.....A...
 .#.#.#.#.#.#.#.#.#.
@@ -847,8 +848,8 @@ X.#.#.###.###.#.###
 ..A.....#.....B....
 .#####..#..#####...
 ........#..........
-.###.#######.#####.
-...................
+.###.###+###.#####.
+........b..........
 .#####..#..#####...
 ..B.....#.#...A.$..
 ........#........_.
@@ -856,7 +857,7 @@ X.#.#.###.###.#.###
 """),
     "4b-3": ('winch keys: one key on each side of a wall the cages cross; the crew comes in at the top right, the exit is at the bottom left',
             """
-#................12
++b...............12
 #..#....#.#.#..#.34
 ##...#...#...#...#.
 #..#.K.#...#...#...
@@ -871,8 +872,8 @@ X.#.#.###.###.#.###
     "4b-4": ('a stuck cage: miners in rooms only a lift reaches quickly; the crew comes in along the bottom, the exit is at the top left',
             """
 #X................#
-#....#...#...#....#
-####.#..A.B..#.####
+#....#...#...#...b#
+####.#..A.B..#.##+#
 ##R#.#.......#.#R##
 ##.#.###...###.#.##
 #........#........#
@@ -884,8 +885,8 @@ X.#.#.###.###.#.###
 """),
     "4b-5": ('lights in the dark under a low roof: fireflies over a field of broken pillars, cages at its ends; the crew comes in together on the left, the exit is on the right',
             """
-###################
-..#..#..#..#..#.._.
+#########+#########
+..#..#..#b.#..#.._.
 ...#..#..#..#..#...
 .A...............A.
 12.#..#.*.*.#..#...
@@ -898,8 +899,8 @@ X.#.#.###.###.#.###
 """),
     "4b-6": ('the counterweight under a low roof: a high gallery and a low one, joined by cages at both ends; the crew comes in at the bottom left, the exit is at the top right',
             """
-###################
-....#.....#.....#X#
+#########+#########
+....#....b#.....#X#
 .#.....#.....#....#
 #A###.#####.####B##
 .........*........#
@@ -912,7 +913,7 @@ X.#.#.###.###.#.###
 """),
     "4b-7": ('up and down in a hall cut short on the right: waves come where the cages swap sides, the lift at the centre, the crew holding out from the top left',
             """
-12...............##
+12..............b+#
 34#.#.#.#.#.#.#.###
 ...#.A.......B.#.##
 .#...#.#.#.#.#...##
@@ -926,7 +927,7 @@ X.#.#.###.###.#.###
 """),
     "4b-8": ('a broken cable: the crew comes in together at the left, and the escape has a lift that jumps halfway along the run',
             """
-#########........__
+########+b.......__
 ..###.###.###.###..
 ...#...#...#...#...
 .A.#.#.#.#.#.#.#.#.
@@ -949,16 +950,16 @@ X.#.#.###.###.#.###
 #......#.B.#.......
 ##.#.#.##.##.#.#.#.
 #........$.........
-#.#.#.#.....#.#.#.X
-###################
+#.#.#.#.b...#.#.#.X
+########+##########
 """),
 
     # ---- Depth 5a: the hot springs (vents that throw) ----
     "5a-1": ('steam under a low roof: vents throw whatever stands on them, two face the middle; the crew comes in together on the left, the exit is on the right',
             """
 ###################
-#####.#######.##...
-.#....##...##....#.
+#####.###+###.##...
+.#....##.b.##....#.
 12.#.e.......w.#...
 .#...#...*...#...#X
 34..##.......##....
@@ -970,8 +971,8 @@ X.#.#.###.###.#.###
 """),
     "5a-2": ('geysers in a ring of rock in a narrower cave: each throws across the ring to the next; the crew comes in at the bottom left, the exit is at the top right',
             """
-#................X#
-#......#####......#
+#.........b......X#
+#......###+#......#
 #.###.....#...###.#
 #.#...s.....s...#.#
 #.....#.###.#.....#
@@ -984,8 +985,8 @@ X.#.#.###.###.#.###
 """),
     "5a-3": ('hot rock under a low roof: three targets on ledges that only a thrown walker lands by quickly; the crew comes in together on the left, the exit is on the right',
             """
-###################
-########...######..
+########+##########
+########b..######..
 .........T.........
 .#.#.#.##s##.#.#.#X
 12.................
@@ -998,8 +999,8 @@ X.#.#.###.###.#.###
 """),
     "5a-4": ('sulphur clouds: a long wait at the lift in a field of vents, the crew holding out from the top right',
             """
-###########......12
-#...#...#.#...#..34
+#########+#......12
+#...#...#b#...#..34
 ##.....n...n.....#.
 #..#.#.......#.#...
 ##.....#...#.....#.
@@ -1012,8 +1013,8 @@ X.#.#.###.###.#.###
 """),
     "5a-5": ('hot springs under a low roof: pools of rock walls with a vent at every mouth; the crew comes in at the bottom left, the exit is at the top right',
             """
-###################
-..#...#.....#...#X#
+#########+#########
+..#...#..b..#...#X#
 ...#.#..###..#.#..#
 .#.....e...w.....##
 ...###...*...###..#
@@ -1026,8 +1027,8 @@ X.#.#.###.###.#.###
 """),
     "5a-6": ('a warm nest in a narrower cave: the enemies in a walled garden, vents at its two gates; the crew comes in together on the right, the exit is at the top left',
             """
-##X.###########....
-##..#.......#......
+##X.#####+#####....
+##..#....b..#......
 ##.#..#######..#...
 ##...#.......#...12
 ###..e...*...w..#..
@@ -1040,8 +1041,8 @@ X.#.#.###.###.#.###
 """),
     "5a-7": ('valves under a low roof: two switches at the tops of two vent shafts; the crew comes in along the bottom, the exit is at the top right',
             """
-###################
-...#.##.....##.#..X
+#########+#########
+...#.##..b..##.#..X
 .S.#.#####.###.##..
 .#.#..#....##..#.#.
 ...#.#.#...#.#.#...
@@ -1062,8 +1063,8 @@ X.#.#.###.###.#.###
 123................
 4#.###.#.###.#.###.
 .#.e.#.#.e.#.#...#.
-.........$.........
-..###.###.###.###._
+.......b.$.........
+..###.#+#.###.###._
 ###################
 """),
     "5a-9": ('the fire chamber under a low roof: a round chamber of vents throwing inwards round the enemies; the crew comes in at the bottom left, the exit is at the top right',
@@ -1084,8 +1085,8 @@ X.#.#.###.###.#.###
     # ---- Depth 5b: the flooded gallery (water slows walkers, lengthens fuses) ----
     "5b-1": ('still water under a low roof: a pool in the middle slows the walk across it; the crew comes in together on the left, the exit is on the right',
             """
-###################
-##..##.......##...#
+#########+#########
+##..##...b...##...#
 ..#....#...#....#.#
 12..~~~~~~~~~~~.#.#
 .##.~~~~~~~~~~~.##.
@@ -1098,7 +1099,7 @@ X.#.#.###.###.#.###
 """),
     "5b-2": ('wet boots in a narrower cave: two channels across the map, cross them where they are narrow; the crew comes in along the bottom right, the exit is at the top left',
             """
-#X................#
+#X...............b+
 #...#...#...#...#.#
 ##.....#...#.....##
 #~~~~~~..*..~~~~~~#
@@ -1121,13 +1122,13 @@ X.#.#.###.###.#.###
 .......#...#.......
 ..##...........##..
 ....#...#$#...#....
-X.....#.....#......
-###################
+X.....#.b...#......
+########+##########
 """),
     "5b-4": ('floodgates in a narrower cave: three targets in the water, fuses burn longer beside them; the crew comes in at the bottom left, the exit is at the top right',
             """
-#................X#
-#.##.#########.##.#
+#......b.........X#
+#.##.##+######.##.#
 #......#..........#
 ##.~~~.#.T.#.~~~.##
 ##.~T~.#...#.~T~.##
@@ -1140,8 +1141,8 @@ X.....#.....#......
 """),
     "5b-5": ('a wet fuse under a low roof: a gallery of puddles among broken walls, sappers in the dry; the crew comes in at the bottom left, the exit is at the top right',
             """
-###################
-#.#..#.....#..#..X#
+#########+#########
+#.#..#...b.#..#..X#
 ..~~...#.#...~~...#
 .#..#.~~.~~.#..#.##
 ...#..~...~..#....#
@@ -1154,8 +1155,8 @@ X.....#.....#......
 """),
     "5b-6": ('the current in a narrower cave: a river runs down the middle, bridges of dry rock cross it; the crew comes in together on the right, the exit is at the top left',
             """
-##X.####...........
-##..#....~~...#....
+##X.##+#...........
+##..#.b..~~...#....
 ##.....#.~~.#....#.
 ##.##...~~...##....
 ##.....~~..*.....12
@@ -1168,7 +1169,7 @@ X.....#.....#......
 """),
     "5b-7": ('rising tide in a cave cut short on the right: waves come to a lift ringed by water, with four dry ways in, the crew holding out from the top left',
             """
-12.#.............##
+12.#............b+#
 34.##.........##.##
 .......#...#.....##
 .#..~~~~~.~~~~~..##
@@ -1191,8 +1192,8 @@ X.....#.....#......
 4#..#..#..#..#..#..
 ...~~~...~~~...~~..
 .#.....#.$...#.....
-...#...#...#...#.._
-###################
+...#...#b..#...#.._
+########+##########
 """),
     "5b-9": ('the catfish pool under a low roof: a great pool in a walled basin, the enemies on its banks; the crew comes in at the bottom left, the exit is at the top right',
             """

@@ -560,6 +560,29 @@ def item_draw(folder, kind):
     return [[name, min(weight, 3)] for name, weight in draw.items()]
 
 
+# The second secret of the levels of depths 2 to 5: a cell walled into the rock behind one crate,
+# holding one of the four items in turn (depths 1 and 6 name theirs with the level).
+SECRET_ITEMS = {
+    "2a-1": "vida", "2a-2": "chute", "2a-3": "fogo_total", "2a-4": "detonador", "2a-5": "vida",
+    "2a-7": "chute", "2a-8": "fogo_total", "2a-9": "detonador", "2b-1": "vida", "2b-2": "chute",
+    "2b-3": "fogo_total", "2b-4": "detonador", "2b-5": "vida", "2b-7": "chute",
+    "2b-8": "fogo_total", "2b-9": "detonador", "3a-1": "vida", "3a-2": "chute",
+    "3a-3": "fogo_total", "3a-4": "detonador", "3a-5": "vida", "3a-6": "chute",
+    "3a-7": "fogo_total", "3a-8": "detonador", "3a-9": "vida", "3b-1": "chute",
+    "3b-2": "fogo_total", "3b-3": "detonador", "3b-4": "vida", "3b-5": "chute",
+    "3b-6": "fogo_total", "3b-7": "detonador", "3b-8": "vida", "3b-9": "chute",
+    "4a-1": "fogo_total", "4a-2": "detonador", "4a-3": "vida", "4a-4": "chute",
+    "4a-5": "fogo_total", "4a-6": "detonador", "4a-7": "vida", "4a-8": "chute",
+    "4a-9": "fogo_total", "4b-1": "detonador", "4b-2": "vida", "4b-3": "chute",
+    "4b-4": "fogo_total", "4b-5": "detonador", "4b-6": "vida", "4b-7": "chute",
+    "4b-8": "fogo_total", "4b-9": "detonador", "5a-1": "vida", "5a-2": "chute",
+    "5a-3": "fogo_total", "5a-4": "detonador", "5a-5": "vida", "5a-6": "chute",
+    "5a-7": "fogo_total", "5a-8": "detonador", "5b-1": "vida", "5b-2": "chute",
+    "5b-3": "fogo_total", "5b-4": "detonador", "5b-5": "vida", "5b-6": "chute",
+    "5b-7": "fogo_total", "5b-8": "detonador",
+}
+
+
 def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     """A campaign level from its drawing: the objective, the tricks, the enemies on the drawn
     spots and then spread over the map (rail riders on the rails, eels in the water), the
@@ -617,10 +640,13 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     if sample is None:
         raise SystemExit("%s: the drawing has no sample ($)" % level_id)
     level.sample = sample
-    if opts.get("fixed"):
+    item = opts.get("fixed") or SECRET_ITEMS.get(level_id)
+    if item:
         if fixed is None:
             raise SystemExit("%s: the drawing has no fixed item (+)" % level_id)
-        level.fixed = [(opts["fixed"], fixed)]
+        level.fixed = [(item, fixed)]
+    elif fixed is not None:
+        raise SystemExit("%s: the drawing's fixed item (+) names no item" % level_id)
     if folder == "6":
         level.theme = "coracao"
         level.music = "coracao"
