@@ -208,7 +208,9 @@ TEST(CampaignContent, TotalsOfTheWholeMine) {
     EXPECT_EQ(tally(all, [&](const CampaignLevel& l) { return yes_no(l.amostra.has_value()); }),
               (Counts{{"sim", 96}, {"não", 47}}));
 
-    // The fixed items are the four the deep levels hand out, each on a cell that gets a crate.
+    // The fixed items are the four the deep levels hand out, the second secrets walled into the
+    // rock of depths 2 to 5 and the lives walled in off the first depth's ways, each on a cell
+    // that gets a crate.
     const std::vector<uint8_t> fixed_kinds = {
         item_kind_by_name("vida"), item_kind_by_name("fogo_total"), item_kind_by_name("chute"),
         item_kind_by_name("detonador")};
@@ -226,7 +228,7 @@ TEST(CampaignContent, TotalsOfTheWholeMine) {
             EXPECT_EQ(cell->kind, LayoutKind::Random) << id;
         }
     }
-    EXPECT_EQ(with_fixed, 14u);
+    EXPECT_EQ(with_fixed, 84u);
 }
 
 TEST(CampaignContent, EveryNodeBuildsAndOnlyLevelNodesHaveAThreatRange) {

@@ -39,18 +39,19 @@ class Grid:
     """A level grid: walls round the edge and on every even cell inside, the four starts in the
     corners with free floor beside them, '.' everywhere else."""
 
-    def __init__(self, width):
+    def __init__(self, width, height=HEIGHT):
         self.width = width
+        self.height = height
         self.rows = []
-        for y in range(HEIGHT):
+        for y in range(height):
             row = []
             for x in range(width):
-                edge = x in (0, width - 1) or y in (0, HEIGHT - 1)
+                edge = x in (0, width - 1) or y in (0, height - 1)
                 pillar = x % 2 == 0 and y % 2 == 0
                 row.append("#" if edge or pillar else ".")
             self.rows.append(row)
-        self.actors = [["." for _ in range(width)] for _ in range(HEIGHT)]
-        corners = [(1, 1), (width - 2, 1), (1, HEIGHT - 2), (width - 2, HEIGHT - 2)]
+        self.actors = [["." for _ in range(width)] for _ in range(height)]
+        corners = [(1, 1), (width - 2, 1), (1, height - 2), (width - 2, height - 2)]
         for n, (x, y) in enumerate(corners):
             self.starts_free(x, y)
             self.rows[y][x] = str(n + 1)
@@ -58,13 +59,13 @@ class Grid:
 
     def starts_free(self, x, y):
         dx = 1 if x < self.width // 2 else -1
-        dy = 1 if y < HEIGHT // 2 else -1
+        dy = 1 if y < self.height // 2 else -1
         for k in range(4):
             self.set(x + dx * k, y, "_")
             self.set(x, y + dy * k, "_")
 
     def inside(self, x, y):
-        return 0 < x < self.width - 1 and 0 < y < HEIGHT - 1
+        return 0 < x < self.width - 1 and 0 < y < self.height - 1
 
     def set(self, x, y, ch):
         if self.inside(x, y) and not (x % 2 == 0 and y % 2 == 0):
@@ -109,8 +110,8 @@ class Level:
         self.base = None
         self.tricks = []
         self.theme = None
-        # A wide map takes longer to clear.
-        wide = grid.width == WIDE
+        # A bigger map takes longer to clear.
+        wide = grid.width * grid.height > NARROW * HEIGHT
         self.tempo = 240 if wide else 180
         self.alvo = 120 if wide else 90
         self.seed = 11
@@ -457,15 +458,16 @@ SOLID = set("#/\\LSC")
 STAND = set("._")
 
 
-def drawing_grid(level_id, width):
+def drawing_grid(level_id):
     """The level's drawing as a grid with its border, and the spots it marks."""
     note, text = level_maps.MAPS[level_id]
     lines = [line for line in text.split("\n") if line]
-    if len(lines) != HEIGHT - 2 or any(len(line) != width - 2 for line in lines):
-        raise SystemExit("%s: the drawing is not %d x %d" % (level_id, width - 2, HEIGHT - 2))
-    grid = Grid(width)
+    width, height = len(lines[0]) + 2, len(lines) + 2
+    if any(len(line) != width - 2 for line in lines):
+        raise SystemExit("%s: the drawing's rows are not all %d long" % (level_id, width - 2))
+    grid = Grid(width, height)
     spots, sample, fixed = [], None, None
-    for y in range(HEIGHT):
+    for y in range(height):
         for x in range(width):
             grid.rows[y][x] = "#"
     for y, line in enumerate(lines, 1):
@@ -480,7 +482,7 @@ def drawing_grid(level_id, width):
                 fixed = (x, y)
                 ch = "."
             grid.rows[y][x] = ch
-    grid.starts = [next((x, y) for y in range(HEIGHT) for x in range(width)
+    grid.starts = [next((x, y) for y in range(height) for x in range(width)
                         if grid.rows[y][x] == str(n)) for n in range(1, 5)]
     return note, grid, spots, sample, fixed
 
@@ -517,7 +519,7 @@ def spread_spots(grid, taken, count, marks=STAND, keep=()):
     the starts and the spots already taken (the crew spreads over the map); ties go to reading
     order."""
     out = []
-    cells = [(x, y) for y in range(HEIGHT) for x in range(grid.width)
+    cells = [(x, y) for y in range(grid.height) for x in range(grid.width)
              if grid.rows[y][x] in marks and start_distance(grid, x, y) >= 5 and
              grid.actors[y][x] == "." and (x, y) not in keep]
     for _ in range(count):
@@ -558,12 +560,35 @@ def item_draw(folder, kind):
     return [[name, min(weight, 3)] for name, weight in draw.items()]
 
 
+# The second secret of the levels of depths 2 to 5: a cell walled into the rock behind one crate,
+# holding one of the four items in turn (depths 1 and 6 name theirs with the level).
+SECRET_ITEMS = {
+    "2a-1": "vida", "2a-2": "chute", "2a-3": "fogo_total", "2a-4": "detonador", "2a-5": "vida",
+    "2a-7": "chute", "2a-8": "fogo_total", "2a-9": "detonador", "2b-1": "vida", "2b-2": "chute",
+    "2b-3": "fogo_total", "2b-4": "detonador", "2b-5": "vida", "2b-7": "chute",
+    "2b-8": "fogo_total", "2b-9": "detonador", "3a-1": "vida", "3a-2": "chute",
+    "3a-3": "fogo_total", "3a-4": "detonador", "3a-5": "vida", "3a-6": "chute",
+    "3a-7": "fogo_total", "3a-8": "detonador", "3a-9": "vida", "3b-1": "chute",
+    "3b-2": "fogo_total", "3b-3": "detonador", "3b-4": "vida", "3b-5": "chute",
+    "3b-6": "fogo_total", "3b-7": "detonador", "3b-8": "vida", "3b-9": "chute",
+    "4a-1": "fogo_total", "4a-2": "detonador", "4a-3": "vida", "4a-4": "chute",
+    "4a-5": "fogo_total", "4a-6": "detonador", "4a-7": "vida", "4a-8": "chute",
+    "4a-9": "fogo_total", "4b-1": "detonador", "4b-2": "vida", "4b-3": "chute",
+    "4b-4": "fogo_total", "4b-5": "detonador", "4b-6": "vida", "4b-7": "chute",
+    "4b-8": "fogo_total", "4b-9": "detonador", "5a-1": "vida", "5a-2": "chute",
+    "5a-3": "fogo_total", "5a-4": "detonador", "5a-5": "vida", "5a-6": "chute",
+    "5a-7": "fogo_total", "5a-8": "detonador", "5b-1": "vida", "5b-2": "chute",
+    "5b-3": "fogo_total", "5b-4": "detonador", "5b-5": "vida", "5b-6": "chute",
+    "5b-7": "fogo_total", "5b-8": "detonador",
+}
+
+
 def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     """A campaign level from its drawing: the objective, the tricks, the enemies on the drawn
     spots and then spread over the map (rail riders on the rails, eels in the water), the
     sample and the fixed item in their crates, the extras of a bigger crew, the depth's draw."""
-    width = NARROW if len(level_maps.MAPS[level_id][1].split("\n")[1]) == NARROW - 2 else WIDE
-    drawn_note, grid, spots, sample, fixed = drawing_grid(level_id, width)
+    drawn_note, grid, spots, sample, fixed = drawing_grid(level_id)
+    width = grid.width
     waves = opts.get("waves", [])
     if kind == "fuga":
         objective = ("{ tipo = \"fuga\", lado = %s, atraso = %d, passos_por_coluna = %d }"
@@ -572,7 +597,8 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     elif kind == "sobreviver":
         objective = "{ tipo = \"sobreviver\", %s }" % waves_text(waves)
     elif kind == "interruptores" and opts.get("back"):
-        switches = [(x, y) for y in range(HEIGHT) for x in range(width) if grid.rows[y][x] == "S"]
+        switches = [(x, y) for y in range(grid.height) for x in range(width)
+                    if grid.rows[y][x] == "S"]
         objective = ("{ tipo = \"interruptores\", voltam = [%s], segundos = %d }"
                      % (", ".join("[%d, %d]" % c for c in switches), opts["back"]))
     else:
@@ -595,8 +621,10 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     extras = [("p", "rato", ", a_partir_de = 2"), ("q", "besouro", ", a_partir_de = 3"),
               ("r", "morcego", ", so_dificil = true")]
     crew = [(used.setdefault(k, keys[len(used)]), k, "") for k in kinds]
-    if kind != "fuga" and opts.get("extras", True):
-        crew += extras
+    # The crew a bigger group meets: the level's own list, the usual three, or none.
+    more = opts.get("extras", True)
+    if kind != "fuga" and more:
+        crew += extras if more is True else more
     for key, enemy_kind, extra in crew:
         level.legend[key] = enemy(enemy_kind, extra)
         mark = ON_TRICK_CELLS.get(enemy_kind)
@@ -612,10 +640,13 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     if sample is None:
         raise SystemExit("%s: the drawing has no sample ($)" % level_id)
     level.sample = sample
-    if opts.get("fixed"):
+    item = opts.get("fixed") or SECRET_ITEMS.get(level_id)
+    if item:
         if fixed is None:
             raise SystemExit("%s: the drawing has no fixed item (+)" % level_id)
-        level.fixed = [(opts["fixed"], fixed)]
+        level.fixed = [(item, fixed)]
+    elif fixed is not None:
+        raise SystemExit("%s: the drawing's fixed item (+) names no item" % level_id)
     if folder == "6":
         level.theme = "coracao"
         level.music = "coracao"
@@ -628,6 +659,7 @@ def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     level.seed = seed
     level.draw = item_draw(folder, kind)
     level.crates = opts.get("crates", 15 if kind == "fuga" else 30)
+    level.floor = opts.get("floor")
     if kind == "sobreviver":
         level.tempo = level.alvo = opts.get("tempo", 80)
     level.tempo = opts.get("tempo", level.tempo)
@@ -647,51 +679,57 @@ def depth_one():
                (44, [("rato", 1), ("sapo", 1)])]
     return [
         campaign_level(f, "1-1", ("Boca da Mina", "Mine Mouth", "Boca de la Mina"), "cacada",
-                       ["rato", "rato"], seed=11, crates=20),
+                       ["toupeira", "besouro", "toupeira"], seed=11, crates=20,
+                       floor="{ fogo = 1, velocidade = 1 }",
+                       extras=[("p", "toupeira", ", a_partir_de = 2"),
+                               ("q", "besouro", ", a_partir_de = 3"),
+                               ("r", "rato", ", so_dificil = true")]),
         campaign_level(f, "1-2", ("Primeiros Túneis", "First Tunnels", "Primeros Túneles"),
-                       "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25),
+                       "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25, tempo=170,
+                       alvo=80),
         campaign_level(f, "1-3", ("Chaves Perdidas", "Lost Keys", "Llaves Perdidas"), "chaves",
-                       ["rato", "toupeira", "rato"], seed=13),
+                       ["rato", "toupeira", "rato"], seed=13, fixed="vida", tempo=210, alvo=110,
+                       crates=28),
         campaign_level(f, "1-4", ("Luzes da Galeria", "Gallery Lights", "Luces de la Galería"),
-                       "interruptores", ["rato", "besouro", "toupeira"], seed=14),
+                       "interruptores", ["rato", "besouro", "toupeira"], seed=14, tempo=200, alvo=95,
+                       crates=22),
         campaign_level(f, "1-5", ("Entulho", "Rubble", "Escombros"), "demolicao",
-                       ["rato", "besouro", "morcego"], seed=15),
+                       ["rato", "besouro", "morcego"], seed=15, tempo=190, alvo=100, crates=34),
         campaign_level(f, "1-6", ("Luzes que Apagam", "Fading Lights", "Luces que se Apagan"),
                        "interruptores", ["rato", "besouro", "morcego", "toupeira"], back=20,
-                       seed=16),
+                       seed=16, tempo=200, alvo=105, crates=24),
         campaign_level(f, "1-7", ("Mineiros Presos", "Trapped Miners", "Mineros Atrapados"),
                        "resgate", ["rato", "besouro", "lesma", "toupeira"], seed=17,
-                       tempo=240, alvo=120),
+                       tempo=250, alvo=130, crates=32),
         campaign_level(f, "1-8", ("Elevador Lento", "Slow Lift", "Ascensor Lento"), "sobreviver",
-                       ["morcego"], tempo=75, waves=survive, seed=18),
+                       ["morcego"], tempo=75, waves=survive, seed=18, crates=18),
         campaign_level(f, "1-9", ("Gás no Poço", "Gas in the Shaft", "Gas en el Pozo"), "fuga",
-                       ["toupeira", "rato", "rato", "besouro", "toupeira"], delay=15, steps=60,
-                       seed=19, tempo=240, alvo=120),
+                       ["toupeira", "rato", "rato", "besouro", "toupeira"], delay=18, steps=60,
+                       seed=19, tempo=150, alvo=70, crates=12),
         campaign_level(f, "1-10", ("Bifurcação", "The Fork", "La Bifurcación"), "cacada",
-                       ["rato", "besouro", "sapo", "lesma", "morcego"], seed=20, tempo=240,
-                       alvo=120),
+                       ["rato", "besouro", "sapo", "lesma", "morcego"], seed=20, tempo=260,
+                       alvo=140, crates=36),
         campaign_level(f, "1-11", ("Veio Principal", "Main Vein", "Veta Principal"), "chaves",
-                       ["rato", "besouro", "sapo", "aranha", "toupeira"], seed=21, tempo=240,
-                       alvo=120),
+                       ["rato", "besouro", "sapo", "aranha", "toupeira"], seed=21, tempo=270,
+                       alvo=150, fixed="vida", crates=27),
         campaign_level(f, "1-12", ("Atalho Escuro", "Dark Shortcut", "Atajo Oscuro"), "cacada",
                        ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], seed=22,
-                       tempo=240, alvo=120),
+                       tempo=230, alvo=125, crates=40),
     ]
 
 
-def depth_two(folder, region, names_list, enemies_list, seed, delay=14):
-    """A branch of depth 2: nine levels in the region's trick; `delay` is the gas's in the
-    escape."""
+def depth_two(folder, region, names_list, enemies_list, clocks, seed, delay=14):
+    """A branch of depth 2: nine levels in the region's trick, each with its clock, target and
+    crate chance from `clocks`; `delay` is the gas's in the escape."""
     kinds = ["cacada", "cacada", "demolicao", "chaves", "cacada", "resgate", "sobreviver",
              "fuga", "cacada"]
     levels = []
     for n in range(9):
         kind = kinds[n]
-        opts = {"seed": seed + n, "tempo": 240, "alvo": 120}
+        tempo, alvo, crates = clocks[n]
+        opts = {"seed": seed + n, "tempo": tempo, "alvo": alvo, "crates": crates}
         if kind == "sobreviver":
             opts["waves"] = enemies_list[n]
-            opts["tempo"] = 80
-            opts["alvo"] = 80
             actors = ["toupeira", "rato"]
         else:
             actors = enemies_list[n]
@@ -727,8 +765,11 @@ def depth_two_a():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["sapador", "sapador", "aranha", "besouro", "rato"],
     ]
+    # Smaller stores are cleared sooner; the escape and the siege keep few crates.
+    clocks = [(200, 100, 26), (210, 110, 24), (220, 115, 30), (230, 125, 28), (220, 105, 33),
+              (240, 130, 30), (72, 72, 20), (160, 80, 14), (230, 120, 36)]
     # The powder store's escape winds through its maze: the gas waits longer.
-    return depth_two("2a", "paiol", names_list, enemies_list, 31, delay=18)
+    return depth_two("2a", "paiol", names_list, enemies_list, clocks, 31, delay=18)
 
 
 def depth_two_b():
@@ -754,7 +795,9 @@ def depth_two_b():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["olho", "lasca", "aranha", "besouro", "lasca"],
     ]
-    return depth_two("2b", "cristal", names_list, enemies_list, 51)
+    clocks = [(210, 100, 27), (220, 110, 25), (230, 120, 32), (240, 125, 29), (220, 115, 31),
+              (250, 135, 34), (76, 76, 22), (170, 85, 16), (260, 140, 38)]
+    return depth_two("2b", "cristal", names_list, enemies_list, clocks, 51)
 
 
 def enemy_threats(root):
@@ -798,12 +841,18 @@ def deep_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
 BRANCH_ROLES = ["cacada", "cacada", None, None, "cacada", "cacada", "sobreviver", "fuga", "cacada"]
 
 
-def branch(folder, region, seed, levels):
+def branch(folder, region, seed, levels, clocks=None):
     """A branch of depths 3 to 5: nine levels in the region's trick. Each entry of `levels` is
-    (names, objective, enemies, options)."""
+    (names, objective, enemies, options); `clocks` gives each level its clock, target and crate
+    chance."""
     out = []
     for n, (title, kind, kinds, opts) in enumerate(levels):
         opts = dict(opts)
+        if clocks:
+            tempo, alvo, crates = clocks[n]
+            opts.setdefault("tempo", tempo)
+            opts.setdefault("alvo", alvo)
+            opts.setdefault("crates", crates)
         out.append(deep_level(folder, "%s-%d" % (folder, n + 1), title, kind, kinds, [region],
                               seed + n, **opts))
     return out
@@ -813,7 +862,9 @@ SURVIVE_ACTORS = ["toupeira", "rato"]
 
 
 def depth_three_a():
-    return branch("3a", "britagem", 301, [
+    clocks = [(220, 110, 30), (240, 125, 27), (230, 120, 33), (250, 130, 28), (240, 120, 35),
+              (230, 115, 26), (78, 78, 22), (150, 60, 14), (260, 140, 32)]
+    return branch("3a", "britagem", 301, clocks=clocks, levels=[
         (("Esteiras", "Conveyor Belts", "Cintas"), "cacada",
          ["roda", "rato", "besouro", "rato", "sapo", "roda"], {}),
         (("Moinho de Pedra", "Stone Mill", "Molino de Piedra"), "cacada",
@@ -837,7 +888,9 @@ def depth_three_a():
 
 
 def depth_three_b():
-    return branch("3b", "escorada", 321, [
+    clocks = [(220, 115, 29), (250, 135, 25), (240, 125, 31), (250, 130, 27), (230, 120, 34),
+              (240, 125, 30), (80, 80, 20), (170, 80, 17), (260, 140, 36)]
+    return branch("3b", "escorada", 321, clocks=clocks, levels=[
         (("Escoras", "Props", "Puntales"), "cacada",
          ["cupim", "rato", "besouro", "rato", "cabo", "sapo"], {}),
         (("Madeira Podre", "Rotten Timber", "Madera Podrida"), "cacada",
@@ -855,14 +908,16 @@ def depth_three_b():
                     (44, [("cabo", 1), ("rato", 1)]), (62, [("rato", 1), ("sapo", 1)])]}),
         (("Desabamento", "Cave-In", "Derrumbe"), "fuga",
          ["toupeira", "rato", "besouro", "sapo", "cupim", "rato"],
-         {"delay": 18, "steps": 40}),
+         {"delay": 22, "steps": 45}),
         (("Galeria Torta", "Crooked Gallery", "Galería Torcida"), "cacada",
          ["cupim", "cabo", "sapador", "aranha", "besouro", "rato", "sapo"], {}),
     ])
 
 
 def depth_four_a():
-    return branch("4a", "ramal", 401, [
+    clocks = [(230, 120, 31), (240, 125, 26), (250, 135, 33), (240, 125, 29), (230, 115, 28),
+              (250, 130, 35), (82, 82, 21), (160, 75, 13), (270, 145, 30)]
+    return branch("4a", "ramal", 401, clocks=clocks, levels=[
         (("Trilhos", "Rails", "Rieles"), "cacada",
          ["freio", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
         (("Vagonete Perdido", "Runaway Cart", "Vagoneta Perdida"), "cacada",
@@ -887,7 +942,9 @@ def depth_four_a():
 
 
 def depth_four_b():
-    return branch("4b", "gaiolas", 421, [
+    clocks = [(240, 125, 30), (250, 130, 27), (240, 130, 32), (260, 140, 29), (230, 120, 36),
+              (250, 135, 28), (84, 84, 19), (170, 80, 16), (270, 150, 33)]
+    return branch("4b", "gaiolas", 421, clocks=clocks, levels=[
         (("Gaiolas", "Lift Cages", "Jaulas"), "cacada",
          ["vagalume", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
         (("Poço Fundo", "Deep Shaft", "Pozo Hondo"), "cacada",
@@ -912,7 +969,9 @@ def depth_four_b():
 
 
 def depth_five_a():
-    return branch("5a", "termal", 501, [
+    clocks = [(240, 130, 29), (250, 135, 32), (260, 140, 27), (125, 125, 24), (240, 125, 34),
+              (250, 130, 30), (260, 140, 26), (160, 70, 15), (280, 150, 31)]
+    return branch("5a", "termal", 501, clocks=clocks, levels=[
         (("Vapor", "Steam", "Vapor"), "cacada",
          ["salamandrinha", "nuvem", "rato", "besouro", "aranha", "sapo", "cupim", "lesma",
           "toupeira"], {}),
@@ -947,7 +1006,9 @@ def depth_five_a():
 
 
 def depth_five_b():
-    return branch("5b", "alagada", 521, [
+    clocks = [(240, 125, 28), (250, 130, 33), (260, 145, 30), (250, 135, 27), (240, 130, 35),
+              (260, 140, 29), (86, 86, 23), (170, 80, 14), (280, 155, 32)]
+    return branch("5b", "alagada", 521, clocks=clocks, levels=[
         (("Água Parada", "Still Water", "Agua Estancada"), "cacada",
          ["enguia", "rato", "besouro", "aranha", "sapo", "cupim", "lesma", "vagalume",
           "toupeira"], {}),
@@ -1021,12 +1082,21 @@ HEART = [
 ]
 
 
+# The heart's clocks, targets and crate chances, level by level.
+HEART_CLOCKS = [(250, 135, 31), (260, 140, 28), (170, 80, 15), (270, 145, 33), (260, 140, 29),
+                (280, 150, 34), (250, 130, 27), (270, 150, 32), (290, 160, 30), (180, 85, 17),
+                (280, 155, 35), (300, 165, 29)]
+
+
 def depth_six():
     levels = []
     for n, (level_id, title, kind, tricks, kinds, opts) in enumerate(HEART):
         opts = dict(opts)
         opts.setdefault("fixed", FIXED_ITEMS[n % len(FIXED_ITEMS)])
-        opts.setdefault("tempo", 240)
+        tempo, alvo, crates = HEART_CLOCKS[n]
+        opts.setdefault("tempo", tempo)
+        opts.setdefault("alvo", alvo)
+        opts.setdefault("crates", crates)
         levels.append(deep_level("6", level_id, title, kind, kinds, tricks, 601 + n, **opts))
     return levels
 
