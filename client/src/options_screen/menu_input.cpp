@@ -197,33 +197,6 @@ void queue_row_outcome(engine::SystemCtx& ctx, std::span<const MenuRow> rows, ui
     }
 }
 
-// Whether activating the row opens a text field: the name, room-code and server fields, and the
-// sign-in and account rows of the e-mail, the code, the nickname and the birth year.
-bool opens_text_field(const MenuRow& row) {
-    switch (row.kind) {
-        case K::NameField:
-        case K::RoomCodeField:
-        case K::ServerField:
-            return true;
-        case K::OnlineOption:
-            switch (row.value) {
-                case 0:
-                case 2:
-                case 5:
-                case 6:
-                case 19:
-                case 20:
-                case 21:
-                case 27:
-                    return true;
-                default:
-                    return false;
-            }
-        default:
-            return false;
-    }
-}
-
 // Whether a key of this frame typed a character other than a space (which confirms).
 bool typed_a_character(engine::SystemCtx& ctx) {
     bool typed = false;
@@ -404,7 +377,7 @@ void run_options_input(engine::SystemCtx& ctx) {
 
     // A focused field takes the keys at once: the character typed opens it and is its first.
     const uint64_t focused = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
-    if (typed && focused < rows.size() && opens_text_field(rows[focused])) {
+    if (typed && focused < rows.size() && menu::is_text_field(rows[focused])) {
         menu::queue_menu_command(ctx.commands(), [row = rows[focused]](engine::World& w) {
             menu::confirm_focused_row(w, row);
             auto edit = menu::write_required<menu::MenuState>(w, "menu::MenuState");
