@@ -1,6 +1,7 @@
 // The interface's pictures: nine-slice frames and panels, item symbols, icons and story scenes.
 #include <algorithm>
 
+#include "protocol/src/catalogue/clan_colours.hpp"
 #include "tools/atlas/looks.hpp"
 #include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/paint.hpp"
@@ -364,13 +365,12 @@ void clan_symbol(Canvas& c, uint32_t symbol) {
     c.outline();
 }
 
-// Round plates in eight colours with a darker rim and a light top.
+// Round plates in the eight clan colours, in the order of their names, with a darker rim and a
+// light top.
 void clan_plate(Canvas& c, uint32_t color) {
-    constexpr Rgba COLOURS[8] = {{0xd0, 0x48, 0x40, 255}, {0x3c, 0x7c, 0xd8, 255},
-                                 {0x3c, 0xa8, 0x5c, 255}, {0xe0, 0xa8, 0x30, 255},
-                                 {0x90, 0x50, 0xc8, 255}, {0x30, 0xa8, 0xb0, 255},
-                                 {0xe0, 0x6c, 0x30, 255}, {0x5c, 0x60, 0x70, 255}};
-    const Rgba base = COLOURS[color % 8];
+    const auto& colour =
+        dunavrel_protocol::CLAN_COLOURS[color % dunavrel_protocol::CLAN_COLOURS.size()];
+    const Rgba base{colour.red, colour.green, colour.blue, 255};
     const int w = c.width(), h = c.height();
     c.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, shade(base, 10));
     c.ellipse(w / 2, h / 2, w / 2 - 7, h / 2 - 7, base);

@@ -51,7 +51,11 @@ std::optional<std::string> edited(const MenuStateView& state, uint8_t kind) {
 std::string league_or_loading(Lang lang, const online_ui::OnlineUi& online, uint8_t key) {
     const api::ModeRating* rating =
         online.account ? find_mode_rating(online.account->modes, key) : nullptr;
-    if (rating == nullptr) return inputs::online_word(lang, OnlineText::Loading);
+    if (rating == nullptr) {
+        // A loaded account without the mode has not played it yet.
+        if (online.account) return league_label(lang, 0, false, 0);
+        return inputs::online_word(lang, OnlineText::Loading);
+    }
     return league_label(lang, rating->points, rating->position.has_value(),
                         rating->position.value_or(0));
 }

@@ -142,24 +142,34 @@ void spawn_board_season_row(ChildCommands& parent, const BoardInputs& in, float 
     spawn_board_stepper_row(parent, in, ENTRY_SEASON, std::move(t.label), t.left, t.right, width);
 }
 
+std::optional<std::string> board_message(Lang lang, const online_ui::BoardUi& board) {
+    switch (online_ui::board_list_state(board)) {
+        case online_ui::ListState::Loading:
+            return std::string(inputs::online_text(lang, inputs::OnlineText::Loading));
+        case online_ui::ListState::Error:
+            return *board.error;
+        case online_ui::ListState::Empty:
+            return std::string(inputs::online_text(lang, inputs::OnlineText::NobodyHereYet));
+        case online_ui::ListState::Rows:
+            break;
+    }
+    return std::nullopt;
+}
+
 void spawn_board_rows(ChildCommands& parent, const BoardInputs& in, float width) {
     const online_ui::BoardUi empty;
     const online_ui::BoardUi& board = in.online != nullptr ? in.online->board : empty;
-    const auto message = [&](inputs::OnlineText key) {
-        parent.spawn(
-            ui::Node{},
-            look::text(in, std::string(inputs::online_text(in.language, key)), look::muted(), 6.5f),
-            ui::Pickable::ignore(), BoardPart{BoardRole::Message, 0});
+    const auto message = [&](std::string said) {
+        parent.spawn(ui::Node{}, look::text(in, std::move(said), look::muted(), 6.5f),
+                     ui::Pickable::ignore(), BoardPart{BoardRole::Message, 0});
     };
-    if (!board.data) {
-        message(board.loading ? inputs::OnlineText::Loading : inputs::OnlineText::NobodyHereYet);
+    if (online_ui::board_list_state(board) != online_ui::ListState::Rows) {
+        // The podium says it while it stands empty.
+        if (online_ui::podium_rows(board).empty()) return;
+        if (auto said = board_message(in.language, board)) message(std::move(*said));
         return;
     }
     const auto& rows = board.data->rows;
-    if (rows.empty()) {
-        message(inputs::OnlineText::NobodyHereYet);
-        return;
-    }
     const uint64_t first =
         online_ui::board_shows_podium(board) ? std::min<uint64_t>(rows.size(), 3) : 0;
     for (uint64_t i = first; i < rows.size(); ++i)

@@ -108,8 +108,12 @@ struct SelectorText {
 void spawn_board_stepper_row(ChildCommands& parent, const BoardInputs& in, uint8_t kind,
                              std::string label, bool left, bool right, float width);
 void spawn_board_season_row(ChildCommands& parent, const BoardInputs& in, float width);
-// The page's rows below the podium, or a message when there are none.
+// The page's rows below the podium, or the board's message when the podium holds rows.
 void spawn_board_rows(ChildCommands& parent, const BoardInputs& in, float width);
+// What the board says in place of its rows: "Loading…" while a page is asked for, the error of a
+// page that did not come, "Nobody here yet" without rows; none when it shows rows. It stands on
+// the podium while the podium has nobody, else in the rows' place: shown once.
+[[nodiscard]] std::optional<std::string> board_message(Lang lang, const online_ui::BoardUi& board);
 // One ranked row for entry `kind` (16 with the row's index, or 17 the own row).
 void spawn_board_row_card(ChildCommands& parent, const BoardInputs& in, uint8_t kind,
                           uint64_t index, const api::BoardRow& row, float width);

@@ -121,20 +121,17 @@ void build_board_screen(ChildCommands& parent, const BoardInputs& in, float widt
             ui::ImageNode glow = inputs::picture(in.assets, inputs::PODIUM_BACKDROP);
             glow.color = look::gold();
             inside.spawn(backdrop, std::move(glow), ui::Pickable::ignore());
-            if (rows.empty()) {
+            std::optional<std::string> said;
+            if (rows.empty()) said = board_message(in.language, board);
+            if (said) {
                 ui::Node place;
                 place.position_type = ui::PositionType::Absolute;
                 place.top = ui::Val::px(0.3f * height);
-                const bool none = board.data && board.data->rows.empty();
-                const auto key =
-                    none ? inputs::OnlineText::NobodyHereYet : inputs::OnlineText::Loading;
                 inside.spawn(place, ui::Pickable::ignore())
                     .with_children([&](ChildCommands& holder) {
-                        holder.spawn(
-                            ui::Node{},
-                            look::text(in, std::string(inputs::online_text(in.language, key)),
-                                       look::muted(), 6.5f),
-                            ui::Pickable::ignore(), BoardPart{BoardRole::Message, 0});
+                        holder.spawn(ui::Node{},
+                                     look::text(in, std::move(*said), look::muted(), 6.5f),
+                                     ui::Pickable::ignore(), BoardPart{BoardRole::Message, 0});
                     });
             }
             for (const uint64_t p : {uint64_t{1}, uint64_t{0}, uint64_t{2}}) {

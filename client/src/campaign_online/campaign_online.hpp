@@ -27,6 +27,8 @@ using dunavrel_protocol::ServerMsg;
 // The co-op's notices (`campaign::Campaign::online_notice`), texts of the campaign table.
 inline constexpr uint8_t NO_NOTICE = 255;
 inline constexpr uint8_t NOTICE_NO_CONNECTION = 93;
+// The link of a co-op room in play ended: the group's room is gone.
+inline constexpr uint8_t NOTICE_ROOM_LOST = 138;
 inline constexpr uint8_t NOTICE_CAMPAIGN_OFF = 94;
 inline constexpr uint8_t NOTICE_SAVE_REFUSED = 95;
 inline constexpr uint8_t NOTICE_OTHER_LEVELS = 96;

@@ -293,7 +293,9 @@ void coop_level_medals(World& world, const ServerMsg::StatusNote& medals) {
 void coop_link_error(World& world) {
     Campaign& c = inputs::session(world);
     if (std::exchange(c.pending_online, std::nullopt)) c.online_notice = NOTICE_NO_CONNECTION;
-    if (c.online) end_online_campaign(world);
+    if (!c.online) return;
+    c.online_notice = NOTICE_ROOM_LOST;
+    end_online_campaign(world);
 }
 
 // ---- following the group ----------------------------------------------------------------------

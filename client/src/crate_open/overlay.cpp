@@ -288,19 +288,23 @@ void spawn_reward_card(ChildCommands& row, const assets::GameAssets& game, bool 
     node.flex_direction = ui::FlexDirection::Column;
     node.row_gap = ui::Val::px(3.0f);
     node.align_items = ui::AlignItems::Center;
-    row.spawn(node).with_children([&](ChildCommands& card) {
-        frame_icon(card, game, assets::HOME_CARD_FRAMES[0], 6.0f);
-        card.spawn(sized(26.0f, 26.0f), assets::atlas_image(game, sprite), ui::Pickable::ignore());
-        ui::Text text = ui_kit::line_text(std::move(value), colour,
-                                          ui_kit::scaled_text_size(9.5f, touch), game.display_font);
-        text.shadow = ui_kit::display_shadow();
-        card.spawn(ui::Node{}, std::move(text), ui::Pickable::ignore());
-        ui::Text caption =
-            ui_kit::line_text(std::string(label), LinearColor::srgb_u8(210, 214, 228, 255),
-                              ui_kit::scaled_text_size(6.5f, touch));
-        caption.shadow.reset();
-        card.spawn(ui::Node{}, std::move(caption), ui::Pickable::ignore());
-    });
+    // The overlay's colour at full strength: the road behind does not read through the card.
+    row.spawn(node, ui::BackgroundColor{LinearColor::srgb_u8(10, 14, 24, 255)},
+              ui::BorderRadius::all(4.0f))
+        .with_children([&](ChildCommands& card) {
+            frame_icon(card, game, assets::HOME_CARD_FRAMES[0], 6.0f);
+            card.spawn(sized(26.0f, 26.0f), assets::atlas_image(game, sprite),
+                       ui::Pickable::ignore());
+            ui::Text text = ui_kit::line_text(
+                std::move(value), colour, ui_kit::scaled_text_size(9.5f, touch), game.display_font);
+            text.shadow = ui_kit::display_shadow();
+            card.spawn(ui::Node{}, std::move(text), ui::Pickable::ignore());
+            ui::Text caption =
+                ui_kit::line_text(std::string(label), LinearColor::srgb_u8(210, 214, 228, 255),
+                                  ui_kit::scaled_text_size(6.5f, touch));
+            caption.shadow.reset();
+            card.spawn(ui::Node{}, std::move(caption), ui::Pickable::ignore());
+        });
 }
 
 void update_crate_overlay(engine::SystemCtx& ctx) {

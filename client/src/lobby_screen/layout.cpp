@@ -97,6 +97,11 @@ uint32_t members_waiting(const RoomView& room) {
 }
 
 std::string lobby_waiting_text(Lang lang, const RoomView& room) {
+    // What holds the start back, in the order the room's start checks it.
+    if (room.status != dunavrel_protocol::RoomStatus::Lobby)
+        return std::string(texts::base_text(lang, texts::BaseText::MatchInProgress));
+    if (room.searching)
+        return std::string(texts::menu_text(lang, texts::MenuText::LookingForOpponents));
     const uint32_t n = members_waiting(room);
     if (n == 1) return std::string(texts::lobby_text(lang, texts::LobbyText::WaitingOne));
     if (n > 1)

@@ -68,6 +68,8 @@ struct LobbyInputs {
 
 // The members other than the host that are not ready yet.
 [[nodiscard]] uint32_t members_waiting(const RoomView& room);
+// Why the host cannot start: a match of the room still running, its search, the members not
+// ready yet, else too few players.
 [[nodiscard]] std::string lobby_waiting_text(Lang lang, const RoomView& room);
 // Where the footer's buttons stand; none for a button that is not drawn.
 struct FooterPlan {

@@ -245,14 +245,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return confirmed([&] { inputs::request_state(world, common::AppState::CampaignMap); },
                              SOUND_CONFIRM);
         case K::PlayWithFriends:
-            return confirmed(
-                [&] {
-                    clear_online_errors(world);
-                    push_menu_screen(state_of(world),
-                                     screen_number(ScreenKind::PlayWithFriendsScreen), 0);
-                    send_menu_request(world, api::ApiRequest::GetAccount{});
-                },
-                SOUND_CONFIRM);
+            return online_screen(ScreenKind::PlayWithFriendsScreen);
         case K::NameField:
             return confirmed([&] { inputs::open_text_field(world, TextFieldKind::PlayerName); },
                              SOUND_CONFIRM);

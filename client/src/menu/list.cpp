@@ -104,6 +104,8 @@ bool opens_more(const MenuRow& row) {
            (row.kind == K::OnlineOption && row.value == 22);
 }
 
+}  // namespace
+
 bool is_text_field(const MenuRow& row) {
     switch (row.kind) {
         case K::NameField:
@@ -132,6 +134,8 @@ bool is_text_field(const MenuRow& row) {
             return false;
     }
 }
+
+namespace {
 
 bool button_disabled(const MenuRow& row, const Net& net) {
     if (row.kind == K::RoomSearch) return !room_search_enabled(net);

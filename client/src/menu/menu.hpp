@@ -232,6 +232,9 @@ struct RowChoices {
                                                          const settings::Settings& settings,
                                                          Lang lang);
 // The help line under a focused row; empty for rows without one.
+// Whether activating the row opens a text field (name, room code, server, the account's and the
+// clan's fields).
+[[nodiscard]] bool is_text_field(const MenuRow& row);
 [[nodiscard]] std::string_view menu_row_hint(const MenuRow& row, Lang lang);
 inline constexpr uint8_t TOGGLE_OFF = 0;
 inline constexpr uint8_t TOGGLE_ON = 1;

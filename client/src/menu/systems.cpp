@@ -172,6 +172,11 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             }
             if (!net.rules.room) {
                 if (in_lobby_pages(state)) {
+                    // The room is gone with the link: the screen it falls back to says why.
+                    online.notice = online_ui::Notice{
+                        online_error_text(settings.lang,
+                                          std::get<NetEvent::Ended>(event.value).reason),
+                        online_ui::NOTICE_WARNING};
                     go_to_screen(state, lobby_base_screen(online.ranked_lobby));
                     online.ranked_lobby = false;
                     sound = SOUND_BACK;

@@ -317,6 +317,7 @@ void request_leaderboard_page(World& world) {
     OnlineUi& online = inputs::online_ui(world);
     online.board.req = number;
     online.board.loading = true;
+    online.board.error.reset();
     online.notice.reset();
 }
 

@@ -123,6 +123,7 @@ void set_pending_crates(OnlineUi& online) {
 
 void apply_board_page(OnlineUi& online, const api::LeaderboardPage& page) {
     online.board.loading = false;
+    online.board.error.reset();
     online.board.page = page.page == 0 ? 1 : std::min(page.page, std::max<uint32_t>(page.pages, 1));
     if (page.page == 1) {
         const size_t top = std::min<size_t>(page.rows.size(), 3);
@@ -348,6 +349,7 @@ void apply_account_reply(World& world, const api::ApiEvent& event) {
             if (event.number != online.board.req) return;
             if (failure != nullptr) {
                 online.board.loading = false;
+                online.board.error = online_ui::api_error_text(reply_language(world), *failure);
                 return error_notice(world, *failure);
             }
             if (const auto* page = result.as<R::LeaderboardReply>())
@@ -467,6 +469,9 @@ void sign_out(World& world, const std::string& text, uint8_t kind) {
     after.shop_view.reset();
     after.shop = online_ui::ShopUi{};
     after.diamond_packs.reset();
+    // The crates waiting were the account's: its badge goes with it.
+    after.crates.clear();
+    after.trophy_road.reset();
     shop_call(world, ShopCall::ResetClaims);
     close_link_outside_rooms(world);
     menu::MenuState& state = inputs::menu_state(world);
@@ -569,7 +574,9 @@ void push_crate_record(std::vector<api::CrateView>& crates, const api::CrateView
     crates.push_back(crate);
 }
 
-void apply_api_reply(World& world, const api::ApiEvent& event) {
+namespace {
+
+void apply_reply_of_kind(World& world, const api::ApiEvent& event) {
     const K kind = event.request.kind();
     const R& result = event.result;
     const api::ApiFailure* failure = result.failure();
@@ -626,6 +633,15 @@ void apply_api_reply(World& world, const api::ApiEvent& event) {
             shop_call(world, ShopCall::Reply, &event);
             return;
     }
+}
+
+}  // namespace
+
+void apply_api_reply(World& world, const api::ApiEvent& event) {
+    apply_reply_of_kind(world, event);
+    // Whatever its kind did with it, the request waited for has come back: later ones may go.
+    OnlineUi& online = inputs::online_ui(world);
+    if (online.pending_request == event.number) online.pending_request.reset();
 }
 
 void apply_api_batch(World& world, const std::vector<api::ApiEvent>& events) {

@@ -12,8 +12,11 @@ namespace {
 using dunavrel_engine::World;
 using menu::MenuRowKind;
 
-// The menu's screens of online play: friends, clan and account through the sign-in.
+// The menu's screens of online play: friends, clan and account through the sign-in; the
+// play-with-friends screen with the account refreshed.
 void open_online_screen(World& world, uint64_t kind) {
+    if (kind == menu::screen_number(menu::ScreenKind::PlayWithFriendsScreen))
+        return request_account(world);
     if (kind == menu::screen_number(menu::ScreenKind::FriendsScreen))
         return open_friends_screen(world);
     if (kind == menu::screen_number(menu::ScreenKind::ClanScreen)) return open_clan_screen(world);

@@ -98,14 +98,15 @@ struct LeagueView {
 };
 // None as a mode without a rating: no games, 0 points.
 [[nodiscard]] LeagueView league_view(const api::ModeRating* rating);
-// The rank line: "47/100" or "1800 points", and "#12" with a position; "Loading…" alone without
-// a rating.
+// The rank line: "47/100" or "1800 points", and "#12" with a position; without a rating
+// "Loading…" alone, or "Offline" once the account could not be had.
 struct RankLine {
     std::string first;
     std::optional<std::string> second;
     friend bool operator==(const RankLine&, const RankLine&) = default;
 };
-[[nodiscard]] RankLine rank_line_texts(Lang lang, const api::ModeRating* rating);
+[[nodiscard]] RankLine rank_line_texts(Lang lang, const api::ModeRating* rating,
+                                       bool offline = false);
 // "no games yet", "1 win in 3", "2 wins in 5".
 [[nodiscard]] std::string win_line(Lang lang, uint32_t wins, uint32_t games);
 // The progress text of a rating: the shield, the gate, or the points to the next league; none
@@ -113,8 +114,11 @@ struct RankLine {
 [[nodiscard]] std::optional<std::string> league_progress_text(Lang lang,
                                                               const api::ModeRating& rating);
 // The mode's rating in the account, by the mode's key ("classic" … "battle_royale", "campaign"
-// past them); none without the account or the rating.
+// past them): a mode the account has not played has a rating of no games; none without the
+// account.
 [[nodiscard]] const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode);
+// Whether the account's request failed and no account is loaded: the ratings will not come.
+[[nodiscard]] bool ratings_offline(const online_ui::OnlineUi* online);
 // The mode's name and picture.
 [[nodiscard]] std::string mode_name(Lang lang, uint8_t mode);
 [[nodiscard]] uint64_t mode_sprite(uint8_t mode);

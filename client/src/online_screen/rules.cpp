@@ -137,9 +137,11 @@ LeagueView league_view(const api::ModeRating* rating) {
     return v;
 }
 
-RankLine rank_line_texts(Lang lang, const api::ModeRating* rating) {
+RankLine rank_line_texts(Lang lang, const api::ModeRating* rating, bool offline) {
     if (rating == nullptr)
-        return {std::string(inputs::online_text(lang, inputs::OnlineText::Loading)), {}};
+        return {std::string(inputs::online_text(lang, offline ? inputs::OnlineText::StatusOffline
+                                                              : inputs::OnlineText::Loading)),
+                {}};
     const LeagueView v = league_view(rating);
     RankLine line;
     line.first = v.top() ? fmt::format("{} {}", v.points,
@@ -169,7 +171,15 @@ std::optional<std::string> league_progress_text(Lang lang, const api::ModeRating
 
 const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode) {
     if (online == nullptr || !online->account) return nullptr;
-    return inputs::find_mode_rating(online->account->modes, std::min(mode, MODE_CAMPAIGN));
+    // The account lists only the modes it has played; any other one has its first rating yet.
+    static const api::ModeRating UNPLAYED{};
+    const api::ModeRating* rating =
+        inputs::find_mode_rating(online->account->modes, std::min(mode, MODE_CAMPAIGN));
+    return rating != nullptr ? rating : &UNPLAYED;
+}
+
+bool ratings_offline(const online_ui::OnlineUi* online) {
+    return online != nullptr && !online->account && online->account_offline;
 }
 
 std::string mode_name(Lang lang, uint8_t mode) {

@@ -97,7 +97,7 @@ void spawn_wide_card(ChildCommands& root, const OnlineScreenContext& ctx, const 
                 parts::spawn_picture(row, ctx, inputs::LEAGUE_BADGES + f.league.league + 1, 12.0f,
                                      12.0f, parts::white(0.45f));
             });
-        const RankLine line = rank_line_texts(ctx.language, f.rating);
+        const RankLine line = rank_line_texts(ctx.language, f.rating, ratings_offline(ctx.online));
         ui::Node rank = sized(r - 8.0f, 10.0f);
         rank.justify_content = ui::JustifyContent::SpaceBetween;
         rank.align_items = ui::AlignItems::Center;
@@ -133,7 +133,8 @@ void spawn_narrow_card(ChildCommands& column, const OnlineScreenContext& ctx, co
         texts.overflow = ui::Overflow::clip();
         card.spawn(texts, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
             parts::spawn_mode_title(col, ctx, f.mode, f.focused, 10.0f);
-            const RankLine line = rank_line_texts(ctx.language, f.rating);
+            const RankLine line =
+                rank_line_texts(ctx.language, f.rating, ratings_offline(ctx.online));
             std::string subtitle = league_label(ctx.language, f.league) + " · " + line.first;
             if (line.second) subtitle += " · " + *line.second;
             parts::spawn_text(col, ctx, std::move(subtitle), colour, 6.5f);
@@ -325,7 +326,8 @@ void build_squad_card(ChildCommands& parent, const OnlineScreenContext& ctx, flo
                 row.spawn(texts, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
                     spawn_text(col, ctx, inputs::league_name(lang, league.league, league.division),
                                league.colour(), 7.0f);
-                    const RankLine line = rank_line_texts(lang, rating);
+                    const RankLine line =
+                        rank_line_texts(lang, rating, ratings_offline(ctx.online));
                     spawn_text(col, ctx,
                                line.second ? line.first + " · " + *line.second : line.first, pale(),
                                6.0f);

@@ -18,6 +18,13 @@ uint8_t board_state(const BoardUi& board) {
     return board.season == 0 ? 0 : 1;
 }
 
+ListState board_list_state(const BoardUi& board) {
+    if (board.loading) return ListState::Loading;
+    if (board.error) return ListState::Error;
+    if (!board.data || board.data->rows.empty()) return ListState::Empty;
+    return ListState::Rows;
+}
+
 bool board_shows_podium(const BoardUi& board) {
     return board.data && board.data->page == 1;
 }

@@ -128,8 +128,14 @@ struct BoardUi {
     std::vector<api::BoardRow> top;  // the first three of the overall page 1
     bool loading = false;
     uint64_t req = 0;
+    std::optional<std::string> error;  // why the last page asked for did not come
     friend bool operator==(const BoardUi&, const BoardUi&) = default;
 };
+// What a list of the online screens shows: exactly one of these.
+enum class ListState : uint8_t { Loading = 0, Empty, Error, Rows };
+// The leaderboard's: loading while a page is asked for, the error of a page that did not come,
+// empty without rows, else its rows.
+[[nodiscard]] ListState board_list_state(const BoardUi& board);
 // What the leaderboard shows of the board state: 2 no page loaded, 0 a page of the current
 // season, 1 a page of a past one.
 [[nodiscard]] uint8_t board_state(const BoardUi& board);

@@ -9,6 +9,7 @@
 
 #include "client/src/options_screen/inputs.hpp"
 #include "client/src/options_screen/options_screen.hpp"
+#include "engine/src/input/keyboard.hpp"
 
 namespace dunavrel_client::options_screen {
 namespace {
@@ -196,6 +197,18 @@ void queue_row_outcome(engine::SystemCtx& ctx, std::span<const MenuRow> rows, ui
     }
 }
 
+// Whether a key of this frame typed a character other than a space (which confirms).
+bool typed_a_character(engine::SystemCtx& ctx) {
+    bool typed = false;
+    if (!ctx.world().has_message_type<engine::input::KeyboardInput>()) return false;
+    for (const auto& key : ctx.read<engine::input::KeyboardInput>()) {
+        if (key.state != engine::input::ButtonState::Pressed || !key.text) continue;
+        for (const char c : *key.text)
+            if (static_cast<unsigned char>(c) > 0x20 && c != 0x7F) typed = true;
+    }
+    return typed;
+}
+
 // G, or a gamepad's West button, just pressed.
 bool gift_key_pressed(const engine::World& world) {
     return inputs::key_just_pressed(world, KeyCode::KeyG) ||
@@ -359,7 +372,19 @@ void run_options_input(engine::SystemCtx& ctx) {
         menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
     }
 
+    const bool typed = typed_a_character(ctx);
     if (input_gated(world)) return;
+
+    // A focused field takes the keys at once: the character typed opens it and is its first.
+    const uint64_t focused = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
+    if (typed && focused < rows.size() && menu::is_text_field(rows[focused])) {
+        menu::queue_menu_command(ctx.commands(), [row = rows[focused]](engine::World& w) {
+            menu::confirm_focused_row(w, row);
+            auto edit = menu::write_required<menu::MenuState>(w, "menu::MenuState");
+            if (edit->text_edit) edit->text_edit->armed = true;
+        });
+        return;
+    }
 
     const std::vector<uint8_t> phones = inputs::phone_codes(world);
     if (const int step = tab_step(tab_presses(world), phones); step != 0)

@@ -98,9 +98,15 @@ void spawn_rank_panel_slot(ChildCommands& parent, const Build& b) {
     node.row_gap = ui::Val::px(3.0f);
     node.flex_direction = ui::FlexDirection::Column;
     node.align_items = ui::AlignItems::Center;
-    parent.spawn(node, RankPanelSlot{}).with_children([&](ChildCommands& slot) {
-        parts::frame(slot, b, assets::UI_FRAMES[0], parts::white(), BADGE_SCALE);
-    });
+    // An opaque panel of the podium's colour: the rank panel's content replaces the frame, and
+    // the match's cards under the overlay must not read through it.
+    parent
+        .spawn(node, RankPanelSlot{},
+               ui::BackgroundColor{LinearColor::srgb(0.0863f, 0.1176f, 0.1882f)},
+               ui::BorderRadius::all(4.0f))
+        .with_children([&](ChildCommands& slot) {
+            parts::frame(slot, b, assets::UI_FRAMES[0], parts::white(), BADGE_SCALE);
+        });
 }
 
 void spawn_match_options(ChildCommands& parent, const Build& b, uint8_t context) {

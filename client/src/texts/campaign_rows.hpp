@@ -224,6 +224,8 @@ inline constexpr auto CAMPAIGN_ROWS = std::to_array<TextRow>({
     {"A equipe Dunavrel", "The Dunavrel team", "El equipo Dunavrel"},                    // 136
     {"escritos em código, provados por fitas", "written in code, proven by tapes",
      "escritos en código, probados con cintas"},  // 137
+    {"A conexão com a sala do grupo caiu.", "The connection to the group's room was lost.",
+     "Se perdió la conexión con la sala del grupo."},  // 138
 });
 static_assert(CAMPAIGN_ROWS.size() == CAMPAIGN_TEXT_COUNT);
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "client/src/texts/text_row.hpp"
+#include "protocol/src/catalogue/clan_colours.hpp"
 
 namespace dunavrel_client::texts {
 
@@ -57,7 +59,7 @@ inline constexpr auto CLAN_TABLE = std::to_array<KeyedRow<ClanText>>({
     {ClanText::OpenCrate, {"ABRIR CAIXOTE ({})", "OPEN CRATE ({})", "ABRIR CAJA ({})"}},
     {ClanText::Members, {"MEMBROS ({})", "MEMBERS ({})", "MIEMBROS ({})"}},
     {ClanText::Accept, {"Aceitar", "Accept", "Aceptar"}},
-    {ClanText::You, {" (Você)", " (Você)", " (Você)"}},
+    {ClanText::You, {" (Você)", " (You)", " (Tú)"}},
 });
 static_assert(rows_in_key_order(CLAN_TABLE, CLAN_TEXT_COUNT));
 inline constexpr auto CLAN_ROWS = texts_of(CLAN_TABLE);
@@ -74,16 +76,15 @@ inline constexpr auto CLAN_EMBLEM_ROWS = std::to_array<TextRow>({
 });
 static_assert(CLAN_EMBLEM_ROWS.size() == CLAN_EMBLEM_COUNT);
 
-inline constexpr auto CLAN_COLOUR_ROWS = std::to_array<TextRow>({
-    {"Dourado", "Gold", "Dorado"},
-    {"Vermelho", "Red", "Rojo"},
-    {"Azul", "Blue", "Azul"},
-    {"Verde", "Green", "Verde"},
-    {"Roxo", "Purple", "Morado"},
-    {"Laranja", "Orange", "Naranja"},
-    {"Rosa", "Pink", "Rosa"},
-    {"Branco", "White", "Blanco"},
-});
+// The colour names come from the table the atlas paints the plates from.
+inline constexpr auto CLAN_COLOUR_ROWS = [] {
+    std::array<TextRow, dunavrel_protocol::CLAN_COLOURS.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& names = dunavrel_protocol::CLAN_COLOURS[i].names;
+        rows[i] = TextRow{names[0], names[1], names[2]};
+    }
+    return rows;
+}();
 static_assert(CLAN_COLOUR_ROWS.size() == CLAN_COLOUR_COUNT);
 
 inline constexpr auto CLAN_TIER_ROWS = std::to_array<TextRow>({

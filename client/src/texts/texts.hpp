@@ -149,7 +149,7 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view journal_choose_word(Language lang);
 // The campaign's interface texts, by number 0-137 (from 113 the campaign menu's own, from 124
 // the stories' and the credits').
-inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 138;
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 139;
 enum class CampaignMenuText : uint8_t {
     EasyDescription = 113,
     NormalDescription,

@@ -165,7 +165,8 @@ TEST(AccountItemTexts, RatingsAndRankedChoice) {
     royale.position = 4;
     items.online.account->modes = {paint, royale};
     EXPECT_EQ(items.at(I::RankedMode, 6, Lang::En, 9).value, league_label(Lang::En, 440, false, 0));
-    EXPECT_EQ(items.at(I::RankedMode, 6, Lang::En, 0).value, "Loading…");
+    EXPECT_EQ(items.at(I::RankedMode, 6, Lang::En, 0).value, league_label(Lang::En, 0, false, 0))
+        << "a mode not played yet";
     EXPECT_EQ(items.at(I::SquadQueue, 6).value, league_label(Lang::En, 1900, true, 4));
     EXPECT_EQ(items.at(I::AnyMode, 6).value, "Yes");
     items.online.ranked_choice.any = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,23 +276,66 @@ TEST(BoardRows, APodiumPageLeavesItsFirstThreeToThePodium) {
     }
 }
 
-TEST(BoardRows, TheMessageWithoutRows) {
+// The board shows exactly one of: "Loading…" while a page is asked for, the error of a page
+// that did not come, "Nobody here yet", or its rows; the message stands once, on the empty
+// podium or, while the podium holds the kept top three, in the rows' place.
+TEST(BoardRows, ExactlyOneOfLoadingEmptyErrorOrRows) {
+    using S = online_ui::ListState;
     const struct {
         const char* what;
         bool loading;
+        std::optional<std::string> error;
         std::optional<api::LeaderboardPage> page;
-        const char* message;
-    } cases[] = {{"loading", true, std::nullopt, "Loading…"},
-                 {"nothing loaded", false, std::nullopt, "Nobody here yet"},
-                 {"an empty page", false, page_of(1, 1, 0), "Nobody here yet"}};
+        bool top_kept;
+        S state;
+        std::vector<std::string> messages;
+        std::vector<uint64_t> cards;
+    } cases[] = {
+        {"the first page asked for", true, {}, std::nullopt, false, S::Loading, {"Loading…"}, {}},
+        {"the next page asked for", true, {}, page_of(1, 3, 6), true, S::Loading, {"Loading…"}, {}},
+        {"a page that did not come",
+         false,
+         "Cannot reach the server",
+         std::nullopt,
+         false,
+         S::Error,
+         {"Cannot reach the server"},
+         {}},
+        {"a second page that did not come",
+         false,
+         "Cannot reach the server",
+         page_of(2, 3, 6, 7),
+         true,
+         S::Error,
+         {"Cannot reach the server"},
+         {}},
+        {"nothing asked for", false, {}, std::nullopt, false, S::Empty, {"Nobody here yet"}, {}},
+        {"an empty page", false, {}, page_of(1, 1, 0), false, S::Empty, {"Nobody here yet"}, {}},
+        {"a page of rows", false, {}, page_of(1, 3, 6), false, S::Rows, {}, {3, 4, 5}},
+        {"a second page of rows",
+         false,
+         {},
+         page_of(2, 3, 6, 7),
+         true,
+         S::Rows,
+         {},
+         {0, 1, 2, 3, 4, 5}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Board b;
         b.online.board.loading = c.loading;
+        b.online.board.error = c.error;
         b.online.board.data = c.page;
-        b.build();
-        const engine::Entity list = b.one(R::RowList);
-        EXPECT_EQ(b.texts(list), std::vector<std::string>{c.message});
+        if (c.page) b.online.board.page = c.page->page;
+        if (c.top_kept) b.online.board.top = page_of(1, 3, 3).rows;
+        EXPECT_EQ(online_ui::board_list_state(b.online.board), c.state);
+        b.build(1);  // the focus on the season, away from the rows
+        std::vector<std::string> messages;
+        for (const engine::Entity e : b.parts(R::Message))
+            for (std::string& t : b.texts(e)) messages.push_back(std::move(t));
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(b.cards(), c.cards);
     }
 }
 
@@ -375,7 +419,7 @@ TEST(BoardPodium, TheMessageAndTheEmptyPlaces) {
         std::optional<std::string> message;
         size_t occupied;
     } cases[] = {
-        {"nothing yet", std::nullopt, {}, "Loading…", 0},
+        {"nothing asked for yet", std::nullopt, {}, "Nobody here yet", 0},
         {"an empty first page", page_of(1, 1, 0), {}, "Nobody here yet", 0},
         {"one row", page_of(1, 1, 1), {}, std::nullopt, 1},
         {"two rows", page_of(1, 1, 2), {}, std::nullopt, 2},
@@ -384,7 +428,8 @@ TEST(BoardPodium, TheMessageAndTheEmptyPlaces) {
          {row(1, "A", 9), row(2, "B", 8)},
          std::nullopt,
          2},
-        {"page 2 with no top kept", page_of(2, 3, 3, 21), {}, "Loading…", 0},
+        // The page's rows show below: the empty podium has nothing more to say.
+        {"page 2 with no top kept", page_of(2, 3, 3, 21), {}, std::nullopt, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -157,7 +157,7 @@ TEST(CoopHosting, ServerErrorsAnswerOnlyAPendingRequest) {
         EXPECT_FALSE(rig.campaign().pending_online);
     }
     {
-        SCOPED_TRACE("a link error: 93 with a request, and an active co-op ends");
+        SCOPED_TRACE("a link error: 93 with a request, and an active co-op ends with 138");
         Rig rig;
         rig.new_run(0);
         rig.campaign().pending_online = 0;
@@ -167,7 +167,7 @@ TEST(CoopHosting, ServerErrorsAnswerOnlyAPendingRequest) {
         rig.enter(room_of("ROOM", 2));
         coop_link_error(rig.world());
         EXPECT_FALSE(rig.campaign().online);
-        EXPECT_EQ(rig.campaign().online_notice, NO_NOTICE);
+        EXPECT_EQ(rig.campaign().online_notice, NOTICE_ROOM_LOST) << "the group's room is gone";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/clan_menu/clan_menu.hpp"
@@ -34,6 +35,7 @@ struct Screen {
     online_ui::OnlineUi online;
     net::Net net;
     menu_screen::ScreenInputs in;
+    settings::Language language = settings::Language::En;
 
     Screen(int64_t me, int64_t owner, std::vector<api::ClanMember> members) {
         api::Account account;
@@ -56,14 +58,13 @@ struct Screen {
         for (const menu::MenuRow& r : in.rows)
             in.row_texts.push_back(r.kind == menu::MenuRowKind::ClanOption
                                        ? clan_menu::clan_row_texts(static_cast<ClanRow>(r.value),
-                                                                   r.value2, settings::Language::En,
-                                                                   edit, online)
+                                                                   r.value2, language, edit, online)
                                        : menu::RowTexts{});
         in.focus = focus;
         in.viewport = {w, h};
         in.touch_layout = touch;
         in.view.online = &online;
-        in.language = settings::Language::En;
+        in.language = language;
         auto root = world.commands().spawn(ui::Node{});
         root.with_children([&](ChildCommands& parent) { build_clan_screen(parent, in); });
         world.flush();
@@ -191,14 +192,16 @@ TEST(ClanScreen, APlayerWhoDoesNotOwnTheClanSeesNeitherTheSettingNorTheRequests)
 }
 
 TEST(ClanScreen, TheOwnRowIsMarkedInEveryLanguageAndTheOwnerStarred) {
-    for (const auto lang :
-         {settings::Language::Pt, settings::Language::En, settings::Language::Es}) {
+    const std::pair<settings::Language, const char*> marks[] = {{settings::Language::Pt, " (Você)"},
+                                                                {settings::Language::En, " (You)"},
+                                                                {settings::Language::Es, " (Tú)"}};
+    for (const auto& [lang, mark] : marks) {
         Screen s(1, 1, {member(1, "Ana", 3), member(2, "Bia", 1)});
-        s.in.language = lang;
+        s.language = lang;
         s.build();
         const auto names = s.parts(R::MemberName);
         ASSERT_EQ(names.size(), 2u);
-        EXPECT_EQ(s.texts_under(names[0]), (std::vector<std::string>{"Ana", " (Você)"}));
+        EXPECT_EQ(s.texts_under(names[0]), (std::vector<std::string>{"Ana", mark}));
         EXPECT_EQ(s.texts_under(names[1]), (std::vector<std::string>{"Bia"}));
         const uint64_t ana = s.row_of(ClanRow::Member, 0);
         const auto stars = s.values(R::Star);

@@ -264,10 +264,15 @@ TEST(CanvasInput, AnOpenPageTakesTheNavigation) {
     rig.in.nav = {dunavrel_client::input::NavAction::Down, dunavrel_client::input::NavAction::Left,
                   dunavrel_client::input::NavAction::Back};
     const std::vector<CanvasAction> out = rig.frame();
-    EXPECT_EQ(codes(out), (std::vector<uint8_t>{62, 32, 48}));
+    // Back on the editor menu leaves the document for the maps, as its back button says.
+    EXPECT_EQ(codes(out), (std::vector<uint8_t>{62, 32, 61}));
     EXPECT_EQ(out[0].step, 1);
     EXPECT_FALSE(rig.doc().stroke);
     EXPECT_EQ(rig.pointer.gesture, 5u);
+    // Back on any other page closes it.
+    rig.editor.modal = dialog::Properties{};
+    rig.in.nav = {dunavrel_client::input::NavAction::Back};
+    EXPECT_EQ(codes(rig.frame()), (std::vector<uint8_t>{48}));
 }
 
 TEST(CanvasInput, ItsActionsRunAsEditorActions) {

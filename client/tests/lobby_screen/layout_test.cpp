@@ -8,6 +8,7 @@
 
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
+#include "protocol/src/rooms/rules.hpp"
 
 namespace dunavrel_client::lobby_screen {
 namespace {
@@ -130,6 +131,17 @@ TEST(LobbyStart, WaitTextsAndTheHostsOwnFlag) {
         r.host = c.host;
         EXPECT_EQ(lobby_waiting_text(Lang::En, r), c.text);
     }
+    // A full room with bots on names what really holds it: its match still running, its search.
+    RoomView full = room_of(Mode::Classic, {member("host", true), member("b", true)});
+    full.settings.bots = true;
+    full.status = dunavrel_protocol::RoomStatus::Playing;
+    EXPECT_FALSE(dunavrel_protocol::room_can_start(full));
+    EXPECT_EQ(lobby_waiting_text(Lang::En, full), "Match in progress…");
+    full.status = dunavrel_protocol::RoomStatus::Lobby;
+    full.searching = true;
+    EXPECT_EQ(lobby_waiting_text(Lang::En, full), "Looking for opponents");
+    full.searching = false;
+    EXPECT_TRUE(dunavrel_protocol::room_can_start(full)) << "back in the lobby it starts";
     RoomView r = room_of(Mode::Classic, {member("host"), member("b"), member("c")});
     EXPECT_EQ(lobby_waiting_text(Lang::Pt, r), "Esperando 2 ficarem prontos");
     EXPECT_EQ(lobby_waiting_text(Lang::Es, r), "Esperando a que 2 estén listos");

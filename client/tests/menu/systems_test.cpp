@@ -280,6 +280,22 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
     }
 }
 
+// A room the server forgot (its restart answers the resume with a fresh session) takes the
+// lobby back to the rooms' tab, and the tab's notice says the server lost it, not the player.
+TEST(FollowRoomEvents, ARoomLostInTheLobbyLeavesANoticeOfTheServer) {
+    MenuRig rig;
+    rig.settings().lang = settings::Language::En;
+    rig.on(ScreenKind::RoomLobbyScreen, {0, 3});
+    rig.world.send(NetEvent{
+        NetEvent::Ended{DisconnectReason{dunavrel_protocol::DisconnectKind::SeatLost, {}}}});
+    run<&follow_room_events>(rig);
+    EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::PlayWithFriendsScreen));
+    ASSERT_TRUE(rig.online().notice);
+    EXPECT_EQ(rig.online().notice->text,
+              "The server no longer knows your room (it may have restarted)");
+    EXPECT_EQ(rig.online().notice->kind, online_ui::NOTICE_WARNING);
+}
+
 TEST(FollowRoomEvents, AQueueEndingPopsTheQueueScreen) {
     MenuRig rig;
     rig.on(ScreenKind::RankedQueueScreen, {0, 6});

@@ -3,6 +3,7 @@
 // search, the sign-in and sign-out, and the frame's replies in one command.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,6 +40,40 @@ TEST(ApplyApiReply, ACodeCheckAfterTheSignInRestartedChangesNothing) {
     rig.reply(R::VerifySignInCode{"ana@mina.test", "424242"}, logged_in("Ana"), 7);
     EXPECT_EQ(rig.online().account, before.account);
     EXPECT_FALSE(rig.settings().account_token);
+}
+
+// The request waited for ends with its reply whatever its kind and whatever screen is open, so
+// the menu's next request goes out; a reply to another call leaves it waiting.
+TEST(ApplyApiReply, AReplyEndsTheRequestWaitedForOnAnyScreen) {
+    const struct {
+        const char* what;
+        R request;
+        std::optional<Result> answer;  // none: refused
+    } cases[] = {
+        {"the account", R::GetAccount{}, Result{Result::AccountReply{account_named("Ana")}}},
+        {"the account refused", R::GetAccount{}, std::nullopt},
+        {"the trophy road refused", R::GetTrophyRoad{}, std::nullopt},
+        {"the seasons", R::GetSeasons{}, Result{Result::SeasonsReply{{}}}},
+    };
+    for (const auto& c : cases) {
+        for (const ScreenKind screen : {ScreenKind::HomeScreen, ScreenKind::PlayWithFriendsScreen,
+                                        ScreenKind::LeaderboardScreen}) {
+            SCOPED_TRACE(::testing::Message() << c.what << " on screen " << int(screen));
+            AccountRig rig;
+            rig.menu().screen.kind = menu::screen_number(screen);
+            rig.online().pending_request = 7;
+            const auto answer = [&](uint64_t number) {
+                if (c.answer)
+                    rig.reply(c.request, *c.answer, number);
+                else
+                    rig.fail(c.request, refused(Code::Internal, 500), number);
+            };
+            answer(8);
+            EXPECT_EQ(rig.online().pending_request, 7u) << "another call's reply";
+            answer(7);
+            EXPECT_FALSE(rig.online().pending_request) << "its own reply";
+        }
+    }
 }
 
 TEST(ApplyApiReply, AnEndedSessionSignsOutOnlyForACallOfTheCurrentSignIn) {
@@ -223,13 +258,19 @@ TEST(ApplyApiReply, SignInWelcomesTheAccountsNicknameAndSignOutGoesHome) {
     // The shop and the friend list are asked for with the new token.
     EXPECT_EQ(rig.targets().back(), "/api/friends");
 
-    // Signing out of this device holds even when the server did not hear it.
+    // Signing out of this device holds even when the server did not hear it; the crates that
+    // waited for the account leave the home badge with it.
+    rig.online().crates.push_back(api::CrateView{});
+    rig.online().trophy_road = api::TrophyRoadView{};
+    rig.online().trophy_road->pending_crates = 2;
+    ASSERT_EQ(menu::crate_count(rig.online()), 2u);
     rig.open(ScreenKind::AccountScreen);
     send_menu_request(rig.world(), R::SignOut{false});
     rig.fail(R::SignOut{false}, api::ApiFailure{api::ApiFailure::Transport{}}, rig.last_number());
     EXPECT_FALSE(rig.settings().account_token);
     EXPECT_EQ(testing::notice_text(rig.online()), "You signed out");
     EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::HomeScreen));
+    EXPECT_EQ(menu::crate_count(rig.online()), 0u) << "no badge from the account signed out";
 }
 
 TEST(ApplyApiReply, AWrongCodeShowsItsAttemptsAndEveryFailureClearsTheRequest) {

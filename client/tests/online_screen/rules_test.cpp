@@ -219,10 +219,49 @@ TEST(ModeRatings, AreFoundByTheModesKey) {
     EXPECT_EQ(mode_rating(&online, 3)->mode, "paint");
     EXPECT_EQ(mode_rating(&online, 4)->mode, "battle_royale");
     EXPECT_EQ(mode_rating(&online, 5)->mode, "campaign");
-    EXPECT_EQ(mode_rating(&online, 0), nullptr);
+    ASSERT_NE(mode_rating(&online, 0), nullptr) << "a mode not played yet";
+    EXPECT_EQ(mode_rating(&online, 0)->games, 0u);
     EXPECT_EQ(mode_rating(&online, 9)->mode, "campaign");
     EXPECT_EQ(mode_sprite(5), 2731u);
     EXPECT_EQ(mode_sprite(2), 2485u);
+}
+
+// A ranked card's rank and win lines show exactly one of: loading while the account is asked
+// for, offline once it could not be had, a mode not played yet, or the mode's rating.
+TEST(ModeRatings, ACardIsLoadingOfflineUnplayedOrRated) {
+    api::ModeRating classic;
+    classic.mode = "classic";
+    classic.points = 47;
+    classic.games = 3;
+    classic.wins = 1;
+    const struct {
+        const char* what;
+        bool account;
+        bool offline;
+        uint8_t mode;
+        std::string rank;
+        std::optional<std::string> wins;
+    } cases[] = {
+        {"the account asked for", false, false, 0, "Loading…", std::nullopt},
+        {"the account did not come", false, true, 0, "Offline", std::nullopt},
+        {"a mode not played yet", true, false, 2, "0/100", "no games yet"},
+        {"a mode played", true, false, 0, "47/100", "1 win in 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        online_ui::OnlineUi online;
+        online.account_offline = c.offline;
+        if (c.account) {
+            online.account = api::Account{};
+            online.account->modes.push_back(classic);
+        }
+        const api::ModeRating* rating = mode_rating(&online, c.mode);
+        EXPECT_EQ(rank_line_texts(L::En, rating, ratings_offline(&online)).first, c.rank);
+        const std::optional<std::string> wins =
+            rating != nullptr ? std::optional(win_line(L::En, rating->wins, rating->games))
+                              : std::nullopt;
+        EXPECT_EQ(wins, c.wins);
+    }
 }
 
 TEST(SidePanels, PlayerSummary) {

@@ -534,7 +534,9 @@ std::vector<CanvasAction> editor_input_step(Editor& editor, input::Pointer& poin
         const bool test = std::holds_alternative<dialog::TestRun>(editor.modal);
         for (const NavAction a : nav) {
             if (a == NavAction::Back) {
-                actions.push_back(act(48));
+                // The editor menu's back goes to the maps, as its back button says; any other
+                // page closes.
+                actions.push_back(act(menu ? 61 : 48));
             } else if (menu) {
                 switch (a) {
                     case NavAction::Up:
