@@ -117,7 +117,7 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
          15,
          13,
          {480, 270},
-         {1920, 1080},
+         {1440, 810},
          {1440, 810},
          3.0f},
         {"1440 x 810 menu",
@@ -129,7 +129,7 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
          15,
          13,
          {480, 270},
-         {1920, 1080},
+         {1440, 810},
          {1440, 810},
          3.0f},
         {"1280 x 1024 menu",
@@ -141,7 +141,7 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
          15,
          13,
          {460, 368},
-         {1840, 1472},
+         {1280, 1024},
          {1280, 1024},
          2.7826f},
         {"3840 x 1080 match",
@@ -207,7 +207,7 @@ TEST_F(DebugUi, LogsEveryChangeOfTheUiScale) {
     frame();
     EXPECT_EQ(log.text(),
               "info ui scale 3 logical Vec2(1440.0, 810.0) physical 1440x810 sf 1 canvas "
-              "UVec2(480, 270) world UVec2(1920, 1080)\n"
+              "UVec2(480, 270) world UVec2(1440, 810)\n"
               "info ui scale 4 logical Vec2(3840.0, 1080.0) physical 3840x1080 sf 1 canvas "
               "UVec2(648, 270) world UVec2(2592, 1080)\n");
 }
