@@ -132,14 +132,18 @@ TEST(CameraParams, CanvasFitsTheWindow) {
     constexpr auto HIGH = ResolutionPreset::High;
     constexpr auto MEDIUM = ResolutionPreset::Medium;
     constexpr auto LOW = ResolutionPreset::Low;
-    // The scene as large as the window shows the canvas, up to 4 pixels a unit; then the render
-    // scale level and the resolution setting take shares of that.
+    // The scene as large as the window shows the canvas when that is a whole number of pixels a
+    // unit, up to 4; 4 between whole numbers; then the render scale level and the resolution
+    // setting take shares of that.
     const Case cases[] = {
         {1440, 810, 1, false, true, 15, 13, 0, {}, {480, 270}, {1440, 810}, {1440, 810}},
         {1440, 810, 1, false, false, 15, 13, 0, HIGH, {480, 270}, {1440, 810}, {1440, 810}},
         {1920, 1080, 1, false, true, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {1920, 1080}},
         {3840, 2160, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {3840, 2160}},
-        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1280, 1024}, {1280, 1024}},
+        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1840, 1472}, {1280, 1024}},
+        {2880, 1620, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {2880, 1620}},
+        {960, 540, 1, false, true, 15, 13, 0, {}, {480, 270}, {960, 540}, {960, 540}},
+        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {810, 608}, {1023.16f, 768}},
         {3840, 1080, 1, false, true, 15, 13, 0, {}, {648, 270}, {2592, 1080}, {2592, 1080}},
         {1080, 2340, 3, true, true, 15, 17, 0, {}, {248, 537}, {992, 2148}, {360, 779.516f}},
         {1440, 810, 1, false, true, 15, 13, 1, {}, {480, 270}, {960, 540}, {1440, 810}},

@@ -74,7 +74,7 @@ void main() {
 }
 )";
 
-// A batch drawn no smaller than three quarters of its pages' texels reads the top level of its
+// A batch drawn no smaller than half its pages' texels reads the top level of its
 // pages: the level every filter picks at a texel a pixel or larger, and below that the texels
 // that a picture drawn texel for pixel and then scaled down would mix. It is named as a
 // constant, so that a software rasteriser need not work it out per pixel.
