@@ -88,7 +88,7 @@ void fit_camera_to_window(SystemCtx& ctx) {
     const View& view = world.resource<View>();
     const CanvasFit fit =
         fit_canvas(w, h, inputs::touch_input(world), inputs::in_match_state(world), view,
-                   world.resource<WorldRenderScale>().level);
+                   world.resource<WorldRenderScale>().level, inputs::resolution(world));
     if (targets.get().canvas != fit.canvas &&
         resize_image(ctx, targets.get().light_map, fit.canvas)) {
         targets->canvas = fit.canvas;

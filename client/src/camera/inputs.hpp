@@ -24,6 +24,12 @@ inline settings::EffectsLevel effects(const dunavrel_engine::World& world) {
     return s != nullptr ? s->effects : settings::EffectsLevel::Low;
 }
 
+// The resolution setting; none (High) while no settings are loaded.
+inline std::optional<settings::ResolutionPreset> resolution(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return s != nullptr ? s->resolution : std::nullopt;
+}
+
 // The shared environment (tests and automated runs inject one); the process environment
 // without it.
 inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {

@@ -163,8 +163,20 @@ float render_scale(uint8_t level) {
     return 2.0f;
 }
 
+float resolution_share(std::optional<settings::ResolutionPreset> preset) {
+    switch (preset.value_or(settings::ResolutionPreset::High)) {
+        case settings::ResolutionPreset::High:
+            return 1.0f;
+        case settings::ResolutionPreset::Medium:
+            return 0.75f;
+        case settings::ResolutionPreset::Low:
+            break;
+    }
+    return 0.5f;
+}
+
 CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match, const View& view,
-                     uint8_t scale_level) {
+                     uint8_t scale_level, std::optional<settings::ResolutionPreset> resolution) {
     const float a = std::max(static_cast<float>(width) / static_cast<float>(height), 0.35f);
     const float cw = static_cast<float>(view.cols) * CELL;
     const float ch = static_cast<float>(view.rows) * CELL + 24.0f;
@@ -198,8 +210,19 @@ CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match,
     }
     const uint32_t p = saturate_u32(round_half_away(pw));
     const uint32_t q = saturate_u32(round_half_away(ph));
+    // The scene is drawn at the size the window shows it when that is a whole number of pixels
+    // a world unit, never finer than the sprites' own texels (4 a unit): a larger image would
+    // only be filtered down again. Between whole numbers the sprites' edges would fall between
+    // pixels, so the scene keeps the sprites' texels and the composite filters it down. The
+    // render scale level and the resolution setting draw it coarser from there.
+    const float shown = std::min(static_cast<float>(width) / static_cast<float>(std::max(p, 1u)),
+                                 static_cast<float>(height) / static_cast<float>(std::max(q, 1u)));
+    const float finest = render_scale(0);
+    const bool whole = std::abs(shown - std::round(shown)) < 0.001f && shown >= 1.0f;
+    const float base = whole ? std::min(std::round(shown), finest) : finest;
+    const float scale = base * (render_scale(scale_level) / finest) * resolution_share(resolution);
     const float largest = static_cast<float>(std::max({p, q, 1u}));
-    const float s = std::min(render_scale(scale_level), 4096.0f / largest);
+    const float s = std::min(scale, 4096.0f / largest);
     const auto side = [&](uint32_t n) {
         return std::clamp(saturate_u32(round_half_away(s * static_cast<float>(n))), 64u, 4096u);
     };

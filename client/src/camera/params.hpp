@@ -13,6 +13,7 @@
 namespace dunavrel_client::camera {
 
 using settings::EffectsLevel;
+using settings::ResolutionPreset;
 
 // Half-way cases away from zero.
 float round_half_away(float v);
@@ -35,17 +36,22 @@ void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
 ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
                                  std::array<uint32_t, 2> window, float fade);
 
-// Scene pixels per world unit of a render scale level.
+// Scene pixels per world unit of a render scale level at the finest: the sprites' own texels.
 float render_scale(uint8_t level);
+// The share of the shown size at which a resolution setting draws (none counts as High).
+float resolution_share(std::optional<settings::ResolutionPreset> preset);
 
 struct CanvasFit {
     std::array<uint32_t, 2> canvas;
     std::array<uint32_t, 2> scene;
     float scale;  // scene pixels per world unit, after the 4096 cap
 };
-// The canvas and scene sizes for a physical window of width x height pixels.
+// The canvas and scene sizes for a physical window of width x height pixels. The scene is as
+// large as the window shows the canvas when that is a whole number of pixels a world unit, at
+// most `render_scale(0)`; otherwise `render_scale(0)` pixels a unit. The render scale level
+// takes it down by render_scale(level) / render_scale(0), the resolution setting by its share.
 CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match, const View& view,
-                     uint8_t scale_level);
+                     uint8_t scale_level, std::optional<settings::ResolutionPreset> resolution);
 // The screen quad's size in logical window pixels, keeping the canvas's shape.
 std::array<float, 2> screen_quad_size(float logical_width, float logical_height,
                                       std::array<uint32_t, 2> canvas);

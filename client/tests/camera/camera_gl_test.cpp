@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <optional>
-#include <set>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
@@ -342,22 +341,21 @@ TEST_F(CameraGlFullHd, AWindowAsLargeAsTheSceneShowsItTexelForPixelAsFilteringWo
     EXPECT_LE(worst_difference(shown, capture(render::RenderTarget::window())), 1);
 }
 
-TEST_F(CameraGl, ASceneLargerThanTheWindowIsFilteredDown) {
+TEST_F(CameraGl, AWindowSmallerThanTheSpritesTexelsGetsASceneOfItsOwnSize) {
     ASSERT_TRUE(ready());
     checker_scene();
     scenario().lighting.vignette = 0;
     app.update();
+    // 1440 x 810 shows the 480 x 270 canvas at 3 pixels a unit: the scene is drawn at that
+    // size, not at the sprites' 4 texels a unit and filtered down, and each window pixel shows
+    // its own scene pixel.
+    const render::CapturedImage scene =
+        capture(render::RenderTarget::to_image(app.world().resource<RenderTargets>().scene));
     const render::CapturedImage shown = capture(render::RenderTarget::window());
-    // The checker's 64 scene pixels cover 48 window pixels: filtered, neighbouring texels blend
-    // into levels between the two colours (three, by the places of the pixels' centres among
-    // the texels); read without filtering, it would show the two colours alone.
-    const auto origin = app.world().resource<RenderTargets>().light_origin;
-    const uint32_t x0 = static_cast<uint32_t>(std::lround((-origin[0] - 8.0f) * 3.0f));
-    const uint32_t y0 = static_cast<uint32_t>(std::lround((origin[1] - 8.0f) * 3.0f));
-    std::set<uint8_t> levels;
-    for (uint32_t y = y0 + 4; y < y0 + 44; ++y)
-        for (uint32_t x = x0 + 4; x < x0 + 44; ++x) levels.insert(texel(shown, x, y)[0]);
-    EXPECT_GT(levels.size(), 2u);
+    ASSERT_EQ(scene.width, 1440u);
+    ASSERT_EQ(scene.height, 810u);
+    ASSERT_EQ(shown.width, 1440u);
+    EXPECT_LE(worst_difference(scene, shown), 2);
 }
 
 // A frame in which only lights changed is drawn and shown around them; what it shows is what

@@ -72,9 +72,10 @@ TEST_F(CameraApp, TheRigIsBuiltAtStartUp) {
     app.update();
     const RenderTargets& targets = world().resource<RenderTargets>();
     EXPECT_EQ(targets.canvas, (std::array<uint32_t, 2>{480, 270}));
-    EXPECT_EQ(targets.scene_size, (std::array<uint32_t, 2>{1920, 1080}));
+    // The scene as large as the 1440 x 810 window shows the canvas.
+    EXPECT_EQ(targets.scene_size, (std::array<uint32_t, 2>{1440, 810}));
     const auto& images = world().resource<render::Assets<render::Image>>();
-    EXPECT_EQ(images.get(targets.scene)->width, 1920u);
+    EXPECT_EQ(images.get(targets.scene)->width, 1440u);
     EXPECT_EQ(images.get(targets.light_map)->format, render::ImageFormat::Rgba8Srgb);
     EXPECT_EQ(images.get(targets.light_map)->width, 480u);
 

@@ -23,8 +23,8 @@ namespace engine = dunavrel_engine;
 TEST(LetterboxGl, BarsCoverTheSceneExactlyOutsideTheVisibleCells) {
     engine::App app;
     engine::window::WindowConfig config;
-    config.width = 1920;
-    config.height = 810;
+    config.width = 2560;
+    config.height = 1080;
     config.resizable = false;
     config.present_mode = engine::window::PresentMode::AutoNoVsync;
     app.insert_resource(config);

@@ -125,23 +125,40 @@ TEST(CameraParams, CanvasFitsTheWindow) {
         bool touch, in_match;
         uint32_t cols, rows;
         uint8_t level;
+        std::optional<ResolutionPreset> resolution;
         std::array<uint32_t, 2> canvas, scene;
         std::array<float, 2> quad;
     };
+    constexpr auto HIGH = ResolutionPreset::High;
+    constexpr auto MEDIUM = ResolutionPreset::Medium;
+    constexpr auto LOW = ResolutionPreset::Low;
+    // The scene as large as the window shows the canvas when that is a whole number of pixels a
+    // unit, up to 4; 4 between whole numbers; then the render scale level and the resolution
+    // setting take shares of that.
     const Case cases[] = {
-        {1440, 810, 1, false, true, 15, 13, 0, {480, 270}, {1920, 1080}, {1440, 810}},
-        {1440, 810, 1, false, false, 15, 13, 0, {480, 270}, {1920, 1080}, {1440, 810}},
-        {1280, 1024, 1, false, false, 15, 13, 0, {460, 368}, {1840, 1472}, {1280, 1024}},
-        {3840, 1080, 1, false, true, 15, 13, 0, {648, 270}, {2592, 1080}, {2592, 1080}},
-        {1080, 2340, 3, true, true, 15, 17, 0, {248, 537}, {992, 2148}, {360, 779.516f}},
-        {1440, 810, 1, false, true, 15, 13, 1, {480, 270}, {1280, 720}, {1440, 810}},
-        {1440, 810, 1, false, true, 15, 13, 2, {480, 270}, {960, 540}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 0, {}, {480, 270}, {1440, 810}, {1440, 810}},
+        {1440, 810, 1, false, false, 15, 13, 0, HIGH, {480, 270}, {1440, 810}, {1440, 810}},
+        {1920, 1080, 1, false, true, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {1920, 1080}},
+        {3840, 2160, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {3840, 2160}},
+        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1840, 1472}, {1280, 1024}},
+        {2880, 1620, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {2880, 1620}},
+        {960, 540, 1, false, true, 15, 13, 0, {}, {480, 270}, {960, 540}, {960, 540}},
+        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {810, 608}, {1023.16f, 768}},
+        {3840, 1080, 1, false, true, 15, 13, 0, {}, {648, 270}, {2592, 1080}, {2592, 1080}},
+        {1080, 2340, 3, true, true, 15, 17, 0, {}, {248, 537}, {992, 2148}, {360, 779.516f}},
+        {1440, 810, 1, false, true, 15, 13, 1, {}, {480, 270}, {960, 540}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 2, {}, {480, 270}, {720, 405}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 0, MEDIUM, {480, 270}, {1080, 608}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 0, LOW, {480, 270}, {720, 405}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 2, LOW, {480, 270}, {360, 203}, {1440, 810}},
+        {1920, 1080, 1, false, true, 15, 13, 1, MEDIUM, {480, 270}, {960, 540}, {1920, 1080}},
     };
     for (const Case& c : cases) {
         View view;
         view.cols = c.cols;
         view.rows = c.rows;
-        const CanvasFit fit = fit_canvas(c.w, c.h, c.touch, c.in_match, view, c.level);
+        const CanvasFit fit =
+            fit_canvas(c.w, c.h, c.touch, c.in_match, view, c.level, c.resolution);
         EXPECT_EQ(fit.canvas, c.canvas) << c.w << "x" << c.h;
         EXPECT_EQ(fit.scene, c.scene) << c.w << "x" << c.h;
         const auto quad = screen_quad_size(c.w / c.scale_factor, c.h / c.scale_factor, fit.canvas);

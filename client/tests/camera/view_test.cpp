@@ -117,7 +117,7 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
          15,
          13,
          {480, 270},
-         {1920, 1080},
+         {1440, 810},
          {1440, 810},
          3.0f},
         {"1440 x 810 menu",
@@ -129,7 +129,7 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
          15,
          13,
          {480, 270},
-         {1920, 1080},
+         {1440, 810},
          {1440, 810},
          3.0f},
         {"1280 x 1024 menu",
@@ -207,9 +207,37 @@ TEST_F(DebugUi, LogsEveryChangeOfTheUiScale) {
     frame();
     EXPECT_EQ(log.text(),
               "info ui scale 3 logical Vec2(1440.0, 810.0) physical 1440x810 sf 1 canvas "
-              "UVec2(480, 270) world UVec2(1920, 1080)\n"
+              "UVec2(480, 270) world UVec2(1440, 810)\n"
               "info ui scale 4 logical Vec2(3840.0, 1080.0) physical 3840x1080 sf 1 canvas "
               "UVec2(648, 270) world UVec2(2592, 1080)\n");
+}
+
+TEST_F(ViewApp, TheResolutionSettingAndTheRenderScaleDrawTheSceneCoarser) {
+    // 1440 x 810 shows the canvas at 3 pixels a unit; each step takes its share of that.
+    struct Case {
+        std::optional<settings::ResolutionPreset> resolution;
+        uint8_t level;
+        std::array<uint32_t, 2> scene;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, {1440, 810}},
+        {settings::ResolutionPreset::Medium, 0, {1080, 608}},
+        {settings::ResolutionPreset::Low, 0, {720, 405}},
+        {settings::ResolutionPreset::High, 1, {960, 540}},
+        {settings::ResolutionPreset::Low, 2, {360, 203}},
+    };
+    for (const Case& c : cases) {
+        settings::Settings s;
+        s.resolution = c.resolution;
+        world().insert_resource(s);
+        world().resource_mut<WorldRenderScale>()->level = c.level;
+        frame();
+        EXPECT_EQ(targets().scene_size, c.scene) << static_cast<int>(c.level);
+        EXPECT_EQ(world().resource<render::Assets<render::Image>>().get(targets().scene)->width,
+                  c.scene[0]);
+        // The canvas, and with it the picture's framing and the UI, stays as it was.
+        EXPECT_EQ(targets().canvas, (std::array<uint32_t, 2>{480, 270}));
+    }
 }
 
 TEST_F(ViewApp, AResizeWhoseImageIsGoneIsRetried) {

@@ -11,8 +11,8 @@ namespace dunavrel_client::testing {
 
 bool open_scene_window(dunavrel_engine::App& app) {
     dunavrel_engine::window::WindowConfig config;
-    config.width = 1440;
-    config.height = 810;
+    config.width = 1920;
+    config.height = 1080;
     config.resizable = false;
     config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
     app.insert_resource(config);

@@ -1,4 +1,5 @@
-// The arena's scene in a fixed 1440 x 810 window of its own, for the exact picture tests.
+// The arena's scene in a fixed 1920 x 1080 window of its own, for the exact picture tests: the
+// scene is drawn there at the sprites' own texels, four a world unit.
 #pragma once
 
 #include "engine/src/app/app.hpp"

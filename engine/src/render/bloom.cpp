@@ -146,13 +146,30 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
     const float s = std::min(fit, 0.5f);
     auto w = std::max<uint32_t>(1, static_cast<uint32_t>(std::lround(width * s)));
     auto h = std::max<uint32_t>(1, static_cast<uint32_t>(std::lround(height * s)));
-    while (mips_.size() < 8 && w >= 2 && h >= 2) {
+    // The chain's finest level is not drawn: a glow is soft, and the level below it holds the
+    // same light a little softer at a quarter of the pixels. The chain starts there and adds
+    // the finest level's weight to its own (`skipped_`).
+    skipped_ = 0;
+    if (w >= 4 && h >= 4) {
+        w /= 2;
+        h /= 2;
+        skipped_ = 1;
+    }
+    while (mips_.size() + skipped_ < 8 && w >= 2 && h >= 2) {
         GpuTexture mip;
         mip.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
         mips_.push_back(mip);
         w /= 2;
         h /= 2;
     }
+}
+
+float BloomPass::level_weight(const Bloom& bloom, uint32_t level) const {
+    const auto levels = static_cast<uint32_t>(mips_.size()) + skipped_;
+    float w = bloom_mip_weight(bloom, level + skipped_, levels);
+    if (level == 0)
+        for (uint32_t k = 0; k < skipped_; ++k) w += bloom_mip_weight(bloom, k, levels);
+    return w;
 }
 
 bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
@@ -168,8 +185,14 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
         glViewport(0, 0, static_cast<GLsizei>(to.width), static_cast<GLsizei>(to.height));
         glUseProgram(p.id());
         glUniform1i(p.uniform("u_source"), 0);
-        glUniform2f(p.uniform("u_texel"), bloom.scale.x / static_cast<float>(from.width),
-                    bloom.scale.y / static_cast<float>(from.height));
+        // Taps a texel apart cover a level twice as fine; from a finer source (the picture
+        // into the first level) they spread over the pixel's footprint, a quarter of it out.
+        const float spread_x =
+            std::max(1.0f, static_cast<float>(from.width) / static_cast<float>(to.width) / 4.0f);
+        const float spread_y =
+            std::max(1.0f, static_cast<float>(from.height) / static_cast<float>(to.height) / 4.0f);
+        glUniform2f(p.uniform("u_texel"), bloom.scale.x * spread_x / static_cast<float>(from.width),
+                    bloom.scale.y * spread_y / static_cast<float>(from.height));
         glBindTexture(GL_TEXTURE_2D, from.texture);
         draw_fullscreen(vao_);
     };
@@ -189,12 +212,11 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
     // Taps one texel apart (the usual scale) take the four-tap form of the tent.
     const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
     for (uint32_t i = levels - 1; i-- > 0;) {
-        const float w = bloom_mip_weight(bloom, i, levels);
+        const float w = level_weight(bloom, i);
         glBlendColor(w, w, w, 1.0f);
         glUseProgram(up.id());
         const bool coarsest = i + 1 == levels - 1;
-        glUniform1f(up.uniform("u_scale"),
-                    coarsest ? bloom_mip_weight(bloom, i + 1, levels) : 1.0f);
+        glUniform1f(up.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
         pass(up, mips_[i + 1], mips_[i]);
     }
     glDisable(GL_BLEND);

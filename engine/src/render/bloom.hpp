@@ -34,6 +34,8 @@ class BloomPass {
 
   private:
     void ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimension);
+    // The weight of the chain's `level`, counting the levels it leaves out.
+    float level_weight(const Bloom& bloom, uint32_t level) const;
 
     GlProgram prefilter_;
     GlProgram down_;
@@ -45,6 +47,8 @@ class BloomPass {
     uint32_t for_width_ = 0;
     uint32_t for_height_ = 0;
     uint32_t for_max_ = 0;
+    // Finer levels of the chain left out, their weight given to the finest drawn.
+    uint32_t skipped_ = 0;
 };
 
 }  // namespace dunavrel_engine::render

@@ -1054,8 +1054,12 @@ bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) con
             std::fabs(s.uv_rect[3] - s.uv_rect[1]) * static_cast<float>(page->height) * reps_y;
         const float pixels_x = std::hypot(s.axis_x[0], s.axis_x[1]) * px_per_unit;
         const float pixels_y = std::hypot(s.axis_y[0], s.axis_y[1]) * px_per_unit;
-        // A texel to a pixel or larger, with room for rounding: no level below the top.
-        if (!(texels_x <= pixels_x * 1.001f && texels_y <= pixels_y * 1.001f)) return false;
+        // Down to half a pixel a texel (a scene drawn at the window's size rather than the
+        // sprites' texels), with room for rounding: the top level filtered bilinearly reads the
+        // texels that a picture drawn texel for pixel and then scaled down would mix, and still
+        // reaches every texel.
+        if (!(texels_x * 0.5f <= pixels_x * 1.001f && texels_y * 0.5f <= pixels_y * 1.001f))
+            return false;
     }
     return true;
 }

@@ -74,9 +74,10 @@ void main() {
 }
 )";
 
-// A batch drawn no smaller than its pages' texels reads the top level of its pages: the level
-// every filter picks there, named as a constant so that a software rasteriser need not work it
-// out per pixel.
+// A batch drawn no smaller than half its pages' texels reads the top level of its
+// pages: the level every filter picks at a texel a pixel or larger, and below that the texels
+// that a picture drawn texel for pixel and then scaled down would mix. It is named as a
+// constant, so that a software rasteriser need not work it out per pixel.
 const char* const TOP_LEVEL_MAIN = R"(
 void main() {
     vec2 t = v_local;

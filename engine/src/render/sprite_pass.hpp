@@ -16,7 +16,7 @@ class SpritePass {
   public:
     // How a batch's program samples its pages: with the coordinate's gradient, with the
     // untiled coordinate's gradient (tiled sprites), or the top level alone (a batch drawn no
-    // smaller than its texels, where every filter reads that level).
+    // smaller than half its texels, where a mip level below would only blur).
     enum class Sampling : uint8_t { Plain, Tiled, TopLevel };
     static constexpr size_t SAMPLINGS = 3;
 
@@ -29,7 +29,7 @@ class SpritePass {
     // Starts a run of batches seen through `view_proj` (after other passes used the GL state).
     void begin(const std::array<float, 16>& view_proj);
     // One batch, after `begin`; returns false when one of its pages is not on the GPU.
-    // `top_level`: no sprite of it is drawn smaller than its texels.
+    // `top_level`: no sprite of it is drawn smaller than half its texels.
     bool draw(const DrawBatch& batch, const GpuImages& images, bool top_level = false);
 
   private:
