@@ -224,6 +224,12 @@ inline constexpr auto CAMPAIGN_ROWS = std::to_array<TextRow>({
     {"A equipe Dunavrel", "The Dunavrel team", "El equipo Dunavrel"},                    // 136
     {"escritos em código, provados por fitas", "written in code, proven by tapes",
      "escritos en código, probados con cintas"},  // 137
+    {"Os jogos salvos não puderam ser lidos nem copiados; o arquivo fica como está e nada "
+     "será salvo até a cópia dar certo.",
+     "The saved games could not be read nor copied aside; the file stays as it is and nothing "
+     "is saved until a copy succeeds.",
+     "No se pudieron leer ni copiar las partidas guardadas; el archivo queda como está y no se "
+     "guardará nada hasta que la copia funcione."},  // 138
 });
 static_assert(CAMPAIGN_ROWS.size() == CAMPAIGN_TEXT_COUNT);
 

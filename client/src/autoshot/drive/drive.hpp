@@ -25,6 +25,16 @@ struct Roteiro {
     friend bool operator==(const Roteiro&, const Roteiro&) = default;
 };
 
+// A key a script may name, by its stored name in the settings, and the character it types
+// (empty: a named key that types nothing, such as Enter); none for a name the script lacks.
+struct DriveKey {
+    std::string_view name;
+    std::string_view typed;
+};
+[[nodiscard]] const DriveKey* drive_key(std::string_view name);
+// The text without the ASCII blanks at either end.
+[[nodiscard]] std::string_view trim_blanks(std::string_view text);
+
 // The steps of a script: split at every ",", each piece trimmed, the empty ones dropped.
 [[nodiscard]] std::vector<std::string> parse_script(std::string_view script);
 // A key name of the script ("KeyW", "Enter", "ArrowUp", "F5", ...); none for anything else.
