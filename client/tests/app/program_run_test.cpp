@@ -1,5 +1,6 @@
-// The built program started as a player would start it, without a display: it says why no
-// window opened and ends with a failure status instead of running unseen.
+// The built program started as a player would start it: without a display it says why no
+// window opened and ends with a failure status instead of running unseen; in the editor, a
+// stroke half a second before Ctrl+C or SIGTERM is in editor.json when the program has ended.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -9,9 +10,13 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "client/tests/support/temp_dir.hpp"
@@ -26,8 +31,11 @@ struct Finished {
     std::string output;  // standard output and error together
 };
 
-// Runs the program with this process's environment minus `drop`, plus `add`.
-Finished run_program(const std::vector<std::string>& drop, const std::vector<std::string>& add) {
+// Runs the program with this process's environment minus `drop`, plus `add`; `watch` sees the
+// output so far after each read, with the program's pid. Ctrl+C and SIGTERM reach the program
+// as they reach one started from a terminal.
+Finished run_program(const std::vector<std::string>& drop, const std::vector<std::string>& add,
+                     const std::function<void(const std::string&, pid_t)>& watch = {}) {
     std::vector<std::string> vars;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view var = *e;
@@ -51,9 +59,22 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
     std::string program = DUNAVREL_PROGRAM;
     char* argv[] = {program.data(), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(pipe_fds[1]);
     Finished out;
     if (spawned != 0) {
@@ -74,6 +95,7 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
         const ssize_t n = read(pipe_fds[0], buffer.data(), buffer.size());
         if (n <= 0) break;
         out.output.append(buffer.data(), static_cast<size_t>(n));
+        if (watch) watch(out.output, pid);
     }
     close(pipe_fds[0]);
     waitpid(pid, &out.status, 0);
@@ -106,6 +128,41 @@ TEST(ProgramRun, WithoutADisplayLogsOneErrorAndFails) {
               "error dunavrel_engine::window: no window: no display to show it on (SDL offered "
               "only its \"offscreen\" video driver, which shows nothing; is DISPLAY or "
               "WAYLAND_DISPLAY set?)");
+}
+
+// In the editor, on a new map, a wall painted in the middle of the grid; half a second later,
+// before the drafts' save delay, Ctrl+C or SIGTERM. The program ends as closed and the stroke
+// is in editor.json.
+TEST(ProgramRun, AStrokeJustBeforeCtrlCOrSigtermIsKept) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display to open a window on";
+    // The home screen's Maps button, the hub's Create map, the middle of the new map; then a
+    // frame more, after which the stroke is made.
+    const std::string script =
+        "KOVARN_DRIVE=w:60,m:1000:644,w:2,c,w:30,m:1090:517,w:2,c,w:60,m:640:350,w:2,c,w:1,"
+        "w:100000";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "Ctrl+C" : "SIGTERM");
+        const testing::TempDir home;
+        const std::string dir = home.path().string();
+        bool sent = false;
+        const Finished run = run_program(
+            {}, {"HOME=" + dir, "XDG_CONFIG_HOME=" + dir, "KOVARN_WINDOW=1280x720", script},
+            [&](const std::string& output, pid_t pid) {
+                if (sent || output.find("roteiro: w:1\n") == std::string::npos) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                kill(pid, signal);
+                sent = true;
+            });
+        ASSERT_TRUE(sent) << run.output;
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        std::ifstream in(std::filesystem::path(dir) / "dunavrel" / "editor.json");
+        const std::string drafts{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+        // The sixth row of the pillar grid, with the wall in its middle.
+        EXPECT_NE(drafts.find("\\n#......#......#\\n"), std::string::npos) << drafts << run.output;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/keyboard.hpp"
+#include "engine/src/input/mouse.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/window/window.hpp"
@@ -92,6 +93,13 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
             if (auto window = world.get_resource_mut<engine::window::Window>())
                 window->set_cursor_position({at->first, at->second});
         }
+    } else if (name == "c") {
+        // A click of the left button where the pointer is: pressed now, let go next frame.
+        if (auto buttons =
+                world.get_resource_mut<engine::input::ButtonInput<engine::input::MouseButton>>()) {
+            buttons->press(engine::input::MouseButton::Left);
+            roteiro.pending_click = true;
+        }
     } else if (name == "s") {
         if (auto shots = world.get_resource_mut<engine::render::Screenshots>())
             shots->save_window(std::string(argument));
@@ -117,13 +125,14 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     namespace engine = dunavrel_engine;
     engine::World& world = ctx.world();
     const Roteiro& stored = world.resource<Roteiro>();
-    if (!stored.pending_tap && stored.fast_forward == 0 && stored.wait == 0 &&
-        stored.next >= stored.steps.size())
+    if (!stored.pending_tap && !stored.pending_click && stored.fast_forward == 0 &&
+        stored.wait == 0 && stored.next >= stored.steps.size())
         return;  // a finished script with nothing held over
     // The cursor alone, without the steps, which never change after the build.
     Roteiro cursor;
     cursor.next = stored.next;
     cursor.pending_tap = stored.pending_tap;
+    cursor.pending_click = stored.pending_click;
     cursor.wait = stored.wait;
     cursor.fast_forward = stored.fast_forward;
     std::optional<std::string> step;  // copied only on a frame that carries a step out
@@ -133,6 +142,12 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
         if (auto keys = world.get_resource_mut<engine::input::ButtonInput<KeyCode>>())
             keys->release(*cursor.pending_tap);
         cursor.pending_tap.reset();
+    }
+    if (cursor.pending_click) {
+        if (auto buttons =
+                world.get_resource_mut<engine::input::ButtonInput<engine::input::MouseButton>>())
+            buttons->release(engine::input::MouseButton::Left);
+        cursor.pending_click = false;
     }
     if (cursor.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
         auto match = world.get_resource_mut<session::Match>();
@@ -153,6 +168,7 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     auto state = world.resource_mut<Roteiro>();
     state.set_if_neq(&Roteiro::next, cursor.next);
     state.set_if_neq(&Roteiro::pending_tap, cursor.pending_tap);
+    state.set_if_neq(&Roteiro::pending_click, cursor.pending_click);
     state.set_if_neq(&Roteiro::wait, cursor.wait);
     state.set_if_neq(&Roteiro::fast_forward, cursor.fast_forward);
 }
