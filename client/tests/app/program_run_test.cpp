@@ -136,11 +136,13 @@ TEST(ProgramRun, WithoutADisplayLogsOneErrorAndFails) {
 TEST(ProgramRun, AStrokeJustBeforeCtrlCOrSigtermIsKept) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display to open a window on";
-    // The home screen's Maps button, the hub's Create map, the middle of the new map; then a
-    // frame more, after which the stroke is made.
+    // The home screen's Maps button, the hub's Create map, the middle of the new map, each
+    // click some frames after the pointer's move so that the window has seen it (the wall is
+    // clicked twice, in case a loaded machine lost the first); then a frame more, after which
+    // the stroke is made.
     const std::string script =
-        "KOVARN_DRIVE=w:60,m:1000:644,w:2,c,w:30,m:1090:517,w:2,c,w:60,m:640:350,w:2,c,w:1,"
-        "w:100000";
+        "KOVARN_DRIVE=w:60,m:1000:644,w:30,c,w:60,m:1090:517,w:30,c,w:120,m:640:350,w:30,c,w:30,"
+        "c,w:1,w:100000";
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal == SIGINT ? "Ctrl+C" : "SIGTERM");
         const testing::TempDir home;
