@@ -21,6 +21,10 @@
 
 #include "client/tests/support/temp_dir.hpp"
 
+// Last: Xlib's macros (None, Success, Bool) would rename what the headers above declare.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace dunavrel_client::app {
@@ -130,10 +134,54 @@ TEST(ProgramRun, WithoutADisplayLogsOneErrorAndFails) {
               "WAYLAND_DISPLAY set?)");
 }
 
+// Asks the program's window to close, as a window manager does when its close button is
+// pressed; false when the program has no window on the display.
+bool close_window_of(pid_t pid) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    Window root = DefaultRootWindow(display);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    bool asked = false;
+    if (pid_atom != None && XQueryTree(display, root, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long left = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type,
+                                   &format, &items, &left, &value) != Success)
+                continue;
+            const bool ours =
+                value != nullptr && items == 1 &&
+                *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid);
+            if (value != nullptr) XFree(value);
+            if (!ours) continue;
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = children[i];
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(close);
+            event.xclient.data.l[1] = CurrentTime;
+            asked = XSendEvent(display, children[i], False, NoEventMask, &event) != 0 || asked;
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+    return asked;
+}
+
 // In the editor, on a new map, a wall painted in the middle of the grid; half a second later,
-// before the drafts' save delay, Ctrl+C or SIGTERM. The program ends as closed and the stroke
-// is in editor.json.
-TEST(ProgramRun, AStrokeJustBeforeCtrlCOrSigtermIsKept) {
+// before the drafts' save delay, Ctrl+C, SIGTERM or the window's close. The program ends as
+// closed and the stroke is in editor.json.
+TEST(ProgramRun, AStrokeJustBeforeTheProgramEndsIsKept) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display to open a window on";
     // The home screen's Maps button, the hub's Create map, the middle of the new map, each
@@ -143,8 +191,12 @@ TEST(ProgramRun, AStrokeJustBeforeCtrlCOrSigtermIsKept) {
     const std::string script =
         "KOVARN_DRIVE=w:60,m:1000:644,w:30,c,w:60,m:1090:517,w:30,c,w:120,m:640:350,w:30,c,w:30,"
         "c,w:1,w:100000";
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal == SIGINT ? "Ctrl+C" : "SIGTERM");
+    struct Way {
+        const char* name;
+        int signal;  // 0: the window is closed
+    };
+    for (const Way way : {Way{"Ctrl+C", SIGINT}, Way{"SIGTERM", SIGTERM}, Way{"closed", 0}}) {
+        SCOPED_TRACE(way.name);
         const testing::TempDir home;
         const std::string dir = home.path().string();
         bool sent = false;
@@ -153,8 +205,7 @@ TEST(ProgramRun, AStrokeJustBeforeCtrlCOrSigtermIsKept) {
             [&](const std::string& output, pid_t pid) {
                 if (sent || output.find("roteiro: w:1\n") == std::string::npos) return;
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                kill(pid, signal);
-                sent = true;
+                sent = way.signal != 0 ? kill(pid, way.signal) == 0 : close_window_of(pid);
             });
         ASSERT_TRUE(sent) << run.output;
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
