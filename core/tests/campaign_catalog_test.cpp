@@ -137,6 +137,53 @@ TEST_F(DataFolder, LinksIntoVisitedFoldersAreNotFollowed) {
     EXPECT_EQ(names(), std::vector<std::string>{"fases/1/1-1.toml"});
 }
 
+// A link to the machine's root (or to a folder beside the data folder) is not walked, and the
+// walk says what it passed over; a link inside the folder still is.
+TEST_F(DataFolder, LinksOutOfTheFolderAreNotFollowed) {
+    write("fases/1/1-1.toml", "");
+    write("fases/2/2-1.toml", "");
+    fs::create_directory_symlink("/", root_ / "raiz");
+    fs::create_directory_symlink(root_ / "fases" / "2", root_ / "dois");
+    const fs::path beside = root_.string() + "-ao-lado";
+    fs::create_directories(beside);
+    std::ofstream(beside / "fora.toml") << "";
+    fs::create_directory_symlink(beside, root_ / "fases" / "ao-lado");
+    std::vector<fs::path> paths;
+    const WalkSkips skipped = collect_toml_files(root_, paths);
+    fs::remove_all(beside);
+    sort_campaign_paths(paths);
+    EXPECT_EQ(paths, (std::vector<fs::path>{root_ / "dois" / "2-1.toml",
+                                            root_ / "fases" / "1" / "1-1.toml"}));
+    ASSERT_EQ(skipped.count, 2u);
+    ASSERT_EQ(skipped.notes.size(), 2u);
+    EXPECT_EQ(skipped.notes[0].path, root_ / "fases" / "ao-lado");
+    EXPECT_EQ(skipped.notes[1].path, root_ / "raiz");
+    EXPECT_EQ(skipped.notes[1].why, "a link out of the folder");
+}
+
+// Folders deeper than the bound and files past the bound are passed over and counted, the
+// notes themselves bounded.
+TEST_F(DataFolder, TheWalkIsBoundedInDepthAndFiles) {
+    fs::path deep = root_;
+    for (size_t d = 0; d <= WALK_DEPTH_MAX; ++d) {
+        deep /= "d";
+        fs::create_directories(deep);
+        std::ofstream(deep / "n.toml") << "";
+    }
+    std::vector<fs::path> paths;
+    WalkSkips skipped = collect_toml_files(root_, paths);
+    EXPECT_EQ(paths.size(), WALK_DEPTH_MAX);
+    EXPECT_EQ(skipped.count, 1u);
+    fs::remove_all(root_ / "d");
+    for (size_t i = 0; i < WALK_FILES_MAX + 20; ++i)
+        std::ofstream(root_ / (std::to_string(i) + ".toml")) << "";
+    paths.clear();
+    skipped = collect_toml_files(root_, paths);
+    EXPECT_EQ(paths.size(), WALK_FILES_MAX);
+    EXPECT_EQ(skipped.count, 20u);
+    EXPECT_EQ(skipped.notes.size(), WALK_NOTES_MAX);
+}
+
 TEST(CatalogPaths, SortComponentByComponent) {
     std::vector<fs::path> paths = {"d/fases/b.toml",   "d/fases/1-x/a.toml", "d/fases/1/b.toml",
                                    "d/fases/1/a.toml", "d/fases.toml",       "d/campanha.toml"};

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
+#include "protocol/src/names/names.hpp"
 #include "protocol/src/rooms/campaign_run.hpp"
 #include "protocol/tests/support/bytes.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
@@ -210,6 +213,97 @@ struct EncodeCase {
     ClientMsg msg;
     Bytes want;
 };
+
+// Every name a server sends is held to the names' rule and every text it sends for the screen
+// is cut, whatever their length: a frame of each kind with a 200 KB text, and the crafted invite
+// of a 200,000-byte inviter's name with direction marks and another script in it.
+TEST(ServerMessages, NamesAndTextsFromTheServerAreHeldToTheirBounds) {
+    const std::string huge = "Lobo\n\x1b]0;title\x07" + std::string(200'000, 'x');
+    const std::string held = "Lobo 0titlexxxxx";
+    const std::string cut = bounded_server_text(huge);
+    ASSERT_EQ(cut.size(), SERVER_TEXT_MAX);
+    struct Case {
+        const char* name;
+        ServerMsg sent;
+        ServerMsg want;
+    };
+    // One text of the frame 200 KB at a time: a frame holds no more than 256 KiB.
+    const auto room_of = [](std::string code, std::string name) {
+        MemberView member;
+        member.name = std::move(name);
+        RoomView room;
+        room.code = std::move(code);
+        room.members = {member};
+        return ServerMsg{ServerMsg::Room{room}};
+    };
+    const auto map_of = [](std::string name, std::string code, std::string author) {
+        ServerMsg::MapData map;
+        map.name = std::move(name);
+        map.code = std::move(code);
+        map.author = std::move(author);
+        return ServerMsg{map};
+    };
+    const auto welcome_of = [](std::string nick) {
+        ServerMsg::Welcome welcome;
+        welcome.account.emplace(7, std::move(nick));
+        return ServerMsg{welcome};
+    };
+    const auto social = [](SocialNoteKind kind, std::string nick, std::string skin) {
+        return ServerMsg{ServerMsg::Social{{kind, std::move(nick), std::move(skin), 0}}};
+    };
+    const std::vector<Case> cases = {
+        {"an inviter's name",
+         {ServerMsg::Invite{"ABCD", huge, Mode::Paint}},
+         {ServerMsg::Invite{"ABCD", held, Mode::Paint}}},
+        {"an invitation's code",
+         {ServerMsg::Invite{huge, "Ana", Mode::Paint}},
+         {ServerMsg::Invite{cut, "Ana", Mode::Paint}}},
+        {"a friend request", social(SocialNoteKind::Request, huge, ""),
+         social(SocialNoteKind::Request, held, "")},
+        {"an accepted request", social(SocialNoteKind::Accepted, huge, ""),
+         social(SocialNoteKind::Accepted, held, "")},
+        {"a giver's name", social(SocialNoteKind::Gift, huge, "hat"),
+         social(SocialNoteKind::Gift, held, "hat")},
+        {"a gift's item", social(SocialNoteKind::Gift, "Ana", huge),
+         social(SocialNoteKind::Gift, "Ana", cut)},
+        {"a member's name", room_of("ABCD", huge), room_of("ABCD", held)},
+        {"a room's code", room_of(huge, "Ana"), room_of(cut, "Ana")},
+        {"the server's note", {ServerMsg::ServerNote{huge}}, {ServerMsg::ServerNote{cut}}},
+        {"a status note",
+         {ServerMsg::StatusNote{huge, true, false, true}},
+         {ServerMsg::StatusNote{cut, true, false, true}}},
+        {"a map's name", map_of(huge, "KR7PZD", "Ana"), map_of(cut, "KR7PZD", "Ana")},
+        {"a map's code", map_of("Mina", huge, "Ana"), map_of("Mina", cut, "Ana")},
+        {"a map's author", map_of("Mina", "KR7PZD", huge), map_of("Mina", "KR7PZD", held)},
+        {"the account's name", welcome_of(huge), welcome_of(held)},
+        {"an emote", {ServerMsg::Emote{1, huge}}, {ServerMsg::Emote{1, cut}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = decode_server_msg(server_frame(c.sent));
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, c.want);
+    }
+    // Nothing of a name made of foreign characters is left; a short clean one passes as it is.
+    const auto bare = decode_server_msg(server_frame({ServerMsg::Invite{"ABCD", "\x01\x02", {}}}));
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_EQ(std::get<ServerMsg::Invite>(bare->value).from, "");
+    const auto clean = decode_server_msg(server_frame({ServerMsg::Invite{"ABCD", "Zé 2", {}}}));
+    ASSERT_TRUE(clean.has_value());
+    EXPECT_EQ(std::get<ServerMsg::Invite>(clean->value).from, "Zé 2");
+
+    std::ifstream in(std::string(DUNAVREL_PROTOCOL_DATA_DIR) + "/hostile/server-msg-001.bin",
+                     std::ios::binary);
+    const std::vector<uint8_t> crafted{std::istreambuf_iterator<char>(in),
+                                       std::istreambuf_iterator<char>()};
+    ASSERT_GT(crafted.size(), 199'000u);
+    const auto invite = decode_server_msg(crafted);
+    ASSERT_TRUE(invite.has_value());
+    const auto& from = std::get<ServerMsg::Invite>(invite->value).from;
+    EXPECT_LE(from.size(), 2 * PLAYER_NAME_MAX);
+    EXPECT_TRUE(from.starts_with("Mina ")) << from;
+    EXPECT_EQ(sanitize_player_name(from), from);
+}
 
 TEST(ClientMessages, EveryVariantEncodesByteForByte) {
     RoomSettings settings;

@@ -7,17 +7,22 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/tests/support/builders.hpp"
+#include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/records/boss.hpp"
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"
+#include "protocol/src/rooms/campaign_run.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/tests/support/bytes.hpp"
+#include "protocol/tests/support/message_encoder.hpp"
 #include "protocol/tests/support/state_encoder.hpp"
 
 namespace {
@@ -237,6 +242,81 @@ TEST(WireReservation, ADecodingHoldsLessThanFourTimesItsInput) {
         });
         EXPECT_EQ(decoded, c.decodes);
         EXPECT_LT(held, 4 * c.wire.size()) << held << " bytes for " << c.wire.size();
+    }
+}
+
+// A campaign state near the frame's cap costs under four times its size to hold, however its
+// bytes are spent: on the sets and maps of the run, each full of the shortest distinct keys
+// (a tree node and a text for two or three wire bytes), the rest of the frame one long text;
+// a set or map past its bound is refused before its entries cost anything.
+TEST(WireReservation, ACampaignStateNearTheCapHoldsLessThanFourTimesItsSize) {
+    const auto short_key = [](size_t i) {
+        std::string key;
+        do {
+            key += static_cast<char>('a' + i % 26);
+            i /= 26;
+        } while (i != 0);
+        return key;
+    };
+    const auto keys = [&](size_t count) {
+        std::set<std::string> out;
+        for (size_t i = 0; i < count; ++i) out.insert(short_key(i));
+        return out;
+    };
+    // The frame of a run, its node text grown until the frame is just under the cap.
+    const auto near_the_cap = [](const CampaignRun& run) {
+        ServerMsg::CampaignState state;
+        state.run = run;
+        const size_t bare = server_frame(ServerMsg{state}).size();
+        state.node.assign(FRAME_BYTES_MAX - bare - 16, 'n');
+        return server_frame(ServerMsg{state});
+    };
+    constexpr size_t ALL = CAMPAIGN_RUN_ENTRIES_MAX;
+    struct Case {
+        const char* name;
+        CampaignRun run;
+        bool decodes;
+    };
+    std::vector<Case> cases;
+    {
+        CampaignRun run;
+        run.cleared = keys(ALL);
+        cases.push_back({"a full cleared set", run, true});
+    }
+    {
+        CampaignRun run;
+        for (const std::string& k : keys(ALL)) run.last_branch[k] = short_key(ALL - 1);
+        cases.push_back({"a full last-branch map", run, true});
+    }
+    {
+        CampaignRun run;
+        run.cleared = run.unlocked = run.story_seen = keys(ALL);
+        for (const std::string& k : keys(ALL)) {
+            run.medals[k] = Medals{};
+            run.continues_used[k] = 1;
+            run.last_branch[k] = k;
+        }
+        cases.push_back({"every set and map full", run, true});
+    }
+    {
+        CampaignRun run;
+        run.cleared = keys(ALL + 1);
+        cases.push_back({"a cleared set past its bound", run, false});
+    }
+    {
+        CampaignRun run;
+        for (const std::string& k : keys(ALL + 1)) run.last_branch[k] = k;
+        cases.push_back({"a last-branch map past its bound", run, false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> frame = near_the_cap(c.run);
+        ASSERT_LE(frame.size(), FRAME_BYTES_MAX);
+        ASSERT_GT(frame.size(), FRAME_BYTES_MAX - 64);
+        bool decoded = false;
+        const size_t held = peak_of([&] { decoded = decode_server_msg(frame).has_value(); });
+        EXPECT_EQ(decoded, c.decodes);
+        EXPECT_LT(held, 4 * frame.size()) << held << " bytes for " << frame.size();
     }
 }
 

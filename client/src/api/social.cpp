@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/src/common/common.hpp"
+#include "protocol/src/names/names.hpp"
 
 namespace dunavrel_client::api {
 
@@ -158,13 +159,32 @@ bool ValueIo<Presence>::read(JsonReader& r, Presence& out) {
     }
 }
 
+// A record holding a name the API sends: read, then the name held to the names' rule, as the
+// game server's names are (a clan's name keeps its own longer rule when it meets it).
+#define DUNAVREL_API_NAMED_RECORD(T, FIELDS, NAME, HOLD)        \
+    bool ValueIo<T>::read(JsonReader& r, T& out) {              \
+        static constexpr RecordSpec SPEC{"struct " #T, FIELDS}; \
+        if (!read_record(r, &out, SPEC)) return false;          \
+        out.NAME = HOLD(out.NAME);                              \
+        return true;                                            \
+    }
+
+namespace {
+
+std::string held_clan_name(std::string_view name) {
+    return dunavrel_protocol::valid_clan_name(name).value_or(
+        dunavrel_protocol::held_server_name(name));
+}
+
+}  // namespace
+
 DUNAVREL_API_RECORD(ClanEmblem, CLAN_EMBLEM)
-DUNAVREL_API_RECORD(Friend, FRIEND)
-DUNAVREL_API_RECORD(FriendRequest, FRIEND_REQUEST)
+DUNAVREL_API_NAMED_RECORD(Friend, FRIEND, nick, dunavrel_protocol::held_server_name)
+DUNAVREL_API_NAMED_RECORD(FriendRequest, FRIEND_REQUEST, nick, dunavrel_protocol::held_server_name)
 DUNAVREL_API_RECORD(FriendsView, FRIENDS_VIEW)
 DUNAVREL_API_RECORD(FriendAdded, FRIEND_ADDED)
-DUNAVREL_API_RECORD(ClanMember, CLAN_MEMBER)
+DUNAVREL_API_NAMED_RECORD(ClanMember, CLAN_MEMBER, nick, dunavrel_protocol::held_server_name)
 DUNAVREL_API_RECORD(ClanTierView, CLAN_TIER_VIEW)
-DUNAVREL_API_RECORD(ClanView, CLAN_VIEW)
+DUNAVREL_API_NAMED_RECORD(ClanView, CLAN_VIEW, name, held_clan_name)
 
 }  // namespace dunavrel_client::api

@@ -98,6 +98,9 @@ struct Campaign {
     // Where the copy of a campaign.json that could not be read was kept, for the saved-games
     // page; none when the file read or was missing.
     std::optional<std::filesystem::path> bad_copy;
+    // The file did not read and its copy aside failed too: it is left as it is and no save
+    // replaces it until a copy goes through (the page says so).
+    bool saves_held = false;
 };
 
 // A resource present while a level is recorded: its tape, the input held over a pause and

@@ -219,11 +219,12 @@ void build_saved_games_page(ChildCommands& root, const ScreenContext& ctx) {
         } else {
             spawn_community_challenges_button(slots, ctx, l.card_width, view.row);
         }
-        if (c.bad_copy) {
+        if (c.bad_copy || c.saves_held) {
             ui::Node note;
             note.max_width = ui::Val::px(l.card_width);
-            ui::Text t = ui_kit::line_text(std::string(inputs::text(ctx.language, CT::BrokenSave)),
-                                           muted(), ui_kit::scaled_text_size(7.0f, ctx.touch));
+            const CT says = c.bad_copy ? CT::BrokenSave : CT::HeldSave;
+            ui::Text t = ui_kit::line_text(std::string(inputs::text(ctx.language, says)), muted(),
+                                           ui_kit::scaled_text_size(7.0f, ctx.touch));
             t.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
             t.justify = dunavrel_engine::text::Justify::Center;
             slots.spawn(note, std::move(t), ui::Pickable::ignore());

@@ -2,12 +2,17 @@
 #include "client/src/common/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -43,7 +48,36 @@ bool write_all(int fd, std::string_view bytes, int& err) {
     return true;
 }
 
+// The files whose copy aside failed, by the path as the savers name it.
+struct Held {
+    std::mutex lock;
+    std::set<std::filesystem::path> paths;
+};
+
+Held& held() {
+    static Held h;
+    return h;
+}
+
+void release_hold(const std::filesystem::path& path) {
+    Held& h = held();
+    const std::lock_guard guard(h.lock);
+    h.paths.erase(path);
+}
+
 }  // namespace
+
+void hold_until_kept(const std::filesystem::path& path) {
+    Held& h = held();
+    const std::lock_guard guard(h.lock);
+    h.paths.insert(path);
+}
+
+bool held_until_kept(const std::filesystem::path& path) {
+    Held& h = held();
+    const std::lock_guard guard(h.lock);
+    return h.paths.contains(path);
+}
 
 std::expected<void, FileError> ensure_directories(const std::filesystem::path& dir) {
     std::error_code ec;
@@ -94,6 +128,19 @@ std::expected<void, FileError> commit_temp(const std::filesystem::path& path, Te
 
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view bytes, Access access) {
+    if (held_until_kept(path)) {
+        // The file did not read and its copy aside failed: it is replaced only once its bytes
+        // are kept. A file gone meanwhile has nothing left to keep.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) || ec) {
+            const auto kept = copy_file_atomic(path, bad_copy_path(path), access);
+            if (!kept)
+                return std::unexpected(
+                    FileError{path, fmt::format("not replaced, as its copy aside still fails: {}",
+                                                kept.error().reason)});
+        }
+        release_hold(path);
+    }
     TempFile temp;
     if (auto opened = open_temp(path, access, temp); !opened) return opened;
     int err = 0;
@@ -185,10 +232,56 @@ KeptCopy keep_bad_copy(const std::filesystem::path& path, std::optional<std::str
         bytes ? write_file_atomic(copy, *bytes, access) : copy_file_atomic(path, copy, access);
     if (kept) {
         out.copy = copy;
+        release_hold(path);
     } else {
         out.copy = std::unexpected(kept.error());
+        hold_until_kept(path);
     }
     return out;
+}
+
+namespace {
+
+// The pid of "<file>.tmp-<pid>-<n>", or none for any other name.
+std::optional<pid_t> temporary_owner(std::string_view name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    const auto digits = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid_text = rest.substr(0, dash);
+    if (!digits(pid_text) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
+    if (ec != std::errc() || end != pid_text.data() + pid_text.size() || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+bool running(pid_t pid) {
+    // EPERM: a process of another user has that number, so it runs.
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> remove_stale_temporaries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return removed;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const auto owner = temporary_owner(it->path().filename().native());
+        if (!owner || *owner == ::getpid() || running(*owner)) continue;
+        std::error_code kind_ec;
+        if (it->symlink_status(kind_ec).type() != std::filesystem::file_type::regular) continue;
+        if (::unlink(it->path().c_str()) == 0) removed.push_back(it->path());
+    }
+    return removed;
 }
 
 std::string kept_copy_note(const std::optional<std::filesystem::path>& copy) {

@@ -64,10 +64,21 @@ struct KeptCopy {
 
 // Keeps the bytes of a file about to be replaced: `bytes` when they were read, else the file
 // itself, copied a block at a time. Up to `older_copies` earlier copies move one age older
-// first (the oldest goes).
+// first (the oldest goes). When the copy fails the file is held (hold_until_kept).
 [[nodiscard]] KeptCopy keep_bad_copy(const std::filesystem::path& path,
                                      std::optional<std::string_view> bytes, Access access,
                                      std::size_t older_copies);
+
+// Since a file's copy aside failed, the file is held: a write over it first keeps the copy
+// (copying the file as it stands) and fails, leaving the file untouched, until a copy goes
+// through. Process-wide; keep_bad_copy holds the file when its copy fails.
+void hold_until_kept(const std::filesystem::path& path);
+[[nodiscard]] bool held_until_kept(const std::filesystem::path& path);
+
+// Removes from `folder` (not below it) the temporary files of the atomic writes,
+// "<file>.tmp-<pid>-<n>", left by processes that are no longer running (a crash mid-write).
+// Gives the paths it removed.
+std::vector<std::filesystem::path> remove_stale_temporaries(const std::filesystem::path& folder);
 
 // The end of the warning about a file kept aside: " (cópia guardada em <copy>)", or nothing when
 // no copy was kept.

@@ -1,4 +1,4 @@
-// Share codes, opening a map by its code, the map link, the opened map's notice and closing it.
+// Opening a map by its code, copying its link, the opened map's notice and closing it.
 #include <string>
 #include <utility>
 
@@ -11,32 +11,7 @@ namespace {
 namespace engine = dunavrel_engine;
 using engine::World;
 
-char ascii_upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
-
-std::string trimmed_ascii(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-bool is_share_code(std::string_view text) {
-    if (text.size() != SHARE_CODE_LENGTH) return false;
-    for (const char c : text)
-        if (SHARE_CODE_ALPHABET.find(ascii_upper(c)) == std::string_view::npos) return false;
-    return true;
-}
-
-std::optional<std::string> share_code_of(std::string_view text) {
-    std::string code = trimmed_ascii(text);
-    if (!is_share_code(code)) return std::nullopt;
-    for (char& c : code) c = ascii_upper(c);
-    return code;
-}
 
 bool open_map_by_code(World& world, std::string_view text) {
     std::optional<std::string> code = share_code_of(text);
@@ -54,12 +29,6 @@ bool open_map_by_code(World& world, std::string_view text) {
     inputs::reset_scroll(world);
     refresh_community_view(world);
     return true;
-}
-
-std::string share_link(std::string_view code) {
-    const std::optional<std::string> checked = share_code_of(code);
-    if (!checked) return {};
-    return std::string(MAP_LINK_BASE) + "/m/" + *checked;
 }
 
 void copy_share_link(World& world) {

@@ -21,6 +21,17 @@ void insert_missing(engine::App& app, T value) {
     if (!app.world().contains_resource<T>()) app.insert_resource(std::move(value));
 }
 
+// The program ends at the end of the frame that asked for it (the window closed, the quit
+// button, Ctrl+C or SIGTERM, which the window layer turns into a close): a change still waiting
+// for its save delay is written now, so the last strokes are not lost.
+void save_draft_at_program_end(engine::SystemCtx& ctx) {
+    if (ctx.read<engine::AppExit>().empty()) return;
+    engine::World& world = ctx.world();
+    if (const Editor* editor = world.get_resource<Editor>();
+        editor != nullptr && editor->doc && editor->doc->edit_revision != editor->saved_revision)
+        save_editor_draft(world);
+}
+
 }  // namespace
 
 // Expires the toast, shows the queued notices, and keeps the save bookkeeping: the checks 0.3 s
@@ -104,6 +115,7 @@ void plugin(engine::App& app) {
     app.add_systems(engine::on_enter(common::AppState::Editor), system<&reset_editor_scene>(),
                     system<&spawn_magnifier>());
     app.add_systems(engine::on_exit(common::AppState::Editor), system<&save_draft_on_exit>());
+    app.add_systems(engine::Last, system<&save_draft_at_program_end>());
     app.add_systems(
         engine::Update,
         engine::chain(system<&layout_editor_frame>(), system<&run_editor_document>(),

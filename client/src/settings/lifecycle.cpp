@@ -69,8 +69,10 @@ void keep_bad_copy(const std::filesystem::path& path, std::optional<std::string_
     if (kept.copy) {
         log()->info("cópia das configurações guardada em {}", kept.copy->string());
     } else {
-        log()->warn("não foi possível guardar a cópia das configurações em {}: {}",
-                    common::files::bad_copy_path(path).string(), kept.copy.error().reason);
+        log()->warn(
+            "could not copy the settings aside to {}: {}; {} stays as it is and is not saved "
+            "over until a copy succeeds, the game goes on with the defaults in memory",
+            common::files::bad_copy_path(path).string(), kept.copy.error().reason, path.string());
     }
 }
 
@@ -105,6 +107,15 @@ void upgrade_settings(Settings& s) {
         s.account_token.reset();
     }
     if (s.account_token && !is_valid_account_token(*s.account_token)) s.account_token.reset();
+}
+
+void remove_stale_temporaries(const dunavrel_core::env::Environment& env) {
+    const auto file = common::paths::data_file_path(env, SETTINGS_FILE);
+    if (!file) return;
+    const auto removed = common::files::remove_stale_temporaries(file->parent_path());
+    if (!removed.empty())
+        log()->info("removed {} temporary file(s) that an earlier run left in {}", removed.size(),
+                    file->parent_path().string());
 }
 
 Settings load_settings(const dunavrel_core::env::Environment& env) {

@@ -48,6 +48,10 @@ struct EnvOverrides {
 // taunt bindings, a clean player name, a usable server address, a valid token.
 void upgrade_settings(Settings& settings);
 
+// At start: removes the temporary files of the client folder's savers that processes no longer
+// running left behind (a crash mid-write), and logs how many.
+void remove_stale_temporaries(const dunavrel_core::env::Environment& env);
+
 // The record for this run before the overrides: the defaults under the reset switch, else the
 // first readable candidate file (client folder, then the legacy folders), upgraded. A field
 // that does not read takes its default and is logged by name; a file that is no JSON object

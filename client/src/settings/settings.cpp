@@ -22,6 +22,7 @@ void plugin(App& app) {
     World& world = app.world();
     if (!world.contains_resource<SharedEnv>()) world.insert_resource(SharedEnv{});
     const dunavrel_core::env::Environment env = world.resource<SharedEnv>().env;
+    remove_stale_temporaries(env);
     Settings loaded = load_settings(env);
     EnvOverrides overrides = apply_env_overrides(loaded, env);
     app.insert_resource(std::move(loaded));

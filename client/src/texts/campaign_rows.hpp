@@ -226,6 +226,12 @@ inline constexpr auto CAMPAIGN_ROWS = std::to_array<TextRow>({
      "escritos en código, probados con cintas"},  // 137
     {"A conexão com a sala do grupo caiu.", "The connection to the group's room was lost.",
      "Se perdió la conexión con la sala del grupo."},  // 138
+    {"Os jogos salvos não puderam ser lidos nem copiados; o arquivo fica como está e nada "
+     "será salvo até a cópia dar certo.",
+     "The saved games could not be read nor copied aside; the file stays as it is and nothing "
+     "is saved until a copy succeeds.",
+     "No se pudieron leer ni copiar las partidas guardadas; el archivo queda como está y no se "
+     "guardará nada hasta que la copia funcione."},  // 139
 });
 static_assert(CAMPAIGN_ROWS.size() == CAMPAIGN_TEXT_COUNT);
 

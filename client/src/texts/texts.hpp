@@ -147,9 +147,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
                                                    bool gold_earned);
 [[nodiscard]] std::string_view crew_race_name(Language lang, uint8_t race);
 [[nodiscard]] std::string_view journal_choose_word(Language lang);
-// The campaign's interface texts, by number 0-137 (from 113 the campaign menu's own, from 124
-// the stories' and the credits').
-inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 139;
+// The campaign's interface texts, by number 0-139 (from 113 the campaign menu's own, from 124
+// the stories' and the credits', then the menu's again).
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 140;
 enum class CampaignMenuText : uint8_t {
     EasyDescription = 113,
     NormalDescription,
@@ -176,6 +176,8 @@ enum class CampaignMenuText : uint8_t {
     AfterMaoDoPoco,
     CreditsTeam,
     CreditsWritten,
+    CoopRoomLost,
+    HeldSave,
 };
 [[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
 // The final boss level's name while the run has not seen through it.

@@ -1,5 +1,6 @@
-// The built program started as a player would start it, without a display: it says why no
-// window opened and ends with a failure status instead of running unseen.
+// The built program started as a player would start it: without a display it says why no
+// window opened and ends with a failure status instead of running unseen; in the editor, a
+// stroke half a second before Ctrl+C or SIGTERM is in editor.json when the program has ended.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -9,12 +10,20 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "client/tests/support/temp_dir.hpp"
+
+// Last: Xlib's macros (None, Success, Bool) would rename what the headers above declare.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -26,8 +35,11 @@ struct Finished {
     std::string output;  // standard output and error together
 };
 
-// Runs the program with this process's environment minus `drop`, plus `add`.
-Finished run_program(const std::vector<std::string>& drop, const std::vector<std::string>& add) {
+// Runs the program with this process's environment minus `drop`, plus `add`; `watch` sees the
+// output so far after each read, with the program's pid. Ctrl+C and SIGTERM reach the program
+// as they reach one started from a terminal.
+Finished run_program(const std::vector<std::string>& drop, const std::vector<std::string>& add,
+                     const std::function<void(const std::string&, pid_t)>& watch = {}) {
     std::vector<std::string> vars;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view var = *e;
@@ -51,9 +63,22 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
     std::string program = DUNAVREL_PROGRAM;
     char* argv[] = {program.data(), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(pipe_fds[1]);
     Finished out;
     if (spawned != 0) {
@@ -74,6 +99,7 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
         const ssize_t n = read(pipe_fds[0], buffer.data(), buffer.size());
         if (n <= 0) break;
         out.output.append(buffer.data(), static_cast<size_t>(n));
+        if (watch) watch(out.output, pid);
     }
     close(pipe_fds[0]);
     waitpid(pid, &out.status, 0);
@@ -106,6 +132,90 @@ TEST(ProgramRun, WithoutADisplayLogsOneErrorAndFails) {
               "error dunavrel_engine::window: no window: no display to show it on (SDL offered "
               "only its \"offscreen\" video driver, which shows nothing; is DISPLAY or "
               "WAYLAND_DISPLAY set?)");
+}
+
+// Asks the program's window to close, as a window manager does when its close button is
+// pressed; false when the program has no window on the display.
+bool close_window_of(pid_t pid) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    Window root = DefaultRootWindow(display);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    bool asked = false;
+    if (pid_atom != None && XQueryTree(display, root, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long left = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type,
+                                   &format, &items, &left, &value) != Success)
+                continue;
+            const bool ours =
+                value != nullptr && items == 1 &&
+                *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid);
+            if (value != nullptr) XFree(value);
+            if (!ours) continue;
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = children[i];
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(close);
+            event.xclient.data.l[1] = CurrentTime;
+            asked = XSendEvent(display, children[i], False, NoEventMask, &event) != 0 || asked;
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+    return asked;
+}
+
+// In the editor, on a new map, a wall painted in the middle of the grid; half a second later,
+// before the drafts' save delay, Ctrl+C, SIGTERM or the window's close. The program ends as
+// closed and the stroke is in editor.json.
+TEST(ProgramRun, AStrokeJustBeforeTheProgramEndsIsKept) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display to open a window on";
+    // The home screen's Maps button, the hub's Create map, the middle of the new map, each
+    // click some frames after the pointer's move so that the window has seen it (the wall is
+    // clicked twice, in case a loaded machine lost the first); then a frame more, after which
+    // the stroke is made.
+    const std::string script =
+        "KOVARN_DRIVE=w:60,m:1000:644,w:30,c,w:60,m:1090:517,w:30,c,w:120,m:640:350,w:30,c,w:30,"
+        "c,w:1,w:100000";
+    struct Way {
+        const char* name;
+        int signal;  // 0: the window is closed
+    };
+    for (const Way way : {Way{"Ctrl+C", SIGINT}, Way{"SIGTERM", SIGTERM}, Way{"closed", 0}}) {
+        SCOPED_TRACE(way.name);
+        const testing::TempDir home;
+        const std::string dir = home.path().string();
+        bool sent = false;
+        const Finished run = run_program(
+            {}, {"HOME=" + dir, "XDG_CONFIG_HOME=" + dir, "KOVARN_WINDOW=1280x720", script},
+            [&](const std::string& output, pid_t pid) {
+                if (sent || output.find("roteiro: w:1\n") == std::string::npos) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                sent = way.signal != 0 ? kill(pid, way.signal) == 0 : close_window_of(pid);
+            });
+        ASSERT_TRUE(sent) << run.output;
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        std::ifstream in(std::filesystem::path(dir) / "dunavrel" / "editor.json");
+        const std::string drafts{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+        // The sixth row of the pillar grid, with the wall in its middle.
+        EXPECT_NE(drafts.find("\\n#......#......#\\n"), std::string::npos) << drafts << run.output;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/keyboard.hpp"
+#include "engine/src/input/mouse.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::autoshot::drive {
@@ -167,6 +168,21 @@ TEST(DriveSteps, NumbersThatDoNotReadTakeTheirDefaults) {
     DriveApp ff("f:abc");
     ff.app.update();
     EXPECT_EQ(ff.roteiro().fast_forward, 0u);
+}
+
+// A click presses the left button for one frame where the pointer is, as a player's would.
+TEST(DriveSteps, AClickPressesTheLeftButtonForOneFrame) {
+    using dunavrel_engine::input::MouseButton;
+    DriveApp drive("c,c,w:1");
+    std::vector<bool> pressed, held;
+    for (int frame = 0; frame < 4; ++frame) {
+        drive.app.update();
+        const auto& buttons = drive.app.world().resource<ButtonInput<MouseButton>>();
+        pressed.push_back(buttons.just_pressed(MouseButton::Left));
+        held.push_back(buttons.pressed(MouseButton::Left));
+    }
+    EXPECT_EQ(pressed, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false, false}));
 }
 
 TEST(DriveSteps, PointerMovesAreLogicalPixels) {

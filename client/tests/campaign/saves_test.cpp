@@ -287,6 +287,35 @@ TEST(CampaignSaves, ABrokenFileGivesEmptySavesAndIsKeptAsideWhole) {
     }
 }
 
+// On a disk too full for the copy aside (a folder standing where the copy goes makes it fail
+// the same way), the file that did not read stays whole through every save, the saves in
+// memory are fresh ones, the log and the saved-games page say so; once a copy goes through,
+// the next save replaces the file.
+TEST(CampaignSaves, AFileWhoseCopyFailsIsNotSavedOverUntilACopyGoesThrough) {
+    TempDir dir;
+    const auto path = file_in(dir.path());
+    const std::string broken = text_of(full_saves()).substr(0, 200);
+    put(path, broken);
+    const auto copy = std::filesystem::path(path.string() + ".bad");
+    std::filesystem::create_directories(copy / "inside");
+    LogCapture log("dunavrel_client::campaign");
+    const Campaign campaign = load_campaign_file(env_for(dir.path()));
+    EXPECT_EQ(campaign.saves, Saves{});
+    EXPECT_FALSE(campaign.bad_copy);
+    EXPECT_TRUE(campaign.saves_held);
+    EXPECT_NE(log.text().find("is not saved over until a copy succeeds"), std::string::npos)
+        << log.text();
+    save_campaign_file(full_saves(), env_for(dir.path()));
+    save_campaign_file(full_saves(), env_for(dir.path()));
+    EXPECT_EQ(slurp(path), broken);
+    EXPECT_NE(log.text().find("not replaced, as its copy aside still fails"), std::string::npos)
+        << log.text();
+    std::filesystem::remove_all(copy);
+    save_campaign_file(full_saves(), env_for(dir.path()));
+    EXPECT_EQ(slurp(copy), broken);
+    EXPECT_EQ(slurp(path), text_of(full_saves()));
+}
+
 TEST(CampaignSaves, AFailedSaveLeavesTheOldFileWhole) {
     // A folder standing where the file goes: the rename over it fails.
     TempDir dir;

@@ -150,6 +150,12 @@ TEST(CampaignMenuScreen, SavedGamesShowTheSlotsAndTheArmedDelete) {
                       "The saved games could not be read; a copy was kept as "
                       "campaign.json.bad."));
     EXPECT_TRUE(rig.campaign().saves.slots[0].has_value()) << "still playable";
+    rig.campaign().bad_copy.reset();
+    rig.campaign().saves_held = true;
+    rig.app.update();
+    EXPECT_TRUE(shows(rig,
+                      "The saved games could not be read nor copied aside; the file stays as it "
+                      "is and nothing is saved until a copy succeeds."));
 }
 
 TEST(CampaignMenuScreen, NewGamePageShowsTheChoices) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "client/tests/support/temp_dir.hpp"
@@ -118,4 +121,63 @@ TEST(CopyFileAtomic, CopiesAnyLengthPrivatelyAndReportsAMissingSource) {
     ASSERT_FALSE(missing.has_value());
     EXPECT_EQ(missing.error().path, dir.path() / "none");
     EXPECT_EQ(read_file(to).value(), bytes);
+}
+
+// A copy aside that fails (a full disk; here a folder standing where the copy goes, so its
+// rename fails) leaves the file it was to keep in place: no write replaces it until a copy of
+// it goes through, and then the write does.
+TEST(KeepBadCopy, AFailedCopyHoldsTheFileUntilACopyGoesThrough) {
+    TempDir dir;
+    const auto path = dir.path() / "campaign.json";
+    ASSERT_TRUE(write_file_atomic(path, "not json", Access::Default));
+    const auto copy = bad_copy_path(path);
+    std::filesystem::create_directories(copy / "inside");
+    const KeptCopy kept = keep_bad_copy(path, std::nullopt, Access::Default, 0);
+    ASSERT_FALSE(kept.copy.has_value());
+    EXPECT_TRUE(held_until_kept(path));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto refused = write_file_atomic(path, "{}", Access::Default);
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_NE(refused.error().reason.find("not replaced"), std::string::npos)
+            << refused.error().reason;
+        EXPECT_EQ(read_file(path).value(), "not json");
+    }
+    std::filesystem::remove_all(copy);
+    ASSERT_TRUE(write_file_atomic(path, "{}", Access::Default));
+    EXPECT_EQ(read_file(copy).value(), "not json");
+    EXPECT_EQ(read_file(path).value(), "{}");
+    EXPECT_FALSE(held_until_kept(path));
+    // A copy that goes through holds nothing.
+    ASSERT_TRUE(keep_bad_copy(path, std::string_view("kept"), Access::Default, 0).copy);
+    EXPECT_FALSE(held_until_kept(path));
+}
+
+// Only "<file>.tmp-<pid>-<n>" files of processes that no longer run go; this process's own,
+// a running process's, other names and folders stay.
+TEST(RemoveStaleTemporaries, RemovesOnlyTheTemporariesOfDeadProcesses) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string own = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"settings.json.tmp-" + dead + "-0",
+                                            "campaign.json.tmp-" + dead + "-3"};
+    const std::vector<std::string> kept = {
+        "settings.json",       "editor.json.tmp-" + own + "-0", "mapas.json.tmp-1-0",
+        "notes.tmp-" + dead,   "notes.tmp-" + dead + "-",       "notes.tmp-x" + dead + "-0",
+        ".tmp-" + dead + "-0", "notes.tmp-" + dead + "-0a"};
+    for (const auto& name : stale)
+        ASSERT_TRUE(write_file_atomic(dir.path() / name, "", Access::Default));
+    for (const auto& name : kept)
+        ASSERT_TRUE(write_file_atomic(dir.path() / name, "", Access::Default));
+    std::filesystem::create_directories(dir.path() / ("mapas.tmp-" + dead + "-0"));
+    std::vector<std::filesystem::path> removed = remove_stale_temporaries(dir.path());
+    std::ranges::sort(removed);
+    EXPECT_EQ(removed,
+              (std::vector<std::filesystem::path>{dir.path() / stale[1], dir.path() / stale[0]}));
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ("mapas.tmp-" + dead + "-0")));
+    EXPECT_TRUE(remove_stale_temporaries(dir.path() / "none").empty());
 }

@@ -14,6 +14,7 @@
 #include "client/tests/editor/doc_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
+#include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -148,6 +149,35 @@ TEST(EditorPlugin, TheChainChecksAndSavesAfterTheEditsRestAndLeavingSavesAgain) 
     ++rig.world().resource_mut<Editor>()->doc->edit_revision;
     rig.enter(common::AppState::Menu);
     EXPECT_TRUE(fs::exists(rig.file()));
+}
+
+// A stroke half a second before the program ends (the window closed, Ctrl+C) is in editor.json
+// when it ends, though its save delay has not passed.
+TEST(EditorPlugin, TheProgramsEndSavesTheStrokeThatWaitsForItsDelay) {
+    EditorApp rig;
+    rig.build();
+    rig.stop_clock();
+    rig.enter(common::AppState::Editor);
+    set_editor_document(rig.world(), testing::blank_doc(9, 7));
+    rig.at_clock(1.0);
+    rig.app.update();
+    {
+        auto editor = rig.world().resource_mut<Editor>();
+        ASSERT_TRUE(apply_editor_tool_at(*editor->doc, {2, 2}, false));
+        finish_editor_stroke(*editor->doc);
+    }
+    const std::string body = core::write_custom_map(rig.world().resource<Editor>().doc->map);
+    rig.at_clock(1.5);
+    rig.app.update();
+    EXPECT_FALSE(fs::exists(rig.file()));
+    rig.world().send(engine::AppExit::success());
+    rig.app.update();
+    EXPECT_TRUE(rig.app.exit_requested());
+    ASSERT_TRUE(fs::exists(rig.file()));
+    const Drafts read = load_editor_drafts(
+        core::env::Environment::from_table({{"HOME", rig.home.path().string()}}));
+    ASSERT_EQ(read.list.size(), 1u);
+    EXPECT_EQ(read.list[0].body, body);
 }
 
 // One edit at 0 s, then frames at each time, with the revision the checks and the save saw.

@@ -16,6 +16,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "engine/src/app/state.hpp"
+#include "protocol/src/names/names.hpp"
 #include "tools/online_stand_in/notices_room.hpp"
 
 namespace dunavrel_client::online_hud {
@@ -90,7 +91,9 @@ TEST(OnlineHudLive, ADropAndAReturnAreNoticedThenTheDroppedLinkIsResumed) {
     const auto shown = run.notices();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].kind, online::NoticeKind::Dropped);
-    EXPECT_EQ(shown[0].name, dunavrel_stand_in::notices_room_dropper());
+    // Held to the names' rule as every name a server sends: the stand-in's quotes go.
+    EXPECT_EQ(shown[0].name,
+              dunavrel_protocol::held_server_name(dunavrel_stand_in::notices_room_dropper()));
     EXPECT_EQ(shown[1].kind, online::NoticeKind::Back);
     EXPECT_EQ(shown[1].name, "Nia");
 

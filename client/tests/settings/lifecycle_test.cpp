@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -496,4 +498,58 @@ TEST(SaveSettings, FailureIsAWarningThatNeverShowsTheToken) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("segredo-456"), std::string::npos);
+}
+
+// A copy aside that cannot be made (a full disk; here every temporary name of the copy taken)
+// leaves the broken file in place through the saves: the defaults run in memory, the log says
+// the file is held, and the first save after a copy goes through replaces it.
+TEST(SaveSettings, AFileWhoseCopyFailsIsNotSavedOverUntilACopyGoesThrough) {
+    Home home;
+    const std::string broken = R"({"player_name": "Rui", "music_vol)";
+    home.put("dunavrel", broken);
+    std::vector<std::filesystem::path> taken;
+    for (int n = 0; n < 16; ++n) {
+        taken.push_back(home.file("dunavrel").string() + ".bad.tmp-" + std::to_string(::getpid()) +
+                        "-" + std::to_string(n));
+        std::filesystem::create_directories(taken.back());
+    }
+    LogCapture log(LOGGER);
+    EXPECT_EQ(load_settings(home.env()), defaults());
+    EXPECT_NE(log.text().find("is not saved over until a copy succeeds"), std::string::npos)
+        << log.text();
+    Settings changed = defaults();
+    changed.player_name = "Ana";
+    save_settings(changed, {}, home.env());
+    EXPECT_EQ(home.read("dunavrel"), broken);
+    EXPECT_NE(log.text().find("not replaced, as its copy aside still fails"), std::string::npos)
+        << log.text();
+    for (const auto& t : taken) std::filesystem::remove(t);
+    save_settings(changed, {}, home.env());
+    EXPECT_EQ(common::files::read_file(home.file("dunavrel").string() + ".bad").value_or(""),
+              broken);
+    EXPECT_EQ(load_settings(home.env()).player_name, "Ana");
+}
+
+// At start the client folder loses the temporaries that a crash mid-write left, and the log
+// says how many; a running process's stay.
+TEST(StaleTemporaries, AreRemovedFromTheClientFolderAtStart) {
+    Home home;
+    home.put("dunavrel", "{}");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const auto folder = home.file("dunavrel").parent_path();
+    const std::string dead = std::to_string(child);
+    for (const std::string& name :
+         std::vector<std::string>{"settings.json.tmp-" + dead + "-0",
+                                  "campaign.json.tmp-" + dead + "-1", "editor.json.tmp-1-0"})
+        ASSERT_TRUE(
+            common::files::write_file_atomic(folder / name, "x", common::files::Access::Default));
+    LogCapture log(LOGGER);
+    remove_stale_temporaries(home.env());
+    EXPECT_FALSE(std::filesystem::exists(folder / ("settings.json.tmp-" + dead + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(folder / ("campaign.json.tmp-" + dead + "-1")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "editor.json.tmp-1-0"));
+    EXPECT_NE(log.text().find("removed 2 temporary file(s)"), std::string::npos) << log.text();
 }

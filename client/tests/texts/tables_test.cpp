@@ -97,7 +97,7 @@ TEST(TextTables, RowCounts) {
         {"results", 11},   {"home", 13},        {"match", 14},        {"format", 8},
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
-        {"campaign", 139}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
+        {"campaign", 140}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
         {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},    {"account", 12},
         {"api error", 43}, {"progress", 32},    {"lobby", 12},        {"pad", 26},
         {"editor", 188},

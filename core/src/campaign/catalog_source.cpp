@@ -2,7 +2,9 @@
 #include "core/src/campaign/catalog_source.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "core/src/data/builtin_campaign.hpp"
@@ -22,13 +24,45 @@ bool has_toml_extension(const std::string& file_name) {
     return file_name.compare(dot + 1, std::string::npos, "toml") == 0;
 }
 
-void walk(const fs::path& folder, std::vector<fs::path>& paths, std::set<fs::path>& visited) {
+// What one walk of the data folder may read: a campaign has a few hundred files a few folders
+// deep, so a walk past these bounds is not a campaign (a link to the machine's root, a
+// folder of the system).
+struct Walk {
+    fs::path root;  // the folder's real path; directory links that lead out of it are passed over
+    std::set<fs::path> visited;
+    std::vector<fs::path>& paths;
+    WalkSkips& skipped;
+    size_t entries = 0;
+};
+
+// True when `real` is `root` or lies under it.
+bool inside(const fs::path& real, const fs::path& root) {
+    auto r = root.begin();
+    auto p = real.begin();
+    for (; r != root.end(); ++r, ++p) {
+        // A trailing separator leaves an empty last component.
+        if (r->empty() && std::next(r) == root.end()) break;
+        if (p == real.end() || *p != *r) return false;
+    }
+    return true;
+}
+
+void note_skip(WalkSkips& skipped, const fs::path& path, std::string why) {
+    if (skipped.notes.size() < WALK_NOTES_MAX) skipped.notes.push_back({path, std::move(why)});
+    ++skipped.count;
+}
+
+void walk(Walk& w, const fs::path& folder, size_t depth) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return;
     std::vector<fs::path> names;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
+        if (++w.entries > WALK_ENTRIES_MAX) {
+            note_skip(w.skipped, folder, "the walk's limit of entries was reached");
+            return;
+        }
         names.push_back(it->path().filename());
     }
     // Walked in name order, so that which of two ways into one folder is kept never depends on
@@ -40,22 +74,38 @@ void walk(const fs::path& folder, std::vector<fs::path>& paths, std::set<fs::pat
         if (fs::is_directory(path, kind_ec) && !kind_ec) {
             std::error_code canon_ec;
             const fs::path real = fs::canonical(path, canon_ec);
-            if (!canon_ec && !visited.insert(real).second) continue;
-            walk(path, paths, visited);
+            if (canon_ec) continue;
+            if (!inside(real, w.root)) {
+                note_skip(w.skipped, path, "a link out of the folder");
+                continue;
+            }
+            if (!w.visited.insert(real).second) continue;
+            if (depth + 1 > WALK_DEPTH_MAX) {
+                note_skip(w.skipped, path, "deeper than the walk goes");
+                continue;
+            }
+            walk(w, path, depth + 1);
         } else if (has_toml_extension(name.string())) {
-            paths.push_back(path);
+            if (w.paths.size() >= WALK_FILES_MAX) {
+                note_skip(w.skipped, path, "the walk's limit of files was reached");
+                continue;
+            }
+            w.paths.push_back(path);
         }
     }
 }
 
 }  // namespace
 
-void collect_toml_files(const fs::path& folder, std::vector<fs::path>& paths) {
-    std::set<fs::path> visited;
+WalkSkips collect_toml_files(const fs::path& folder, std::vector<fs::path>& paths) {
+    WalkSkips skipped;
     std::error_code ec;
-    const fs::path real = fs::canonical(folder, ec);
-    if (!ec) visited.insert(real);
-    walk(folder, paths, visited);
+    fs::path real = fs::canonical(folder, ec);
+    // A folder that cannot be resolved cannot be listed either.
+    if (ec) return skipped;
+    Walk w{real, {real}, paths, skipped};
+    walk(w, folder, 0);
+    return skipped;
 }
 
 void sort_campaign_paths(std::vector<fs::path>& paths) {
@@ -95,7 +145,13 @@ std::optional<CampaignFile> read_campaign_file(const fs::path& folder, const fs:
 
 std::vector<CampaignFile> read_campaign_folder(const fs::path& folder) {
     std::vector<fs::path> paths;
-    collect_toml_files(folder, paths);
+    const WalkSkips skipped = collect_toml_files(folder, paths);
+    for (const WalkSkip& skip : skipped.notes)
+        std::fprintf(stderr, "campaign folder %s: passed over %s: %s\n", folder.string().c_str(),
+                     skip.path.string().c_str(), skip.why.c_str());
+    if (skipped.count > skipped.notes.size())
+        std::fprintf(stderr, "campaign folder %s: passed over %zu more\n", folder.string().c_str(),
+                     skipped.count - skipped.notes.size());
     sort_campaign_paths(paths);
     std::vector<CampaignFile> files;
     files.reserve(paths.size());

@@ -1,6 +1,7 @@
 // Where the campaign data comes from: the built-in files, or the TOML files of a data folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,10 +11,30 @@
 
 namespace dunavrel_core {
 
+// The bounds of a walk of the data folder: how deep it goes below the folder, how many TOML
+// files it keeps, how many entries it lists in all.
+inline constexpr size_t WALK_DEPTH_MAX = 16;
+inline constexpr size_t WALK_FILES_MAX = 4096;
+inline constexpr size_t WALK_ENTRIES_MAX = 65536;
+// The passed-over places a walk names; past these it only counts them.
+inline constexpr size_t WALK_NOTES_MAX = 16;
+
+struct WalkSkip {
+    std::filesystem::path path;
+    std::string why;
+};
+
+// What a walk passed over: the first WALK_NOTES_MAX places with why, and how many in all.
+struct WalkSkips {
+    std::vector<WalkSkip> notes;
+    size_t count = 0;
+};
+
 // Appends the paths of the TOML files under `folder` (extension exactly "toml"), walking its
-// subfolders; a link into a folder already walked is not followed again.
-void collect_toml_files(const std::filesystem::path& folder,
-                        std::vector<std::filesystem::path>& paths);
+// subfolders; a link into a folder already walked is not followed again, nor a link to a
+// folder outside `folder`, and the walk stops at the bounds above. Gives what it passed over.
+WalkSkips collect_toml_files(const std::filesystem::path& folder,
+                             std::vector<std::filesystem::path>& paths);
 
 // Sorts paths component by component, each component by its bytes, a prefix first.
 void sort_campaign_paths(std::vector<std::filesystem::path>& paths);

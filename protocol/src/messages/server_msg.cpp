@@ -1,6 +1,8 @@
 // The server messages, field by field in wire order, on one sticky cursor over the frame.
 #include "protocol/src/messages/server_msg.hpp"
 
+#include "protocol/src/names/names.hpp"
+
 #include <type_traits>
 
 #include "protocol/src/records/entities.hpp"
@@ -58,11 +60,11 @@ SocialNote read_social_note(WireReader& r) {
     switch (n.kind) {
         case SocialNoteKind::Request:
         case SocialNoteKind::Accepted:
-            n.nick = r.read_text();
+            n.nick = held_server_name(r.read_text());
             break;
         case SocialNoteKind::Gift:
-            n.nick = r.read_text();
-            n.skin = r.read_text();
+            n.nick = held_server_name(r.read_text());
+            n.skin = bounded_server_text(r.read_text());
             break;
         case SocialNoteKind::Coins:
             n.coins = r.read_u32();
@@ -114,7 +116,7 @@ ServerMsg::Welcome read_welcome(WireReader& r) {
     m.resumed = r.read_bool();
     if (r.read_option()) {
         const int64_t id = r.read_i64();
-        m.account.emplace(id, r.read_text());
+        m.account.emplace(id, held_server_name(r.read_text()));
     }
     return m;
 }
@@ -186,8 +188,8 @@ ServerMsg::RankedResult read_ranked_result(WireReader& r) {
 
 ServerMsg::Invite read_invite(WireReader& r) {
     ServerMsg::Invite m;
-    m.code = r.read_text();
-    m.from = r.read_text();
+    m.code = bounded_server_text(r.read_text());
+    m.from = held_server_name(r.read_text());
     m.mode = read_mode(r);
     return m;
 }
@@ -218,7 +220,7 @@ ServerMsg::CampaignState read_campaign_state(WireReader& r) {
 
 ServerMsg::StatusNote read_status_note(WireReader& r) {
     ServerMsg::StatusNote m;
-    m.text = r.read_text();
+    m.text = bounded_server_text(r.read_text());
     m.first = r.read_bool();
     m.second = r.read_bool();
     m.third = r.read_bool();
@@ -230,8 +232,10 @@ ServerMsg::MapData read_map_data(WireReader& r) {
     m.key.bytes = r.read_array16();
     m.body = r.read_text();
     m.code = read_opt_text(r);
-    m.name = r.read_text();
+    if (m.code) m.code = bounded_server_text(*m.code);
+    m.name = bounded_server_text(r.read_text());
     m.author = read_opt_text(r);
+    if (m.author) m.author = held_server_name(*m.author);
     return m;
 }
 
@@ -265,7 +269,7 @@ ServerMsg read_message(WireReader& r) {
         case 11:
             return {read_ranked_result(r)};
         case 12:
-            return {ServerMsg::ServerNote{r.read_text()}};
+            return {ServerMsg::ServerNote{bounded_server_text(r.read_text())}};
         case 13:
             return {read_invite(r)};
         case 14:
@@ -281,7 +285,7 @@ ServerMsg read_message(WireReader& r) {
         default: {
             ServerMsg::Emote m;
             m.player = r.read_u8();
-            m.emote = r.read_text();
+            m.emote = bounded_server_text(r.read_text());
             return {std::move(m)};
         }
     }

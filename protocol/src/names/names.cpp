@@ -98,6 +98,20 @@ std::optional<std::string> sanitize_player_name(std::string_view text) {
     return to_utf8(name);
 }
 
+std::string held_server_name(std::string_view text) {
+    return sanitize_player_name(text).value_or(std::string());
+}
+
+std::string bounded_server_text(std::string_view text) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == SERVER_TEXT_MAX)
+            return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 std::optional<std::string> valid_nickname(std::string_view text) {
     std::optional<std::string> name = sanitize_player_name(text);
     if (!name) return std::nullopt;

@@ -25,6 +25,18 @@ inline constexpr size_t PLAYER_NAME_MAX = 16;  // characters
 // characters; none when nothing is left.
 [[nodiscard]] std::optional<std::string> sanitize_player_name(std::string_view text);
 
+// A name a server sends (an inviter, a room member, a friend, a clan member, a notice's sender,
+// a map's author), held to the names' rule: sanitize_player_name's name, or empty when nothing
+// of it is left. Never longer than the text.
+[[nodiscard]] std::string held_server_name(std::string_view text);
+
+// The most characters of a text a server sends for the screen (a notice, a room code, a map's
+// name): what the longest line of a toast or a card shows, with room to spare.
+inline constexpr size_t SERVER_TEXT_MAX = 200;  // characters
+
+// The UTF-8 text cut after SERVER_TEXT_MAX characters.
+[[nodiscard]] std::string bounded_server_text(std::string_view text);
+
 // The name when the text is already clean (3 to 16 characters; only surrounding white space
 // may differ), else none.
 [[nodiscard]] std::optional<std::string> valid_nickname(std::string_view text);

@@ -9,10 +9,21 @@ namespace {
 
 using namespace dunavrel_core;
 
+// A set's or map's count, refused past the bound.
+uint64_t read_entries(WireReader& r) {
+    const size_t at = r.position();
+    const uint64_t count = r.read_count();
+    if (!r.failed() && count > CAMPAIGN_RUN_ENTRIES_MAX) {
+        r.fail(DecodeErrorKind::InvalidValue, at);
+        return 0;
+    }
+    return count;
+}
+
 // No room is reserved from a set's or map's count: elements are inserted as they arrive.
 std::set<std::string> read_text_set(WireReader& r) {
     std::set<std::string> out;
-    const uint64_t count = r.read_count();
+    const uint64_t count = read_entries(r);
     for (uint64_t i = 0; i < count && !r.failed(); ++i) out.insert(r.read_text());
     return out;
 }
@@ -20,7 +31,7 @@ std::set<std::string> read_text_set(WireReader& r) {
 template <class V, class ReadValue>
 std::map<std::string, V> read_text_map(WireReader& r, ReadValue read_value) {
     std::map<std::string, V> out;
-    const uint64_t count = r.read_count();
+    const uint64_t count = read_entries(r);
     for (uint64_t i = 0; i < count && !r.failed(); ++i) {
         std::string key = r.read_text();
         V value = read_value(r);
@@ -63,7 +74,7 @@ CampaignRun read_campaign_run(WireReader& r) {
     run.ticks_played = r.read_u64();
     run.last_branch = read_text_map<std::string>(r, [](WireReader& rr) { return rr.read_text(); });
     run.story_seen = read_text_set(r);
-    const uint64_t endings = r.read_count();
+    const uint64_t endings = read_entries(r);
     for (uint64_t i = 0; i < endings && !r.failed(); ++i) {
         const uint32_t index = r.read_index(ENDING_COUNT);
         if (!r.failed()) run.endings.insert(static_cast<Ending>(index));

@@ -2,6 +2,7 @@
 // than the core keeps them; the mapping is the list below.
 #include "protocol/src/rooms/room_records.hpp"
 
+#include "protocol/src/names/names.hpp"
 #include "protocol/src/rooms/campaign_run.hpp"
 #include "protocol/src/state/mode_state.hpp"
 
@@ -46,7 +47,7 @@ uint8_t read_byte(WireReader& r) {
 
 MemberView read_member(WireReader& r) {
     MemberView m;
-    m.name = r.read_text();
+    m.name = held_server_name(r.read_text());
     m.ready = r.read_bool();
     m.connected = r.read_bool();
     m.slot = read_opt<uint8_t>(r, read_byte);
@@ -147,7 +148,7 @@ std::expected<RoomSettings, DecodeError> decode_room_settings(WireReader& r) {
 
 std::expected<RoomView, DecodeError> decode_room_view(WireReader& r) {
     RoomView v;
-    v.code = r.read_text();
+    v.code = bounded_server_text(r.read_text());
     v.ranked = r.read_bool();
     v.settings = read_room_settings(r);
     v.status = static_cast<RoomStatus>(r.read_index(WIRE_ROOM_STATUSES));

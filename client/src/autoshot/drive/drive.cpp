@@ -14,6 +14,7 @@
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/keyboard.hpp"
+#include "engine/src/input/mouse.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/window/window.hpp"
@@ -24,39 +25,6 @@ namespace {
 using dunavrel_engine::input::KeyCode;
 
 constexpr std::string_view DRIVE_TARGET = "dunavrel_client::autoshot::drive";
-
-// A key a script may name, by its stored name in the settings, and the character it types
-// (empty: a named key that types nothing, such as Enter).
-struct DriveKey {
-    std::string_view name;
-    std::string_view typed;
-};
-constexpr std::array<DriveKey, 19> DRIVE_KEYS = {{
-    {"KeyW", "w"},
-    {"KeyA", "a"},
-    {"KeyS", "s"},
-    {"KeyD", "d"},
-    {"KeyQ", "q"},
-    {"KeyE", "e"},
-    {"KeyB", "b"},
-    {"Enter", ""},
-    {"Tab", ""},
-    {"Space", " "},
-    {"Escape", ""},
-    {"Delete", ""},
-    {"Digit1", "1"},
-    {"Digit2", "2"},
-    {"ArrowUp", ""},
-    {"ArrowDown", ""},
-    {"ArrowLeft", ""},
-    {"ArrowRight", ""},
-    {"F5", ""},
-}};
-
-const DriveKey* drive_key(std::string_view name) {
-    const auto at = std::ranges::find(DRIVE_KEYS, name, &DriveKey::name);
-    return at == DRIVE_KEYS.end() ? nullptr : &*at;
-}
 
 // What the press of `key` types, for the readers of typed keys (an open text field): the driver
 // has put the key into the keyboard state itself, so the message carries the key that enters
@@ -75,29 +43,11 @@ dunavrel_engine::input::KeyboardInput typed_press(const DriveKey& key) {
     return press;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // A step's count: a decimal as the switches take it, none past 32 bits.
 std::optional<std::uint32_t> count_of(std::string_view text) {
     const auto value = parse_u64(text);
     if (!value || *value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     return static_cast<std::uint32_t>(*value);
-}
-
-std::optional<float> float_piece(std::string_view piece) {
-    if (piece.empty()) return std::nullopt;
-    float value = 0.0f;
-    const char* end = piece.data() + piece.size();
-    const auto [ptr, ec] = std::from_chars(piece.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
 }
 
 bool match_over(const dunavrel_core::GameState& game) {
@@ -143,6 +93,13 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
             if (auto window = world.get_resource_mut<engine::window::Window>())
                 window->set_cursor_position({at->first, at->second});
         }
+    } else if (name == "c") {
+        // A click of the left button where the pointer is: pressed now, let go next frame.
+        if (auto buttons =
+                world.get_resource_mut<engine::input::ButtonInput<engine::input::MouseButton>>()) {
+            buttons->press(engine::input::MouseButton::Left);
+            roteiro.pending_click = true;
+        }
     } else if (name == "s") {
         if (auto shots = world.get_resource_mut<engine::render::Screenshots>())
             shots->save_window(std::string(argument));
@@ -159,47 +116,23 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
 
 }  // namespace
 
-std::vector<std::string> parse_script(std::string_view script) {
-    std::vector<std::string> steps;
-    while (true) {
-        const std::size_t comma = script.find(',');
-        const std::string_view piece = trim_blanks(script.substr(0, comma));
-        if (!piece.empty()) steps.emplace_back(piece);
-        if (comma == std::string_view::npos) break;
-        script.remove_prefix(comma + 1);
-    }
-    return steps;
-}
-
 std::optional<KeyCode> drive_key_code(std::string_view name) {
     if (drive_key(name) == nullptr) return std::nullopt;
     return settings::key_from_stored_name(name);
-}
-
-std::optional<std::pair<float, float>> pointer_of(std::string_view argument) {
-    std::optional<float> x;
-    while (true) {
-        const std::size_t colon = argument.find(':');
-        if (const auto value = float_piece(argument.substr(0, colon))) {
-            if (x) return std::pair{*x, *value};
-            x = value;
-        }
-        if (colon == std::string_view::npos) return std::nullopt;
-        argument.remove_prefix(colon + 1);
-    }
 }
 
 void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     namespace engine = dunavrel_engine;
     engine::World& world = ctx.world();
     const Roteiro& stored = world.resource<Roteiro>();
-    if (!stored.pending_tap && stored.fast_forward == 0 && stored.wait == 0 &&
-        stored.next >= stored.steps.size())
+    if (!stored.pending_tap && !stored.pending_click && stored.fast_forward == 0 &&
+        stored.wait == 0 && stored.next >= stored.steps.size())
         return;  // a finished script with nothing held over
     // The cursor alone, without the steps, which never change after the build.
     Roteiro cursor;
     cursor.next = stored.next;
     cursor.pending_tap = stored.pending_tap;
+    cursor.pending_click = stored.pending_click;
     cursor.wait = stored.wait;
     cursor.fast_forward = stored.fast_forward;
     std::optional<std::string> step;  // copied only on a frame that carries a step out
@@ -209,6 +142,12 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
         if (auto keys = world.get_resource_mut<engine::input::ButtonInput<KeyCode>>())
             keys->release(*cursor.pending_tap);
         cursor.pending_tap.reset();
+    }
+    if (cursor.pending_click) {
+        if (auto buttons =
+                world.get_resource_mut<engine::input::ButtonInput<engine::input::MouseButton>>())
+            buttons->release(engine::input::MouseButton::Left);
+        cursor.pending_click = false;
     }
     if (cursor.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
         auto match = world.get_resource_mut<session::Match>();
@@ -229,6 +168,7 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     auto state = world.resource_mut<Roteiro>();
     state.set_if_neq(&Roteiro::next, cursor.next);
     state.set_if_neq(&Roteiro::pending_tap, cursor.pending_tap);
+    state.set_if_neq(&Roteiro::pending_click, cursor.pending_click);
     state.set_if_neq(&Roteiro::wait, cursor.wait);
     state.set_if_neq(&Roteiro::fast_forward, cursor.fast_forward);
 }

@@ -1,7 +1,7 @@
 // The scripted driver: KOVARN_DRIVE plays the program from a comma-separated script of key taps,
-// holds and releases, waits, fast-forwards of the local match, menu focus, pointer moves,
-// screenshots, the first player's leaving and the end of the program. Its keys act through the
-// ordinary keyboard state, exactly as if typed: an open text field gets what they type.
+// holds and releases, waits, fast-forwards of the local match, menu focus, pointer moves and
+// clicks, screenshots, the first player's leaving and the end of the program. Its keys act through
+// the ordinary keyboard state, exactly as if typed: an open text field gets what they type.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,21 @@ struct Roteiro {
     std::vector<std::string> steps;
     std::uint64_t next = 0;                                      // the step to carry out next
     std::optional<dunavrel_engine::input::KeyCode> pending_tap;  // released at the next frame
-    std::uint32_t wait = 0;                                      // frames still to skip
-    std::uint32_t fast_forward = 0;                              // extra match steps a frame
+    bool pending_click = false;      // the left mouse button, released at the next frame
+    std::uint32_t wait = 0;          // frames still to skip
+    std::uint32_t fast_forward = 0;  // extra match steps a frame
     friend bool operator==(const Roteiro&, const Roteiro&) = default;
 };
+
+// A key a script may name, by its stored name in the settings, and the character it types
+// (empty: a named key that types nothing, such as Enter); none for a name the script lacks.
+struct DriveKey {
+    std::string_view name;
+    std::string_view typed;
+};
+[[nodiscard]] const DriveKey* drive_key(std::string_view name);
+// The text without the ASCII blanks at either end.
+[[nodiscard]] std::string_view trim_blanks(std::string_view text);
 
 // The steps of a script: split at every ",", each piece trimmed, the empty ones dropped.
 [[nodiscard]] std::vector<std::string> parse_script(std::string_view script);
