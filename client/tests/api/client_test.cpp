@@ -106,13 +106,13 @@ TEST(SendApiRequest, TheTokenGoesOnlyOverHttpsOrToALoopbackHost) {
         const char* host;  // empty where the token goes
     } cases[] = {
         {"wss://mina.example/ws", ""},
-        {"https://mina.example", ""},
+        {"WSS://mina.example:8443", ""},
         {"ws://127.0.0.1:7000/ws", ""},
         {"localhost:7000", ""},
         {"ws://[::1]:7000/ws", ""},
         {"ws://127.9.8.7/ws", ""},
         {"ws://mina.example:7000", "mina.example"},
-        {"http://10.0.0.1/ws", "10.0.0.1"},
+        {"ws://10.0.0.1/ws", "10.0.0.1"},
         {"ws://127.0.0.1.example/ws", "127.0.0.1.example"},
     };
     for (const auto& c : cases) {
