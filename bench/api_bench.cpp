@@ -3,9 +3,18 @@
 // and a shop reply of twenty offers read by its kind, as a call's worker reads it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "client/src/api/api.hpp"
+#include "tools/online_stand_in/api/api_stand_in.hpp"
+#include "tools/online_stand_in/stand_in.hpp"
 
 namespace {
 
@@ -85,5 +94,98 @@ void BM_ParseShopReply(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
 BENCHMARK(BM_ParseShopReply)->Unit(benchmark::kMicrosecond);
+
+// An https GET to the stand-in after the first, through the game's pool, whose calls share
+// their connections, TLS sessions and names; and the same call on a handle of its own with
+// nothing shared, as every call went before. The stand-in closes each API connection after its
+// reply, so what is shared with it is the TLS session (an abbreviated handshake) and the name.
+using dunavrel_client::api::FetchResult;
+using dunavrel_client::api::HttpRequest;
+using dunavrel_client::api::PoolOptions;
+
+struct TlsApi {
+    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api =
+        std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+    std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
+    PoolOptions options;
+    HttpRequest request;
+    TlsApi() {
+        dunavrel_stand_in::Options o;
+        o.tls = true;
+        o.api = api;
+        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(o);
+        options.trust_file = stand_in->certificate_file().string();
+        request.url = "https://localhost:" + std::to_string(stand_in->port()) + "/api/seasons";
+        request.headers = {{"Accept", "application/json"}};
+        request.timeout = std::chrono::seconds(5);
+    }
+};
+
+void report_ms(benchmark::State& state, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::ranges::sort(ms);
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+}
+
+// One call through the pool, waited for.
+FetchResult pool_call(dunavrel_client::api::HttpPool& pool, const HttpRequest& request) {
+    std::mutex lock;
+    std::condition_variable done;
+    std::optional<FetchResult> result;
+    pool.fetch(request, [&](FetchResult r) {
+        const std::scoped_lock guard(lock);
+        result = std::move(r);
+        done.notify_all();
+    });
+    std::unique_lock guard(lock);
+    done.wait(guard, [&] { return result.has_value(); });
+    return std::move(*result);
+}
+
+// Times each call, the first included in none; the median and the 90th percentile as counters.
+template <class Call>
+void time_calls(benchmark::State& state, const Call& call) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto at = std::chrono::steady_clock::now();
+        const FetchResult got = call();
+        const double secs =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
+        if (!got || got->status != 200) {
+            state.SkipWithError("the call failed");
+            break;
+        }
+        state.SetIterationTime(secs);
+        ms.push_back(secs * 1000.0);
+    }
+    report_ms(state, std::move(ms));
+}
+
+void BM_HttpsGetAfterTheFirst(benchmark::State& state) {
+    TlsApi server;
+    dunavrel_client::api::HttpPool pool(server.options);
+    if (const auto first = pool_call(pool, server.request); !first) {
+        state.SkipWithError(first.error().c_str());
+        return;
+    }
+    time_calls(state, [&] { return pool_call(pool, server.request); });
+}
+BENCHMARK(BM_HttpsGetAfterTheFirst)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HttpsGetSharingNothing(benchmark::State& state) {
+    TlsApi server;
+    const auto stop = [] { return false; };
+    time_calls(state, [&] {
+        return dunavrel_client::api::perform_request(server.request, server.options, stop);
+    });
+}
+BENCHMARK(BM_HttpsGetSharingNothing)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,15 +51,20 @@ size_t count(const std::vector<Record>& records, Record::Kind kind) {
         std::ranges::count_if(records, [&](const Record& r) { return r.kind == kind; }));
 }
 
+// Opens a link to the stand-in and waits for its worker's `Connected`; false, with the
+// benchmark's error set, when it does not come.
+bool open_link(benchmark::State& state, const StandIn& stand_in, Net& net) {
+    net.server_url = stand_in.game_address();
+    start_server_link(net, LINK_CONNECTING);
+    if (net.link && connected(*net.link)) return true;
+    state.SkipWithError("the link did not open");
+    return false;
+}
+
 void BM_QueuedFrameReachesServer(benchmark::State& state) {
     StandIn stand_in({});
     Net net;
-    net.server_url = stand_in.game_address();
-    start_server_link(net, LINK_CONNECTING);
-    if (!net.link || !connected(*net.link)) {
-        state.SkipWithError("the link did not open");
-        return;
-    }
+    if (!open_link(state, stand_in, net)) return;
     net.link_state = LINK_OPEN;
     net.link_up = true;
     std::vector<double> ms;
@@ -121,6 +126,39 @@ void BM_ReplacedLinkCloses(benchmark::State& state) {
     report(state, std::move(ms));
 }
 BENCHMARK(BM_ReplacedLinkCloses)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// A round trip as the game sees it: a keep-alive queued, the stand-in's Pong taken from the
+// worker's events. The game side looks for it without pause, as a frame would at its start.
+void BM_LoopbackRoundTrip(benchmark::State& state) {
+    dunavrel_stand_in::Options options;
+    options.answer_keep_alives = true;
+    StandIn stand_in(options);
+    Net net;
+    if (!open_link(state, stand_in, net)) return;
+    std::vector<double> ms;
+    uint64_t sent = 0;
+    for (auto _ : state) {
+        const auto at = std::chrono::steady_clock::now();
+        encode_client_message(net.link, ClientMsg{ClientMsg::KeepAlive{++sent}});
+        bool answered = false;
+        const auto until = at + std::chrono::seconds(5);
+        while (!answered && std::chrono::steady_clock::now() < until) {
+            if (auto event = net.link->from_worker.try_receive())
+                answered = std::holds_alternative<WorkerEvent::Frame>(event->value);
+        }
+        const double secs =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
+        if (!answered) {
+            state.SkipWithError("no Pong came");
+            break;
+        }
+        state.SetIterationTime(secs);
+        ms.push_back(secs * 1000.0);
+    }
+    close_server_link(net);
+    report(state, std::move(ms));
+}
+BENCHMARK(BM_LoopbackRoundTrip)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 // An update of a four-player match as the server sends it each tick.
 std::vector<uint8_t> four_player_update(uint32_t tick) {

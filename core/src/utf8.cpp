@@ -120,6 +120,46 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
+namespace {
+
+// A scalar a log line shows as its bytes.
+bool hidden_in_logs(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == '\\' || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+std::string log_text(std::string_view text, size_t cap) {
+    constexpr std::string_view HEX = "0123456789abcdef";
+    const bool cut = text.size() > cap;
+    size_t end = cut ? cap : text.size();
+    // A cut between the bytes of one character leaves the character out.
+    while (cut && end > 0 && end + 4 > cap &&
+           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    const std::string_view shown = text.substr(0, end);
+    std::string out;
+    out.reserve(shown.size() + 16);
+    for (size_t i = 0; i < shown.size();) {
+        const size_t start = i;
+        const Sequence seq = read_sequence(shown, i);
+        i += seq.length;
+        if (seq.valid && !hidden_in_logs(seq.c)) {
+            out.append(shown.substr(start, seq.length));
+            continue;
+        }
+        for (size_t b = start; b < i; ++b) {
+            const auto byte = static_cast<unsigned char>(shown[b]);
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xF];
+        }
+    }
+    if (cut) out += "… (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 bool is_unicode_space(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||

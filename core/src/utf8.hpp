@@ -26,6 +26,14 @@ inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 // Appends the UTF-8 form of a scalar; surrogates and values past U+10FFFF are written as U+FFFD.
 void append_utf8(std::string& out, char32_t c);
 
+// The longest part of an outside text that goes into a log line, in bytes of the text.
+inline constexpr size_t LOG_TEXT_BYTES = 200;
+// An outside text (a server's, a file's, a switch's) fit for one log line: control characters
+// (C0, DEL, C1), the line and paragraph separators, the bidirectional overrides, backslashes
+// and bytes that are not UTF-8 written as \xNN for each byte, so that no text can start a line,
+// move the terminal or pass for another; cut after `cap` bytes with the length it had.
+[[nodiscard]] std::string log_text(std::string_view text, size_t cap = LOG_TEXT_BYTES);
+
 // The Unicode White_Space property.
 [[nodiscard]] bool is_unicode_space(char32_t c);
 

@@ -122,6 +122,32 @@ TEST(Utf8, WhiteSpaceAndTrimming) {
     for (const Case& c : cases) EXPECT_EQ(trim_unicode_space(c.text), c.want) << c.text;
 }
 
+TEST(Utf8, LogTextEscapesWhatCouldForgeALineAndCutsLongTexts) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"ws://jogo.example:9001/ws", "ws://jogo.example:9001/ws"},
+        {"Jogador Ação", "Jogador Ação"},
+        {"a\nb\r\tc", "a\\x0ab\\x0d\\x09c"},
+        {"\x1b]0;t\x07\x1b[31m", "\\x1b]0;t\\x07\\x1b[31m"},
+        {"\x7f", "\\x7f"},
+        {"\xC2\x85 \xC2\x9B", "\\xc2\\x85 \\xc2\\x9b"},  // C1 controls
+        {"\xE2\x80\xA8\xE2\x80\xAE",
+         "\\xe2\\x80\\xa8\\xe2\\x80\\xae"},   // a line break, an override
+        {"a\\x0ab", "a\\x5cx0ab"},            // a backslash cannot pass for an escape
+        {"\xFF\xE2\x82", "\\xff\\xe2\\x82"},  // not UTF-8
+        {std::string("a\0b", 3), "a\\x00b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(log_text(c.text), c.want) << c.text;
+
+    const std::string shown = log_text(std::string(200'000, 'x'));
+    EXPECT_EQ(shown, std::string(LOG_TEXT_BYTES, 'x') + "… (200000 bytes)");
+    // A cut inside a character leaves the whole character out.
+    EXPECT_EQ(log_text("aé", 2), "a… (3 bytes)");
+}
+
 TEST(Utf8, CharLiteralEscapesWhatWouldNotPrint) {
     struct Case {
         char32_t c;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/utf8.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/tests/support/bytes.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
@@ -269,6 +272,40 @@ TEST(Link, MatchFoundClaimsTheSeatOnlyOnTheConfiguredHostAndNoWeakerScheme) {
     }
 }
 
+// A refused redirect's address is the server's text: escaped and cut in the log line, and the
+// same refusal again is not logged again.
+TEST(Link, ARefusedRedirectIsLoggedEscapedCutAndOnce) {
+    std::ifstream in(std::string(DUNAVREL_PROTOCOL_DATA_DIR) + "/hostile/server-msg-002.bin",
+                     std::ios::binary);
+    const Bytes forged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(forged.empty());
+    const std::string long_address = "ws://outro.example/" + std::string(200'000, 'a');
+    const Bytes long_frame = frame_of({ServerMsg::MatchFound{Mode::Classic, long_address, "t-1"}});
+    for (const Bytes* bytes : {&forged, &long_frame}) {
+        Script s;
+        s.session();
+        const LinkOutput first = s.feed(*bytes);
+        ASSERT_EQ(first.log.size(), 1u);
+        const std::string& line = first.log[0].text;
+        EXPECT_TRUE(line.starts_with("MatchFound recusado: ")) << line;
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x20 || b == 0x7F;
+        })) << line;
+        EXPECT_LT(line.size(), 300u + 4 * LOG_TEXT_BYTES);
+        // The claim still goes, each time; the log line only the first.
+        EXPECT_EQ(first.send.size(), 1u);
+        const LinkOutput again = s.feed(*bytes);
+        EXPECT_TRUE(again.log.empty());
+        EXPECT_EQ(again.send.size(), 1u);
+    }
+    Script s;
+    s.session();
+    const std::string line = s.feed(forged).log.at(0).text;
+    EXPECT_NE(line.find("ws://x\\x0a20:00:00.000 error"), std::string::npos) << line;
+    EXPECT_NE(line.find("\\x1b]0;forged title\\x07\\x1b[31m"), std::string::npos) << line;
+}
+
 TEST(Link, TheTokenTravelsOnlyOverWssOrToALoopbackHost) {
     struct TokenCase {
         std::string address;
@@ -499,6 +536,9 @@ TEST(Link, EveryAddressGivesTheCheckAndTheConnectionOneHost) {
         {"a fragment", "wss://jogo.example/ws#sala", "", 0},
         {"no host", "wss:///ws", "", 0},
         {"another scheme", "https://jogo.example/ws", "", 0},
+        // Read two ways: the parser's host after "ws:/", a split at the first "://" another.
+        {"a host a split reads otherwise", "ws:/127.0.0.3://127.0.0.1:18766/ws", "", 0},
+        {"a scheme a split reads otherwise", "ws:/jogo.example://outro.example/ws", "", 0},
     };
     for (const AddressCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,22 +11,6 @@
 namespace dunavrel_client::api {
 namespace {
 
-// Where the calls go, as the one address parser reads the base's host.
-struct Target {
-    bool secure = false;
-    std::string host;  // empty: no server named
-};
-
-std::expected<Target, std::string> target_of(std::string_view base) {
-    const bool secure = base.starts_with("https://");
-    const size_t host_at = base.find("://") + 3;
-    const std::string as_link =
-        std::string(secure ? "wss://" : "ws://") + std::string(base.substr(host_at)) + "/";
-    auto host = inputs::server_host(as_link);
-    if (!host) return std::unexpected(std::move(host.error()));
-    return Target{secure, std::move(*host)};
-}
-
 ApiResult unauthorized() {
     return failed({ApiFailure::Rejected{0, ApiError{ApiErrorCode::Unauthorized, {}, {}, {}}}});
 }
@@ -66,15 +50,8 @@ Api make_api(Fetch fetch) {
 }
 
 std::string http_base_url(std::string_view address) {
-    const std::string normalized = inputs::normalize_server_address(address);
-    const size_t split = normalized.find("://");
-    std::string scheme = normalized.substr(0, split);
-    std::ranges::transform(scheme, scheme.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    });
-    const std::string rest = normalized.substr(split + 3);
-    const std::string host = rest.substr(0, rest.find_first_of("/?#"));
-    return std::string(scheme == "wss" || scheme == "https" ? "https" : "http") + "://" + host;
+    const auto server = inputs::server_request(address);
+    return server ? ws_link::http_base(*server) : std::string();
 }
 
 uint64_t send_api_request(Api& api, const settings::Settings& settings, ApiRequest request) {
@@ -86,18 +63,19 @@ uint64_t send_api_request(Api& api, const settings::Settings& settings, ApiReque
     if (api.fake_responder != nullptr) {
         if (auto result = api.fake_responder(request)) return answer_now(std::move(*result));
     }
-    const std::string base = http_base_url(settings.server_url);
-    const auto target = target_of(base);
-    if (!target || target->host.empty()) {
-        log_transport(target ? std::string("endereço sem servidor") : target.error());
+    // The calls go where the link goes: the one reading of the address.
+    const auto server = inputs::server_request(settings.server_url);
+    if (!server || server->host.empty()) {
+        log_transport(server ? std::string("endereço sem servidor") : server.error());
         return answer_now(failed({ApiFailure::Transport{}}));
     }
+    const std::string base = ws_link::http_base(*server);
     std::optional<std::string> token = settings.account_token;
-    if (token && !target->secure && !dunavrel_protocol::is_loopback_host(target->host)) {
+    if (token && server->scheme != "wss" && !dunavrel_protocol::is_loopback_host(server->host)) {
         // Over plain http the token would cross the network readable: it stays here.
-        if (api.warned_hosts.insert(target->host).second)
+        if (api.warned_hosts.insert(server->host).second)
             dunavrel_engine::logger(API_LOGGER)
-                ->warn("o token da conta não vai a {}: o endereço não usa https", target->host);
+                ->warn("o token da conta não vai a {}: o endereço não usa https", server->host);
         if (token_rule(request.kind()) == TokenRule::Required) return answer_now(unauthorized());
         token.reset();
     }
@@ -143,10 +121,8 @@ std::string normalize_server_address(std::string_view address) {
     return ws_link::normalize_server_address(address);
 }
 
-std::expected<std::string, std::string> server_host(std::string_view address) {
-    auto request = ws_link::request_for(address);
-    if (!request) return std::unexpected(std::move(request.error()));
-    return std::move(request->host);
+std::expected<ws_link::Request, std::string> server_request(std::string_view address) {
+    return ws_link::server_request(address);
 }
 
 }  // namespace inputs

@@ -88,7 +88,8 @@ struct Api {
 // The token goes only over https or to a loopback host.
 uint64_t send_api_request(Api& api, const settings::Settings& settings, ApiRequest request);
 
-// "https://" when the address uses wss or https, else "http://", then its host and port.
+// "https://" when the address uses wss, else "http://", then its host and port, as the link
+// reads the address; empty when the link refuses it.
 [[nodiscard]] std::string http_base_url(std::string_view address);
 
 // The completion of one call, on its worker: the reply parsed (or a transport failure,

@@ -1,8 +1,11 @@
-// The API's HTTP client over libcurl's easy interface, one handle per call, on pool threads.
+// The API's HTTP client over libcurl's easy interface, one handle per call, on pool threads,
+// every call of a pool sharing one cache of connections, TLS sessions and names.
 #include "client/src/api/fetch.hpp"
+#include "client/src/api/inputs.hpp"
 
 #include <curl/curl.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -39,6 +42,12 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return (*t.stop)() ? 1 : 0;
 }
 
+// The trust of the links (the system's store and the switch's file) on each TLS connection.
+CURLcode trust_like_the_link(CURL*, void* ssl_ctx, void* user) {
+    const auto& extra = *static_cast<const std::string*>(user);
+    return ws_link::trust_roots(ssl_ctx, extra) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
 // The handle and header list of one call, freed together.
 struct Easy {
     CURL* handle = curl_easy_init();
@@ -51,8 +60,42 @@ struct Easy {
 
 }  // namespace
 
+// One libcurl share: the calls of a pool reuse its open connections, their TLS sessions and
+// the names resolved, so that only the first call to a host pays the connection and handshake.
+struct CurlShare {
+    CURLSH* handle = curl_share_init();
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+
+    CurlShare() {
+        if (handle == nullptr) return;
+        curl_share_setopt(handle, CURLSHOPT_LOCKFUNC, &CurlShare::lock);
+        curl_share_setopt(handle, CURLSHOPT_UNLOCKFUNC, &CurlShare::unlock);
+        curl_share_setopt(handle, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
+    ~CurlShare() {
+        if (handle != nullptr) curl_share_cleanup(handle);
+    }
+    CurlShare(const CurlShare&) = delete;
+    CurlShare& operator=(const CurlShare&) = delete;
+
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
+        static_cast<CurlShare*>(user)->locks.at(static_cast<size_t>(data)).lock();
+    }
+    static void unlock(CURL*, curl_lock_data data, void* user) {
+        static_cast<CurlShare*>(user)->locks.at(static_cast<size_t>(data)).unlock();
+    }
+};
+
+std::shared_ptr<CurlShare> make_curl_share() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return std::make_shared<CurlShare>();
+}
+
 FetchResult perform_request(const HttpRequest& request, const PoolOptions& options,
-                            const std::function<bool()>& stop) {
+                            const std::function<bool()>& stop, CurlShare* share) {
     Easy easy;
     if (easy.handle == nullptr) return std::unexpected(std::string("libcurl sem memória"));
     CURL* h = easy.handle;
@@ -72,8 +115,13 @@ FetchResult perform_request(const HttpRequest& request, const PoolOptions& optio
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.trust_file.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, options.trust_file.c_str());
+    // Not libcurl's own bundle: the links' trust, set on each TLS context.
+    curl_easy_setopt(h, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &trust_like_the_link);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &options.trust_file);
+    if (share != nullptr && share->handle != nullptr)
+        curl_easy_setopt(h, CURLOPT_SHARE, share->handle);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
@@ -111,6 +159,7 @@ FetchResult perform_request(const HttpRequest& request, const PoolOptions& optio
 
 struct HttpPool::Impl {
     PoolOptions options;
+    std::shared_ptr<CurlShare> share;
     std::atomic<bool> stopping{false};
     mutable std::mutex lock;
     std::condition_variable wake;
@@ -129,7 +178,7 @@ struct HttpPool::Impl {
             auto [request, done] = std::move(waiting.front());
             waiting.pop_front();
             guard.unlock();
-            done(perform_request(request, options, stop));
+            done(perform_request(request, options, stop, share.get()));
             guard.lock();
         }
     }
@@ -137,6 +186,7 @@ struct HttpPool::Impl {
 
 HttpPool::HttpPool(PoolOptions options) : impl_(std::make_unique<Impl>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    impl_->share = make_curl_share();
     impl_->options = std::move(options);
     if (impl_->options.workers == 0) impl_->options.workers = 1;
 }
@@ -148,6 +198,7 @@ HttpPool::~HttpPool() {
     }
     impl_->wake.notify_all();
     for (std::thread& t : impl_->workers) t.join();
+    impl_->share.reset();
     curl_global_cleanup();
 }
 

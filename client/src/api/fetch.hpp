@@ -29,7 +29,8 @@ inline constexpr size_t REPLY_BODY_CAP = 8 * 1024 * 1024;
 
 struct PoolOptions {
     size_t workers = 4;  // calls beyond these wait for a free worker
-    // The certificate file that verifies https:// servers; empty: the system's trust roots.
+    // A certificate file trusted beside the system's store, as the links trust it; empty: the
+    // one the switch names.
     std::string trust_file;
     size_t body_cap = REPLY_BODY_CAP;  // a longer reply ends as a transport error
 };
@@ -52,10 +53,15 @@ class HttpPool {
     std::unique_ptr<Impl> impl_;
 };
 
-// One request on the calling thread, as a worker performs it; `stop` aborts it when it turns
-// true.
+// The connections, TLS sessions and names the calls of one pool share.
+struct CurlShare;
+[[nodiscard]] std::shared_ptr<CurlShare> make_curl_share();
+
+// One request on the calling thread, as a worker performs it, over the share when one is
+// given; `stop` aborts it when it turns true.
 [[nodiscard]] FetchResult perform_request(const HttpRequest& request, const PoolOptions& options,
-                                          const std::function<bool()>& stop);
+                                          const std::function<bool()>& stop,
+                                          CurlShare* share = nullptr);
 
 // A fetch over a pool that the returned function keeps alive.
 [[nodiscard]] Fetch pool_fetch(std::shared_ptr<HttpPool> pool);

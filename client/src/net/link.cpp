@@ -5,6 +5,7 @@
 
 #include "client/src/net/inputs.hpp"
 #include "client/src/net/net.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_client::net {
 
@@ -40,6 +41,7 @@ ws_link::Options server_link_options(const Net& net) {
     ws_link::Options options;
     options.limits.message_cap = SERVER_MESSAGE_CAP;
     options.limits.frame_kind = ws_link::FrameKind::Binary;
+    options.limits.write_deadline = WRITE_DEADLINE;
     options.trust_file = net.trust_file;
     return options;
 }
@@ -48,13 +50,13 @@ void start_server_link(Net& net, uint8_t state) {
     net.link_state = state;
     net.link_up = false;
     const auto failed = [&](const std::string& text) {
-        net_log()->warn("não abriu a conexão com {}: {}", ws_link::address_for_log(net.server_url),
-                        text);
+        net_log()->warn("não abriu a conexão com {}: {}",
+                        dunavrel_core::log_text(ws_link::address_for_log(net.server_url)), text);
         net.link.reset();
     };
     auto request = ws_link::request_for(net.server_url);
     if (!request) return failed(request.error());
-    auto [frames_out, frames_in] = make_channel<Frame>();
+    auto [frames_out, frames_in] = make_waking_channel<Frame>();
     auto [events_out, events_in] = make_channel<WorkerEvent>();
     // The worker logs; its logger is made here, before the thread, so that the loggers outlast
     // the exit's wait for the thread.

@@ -47,6 +47,8 @@ struct ChannelState {
     std::deque<T> items;
     bool sender_alive = true;
     bool receiver_alive = true;
+    // Raised by every send and by the sender letting go, for a receiver that waits on a socket.
+    std::shared_ptr<const ws_link::Wake> wake;
 };
 
 template <class T>
@@ -71,6 +73,7 @@ class Sender {
             state_->items.push_back(std::move(item));
         }
         state_->ready.notify_all();
+        if (state_->wake) state_->wake->raise();
         return true;
     }
 
@@ -82,6 +85,7 @@ class Sender {
             state_->sender_alive = false;
         }
         state_->ready.notify_all();
+        if (state_->wake) state_->wake->raise();
     }
     std::shared_ptr<ChannelState<T>> state_;
 };
@@ -123,6 +127,8 @@ class Receiver {
         }
         return out;
     }
+    // The event the senders raise, for a channel made by make_waking_channel; else null.
+    [[nodiscard]] const ws_link::Wake* wake() const { return state_->wake.get(); }
     // Every waiting item, oldest first, and whether the sender is still there.
     bool take_all(std::vector<T>& out) {
         const std::scoped_lock guard(state_->lock);
@@ -144,6 +150,13 @@ class Receiver {
 template <class T>
 std::pair<Sender<T>, Receiver<T>> make_channel() {
     auto state = std::make_shared<ChannelState<T>>();
+    return {Sender<T>(state), Receiver<T>(state)};
+}
+// The same with the wake event a receiver waiting on a socket needs.
+template <class T>
+std::pair<Sender<T>, Receiver<T>> make_waking_channel() {
+    auto state = std::make_shared<ChannelState<T>>();
+    state->wake = std::make_shared<const ws_link::Wake>();
     return {Sender<T>(state), Receiver<T>(state)};
 }
 
@@ -312,6 +325,9 @@ inline constexpr const char* WORKER_THREAD = "kovarn-net";
 inline constexpr size_t WORKER_STACK_BYTES = 2 * 1024 * 1024;
 // The largest server message; a larger one ends the session.
 inline constexpr size_t SERVER_MESSAGE_CAP = 256 * 1024;
+// Each frame sent, the Close of a closing link among them: a server that stops reading cannot
+// hold the worker longer.
+inline constexpr auto WRITE_DEADLINE = std::chrono::milliseconds(5000);
 inline constexpr double RETRY_SECS = 30.0;
 
 enum LinkStateValue : uint8_t {

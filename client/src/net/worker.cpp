@@ -1,4 +1,4 @@
-// The worker thread: one connection, polled in turn with the frames the game hands over.
+// The worker thread: one connection, waited on together with the frames the game hands over.
 #include "client/src/net/inputs.hpp"
 #include "client/src/net/net.hpp"
 
@@ -6,8 +6,9 @@ namespace dunavrel_client::net {
 
 namespace {
 
-// The socket's only wait: a frame queued by the game leaves within about this long.
-constexpr auto READ_WAIT = std::chrono::milliseconds(2);
+// The longest wait on the socket: a frame queued by the game raises the channel's event, which
+// ends the wait at once, so this only bounds a wait that nothing ends.
+constexpr auto READ_WAIT = std::chrono::milliseconds(100);
 
 // The loop over an open connection; the text of the error that ended it, if any.
 std::optional<std::string> transport_loop(ws_link::Connection& connection, Receiver<Frame>& frames,
@@ -23,7 +24,7 @@ std::optional<std::string> transport_loop(ws_link::Connection& connection, Recei
             connection.close();
             return std::nullopt;
         }
-        auto got = connection.poll(READ_WAIT);
+        auto got = connection.poll(READ_WAIT, frames.wake());
         if (!got) return got.error();
         switch (got->got) {
             case ws_link::Got::Binary:

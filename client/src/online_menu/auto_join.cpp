@@ -70,7 +70,8 @@ std::optional<AutoJoinMode> auto_join_switch(const env::Environment& e) {
     if (mode == "create") return AutoJoinMode::Create;
     if (mode == "join") return AutoJoinMode::Join;
     inputs::online_menu_log()->warn(
-        "KOVARN_ONLINE_AUTOJOIN={} não existe (use ranked, create ou join)", mode);
+        "KOVARN_ONLINE_AUTOJOIN={} não existe (use ranked, create ou join)",
+        dunavrel_core::log_text(mode));
     return std::nullopt;
 }
 
@@ -105,7 +106,7 @@ bool drive_auto_join(AutoJoin& join, net::Net& net, float now, bool in_menu,
     const dunavrel_protocol::RoomView& room = *found;  // sending leaves the room record alone
     if (!join.code_logged) {
         join.code_logged = true;
-        inputs::online_menu_log()->info("código da sala: {}", room.code);
+        inputs::online_menu_log()->info("código da sala: {}", dunavrel_core::log_text(room.code));
     }
     const size_t n = room.members.size();
     bool host = room.host == room.you;

@@ -3,6 +3,7 @@
 // clocks, the clipboard, and the seams of the modules below that it fills.
 #pragma once
 
+#include <expected>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,9 @@ inline void send(dunavrel_engine::World& world, dunavrel_protocol::ClientMsg msg
 }
 inline std::string normalize_server_address(std::string_view address) {
     return ws_link::normalize_server_address(address);
+}
+inline std::expected<ws_link::Request, std::string> server_request(std::string_view address) {
+    return ws_link::server_request(address);
 }
 
 // ---- The menu.

@@ -83,7 +83,8 @@ void ensure_player_name(dunavrel_engine::World& world);
 void clear_online_errors(dunavrel_engine::World& world);
 void request_account(dunavrel_engine::World& world);
 
-// The web link of a room on a game-server address: https for wss and https, else http.
+// The web link of a room on a game-server address, as the link reads it: https for wss, else
+// http; empty when the link refuses the address or it names no server.
 [[nodiscard]] std::string room_link(std::string_view server_address, std::string_view code);
 
 // ---- The clipboard.

@@ -286,23 +286,19 @@ void toggle_room_search(World& world) {
 }
 
 std::string room_link(std::string_view server_address, std::string_view code) {
-    const std::string address = inputs::normalize_server_address(server_address);
-    const size_t split = address.find("://");
-    const std::string_view scheme_part = split == std::string::npos
-                                             ? std::string_view{}
-                                             : std::string_view(address).substr(0, split);
-    const std::string_view rest = split == std::string::npos
-                                      ? std::string_view(address)
-                                      : std::string_view(address).substr(split + 3);
-    const std::string_view host = rest.substr(0, rest.find('/'));
-    const bool secure = scheme_part == "wss" || scheme_part == "https";
-    return fmt::format("{}://{}/s/{}", secure ? "https" : "http", host, code);
+    const auto server = inputs::server_request(server_address);
+    if (!server || server->host.empty()) return {};
+    return fmt::format("{}/s/{}", ws_link::http_base(*server), code);
 }
 
 void copy_room_link(World& world) {
     const RoomView* room = room_of(world);
     if (room == nullptr) return;
     const std::string link = room_link(inputs::settings_of(world).server_url, room->code);
+    if (link.empty()) {
+        inputs::online_menu_log()->warn("no room link: the server address does not read");
+        return;
+    }
     std::string error;
     const bool copied = inputs::put_on_clipboard(world, link, error);
     if (!copied)

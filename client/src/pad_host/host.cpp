@@ -160,32 +160,17 @@ uint64_t whole_ms(double secs) {
 
 std::string pad_join_link(std::string_view server_address, std::string_view code,
                           const std::optional<std::string>& public_url, LanAddress& lan) {
-    std::string base = inputs::http_base_url(server_address);
-    const size_t split = base.find("://");
-    if (split != std::string::npos) {
-        const std::string scheme = base.substr(0, split);
-        const std::string rest = base.substr(split + 3);
-        std::string host;
-        std::string port;
-        if (!rest.empty() && rest.front() == '[') {
-            const size_t close = rest.find(']');
-            host = rest.substr(0, close == std::string::npos ? rest.size() : close + 1);
-            port = close == std::string::npos ? "" : rest.substr(close + 1);
-        } else {
-            const size_t colon = rest.find(':');
-            host = rest.substr(0, colon);
-            port = colon == std::string::npos ? "" : rest.substr(colon);
-        }
-        std::erase(host, '[');
-        std::erase(host, ']');
-        if (is_loopback(host)) {
-            const std::string_view chosen = public_url ? trimmed(*public_url) : std::string_view{};
-            if (!chosen.empty()) {
-                base = std::string(chosen);
-                while (!base.empty() && base.back() == '/') base.pop_back();
-            } else if (auto address = lan_address(lan)) {
-                base = scheme + "://" + *address + port;
-            }
+    // The host the link reads; a loopback one is replaced by an address the phones can reach.
+    auto server = inputs::server_request(server_address);
+    std::string base = server ? inputs::http_base(*server) : std::string("http://");
+    if (server && is_loopback(server->host)) {
+        const std::string_view chosen = public_url ? trimmed(*public_url) : std::string_view{};
+        if (!chosen.empty()) {
+            base = std::string(chosen);
+            while (!base.empty() && base.back() == '/') base.pop_back();
+        } else if (auto address = lan_address(lan)) {
+            server->host = *address;
+            base = inputs::http_base(*server);
         }
     }
     if (code.empty()) return base + "/c";

@@ -3,6 +3,7 @@
 // room, the menus' pad seams and the server addresses' web form.
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
+#include "client/src/ws_link/ws_link.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -27,8 +29,12 @@
 
 namespace dunavrel_client::pad_host::inputs {
 
-inline std::string http_base_url(std::string_view address) {
-    return api::http_base_url(address);
+// The server address as the link reads it, and its web side.
+inline std::expected<ws_link::Request, std::string> server_request(std::string_view address) {
+    return ws_link::server_request(address);
+}
+inline std::string http_base(const ws_link::Request& server) {
+    return ws_link::http_base(server);
 }
 inline std::optional<std::string> normalize_room_code(std::string_view text) {
     return dunavrel_protocol::normalize_room_code(text);

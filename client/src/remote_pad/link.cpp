@@ -19,8 +19,11 @@ namespace {
 constexpr const char* TRANSPORT_LOGGER = "dunavrel_client::remote_pad::text_transport";
 constexpr const char* THREAD_NAME = "dunavrel-pad";
 constexpr size_t THREAD_STACK_BYTES = 8u * 1024u * 1024u;
-// Once open, a read waits at most this long, so queued texts and a dropped handle are seen soon.
-constexpr auto READ_WAIT = std::chrono::milliseconds(2);
+// Once open, a read waits at most this long; a text queued or the handle dropped raises the
+// link's event, which ends the wait at once.
+constexpr auto READ_WAIT = std::chrono::milliseconds(100);
+// How long the worker rests while the game has not taken what it read.
+constexpr auto BEHIND_WAIT = std::chrono::milliseconds(2);
 
 }  // namespace
 
@@ -29,8 +32,11 @@ constexpr auto READ_WAIT = std::chrono::milliseconds(2);
 struct PadLink::Sender {
     explicit Sender(std::shared_ptr<PadChannels> c) : channels(std::move(c)) {}
     ~Sender() {
-        std::lock_guard lock(channels->mutex);
-        channels->game_gone = true;
+        {
+            std::lock_guard lock(channels->mutex);
+            channels->game_gone = true;
+        }
+        channels->wake->raise();
     }
     Sender(const Sender&) = delete;
     Sender& operator=(const Sender&) = delete;
@@ -39,6 +45,7 @@ struct PadLink::Sender {
 
 std::pair<PadLink, std::shared_ptr<PadChannels>> PadLink::make() {
     auto channels = std::make_shared<PadChannels>();
+    channels->wake = std::make_shared<const ws_link::Wake>();
     PadLink link;
     link.sender_ = std::make_shared<Sender>(channels);
     return {std::move(link), std::move(channels)};
@@ -46,9 +53,12 @@ std::pair<PadLink, std::shared_ptr<PadChannels>> PadLink::make() {
 
 bool PadLink::send(std::string text) const {
     PadChannels& c = *sender_->channels;
-    std::lock_guard lock(c.mutex);
-    if (c.worker_gone) return false;
-    c.out.push_back(std::move(text));
+    {
+        std::lock_guard lock(c.mutex);
+        if (c.worker_gone) return false;
+        c.out.push_back(std::move(text));
+    }
+    c.wake->raise();
     return true;
 }
 
@@ -111,19 +121,10 @@ void PadChannels::end() {
 // ---- The relay's URL.
 
 std::string pad_relay_url(std::string_view server_address) {
-    const std::string normalized = ws_link::normalize_server_address(server_address);
-    const size_t split = normalized.find("://");
-    std::string scheme;
-    std::string_view rest = normalized;
-    if (split != std::string::npos) {
-        scheme = normalized.substr(0, split);
-        for (char& c : scheme)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        rest.remove_prefix(split + 3);
-    }
-    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    const bool secure = scheme == "https" || scheme == "wss";
-    return std::string(secure ? "wss" : "ws") + "://" + std::string(authority) + "/ws/pad";
+    if (const auto server = ws_link::server_request(server_address))
+        return ws_link::relay_url(*server);
+    // Refused: the address as the link would read it, which the start refuses with its text.
+    return ws_link::normalize_server_address(server_address);
 }
 
 // ---- The worker.
@@ -179,10 +180,10 @@ void text_transport(const std::string& url, PadChannels& channels, const PadLink
             if (gone) break;
             // The game is behind: nothing more is read until it takes some.
             if (channels.waiting_in() >= PadChannels::MAX_QUEUED) {
-                std::this_thread::sleep_for(READ_WAIT);
+                std::this_thread::sleep_for(BEHIND_WAIT);
                 continue;
             }
-            auto got = connection.poll(READ_WAIT);
+            auto got = connection.poll(READ_WAIT, channels.wake.get());
             if (!got) {
                 error = got.error();
                 break;

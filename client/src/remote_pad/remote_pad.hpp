@@ -24,6 +24,10 @@
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 
+namespace dunavrel_client::ws_link {
+class Wake;
+}  // namespace dunavrel_client::ws_link
+
 namespace dunavrel_client::remote_pad {
 
 // ---- The link to the relay.
@@ -89,18 +93,21 @@ struct PadChannels {
     std::deque<PadLinkEvent> in;
     bool game_gone = false;
     bool worker_gone = false;
+    // Raised by every text queued and by the handle going: the worker's wait ends at once.
+    std::shared_ptr<const ws_link::Wake> wake;
 };
 
 // The link's fixed limits; the tests shorten the handshake deadline.
 struct PadLinkOptions {
     std::chrono::milliseconds handshake_deadline{5000};
     std::chrono::milliseconds write_deadline{5000};
-    // The certificate file that verifies wss:// relays; empty: the system's trust roots.
+    // A certificate file trusted beside the system's store; empty: the one the switch names.
     std::string trust_file;
 };
 inline constexpr size_t PAD_MESSAGE_CAP = 65536;
 
-// The relay's URL for a game-server address: "{ws|wss}://{authority}/ws/pad".
+// The relay's URL for a game-server address: "{ws|wss}://{authority}/ws/pad", the authority
+// as the link reads it; an address the link refuses stays one that `start_pad_relay` refuses.
 [[nodiscard]] std::string pad_relay_url(std::string_view server_address);
 // Opens a link and returns at once (the connection is made on a detached "dunavrel-pad"
 // thread); the error text when the URL does not read or no thread starts.

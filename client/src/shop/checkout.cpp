@@ -31,32 +31,6 @@ bool starts_without_case(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && lower(text.substr(0, prefix.size())) == prefix;
 }
 
-// The host and port of an address ("scheme://host[:port]/..."), the host in lower case, the
-// port the scheme's own when none is written; none for an address without a scheme.
-struct Authority {
-    std::string host;
-    std::string port;
-    friend bool operator==(const Authority&, const Authority&) = default;
-};
-std::optional<Authority> authority_of(std::string_view address) {
-    const size_t colon = address.find("://");
-    if (colon == std::string_view::npos) return std::nullopt;
-    const std::string scheme = lower(address.substr(0, colon));
-    std::string_view rest = address.substr(colon + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    const size_t port_at = rest.rfind(':');
-    Authority out;
-    if (port_at != std::string_view::npos && rest.find(']', port_at) == std::string_view::npos) {
-        out.host = lower(rest.substr(0, port_at));
-        out.port = std::string(rest.substr(port_at + 1));
-    } else {
-        out.host = lower(rest);
-        out.port = scheme == "https" || scheme == "wss" ? "443" : "80";
-    }
-    if (out.host.empty()) return std::nullopt;
-    return out;
-}
-
 // The checkout link opened through the shop's one gate; a refused link sets the notice.
 bool open_checkout(engine::World& world, const std::string& link) {
     if (!checkout_link_allowed(link, inputs::settings_of(world).server_url)) {
@@ -96,9 +70,9 @@ bool checkout_link_allowed(std::string_view link, std::string_view server_url) {
     std::string normal(link);
     std::copy(SCHEME.begin(), SCHEME.end(), normal.begin());
     if (!api::checkout_url_allowed(normal)) return false;
-    const auto page = authority_of(normal);
-    const auto server = authority_of(api::http_base_url(server_url));
-    return page && server && *page == *server;
+    // The page and the server read by the one address parser: the same host and port.
+    const auto server = inputs::server_request(server_url);
+    return server && ws_link::page_on_server(normal, *server);
 }
 
 void activate_pack(engine::World& world, uint64_t pack) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 
 #include "client/src/api/api.hpp"
 #include "client/src/audio/audio.hpp"
@@ -20,6 +21,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
+#include "client/src/ws_link/ws_link.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/input/clipboard.hpp"
@@ -50,5 +52,9 @@ bool put_on_clipboard(dunavrel_engine::World& world, const std::string& text);
 bool automated_run(const dunavrel_engine::World& world);
 bool invite_toast_shown(const dunavrel_engine::World& world);
 std::shared_ptr<spdlog::logger> shop_log();
+// The server address as the link reads it.
+inline std::expected<ws_link::Request, std::string> server_request(std::string_view address) {
+    return ws_link::server_request(address);
+}
 
 }  // namespace dunavrel_client::shop::inputs

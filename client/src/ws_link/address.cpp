@@ -2,6 +2,7 @@
 #include <string>
 
 #include "client/src/ws_link/ws_link.hpp"
+#include "core/src/utf8.hpp"
 #include "protocol/src/link/link_state.hpp"
 
 namespace dunavrel_client::ws_link {
@@ -34,10 +35,7 @@ std::string address_error_text(dunavrel_protocol::AddressError error) {
 }  // namespace
 
 std::string normalize_server_address(std::string_view address) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!address.empty() && blank(address.front())) address.remove_prefix(1);
-    while (!address.empty() && blank(address.back())) address.remove_suffix(1);
-    return dunavrel_protocol::complete_server_address(address);
+    return dunavrel_protocol::complete_server_address(dunavrel_core::trim_unicode_space(address));
 }
 
 std::expected<Request, std::string> request_for(std::string_view address) {
@@ -57,6 +55,41 @@ std::expected<Request, std::string> request_for(std::string_view address) {
         address.find('/', scheme_end == std::string_view::npos ? 0 : scheme_end + 3);
     request.path = path_at == std::string_view::npos ? "/" : std::string(address.substr(path_at));
     return request;
+}
+
+std::expected<Request, std::string> server_request(std::string_view typed) {
+    return request_for(normalize_server_address(typed));
+}
+
+std::string authority_of(const Request& request) {
+    std::string out =
+        request.host.find(':') != std::string::npos ? "[" + request.host + "]" : request.host;
+    if (request.port != (request.scheme == "wss" ? 443 : 80))
+        out += ":" + std::to_string(request.port);
+    return out;
+}
+
+std::string http_base(const Request& request) {
+    return (request.scheme == "wss" ? "https://" : "http://") + authority_of(request);
+}
+
+std::string relay_url(const Request& request) {
+    return request.scheme + "://" + authority_of(request) + "/ws/pad";
+}
+
+bool page_on_server(std::string_view page, const Request& server) {
+    constexpr std::string_view SECURE = "https://";
+    if (page.size() < SECURE.size() || server.host.empty()) return false;
+    for (size_t i = 0; i < SECURE.size(); ++i) {
+        const char c = page[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != SECURE[i])
+            return false;
+    }
+    // The page read as a wss:// address has an https page's port: 443 unless written.
+    const std::string as_link = "wss://" + std::string(page.substr(SECURE.size()));
+    const auto parsed = dunavrel_protocol::parse_address(as_link);
+    if (!parsed) return false;
+    return parsed->host == server.host && parsed->port == server.port;
 }
 
 std::string address_for_log(std::string_view address) {

@@ -32,9 +32,10 @@ std::expected<void, std::string> Connection::send(std::span<const uint8_t> paylo
     return impl_->link->send(payload);
 }
 
-std::expected<Message, std::string> Connection::poll(std::chrono::milliseconds wait) {
+std::expected<Message, std::string> Connection::poll(std::chrono::milliseconds wait,
+                                                     const Wake* wake) {
     if (!impl_->link) return Message{Got::Closed, {}};
-    return impl_->link->poll(wait);
+    return impl_->link->poll(wait, wake);
 }
 
 void Connection::close() {

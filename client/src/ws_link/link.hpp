@@ -25,8 +25,8 @@ class Link {
     [[nodiscard]] virtual bool is_open() const = 0;
     [[nodiscard]] virtual std::expected<void, std::string> send(
         std::span<const uint8_t> payload) = 0;
-    [[nodiscard]] virtual std::expected<Message, std::string> poll(
-        std::chrono::milliseconds wait) = 0;
+    [[nodiscard]] virtual std::expected<Message, std::string> poll(std::chrono::milliseconds wait,
+                                                                   const Wake* wake) = 0;
     virtual void close() = 0;
 };
 

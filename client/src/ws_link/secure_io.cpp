@@ -7,6 +7,6 @@
 namespace dunavrel_client::ws_link {
 
 template std::expected<Message, std::string> StreamLink<SecureSocket>::poll(
-    std::chrono::milliseconds);
+    std::chrono::milliseconds, const Wake*);
 
 }  // namespace dunavrel_client::ws_link

@@ -25,14 +25,8 @@ class SecureLink final : public StreamLink<SecureSocket> {
     std::expected<void, std::string> prepare(const Options& options) override {
         error_code ec;
         tls_.set_verify_mode(asio::ssl::verify_peer, ec);
-        if (!ec) {
-            if (options.trust_file.empty())
-                tls_.set_default_verify_paths(ec);
-            else
-                tls_.load_verify_file(options.trust_file, ec);
-        }
         if (ec) return std::unexpected(ec.message());
-        return {};
+        return trust_roots(tls_.native_handle(), options.trust_file);
     }
 
     void emplace_socket() override { socket_.emplace(io_, tls_); }

@@ -5,8 +5,7 @@
 
 namespace dunavrel_client::ws_link {
 
-// How long a closing link waits for the server's answer to its Close frame.
-constexpr auto CLOSE_WAIT = std::chrono::milliseconds(250);
+#include <unistd.h>
 
 template <class Ws>
 void StreamLink<Ws>::arm_read() {
@@ -18,6 +17,46 @@ void StreamLink<Ws>::arm_read() {
         read_done_ = true;
         reading_ = false;
     });
+}
+
+template <class Ws>
+void StreamLink<Ws>::arm_wake(const Wake& wake) {
+    if (wake_fd_ != wake.fd()) {
+        wake_wait_.reset();
+        waking_ = false;
+        wake_fd_ = -1;
+        const int copy = ::dup(wake.fd());
+        if (copy < 0) return;  // then only the wait's own bound ends it
+        error_code ec;
+        wake_wait_.emplace(io_);
+        wake_wait_->assign(copy, ec);
+        if (ec) {
+            ::close(copy);
+            wake_wait_.reset();
+            return;
+        }
+        wake_fd_ = wake.fd();
+    }
+    if (waking_) return;
+    waking_ = true;
+    wake_wait_->async_wait(asio::posix::stream_descriptor::wait_read, [this](error_code e) {
+        waking_ = false;
+        if (!e) woken_ = true;
+    });
+}
+
+template <class Ws>
+void StreamLink<Ws>::finish_closing() {
+    const auto until = std::chrono::steady_clock::now() + CLOSE_WAIT;
+    while (!read_done_ && io_.run_one_until(until) > 0) {
+    }
+    if (read_done_) return;
+    cut_ = true;
+    beast::get_lowest_layer(*socket_).close();
+    io_.restart();
+    const auto drained = std::chrono::steady_clock::now() + CLOSE_WAIT;
+    while (!read_done_ && io_.run_one_until(drained) > 0) {
+    }
 }
 
 template <class Ws>
@@ -39,17 +78,40 @@ std::expected<void, std::string> StreamLink<Ws>::send(std::span<const uint8_t> p
 }
 
 template <class Ws>
-std::expected<Message, std::string> StreamLink<Ws>::poll(std::chrono::milliseconds wait) {
+std::expected<Message, std::string> StreamLink<Ws>::poll(std::chrono::milliseconds wait,
+                                                         const Wake* wake) {
     if (!is_open()) return Message{Got::Closed, {}};
     if (!read_done_) {
         arm_read();
+        if (wake != nullptr) arm_wake(*wake);
         io_.restart();
-        io_.run_for(wait);
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (!read_done_ && !woken_ && io_.run_one_until(until) > 0) {
+        }
+        if (woken_ && wake != nullptr) {
+            woken_ = false;
+            (void)wake->lower();
+        }
+        // Beast no longer open with the read still pending: a closing handshake under way.
+        if (!read_done_ && !socket_->is_open()) finish_closing();
+        if (!read_done_ && cut_) {
+            socket_.reset();
+            return Message{Got::Closed, {}};
+        }
     }
     if (!read_done_) return Message{};
     read_done_ = false;
-    if (read_error_ == websocket::error::closed) return Message{Got::Closed, {}};
-    if (read_error_) return std::unexpected(read_error_.message());
+    if (read_error_ == websocket::error::closed || close_seen_) {
+        socket_.reset();
+        return Message{Got::Closed, {}};
+    }
+    if (read_error_) {
+        // The socket cut under the handshake hides the refusal's own error.
+        std::string text = cut_ ? std::string("quadro recusado; o servidor não fechou a conexão")
+                                : read_error_.message();
+        socket_.reset();
+        return std::unexpected(std::move(text));
+    }
     Message message;
     message.got = socket_->got_binary() ? Got::Binary : Got::Text;
     const auto data = buffer_.cdata();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <optional>
@@ -29,7 +30,8 @@ class StreamLink : public Link {
                                              const Options& options) override;
     [[nodiscard]] bool is_open() const override { return socket_.has_value(); }
     std::expected<void, std::string> send(std::span<const uint8_t> payload) override;
-    std::expected<Message, std::string> poll(std::chrono::milliseconds wait) override;
+    std::expected<Message, std::string> poll(std::chrono::milliseconds wait,
+                                             const Wake* wake) override;
     void close() override;
 
   protected:
@@ -52,6 +54,12 @@ class StreamLink : public Link {
         return std::unexpected(std::move(text));
     }
     void arm_read();
+    // Waits on the wake's event beside the read; a wait already pending stays.
+    void arm_wake(const Wake& wake);
+    // The closing handshake has begun, after the server's Close or a frame refused: Beast has
+    // answered and waits for the server to drop TCP, which it may never do. Waits CLOSE_WAIT
+    // for that, then closes the socket itself, so that the read ends.
+    void finish_closing();
 
     asio::io_context io_{1};
     std::optional<Ws> socket_;
@@ -62,6 +70,13 @@ class StreamLink : public Link {
     bool reading_ = false;
     bool read_done_ = false;
     error_code read_error_;
+    bool close_seen_ = false;  // the server's Close frame arrived
+    bool cut_ = false;         // the socket was closed under a closing handshake
+    // A copy of the wake's descriptor, registered with the context, and its pending wait.
+    std::optional<asio::posix::stream_descriptor> wake_wait_;
+    int wake_fd_ = -1;
+    bool waking_ = false;
+    bool woken_ = false;
 };
 
 }  // namespace dunavrel_client::ws_link

@@ -63,6 +63,11 @@ std::expected<void, std::string> StreamLink<Ws>::connect(const Request& request,
     ws.write_buffer_bytes(BUFFER_BYTES);
     ws.auto_fragment(false);
     ws.binary(limits_.frame_kind == FrameKind::Binary);
+    close_seen_ = false;
+    cut_ = false;
+    ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+        if (kind == websocket::frame_type::close) close_seen_ = true;
+    });
     std::string host = request.host;
     if (host.find(':') != std::string::npos) host = "[" + host + "]";
     const bool default_port = request.port == (request.scheme == "wss" ? 443 : 80);

@@ -32,10 +32,28 @@ struct Request {
 // The parser's error text when the address does not read; an address without a host gives a
 // request without one, which fails when it is opened.
 [[nodiscard]] std::expected<Request, std::string> request_for(std::string_view address);
+
+// The one reading of a server address as typed (trimmed, completed, parsed strictly once) that
+// every use derives its own address from: the link's request, the API's base, the relay's URL,
+// the room and pad join links and the checkout gate. Refused as the link refuses it.
+[[nodiscard]] std::expected<Request, std::string> server_request(std::string_view typed);
+// "host[:port]": an IPv6 host in brackets, the port only when it is not the scheme's own.
+[[nodiscard]] std::string authority_of(const Request& request);
+// The web side of the server: "https://" for wss, else "http://", and the authority, with no
+// slash after it.
+[[nodiscard]] std::string http_base(const Request& request);
+// The pad relay: the request's scheme, its authority and "/ws/pad".
+[[nodiscard]] std::string relay_url(const Request& request);
+// Whether an https:// page is on the server's host and port (the port of an https page is 443
+// unless written), read by the same parser as the server's address.
+[[nodiscard]] bool page_on_server(std::string_view page, const Request& server);
 // The address for a log line: anything before an "@" of the authority left out.
 [[nodiscard]] std::string address_for_log(std::string_view address);
 
 enum class FrameKind : uint8_t { Binary = 0, Text };
+
+// How long a closing link waits for the other side's part of the closing handshake.
+inline constexpr auto CLOSE_WAIT = std::chrono::milliseconds(250);
 
 struct Limits {
     size_t message_cap = 256 * 1024;                   // a larger incoming message ends the link
@@ -47,8 +65,34 @@ struct Limits {
 
 struct Options {
     Limits limits;
-    // The certificate file that verifies wss:// servers; empty: the system's trust roots.
+    // A certificate file trusted beside the system's store; empty: the one the switch names.
     std::string trust_file;
+};
+
+// Who is trusted over TLS, for the links and the API alike: the system's store (OpenSSL's
+// default paths, which SSL_CERT_FILE and SSL_CERT_DIR move) and, beside it, the certificate
+// file `extra` names, else the one `DUNAVREL_CA_FILE` names. Takes an OpenSSL `SSL_CTX*`; the
+// failure's text when a file named cannot be read.
+[[nodiscard]] std::expected<void, std::string> trust_roots(void* ssl_ctx, const std::string& extra);
+// The certificate file of `DUNAVREL_CA_FILE` (or `KOVARN_CA_FILE`); empty when unset.
+[[nodiscard]] std::string trust_file_switch();
+
+// An event another thread raises to end a connection's wait at once (an eventfd the connection
+// waits on beside its socket). Raised it stays raised until the wait that sees it.
+class Wake {
+  public:
+    Wake();
+    ~Wake();
+    Wake(const Wake&) = delete;
+    Wake& operator=(const Wake&) = delete;
+    // From any thread.
+    void raise() const noexcept;
+    // Lowers it; whether it was raised.
+    bool lower() const noexcept;
+    [[nodiscard]] int fd() const { return fd_; }
+
+  private:
+    int fd_ = -1;
 };
 
 // One resolved address.
@@ -79,8 +123,12 @@ class Connection {
                                                            const Options& options);
     // Sends one message of the limits' frame kind.
     [[nodiscard]] std::expected<void, std::string> send(std::span<const uint8_t> payload);
-    // Waits at most `wait` for one message; pings are answered on the way.
-    [[nodiscard]] std::expected<Message, std::string> poll(std::chrono::milliseconds wait);
+    // Waits at most `wait` for one message, less when `wake` is raised (it is lowered then);
+    // pings are answered on the way. A Close from the server, or a frame the layer refuses,
+    // ends the connection within CLOSE_WAIT even when the server keeps its TCP connection:
+    // Beast answers, and the socket is closed if the server has not closed it by then.
+    [[nodiscard]] std::expected<Message, std::string> poll(std::chrono::milliseconds wait,
+                                                           const Wake* wake = nullptr);
     // Sends a Close frame without a status code and waits a little for the server's answer.
     void close();
 

@@ -106,13 +106,13 @@ TEST(SendApiRequest, TheTokenGoesOnlyOverHttpsOrToALoopbackHost) {
         const char* host;  // empty where the token goes
     } cases[] = {
         {"wss://mina.example/ws", ""},
-        {"https://mina.example", ""},
+        {"WSS://mina.example:8443", ""},
         {"ws://127.0.0.1:7000/ws", ""},
         {"localhost:7000", ""},
         {"ws://[::1]:7000/ws", ""},
         {"ws://127.9.8.7/ws", ""},
         {"ws://mina.example:7000", "mina.example"},
-        {"http://10.0.0.1/ws", "10.0.0.1"},
+        {"ws://10.0.0.1/ws", "10.0.0.1"},
         {"ws://127.0.0.1.example/ws", "127.0.0.1.example"},
     };
     for (const auto& c : cases) {
@@ -169,24 +169,27 @@ TEST(SendApiRequest, AnAddressTheParserRefusesOrWithoutAHostFailsAsTransportHere
     }
 }
 
-TEST(HttpBaseUrl, TakesTheSchemeByTlsAndKeepsHostAndPort) {
+TEST(HttpBaseUrl, TakesTheSchemeByTlsAndKeepsHostAndPortAsTheLinkReadsThem) {
     const struct {
         std::string_view address;
         std::string_view normalized;
-        std::string_view base;
+        std::string_view base;  // empty: refused, as the link refuses it
     } cases[] = {
-        {"  HOST:7000 \t", "ws://HOST:7000/ws", "http://HOST:7000"},
-        {"wss://HOST", "wss://HOST/ws", "https://HOST"},
-        {"ws://HOST/", "ws://HOST/", "http://HOST"},
-        {"ws://HOST/game", "ws://HOST/game", "http://HOST"},
-        {"http://HOST", "http://HOST/ws", "http://HOST"},
-        {"wss://HOST:8443/ws", "wss://HOST:8443/ws", "https://HOST:8443"},
-        {"WSS://HOST/ws", "WSS://HOST/ws", "https://HOST"},
-        {"ws://HOST:7000/ws", "ws://HOST:7000/ws", "http://HOST:7000"},
-        {"https://HOST", "https://HOST/ws", "https://HOST"},
-        {"HOST?x=1", "ws://HOST?x=1/ws", "http://HOST"},
-        {"ws://HOST#frag", "ws://HOST#frag/ws", "http://HOST"},
+        {"  HOST:7000 \t", "ws://HOST:7000/ws", "http://host:7000"},
+        {"wss://HOST", "wss://HOST/ws", "https://host"},
+        {"ws://HOST/", "ws://HOST/", "http://host"},
+        {"ws://HOST/game", "ws://HOST/game", "http://host"},
+        {"wss://HOST:8443/ws", "wss://HOST:8443/ws", "https://host:8443"},
+        {"WSS://HOST/ws", "WSS://HOST/ws", "https://host"},
+        {"wss://HOST:443/ws", "wss://HOST:443/ws", "https://host"},
+        {"ws://HOST:7000/ws", "ws://HOST:7000/ws", "http://host:7000"},
+        {"HOST?x=1", "ws://HOST?x=1/ws", "http://host"},
         {"", "ws:///ws", "http://"},
+        // Addresses the link refuses: no other scheme, no fragment, nothing read two ways.
+        {"http://HOST", "http://HOST/ws", ""},
+        {"https://HOST", "https://HOST/ws", ""},
+        {"ws://HOST#frag", "ws://HOST#frag/ws", ""},
+        {"ws:/127.0.0.3://127.0.0.1:18766/ws", "ws:/127.0.0.3://127.0.0.1:18766/ws", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ws_link::normalize_server_address(c.address), c.normalized) << c.address;

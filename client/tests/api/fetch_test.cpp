@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -126,6 +127,27 @@ TEST(Fetch, TransportFailuresComeAsTexts) {
     EXPECT_FALSE(server.run(
         get("http://127.0.0.1:" + std::to_string(dunavrel_stand_in::refusing_port()) + "/api/me")));
     EXPECT_FALSE(server.run(get("ftp://127.0.0.1/api/me")));
+}
+
+// The switch that names a certificate file for the links names it for the API: with it set,
+// a call trusts the stand-in's own certificate as a wss:// link does; a file that does not read
+// fails the call.
+TEST(Fetch, TrustsTheCertificateFileTheLinksTrust) {
+    Server server;
+    const std::string file = server.stand_in->certificate_file().string();
+    const PoolOptions plain;
+    const auto call = [&] {
+        return perform_request(get(server.base() + "/api/seasons"), plain, [] { return false; });
+    };
+    ASSERT_EQ(setenv("DUNAVREL_CA_FILE", file.c_str(), 1), 0);
+    const FetchResult trusted = call();
+    ASSERT_EQ(setenv("DUNAVREL_CA_FILE", "/nowhere/ca.pem", 1), 0);
+    const FetchResult unreadable = call();
+    unsetenv("DUNAVREL_CA_FILE");
+    ASSERT_TRUE(trusted) << trusted.error();
+    EXPECT_EQ(trusted->status, 200);
+    EXPECT_FALSE(unreadable);
+    EXPECT_FALSE(call()) << "the system's store alone does not know the stand-in";
 }
 
 TEST(HttpPool, RunsMoreCallsThanWorkersAndEveryCompletionComesOnce) {

@@ -343,7 +343,8 @@ TEST(FakeData, LiveRunsTalkOnlyToALoopbackServer) {
         bool sent;
     } cases[] = {
         {"ws://127.0.0.1:7400", true},
-        {"http://localhost:8080/api", true},
+        {"ws://LOCALHOST:8080/api", true},
+        {"http://localhost:8080/api", false},  // an address the link refuses talks to no one
         {"ws://[::1]:9000", true},
         {"wss://jogo.exemplo.org", false},
         {"ws://192.168.0.10:7400", false},

@@ -50,7 +50,7 @@ TEST(SetupCommands, DotsStepsTheCardAndThePads) {
     }
     {
         MenuRig rig;
-        rig.settings().server_url = "https://mina.example.org/jogo";
+        rig.settings().server_url = "wss://mina.example.org/jogo";
         open_setup_phone_pads(rig.world);
         EXPECT_EQ(rig.calls,
                   std::vector<std::string>{"start_pad_relay wss://mina.example.org/ws/pad"});

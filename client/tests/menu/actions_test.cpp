@@ -581,9 +581,9 @@ TEST(OpenPhonePads, TheSecondOpeningForOneServerTakesPhonesAgain) {
     EXPECT_EQ(rig.sounds(), (std::vector<uint8_t>{18, 18}));
 
     // Another server starts a new relay.
-    rig.settings().server_url = "http://other:80";
+    rig.settings().server_url = "ws://other:8080";
     apply_menu_action(rig.world, row_of(K::PhonePads), 1, true);
-    EXPECT_EQ(rig.calls.back(), "start_pad_relay ws://other:80/ws/pad");
+    EXPECT_EQ(rig.calls.back(), "start_pad_relay ws://other:8080/ws/pad");
 }
 
 TEST(OpenPhonePads, ARelayThatCannotStartLeavesTheHostFailed) {

@@ -9,6 +9,7 @@
 #include "client/src/net/net.hpp"
 #include "client/tests/net/link_support.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "client/tests/support/silent_peer.hpp"
 #include "protocol/tests/support/message_samples.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -20,6 +21,7 @@ using dunavrel_stand_in::StandIn;
 using dunavrel_stand_in::Step;
 using testing::count_frames;
 using testing::events_until_closed;
+using testing::LINK_DEADLINE;
 using testing::wait_connected;
 
 bool is_closed(const WorkerEvent& e) {
@@ -67,6 +69,26 @@ TEST(ServerLink, FailuresEndWithTheirTextAndClosed) {
         const std::string text = log.text();
         EXPECT_NE(text.find(c.text), std::string::npos) << c.name << ": " << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << c.name << ": " << text;
+        close_server_link(net);
+    }
+}
+
+// A server's Close, or a frame refused, ends the worker though the server keeps its TCP
+// connection: `Closed` comes, so the pump's reconnection starts.
+TEST(ServerLink, AServerThatKeepsItsConnectionAfterClosingIsLeft) {
+    using test_support::SilentPeer;
+    for (const auto sends :
+         {SilentPeer::Sends::Close, SilentPeer::Sends::MaskedFrame, SilentPeer::Sends::BadUtf8}) {
+        SilentPeer peer(sends);
+        Net net = net_for(peer.address());
+        start_server_link(net, LINK_CONNECTING);
+        ASSERT_TRUE(net.link);
+        const auto events = events_until_closed(*net.link);
+        ASSERT_EQ(events.size(), 2u) << static_cast<int>(sends);
+        EXPECT_TRUE(std::holds_alternative<WorkerEvent::Connected>(events[0].value));
+        EXPECT_TRUE(is_closed(events[1]));
+        EXPECT_TRUE(peer.wait_dropped(1, LINK_DEADLINE));
+        EXPECT_TRUE(peer.answered_with_close());
         close_server_link(net);
     }
 }

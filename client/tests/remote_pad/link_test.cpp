@@ -8,6 +8,7 @@
 
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "client/tests/support/silent_peer.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::remote_pad {
@@ -295,6 +296,29 @@ TEST(PadLinkRelay, TheRelayClosingEndsTheLinkQuietly) {
     EXPECT_EQ(kinds(until_closed(*link)),
               (std::vector<Kind>{Kind::Connected, Kind::Text, Kind::Closed}));
     EXPECT_EQ(log.text(), "");
+}
+
+// A relay's Close, or a frame refused, ends the link though the relay keeps its TCP connection.
+TEST(PadLinkRelay, ARelayThatKeepsItsConnectionAfterClosingIsLeft) {
+    using test_support::SilentPeer;
+    const struct {
+        SilentPeer::Sends sends;
+        bool logged;
+    } cases[] = {{SilentPeer::Sends::Close, false},
+                 {SilentPeer::Sends::MaskedFrame, true},
+                 {SilentPeer::Sends::BadUtf8, true}};
+    for (const auto& c : cases) {
+        testing::LogCapture log(LOGGER);
+        SilentPeer peer(c.sends);
+        auto link = start_pad_relay("ws://127.0.0.1:" + std::to_string(peer.port()) + "/ws/pad");
+        ASSERT_TRUE(link);
+        EXPECT_EQ(kinds(until_closed(*link)), (std::vector<Kind>{Kind::Connected, Kind::Closed}))
+            << static_cast<int>(c.sends);
+        EXPECT_TRUE(peer.wait_dropped(1, DEADLINE));
+        EXPECT_TRUE(peer.answered_with_close());
+        EXPECT_EQ(log.text().find("pad ws encerrado: ") != std::string::npos, c.logged)
+            << log.text();
+    }
 }
 
 TEST(PadLinkRelay, NothingSecretIsLogged) {

@@ -127,13 +127,15 @@ TEST(PadRelayUrl, FromWhatWasTyped) {
         const char* url;
     } cases[] = {
         {"1.2.3.4:7000", "ws://1.2.3.4:7000/ws/pad"},
-        {"HTTPS://h:9/x", "wss://h:9/ws/pad"},
-        {"http://h:80", "ws://h:80/ws/pad"},
+        {"WSS://H:9/x", "wss://h:9/ws/pad"},
+        {"ws://h:80", "ws://h/ws/pad"},
         {"wss://jogo.example/ws", "wss://jogo.example/ws/pad"},
-        {"://h", "ws://h/ws/pad"},
         {"ws://h?q=1", "ws://h/ws/pad"},
-        {"ws://h#f", "ws://h/ws/pad"},
         {"  [::1]:8080 ", "ws://[::1]:8080/ws/pad"},
+        // Refused by the link, so by the relay: the address stays one the start refuses.
+        {"https://h:9/x", "https://h:9/x"},
+        {"ws://h#f", "ws://h#f/ws"},
+        {"://h", "://h/ws"},
     };
     for (const auto& c : cases) EXPECT_EQ(pad_relay_url(c.server), c.url) << c.server;
 }

@@ -11,7 +11,7 @@ namespace {
 using testing::ShopRig;
 using E = EntryKind;
 
-constexpr const char* SERVER = "https://jogo.mina.test:8443";
+constexpr const char* SERVER = "wss://jogo.mina.test:8443/ws";
 constexpr const char* PAGE = "https://jogo.mina.test:8443/pagar/pedido-7";
 
 std::vector<std::string>* copied_texts() {

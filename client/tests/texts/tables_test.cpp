@@ -416,6 +416,49 @@ bool is_blank(char c) {
     return c == ' ' || c == '\n' || c == '\t';
 }
 
+// Words that are Portuguese and neither English nor Spanish, as a row left untranslated shows
+// them.
+TEST(TextTables, NoPortugueseLeftInTheEnglishAndSpanishRows) {
+    constexpr std::array<std::string_view, 32> PORTUGUESE = {
+        "você",   "vocês",   "não",      "então",    "também",  "jogador",  "jogadores", "jogar",
+        "voltar", "sair",    "obrigado", "obrigada", "caixote", "caixotes", "mineiro",   "mineiros",
+        "ficou",  "até",     "agora",    "ainda",    "aqui",    "nós",      "sua",       "muito",
+        "ouro",   "conexão", "perdeu",   "ganhou",   "rodada",  "pedra",    "fogo",      "sim"};
+    // Lower case, the accented capitals of Latin-1 too (UTF-8 0xC3 0x80-0x9E but 0x97).
+    const auto lower_words = [](std::string_view text) {
+        std::vector<std::string> words;
+        std::string word;
+        for (const char c : text) {
+            auto u = static_cast<unsigned char>(c);
+            if (!word.empty() && static_cast<unsigned char>(word.back()) == 0xC3 && u >= 0x80 &&
+                u <= 0x9E && u != 0x97)
+                u += 0x20;
+            if (std::isalpha(u) != 0 || u >= 0x80) {
+                word.push_back(static_cast<char>(u >= 0x80 ? u : std::tolower(u)));
+            } else if (!word.empty()) {
+                words.push_back(std::move(word));
+                word.clear();
+            }
+        }
+        if (!word.empty()) words.push_back(std::move(word));
+        return words;
+    };
+    std::size_t rows_read = 0;
+    for (const Table& table : TABLES) {
+        for (std::size_t key = 0; key < table.rows.size(); ++key) {
+            ++rows_read;
+            for (const std::size_t lang : {std::size_t{1}, std::size_t{2}}) {
+                const std::string_view text = table.rows[key][lang];
+                for (const std::string& w : lower_words(text))
+                    EXPECT_EQ(std::find(PORTUGUESE.begin(), PORTUGUESE.end(), w), PORTUGUESE.end())
+                        << table.name << " " << key << " [" << lang << "] \"" << text
+                        << "\" has the Portuguese word \"" << w << "\"";
+            }
+        }
+    }
+    EXPECT_GT(rows_read, 1000U);
+}
+
 TEST(TextTables, EveryRowPassesTheLint) {
     // The only rows that end in three full stops instead of the ellipsis character.
     const std::array<std::pair<std::string_view, std::size_t>, 4> three_dots = {{

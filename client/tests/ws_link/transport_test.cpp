@@ -2,10 +2,14 @@
 // addresses it opens, and the certificate and host-name checks of wss://.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/src/ws_link/ws_link.hpp"
+#include "client/tests/support/silent_peer.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::ws_link {
@@ -29,6 +33,9 @@ TEST(WsLinkAddress, NormalizesWhatIsTyped) {
         {"wss://jogo.example", "wss://jogo.example/ws"},
         {"ws://jogo.example/outra", "ws://jogo.example/outra"},
         {"\t127.0.0.1", "ws://127.0.0.1/ws"},
+        // Unicode white space: a no-break space, an ideographic space, a line separator.
+        {"\u00a0jogo.example:9000\u3000", "ws://jogo.example:9000/ws"},
+        {"\u2028wss://jogo.example/ws\u00a0\u00a0", "wss://jogo.example/ws"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(normalize_server_address(c.typed), c.normalized) << c.typed;
@@ -141,6 +148,22 @@ TEST(WsLinkTls, OpensWithTheTrustStoreByNameAndByAddress) {
     }));
 }
 
+TEST(WsLinkTls, TheSwitchNamesAFileTrustedBesideTheSystemStore) {
+    dunavrel_stand_in::Options options;
+    options.tls = true;
+    StandIn stand_in(options);
+    const Request request{"wss", "localhost", stand_in.port(), "/ws"};
+    const std::vector<Endpoint> endpoints{{"127.0.0.1", stand_in.port()}};
+    ASSERT_EQ(setenv("DUNAVREL_CA_FILE", stand_in.certificate_file().c_str(), 1), 0);
+    Connection trusted;
+    const auto opened = trusted.open_at(request, endpoints, {});
+    unsetenv("DUNAVREL_CA_FILE");
+    EXPECT_TRUE(opened) << (opened ? "" : opened.error());
+    trusted.close();
+    Connection untrusted;
+    EXPECT_FALSE(untrusted.open_at(request, endpoints, {}));
+}
+
 TEST(WsLinkTls, CertificateFileIsPrivate) {
     dunavrel_stand_in::Options options;
     options.tls = true;
@@ -148,6 +171,65 @@ TEST(WsLinkTls, CertificateFileIsPrivate) {
     const auto mode = std::filesystem::status(stand_in.certificate_file()).permissions();
     using std::filesystem::perms;
     EXPECT_EQ(mode & (perms::group_all | perms::others_all), perms::none);
+}
+
+// A server that sends a Close, or a frame the layer refuses, and keeps its TCP connection: the
+// link answers with its Close, drops the connection itself and reports the end.
+TEST(WsLinkClose, APeerThatKeepsItsConnectionIsLeftAtOnce) {
+    using test_support::SilentPeer;
+    const struct {
+        const char* name;
+        SilentPeer::Sends sends;
+        bool closed;  // a Close reported, else a failure's text
+    } cases[] = {
+        {"close", SilentPeer::Sends::Close, true},
+        {"masked frame", SilentPeer::Sends::MaskedFrame, false},
+        {"text not UTF-8", SilentPeer::Sends::BadUtf8, false},
+    };
+    for (const auto& c : cases) {
+        SilentPeer peer(c.sends);
+        const auto request = request_for(peer.address());
+        ASSERT_TRUE(request) << c.name;
+        Connection connection;
+        ASSERT_TRUE(connection.open(*request, {})) << c.name;
+        std::optional<bool> closed;
+        // A few seconds at most, however the server waits.
+        for (int i = 0; i < 300 && !closed; ++i) {
+            const auto got = connection.poll(std::chrono::milliseconds(10));
+            if (!got)
+                closed = false;
+            else if (got->got == Got::Closed)
+                closed = true;
+        }
+        ASSERT_TRUE(closed.has_value()) << c.name << ": still open";
+        EXPECT_EQ(*closed, c.closed) << c.name;
+        EXPECT_TRUE(peer.wait_dropped(1, std::chrono::seconds(5))) << c.name;
+        EXPECT_TRUE(peer.answered_with_close()) << c.name;
+        const auto after = connection.poll(std::chrono::milliseconds(1));
+        ASSERT_TRUE(after) << c.name;
+        EXPECT_EQ(after->got, Got::Closed) << c.name;
+    }
+}
+
+TEST(WsLinkWake, ARaisedWakeEndsTheWaitAtOnce) {
+    StandIn stand_in({});
+    const auto request = request_for(stand_in.game_address());
+    ASSERT_TRUE(request);
+    Connection connection;
+    ASSERT_TRUE(connection.open(*request, {}));
+    const Wake wake;
+    // Raised before the wait, and while it waits: an hour's wait ends either way.
+    wake.raise();
+    auto got = connection.poll(std::chrono::hours(1), &wake);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->got, Got::Nothing);
+    EXPECT_FALSE(wake.lower()) << "the wait lowers what it saw";
+    std::thread raiser([&wake] { wake.raise(); });
+    got = connection.poll(std::chrono::hours(1), &wake);
+    raiser.join();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->got, Got::Nothing);
+    connection.close();
 }
 
 }  // namespace

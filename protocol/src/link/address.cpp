@@ -102,6 +102,15 @@ std::expected<ServerAddress, AddressError> parse_address(std::string_view addres
         out.port = static_cast<uint16_t>(value);
     }
 
+    // What the parser read must be what a split at the first "://" reads: the scheme before it
+    // and the authority after it, or a use that splits by hand would reach another host.
+    if (lower(std::string(address.substr(0, scheme_end))) != out.scheme)
+        return std::unexpected(AddressError::NotAUrl);
+    std::string authority_read = bracketed ? "[" + out.host + "]" : out.host;
+    if (const auto port = part_of(url, CURLUPART_PORT)) authority_read += ":" + *port;
+    if (lower(std::string(authority_text)) != authority_read)
+        return std::unexpected(AddressError::NotAUrl);
+
     out.path = part_of(url, CURLUPART_PATH).value_or(std::string());
     if (out.path.empty()) out.path.push_back('/');
     if (const auto query = part_of(url, CURLUPART_QUERY)) {

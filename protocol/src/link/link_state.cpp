@@ -12,6 +12,7 @@
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/read.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_protocol {
 
@@ -112,7 +113,11 @@ void on_match_found(LinkState& link, const ServerMsg::MatchFound& m, LinkOutput&
             out.publish.push_back({ServerMsg{m}});
             return;
         }
-        warn(out, std::string(MATCH_FOUND_REFUSED) + *m.server);
+        // A server's text: escaped and cut for the log, and logged once however often it comes.
+        if (link.refused_redirect != *m.server) {
+            link.refused_redirect = *m.server;
+            warn(out, std::string(MATCH_FOUND_REFUSED) + dunavrel_core::log_text(*m.server));
+        }
     }
     send_to_server(link, std::move(claim), out);
     out.publish.push_back({ServerMsg{m}});
@@ -313,7 +318,7 @@ LinkOutput link_opened(LinkState& link) {
         if (link.target && token_allowed(*link.target))
             hello.token = link.config.token;
         else
-            warn(out, std::string(TOKEN_HELD_BACK) + link.address);
+            warn(out, std::string(TOKEN_HELD_BACK) + dunavrel_core::log_text(link.address));
     }
     send_now(out, ClientMsg{std::move(hello)});
     return out;

@@ -144,6 +144,8 @@ struct LinkState {
     std::optional<std::string> match_detail;
     std::optional<ServerMsg::RankedResult> ranked_result;
     std::optional<DisconnectReason> last_failure;
+    // The last redirect refused, as it came: the same one again is not logged again.
+    std::string refused_redirect;
     std::vector<uint32_t> ping_samples;  // round trips in ms, oldest first
     std::optional<CloseCode> close_reason;
     std::vector<ClientMsg> waiting;  // oldest first, sent after the next Welcome

@@ -48,11 +48,13 @@ void read_rows(WireReader& r, std::span<const WireRow<Core>> rows, Core& value) 
     }
 }
 
-// The same over a table known at compile time, every row's reader called in line, for the records
-// a frame carries by the dozen. The rows work on copies of the reader and of the record, two
-// objects that no store to the other can touch, so the cursor is not read back after each value.
+// The same over a table known at compile time, every row's reader called in line (flattened: the
+// compiler's own limits left the 49 rows of a player as calls, a third of a frame's reading), for
+// the records a frame carries by the dozen. The rows work on copies of the reader and of the
+// record, two objects that no store to the other can touch, so the cursor is not read back after
+// each value.
 template <const auto& Rows, class Core>
-void read_rows_inline(WireReader& r, Core& value) {
+[[gnu::flatten]] void read_rows_inline(WireReader& r, Core& value) {
     static_assert(std::is_trivially_copyable_v<Core>);
     WireReader cursor = r;
     Core v = value;
