@@ -61,7 +61,7 @@ void print_guide(const dunavrel_stand_in::StandIn& stand_in,
         std::printf("API: %s://%s:%u/api\n", options.tls ? "https" : "http", host.c_str(),
                     static_cast<unsigned>(stand_in.port()));
     if (options.tls)
-        std::printf("certificado a confiar: %s (SSL_CERT_FILE=%s)\n",
+        std::printf("certificado a confiar: %s (DUNAVREL_CA_FILE=%s)\n",
                     stand_in.certificate_file().c_str(), stand_in.certificate_file().c_str());
     std::printf("em cada janela: DUNAVREL_SERVER=%s\n", game.c_str());
     std::printf("termina ao fechar a entrada (Ctrl+D)\n");
