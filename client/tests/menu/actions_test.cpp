@@ -54,6 +54,9 @@ std::function<void(MenuRig&)> expect_counts(uint8_t humans, uint8_t bots) {
     };
 }
 
+// The screen kind the menu last asked the online menu to open, by a stand-in operation.
+uint64_t asked_screen = 0;
+
 TEST(MenuAction, ConfirmOnlyRowsAreSilentOnAStepAndConfirmWithTheirSound) {
     auto screen_is = [](ScreenKind kind, uint64_t arg = 0) {
         return [=](MenuRig& rig) { EXPECT_EQ(rig.state().screen, (MenuScreen{n(kind), arg})); };
@@ -80,12 +83,16 @@ TEST(MenuAction, ConfirmOnlyRowsAreSilentOnAStepAndConfirmWithTheirSound) {
          nullptr,
          unchanged,
          {18}},
-        {"with friends opens the screen of the rooms with friends",
+        {"with friends asks the online menu for the screen of the rooms with friends",
          row_of(K::PlayWithFriends),
          1,
          true,
-         nullptr,
-         screen_is(ScreenKind::PlayWithFriendsScreen),
+         [](MenuRig& rig) {
+             asked_screen = 0;
+             rig.world.insert_resource(OpenOnlineScreen{
+                 [](dunavrel_engine::World&, uint64_t kind) { asked_screen = kind; }});
+         },
+         [](MenuRig&) { EXPECT_EQ(asked_screen, n(ScreenKind::PlayWithFriendsScreen)); },
          {18}},
         {"options confirmed",
          row_of(K::Options),
