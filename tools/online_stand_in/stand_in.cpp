@@ -168,7 +168,7 @@ StandIn::StandIn(Options options) : impl_(std::make_unique<Impl>()) {
         impl_->tls->use_certificate_chain_file(impl_->certificate->cert.string());
         impl_->tls->use_private_key_file(impl_->certificate->key.string(), asio::ssl::context::pem);
     }
-    const tcp::endpoint at(asio::ip::make_address(impl_->options.address), 0);
+    const tcp::endpoint at(asio::ip::make_address(impl_->options.address), impl_->options.port);
     impl_->acceptor.open(at.protocol());
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
     impl_->acceptor.bind(at);

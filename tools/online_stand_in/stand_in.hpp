@@ -102,8 +102,10 @@ class LiveGame {
 
 struct Options {
     bool tls = false;
-    // The address the stand-in listens on, a free port of it.
+    // The address the stand-in listens on, and its port: 0 takes a free one; another is a port
+    // an earlier stand-in gave up, to play the same server restarted.
     std::string address = "127.0.0.1";
+    uint16_t port = 0;
     // The names and addresses the certificate is made for.
     std::vector<std::string> certificate_names{"localhost", "127.0.0.1"};
     std::vector<Step> script;

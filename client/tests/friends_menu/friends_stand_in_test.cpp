@@ -2,11 +2,14 @@
 // same port: Dora makes a room, asks Elias to be her friend, Elias accepts, and both lists show
 // the other with presence from the stand-in's room; Dora invites Elias from her friends row,
 // the invitation shows over Elias's home screen, F2 takes him into her room without leaving
-// any, and Dora's list then says he is in her room. Real sockets; every wait is bounded.
+// any, and Dora's list then says he is in her room. Against the stand-in as the server people
+// play on, a request pops on the other client by itself, and a restart of the server under a
+// room says the server lost it. Real sockets; every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +31,7 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/input/keyboard.hpp"
 #include "tools/online_stand_in/game.hpp"
+#include "tools/online_stand_in/room_server.hpp"
 
 namespace dunavrel_client::friends_menu {
 namespace {
@@ -53,14 +57,19 @@ constexpr uint64_t LOBBY = menu::screen_number(menu::ScreenKind::RoomLobbyScreen
 
 // A signed-in player's headless app: the online client, the online menu, the friends rows, the
 // toasts and the menu's following of the room, its API calls going to the stand-in.
+// A guest (no token) when `token` is empty; `vars` are the app's start-up switches.
 struct Player {
-    Player(const std::string& address, const std::string& token) {
-        env = dunavrel_client::testing::app_env({});
+    Player(const std::string& address, const std::string& token,
+           std::map<std::string, std::string> vars = {}) {
+        env = dunavrel_client::testing::app_env(std::move(vars));
         dunavrel_client::testing::add_online_client_plugins(app, env);
         engine::World& w = app.world();
         auto s = w.resource_mut<settings::Settings>();
         s->server_url = address;
-        s->account_token = token;
+        if (token.empty())
+            s->account_token.reset();
+        else
+            s->account_token = token;
         s->lang = Lang::En;
         w.init_resource<menu::MenuState>();
         w.init_resource<menu::Neighbours>();
@@ -395,6 +404,121 @@ TEST(FriendsStandIn, OnlyASeatedPlayersInvitationOfAFriendGoesOnAndLeavingFreesT
         << "resumed";
     EXPECT_EQ(social.match->presence_of("Elias").state, Presence::State::Lobby);
     EXPECT_FALSE(elias.net().last_error) << "the seat was not lost";
+}
+
+// The stand-in as the server people play on: rooms made and joined by their codes, and the API's
+// friend requests and acceptances told to the other player's link. On a free port, or on the
+// one a stopped server left, as that server restarted.
+struct PeopleServer {
+    explicit PeopleServer(uint16_t port = 0) {
+        dunavrel_stand_in::RoomServerOptions rooms;
+        rooms.accounts = accounts;
+        auto game = std::make_shared<dunavrel_stand_in::RoomServer>(rooms);
+        dunavrel_stand_in::tell_accounts(*accounts, game);
+        dunavrel_stand_in::Options options;
+        options.port = port;
+        options.api = accounts;
+        options.live = game;
+        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(options);
+    }
+    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> accounts =
+        std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+    std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
+};
+
+TEST(FriendsStandIn, ARequestSentFromOneClientPopsOnTheOtherWhoseAcceptancePopsBack) {
+    PeopleServer server;
+    Player dora(server.stand_in->game_address(), server.accounts->token_of(DORA_ACCOUNT));
+    Player elias(server.stand_in->game_address(), server.accounts->token_of(ELIAS_ACCOUNT));
+    ASSERT_TRUE(frames_until(dora, elias, [&] {
+        return dora.net().welcome_text == "Dora" && elias.net().welcome_text == "Elias";
+    }));
+
+    online_menu::send_friend_request(dora.world(), "Elias");
+    ASSERT_TRUE(frames_until(dora, elias, [&] {
+        return !elias.toasts().queue.empty() && elias.has_incoming(DORA_ID) &&
+               dora.has_outgoing(ELIAS_ID);
+    })) << "the server told Elias, whose toast asked for his list";
+    EXPECT_EQ(elias.toasts().queue.front(),
+              (invite_toast::Notice{invite_toast::Notice::Request{"Dora"}}));
+    EXPECT_TRUE(dora.toasts().queue.empty()) << "the asker is told nothing";
+
+    // The request's own row on Elias's friends screen is where he accepts it.
+    online_menu::open_friends_screen(elias.world());
+    const SocialItem request{ItemKind::Request, 0, 0, static_cast<uint64_t>(DORA_ID)};
+    const FriendContext ctx{elias.net(), elias.online(),
+                            engine::secs_f32(elias.world().resource<engine::RealTime>().elapsed)};
+    ASSERT_EQ(friend_row_actions(ctx, request).front().kind, FriendActionKind::Accept);
+    ASSERT_TRUE(friends_menu_action(elias.world(), request, 0, true));
+    ASSERT_TRUE(frames_until(dora, elias, [&] {
+        return !dora.toasts().queue.empty() && dora.friend_of(ELIAS_ID) != nullptr &&
+               elias.friend_of(DORA_ID) != nullptr;
+    })) << "the acceptance is told back to Dora, whose list then holds Elias";
+    EXPECT_EQ(dora.toasts().queue.front(),
+              (invite_toast::Notice{invite_toast::Notice::Accepted{"Elias"}}));
+    EXPECT_FALSE(elias.has_incoming(DORA_ID));
+}
+
+TEST(FriendsStandIn, AServerRestartedUnderARoomSaysItNoLongerKnowsTheRoom) {
+    auto server = std::make_unique<PeopleServer>();
+    const uint16_t port = server->stand_in->port();
+    const std::string address = server->stand_in->game_address();
+    Player dora(address, server->accounts->token_of(DORA_ACCOUNT));
+    Player elias(address, server->accounts->token_of(ELIAS_ACCOUNT));
+    menu::push_menu_screen(*dora.world().resource_mut<menu::MenuState>(), SOCIAL, 0);
+    online_menu::enter_room(dora.world(), false);
+    ASSERT_TRUE(frames_until(dora, elias, [&] { return net::room(dora.net()).has_value(); }));
+    ASSERT_EQ(dora.screen(), LOBBY);
+
+    // The server goes, and comes back on its port knowing nothing: the link's resume is answered
+    // with a fresh session.
+    server.reset();
+    ASSERT_TRUE(frames_until(
+        dora, elias, [&] { return dora.net().link_state == net::LINK_RESUMING; },
+        std::chrono::milliseconds(100)));
+    server = std::make_unique<PeopleServer>(port);
+    ASSERT_TRUE(frames_until(
+        dora, elias, [&] { return dora.net().last_error.has_value(); },
+        std::chrono::milliseconds(100)));
+    EXPECT_EQ(dora.net().last_error->kind, dunavrel_protocol::DisconnectKind::SeatLost);
+    EXPECT_FALSE(net::room(dora.net()));
+    EXPECT_EQ(dora.screen(), SOCIAL) << "back from the lobby of a room that is gone";
+    ASSERT_TRUE(dora.online().notice);
+    EXPECT_EQ(dora.online().notice->text,
+              "The server no longer knows your room (it may have restarted)");
+}
+
+// A room asked for at start-up that cannot be joined: the social screen the join opened says
+// why, in the words the server or the link give.
+TEST(FriendsStandIn, AStartUpJoinThatFailsSaysWhyOnTheScreenItOpened) {
+    struct Case {
+        const char* name;
+        bool closed_port;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a room the server does not have", false, "Room not found"},
+        {"a port nobody listens on", true, "Could not connect to the server"},
+    };
+    PeopleServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string address =
+            c.closed_port
+                ? "ws://127.0.0.1:" + std::to_string(dunavrel_stand_in::refusing_port()) + "/ws"
+                : server.stand_in->game_address();
+        Player guest(address, "", {{"KOVARN_JOIN", "zz-zz"}});
+        ASSERT_TRUE(frames_until(guest, guest, [&] { return guest.net().last_error.has_value(); }));
+        EXPECT_EQ(guest.screen(), SOCIAL);
+        EXPECT_EQ(guest.online().room_code, "ZZZZ");
+        EXPECT_FALSE(net::room(guest.net()));
+        const net::StatusView view{guest.net(), std::nullopt, false,
+                                   menu::online_error_text(Lang::En, *guest.net().last_error)};
+        const auto line = net::online_status_text(Lang::En, view, SOCIAL);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text, c.line);
+        EXPECT_EQ(line->style, net::StatusStyle::Error);
+    }
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ TEST(StandInAccount, EveryFailureShowsItsLineAndLeavesNothingWaiting) {
          "Wrong code. Attempts left: 2"},
         {"a server error", false, Reply{500, "oops", {}, {}}, std::chrono::seconds(5),
          "Unexpected server response (500)"},
+        {"a reply that does not read", false, Reply{200, "<html>", {}, {}}, std::chrono::seconds(5),
+         "Unexpected server response (200)"},
         {"a closed port", true, std::nullopt, std::chrono::seconds(5), "Cannot reach the server"},
         {"a reply too slow", false, Reply{200, "{}", {}, std::chrono::milliseconds(1500)},
          std::chrono::milliseconds(300), "Cannot reach the server"},
