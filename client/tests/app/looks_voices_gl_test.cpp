@@ -303,7 +303,7 @@ TEST(SeatLooks, EveryViewDrawsEachSeatsRaceLookHatAndFace) {
     // What a head view must show: one of the seat's own heads and nobody else's.
     const auto check_head = [&](const char* view, std::size_t slot,
                                 const std::vector<uint64_t>& drawn) {
-        SCOPED_TRACE(testing::Message() << view << ", seat " << slot);
+        SCOPED_TRACE(::testing::Message() << view << ", seat " << slot);
         ASSERT_EQ(drawn.size(), 1u);
         const auto own = pictures_of(SEATS[slot]).heads;
         EXPECT_NE(std::find_first_of(drawn.begin(), drawn.end(), own.begin(), own.end()),
@@ -348,7 +348,7 @@ TEST(SeatLooks, EveryViewDrawsEachSeatsRaceLookHatAndFace) {
     // The podium stands the whole miner: the seat's body sheet and, for a race's own miner, its
     // race's hat; nothing of another seat's.
     for (std::size_t i = 0; i < SEATS.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "podium, seat " << i);
+        SCOPED_TRACE(::testing::Message() << "podium, seat " << i);
         const SeatPictures own = pictures_of(SEATS[i]);
         const auto drawn = s.podium(i);
         ASSERT_FALSE(drawn.empty());
