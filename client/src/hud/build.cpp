@@ -186,7 +186,7 @@ void spawn_power_places(ChildCommands& r, const Style& st, std::size_t player, f
     }
 }
 
-void spawn_card(ChildCommands& root, const Style& st, std::size_t slot) {
+void spawn_card(ChildCommands& root, const Style& st, std::size_t slot, uint64_t face) {
     ui::Node card;
     card.position_type = ui::PositionType::Absolute;
     card.width = ui::Val::px(104.0f);
@@ -208,7 +208,7 @@ void spawn_card(ChildCommands& root, const Style& st, std::size_t slot) {
                 holder.padding = ui::UiRect::all(ui::Val::px(2.0f));
                 head.spawn(holder, ui::Pickable::ignore()).with_children([&](ChildCommands& h) {
                     spawn_frame(h, st, inputs::FACE_FRAME, player_colour(slot), 4.0f);
-                    h.spawn(square(16.0f), CardFace{slot}, picture(st, inputs::COLOUR_FACES + slot),
+                    h.spawn(square(16.0f), CardFace{slot}, picture(st, face),
                             ui::Pickable::ignore());
                 });
                 ui::Node column;
@@ -289,7 +289,8 @@ void build_hud(dunavrel_engine::SystemCtx& ctx) {
                     spawn_centre_area(f, st);
                 });
             if (royale) return;
-            for (std::size_t slot = 0; slot < 4; ++slot) spawn_card(top, st, slot);
+            for (std::size_t slot = 0; slot < 4; ++slot)
+                spawn_card(top, st, slot, inputs::drawn_look(world, slot).portrait);
             spawn_touch_row(top, st);
         });
 }

@@ -39,12 +39,8 @@ void set_text(Mut<ui::Text>& text, const std::string& value) {
 }  // namespace
 
 uint64_t portrait_sprite(const FaceLook& look) {
-    if (look.skin) {
-        const uint64_t s = std::min<uint32_t>(*look.skin, inputs::SKIN_FACE_COUNT - 1);
-        return inputs::SKIN_FACES + s + (look.alive ? 0 : inputs::SKIN_FACE_COUNT);
-    }
     // The hurt face for the dead.
-    return inputs::race_face(look.race, look.alive ? std::min<uint8_t>(look.mood, 5) : 3);
+    return inputs::portrait(look.race, look.skin, look.alive ? look.mood : 3);
 }
 
 LinearColor face_tint(bool alive) {

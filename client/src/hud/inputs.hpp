@@ -109,14 +109,6 @@ inline constexpr uint64_t CLOCK_FRAME = assets::UI_FRAMES[5];   // 141
 inline constexpr uint64_t STAT_ICONS = assets::UI_FRAMES[6];    // 142, 143, 144
 inline constexpr uint64_t EMPTY_POWER = assets::ITEM_ICONS[4];  // 45, the kick
 inline constexpr uint64_t LEAGUE_BADGES = assets::LEAGUES[0];   // 2395 to 2401
-inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];
-inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];  // 68 living, then 68 hurt
-inline constexpr uint32_t SKIN_FACE_COUNT = 68;
-
-// The card portrait of race `race` (0-3) with face `mood` (0-5): the race sheet's portraits.
-inline uint64_t race_face(uint32_t race, uint32_t mood_index) {
-    return assets::RACE_EXTRAS[race % assets::MINER_RACES][mood_index];
-}
 
 // The icon of an item kind: kinds 0-9 on the first item run, 10-14 on the mine items'.
 inline uint64_t item_icon(dunavrel_core::ItemKind kind) {
@@ -124,10 +116,13 @@ inline uint64_t item_icon(dunavrel_core::ItemKind kind) {
     return k < 10 ? assets::ITEM_ICONS[k] : assets::MINE_ITEM_ICONS[k - 10];
 }
 
-// The race and skin sheet of a slot's miner, as the arena draws it.
+// The look of a slot's miner, as every view draws it.
 inline looks::DrawnLook drawn_look(const dunavrel_engine::World& world, std::size_t slot) {
-    return looks::drawn_look(world.get_resource<looks::Outfits>(),
-                             world.get_resource<looks::Races>(), slot);
+    return looks::drawn_look(world, slot);
+}
+// The card's head of race `race` or skin sheet `skin` with face `mood`.
+inline uint64_t portrait(uint32_t race, std::optional<uint32_t> skin, uint8_t mood) {
+    return looks::portrait(race, skin, mood);
 }
 
 // The per-seat account names of an online match, viewed in place in the match's record; none:

@@ -11,6 +11,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
@@ -116,6 +117,17 @@ inline std::optional<uint16_t> cosmetic_slot(const std::optional<std::string>& i
     return dunavrel_protocol::kind_slot(*row);
 }
 inline constexpr uint8_t COSMETIC_SKIN = dunavrel_protocol::SKIN;
+// The head the match draws for a seat that brings looks `l`: its character look's, else its
+// race's.
+inline uint64_t member_portrait(const dunavrel_protocol::Looks& l) {
+    looks::Outfits worn{{std::nullopt}};
+    if (l.skin)
+        if (const auto row = dunavrel_protocol::cosmetic_index(*l.skin);
+            row && dunavrel_protocol::COSMETICS[*row].kind == COSMETIC_SKIN)
+            worn.by_player[0] = static_cast<looks::CosmeticRow>(*row);
+    const looks::Races races{{static_cast<uint8_t>(l.race)}};
+    return looks::drawn_look(&worn, &races, 0).portrait;
+}
 inline constexpr uint8_t COSMETIC_FRAME = dunavrel_protocol::FRAME;
 
 // ---- The rooms and maps.

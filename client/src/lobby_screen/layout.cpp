@@ -280,6 +280,7 @@ RoomSlotView room_slot_view(const RoomView& room, uint64_t member, uint8_t defau
         v.status = SlotStatus::Dropped;
     if (const auto skin = inputs::cosmetic_slot(m.looks.skin, inputs::COSMETIC_SKIN))
         v.avatar = ui_kit::skin_avatar_code(*skin);
+    v.portrait = inputs::member_portrait(m.looks);
     if (const auto frame = inputs::cosmetic_slot(m.looks.frame, inputs::COSMETIC_FRAME);
         frame && *frame < inputs::WORN_FRAME_COUNT)
         v.frame = inputs::WORN_FRAMES + *frame;

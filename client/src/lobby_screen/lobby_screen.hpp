@@ -131,6 +131,8 @@ struct RoomSlotView {
     std::optional<uint64_t> frame;  // the worn card frame's sprite
     std::string name;
     uint8_t avatar = 0;
+    // A member's head as the match will draw it, from its looks; none: the avatar's.
+    std::optional<uint64_t> portrait;
     std::optional<dunavrel_protocol::RankBadge> rank;
     LinearColor colour;
     std::optional<uint8_t> team;

@@ -51,6 +51,10 @@ ui::Node line_row(float height) {
     return n;
 }
 
+uint64_t avatar_of(const RoomSlotView& v) {
+    return v.portrait.value_or(ui_kit::avatar_sprite(v.avatar));
+}
+
 ui::Node portrait_box(float width, float height) {
     ui::Node n = sized_node(width, height);
     n.border = ui::UiRect::all(ui::Val::px(1.0f));
@@ -107,8 +111,8 @@ void spawn_place_card(ChildCommands& row, const LobbyInputs& in, const RoomSlotV
                        ui::BorderColor::all(v.is_you ? gold(0.95f) : with_alpha(c, 0.5f)),
                        ui::Pickable::ignore())
                 .with_children([&](ChildCommands& inside) {
-                    ui_kit::spawn_player_avatar(inside, kit_of(in), v.avatar,
-                                                dimmed(v) ? dim_tint() : white(), card_h);
+                    ui_kit::spawn_avatar_picture(inside, kit_of(in), avatar_of(v),
+                                                 dimmed(v) ? dim_tint() : white(), card_h);
                     if (v.is_you)
                         ui_kit::spawn_tag_text(
                             inside, kit_of(in),
@@ -179,7 +183,7 @@ void spawn_place_chip(ChildCommands& grid, const LobbyInputs& in, const RoomSlot
         box.padding = ui::UiRect::all(ui::Val::px(1.0f));
         chip.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
             frame(b, in, inputs::AVATAR_FRAME, v.colour, 3.0f);
-            picture(b, in, ui_kit::avatar_sprite(v.avatar), 10.0f, 10.0f,
+            picture(b, in, avatar_of(v), 10.0f, 10.0f,
                     v.status == SlotStatus::Dropped ? dim_tint() : white());
         });
         const float size = pair(in, 6.0f, 7.5f);

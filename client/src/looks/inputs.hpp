@@ -21,6 +21,24 @@ namespace dunavrel_client::looks::inputs {
 // The atlas's counts of miner races and skin sheets.
 inline constexpr uint32_t MINER_RACES = assets::MINER_RACES;
 inline constexpr uint32_t SKIN_SHEETS = assets::SKIN_SHEETS;
+// The pictures a miner is drawn from: the skins' sheets and heads (the living, then the hurt),
+// and each race's layers and card portraits.
+inline constexpr uint32_t SKIN_FRAMES = assets::SKIN_FRAMES;
+inline constexpr const auto& SKINS = assets::SKINS;
+inline constexpr const auto& SKIN_PORTRAITS = assets::SKIN_PORTRAITS;
+inline constexpr const auto& RACE_BODIES = assets::RACE_BODIES;
+inline constexpr const auto& RACE_OUTFITS = assets::RACE_OUTFITS;
+inline constexpr const auto& RACE_FACES = assets::RACE_FACES;
+inline constexpr const auto& RACE_HATS = assets::RACE_HATS;
+inline constexpr const auto& RACE_PORTRAITS = assets::RACE_EXTRAS;
+
+// The look resources `sync_looks` keeps; none before the plugin made them.
+inline const Outfits* outfits(const dunavrel_engine::World& world) {
+    return world.get_resource<Outfits>();
+}
+inline const Races* races(const dunavrel_engine::World& world) {
+    return world.get_resource<Races>();
+}
 
 inline const session::Match* running_match(const dunavrel_engine::World& world) {
     return world.get_resource<session::Match>();

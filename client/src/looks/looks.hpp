@@ -66,16 +66,34 @@ struct Worn {
     return k->by_player[player];
 }
 
-// How a player's miner is drawn, the one rule the arena, the HUD card, the pause menu and the
-// podium follow: the race from `Races` (index mod 4 past its list), and the skin sheet of the
-// character look worn (a row past the catalogue shows the first sheet), none for the race's own
-// miner.
+// How a player's miner is drawn, the one rule the arena, the HUD card, the pause menu, the
+// lobby, the podium and the results rows follow: the race from `Races` (index mod 4 past its
+// list), and the skin sheet of the character look worn (a row past the catalogue shows the first
+// sheet), none for the race's own miner.
+//
+// With it the pictures of the miner standing and facing the viewer with face `mood` (0
+// neutral ... 3 hurt ... 5 cheering): the first frame of the sheet its body is drawn from (the
+// skin's, else the race's bare body); for the race's own miner also the first frame of its
+// overalls, which the player's colour tints, its face and its hat (raised while cheering), which
+// a skin's sheet already wears; and its head for cards and rows (a skin's own, its hurt one at
+// mood 3; else the race's card portrait of that mood).
 struct DrawnLook {
     uint32_t race = 0;
     std::optional<uint32_t> skin;
+    uint64_t body = 0;
+    std::optional<uint64_t> overalls;
+    std::optional<uint64_t> face;
+    std::optional<uint64_t> hat;
+    uint64_t portrait = 0;
     friend bool operator==(const DrawnLook&, const DrawnLook&) = default;
 };
-[[nodiscard]] DrawnLook drawn_look(const Outfits* outfits, const Races* races, size_t player);
+[[nodiscard]] DrawnLook drawn_look(const Outfits* outfits, const Races* races, size_t player,
+                                   uint8_t mood = 0);
+// The look of seat `player` in the running match, local or online, as `sync_looks` keeps it.
+[[nodiscard]] DrawnLook drawn_look(const dunavrel_engine::World& world, size_t player,
+                                   uint8_t mood = 0);
+// The head picture of race `race` or skin sheet `skin` with face `mood`, as `drawn_look` gives.
+[[nodiscard]] uint64_t portrait(uint32_t race, std::optional<uint32_t> skin, uint8_t mood);
 
 // What one player brings of its own looks: catalogue ids of the worn items and the race byte.
 struct LookIds {

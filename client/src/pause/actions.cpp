@@ -61,22 +61,6 @@ std::string overlay_key(const PauseState& state, const settings::Settings& s) {
                        s.sfx_volume, s.shake, s.flashes ? 1 : 0, static_cast<int>(s.effects));
 }
 
-uint64_t portrait_sprite(std::optional<looks::CosmeticRow> outfit, const core::GameState& game,
-                         uint64_t player) {
-    if (outfit) {
-        // The sheet the arena draws the look from.
-        const looks::Outfits worn{{outfit}};
-        return assets::SKIN_PORTRAITS[looks::drawn_look(&worn, nullptr, 0).skin.value_or(0)];
-    }
-    if (game.mode != core::Mode::BattleRoyale)
-        return assets::COLOUR_PORTRAITS[static_cast<uint32_t>(std::min<uint64_t>(player, 3))];
-    const uint64_t t = game.rules.team_size;
-    if (t <= 1) return assets::COLOUR_PORTRAITS[static_cast<uint32_t>(player % 32)];
-    const uint64_t c = player < game.players.size() ? game.players[player].team : player / t;
-    return assets::COLOUR_PORTRAITS[static_cast<uint32_t>((c % 8) +
-                                                          8 * ((player % t + t * (c / 8)) % 4))];
-}
-
 float pip_height(uint32_t i) {
     return std::round(static_cast<float>(i) * 5.0f / 9.0f) + 3.0f;
 }

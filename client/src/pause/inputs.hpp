@@ -63,12 +63,9 @@ inline void request_state(dunavrel_engine::World& world, common::AppState state)
         next->set(state);
 }
 
-// The character look a player wears in the match; none for the race's own miner.
-inline std::optional<looks::CosmeticRow> outfit_of(const dunavrel_engine::World& world,
-                                                   uint64_t player) {
-    const auto* outfits = world.get_resource<looks::Outfits>();
-    if (outfits == nullptr || player >= outfits->by_player.size()) return std::nullopt;
-    return outfits->by_player[player];
+// The head of a player's miner, as its HUD card and the results draw it.
+inline uint64_t portrait(const dunavrel_engine::World& world, uint64_t player) {
+    return looks::drawn_look(world, player).portrait;
 }
 // The seams of `pause.hpp`.
 inline bool pad_screens_hold_nav(const dunavrel_engine::World& world) {

@@ -71,7 +71,7 @@ void show_pause_overlay(SystemCtx& ctx) {
     view.match = &match;
     view.settings = &s;
     view.player = *player;
-    view.face = portrait_sprite(inputs::outfit_of(world, *player), game, *player);
+    view.face = inputs::portrait(world, *player);
     view.state = state.get();
     view.key = overlay_key(view.state, s);
     view.test_run_origin = inputs::test_run_origin(world);

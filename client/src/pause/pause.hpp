@@ -51,11 +51,6 @@ inline constexpr uint8_t STEP_DOWN = 255;
 // The focus is not part of it.
 [[nodiscard]] std::string overlay_key(const PauseState& state, const settings::Settings& s);
 
-// The portrait of a player: from the character look it wears (`outfit`, a catalogue row) as the
-// arena draws it, else by colour.
-[[nodiscard]] uint64_t portrait_sprite(std::optional<looks::CosmeticRow> outfit,
-                                       const dunavrel_core::GameState& game, uint64_t player);
-
 // The height in px of pip `i` (0 to 9) of a pip meter.
 [[nodiscard]] float pip_height(uint32_t i);
 

@@ -88,14 +88,9 @@ inline std::optional<uint16_t> look_index(std::optional<looks::CosmeticRow> row)
     return dunavrel_protocol::kind_slot(*row);
 }
 
-// The race and skin sheet a slot's miner is drawn with, as in the arena.
-inline looks::DrawnLook drawn_look(const Build& b, std::size_t slot) {
-    return looks::drawn_look(b.outfits, b.races, slot);
-}
-
-inline std::optional<looks::CosmeticRow> outfit_of(const Build& b, std::size_t slot) {
-    if (b.outfits == nullptr || slot >= b.outfits->by_player.size()) return std::nullopt;
-    return b.outfits->by_player[slot];
+// The look a slot's miner is drawn with, as in the arena and on its HUD card, with face `mood`.
+inline looks::DrawnLook drawn_look(const Build& b, std::size_t slot, uint8_t mood = 0) {
+    return looks::drawn_look(b.outfits, b.races, slot, mood);
 }
 
 // The name the HUD gives the slot: an online match names its seats after their accounts.

@@ -30,30 +30,40 @@ bool is_winner(const core::GameState& game, uint8_t slot) {
     return game.phase.winner.has_value() && game.phase.winner.slot == slot;
 }
 
-// The first picture of a miner's set: its look's sheet, else its race's bare miner, whose
-// overalls the slot's colour paints as in the match.
-uint64_t miner_first_frame(const Build& b, uint8_t slot) {
-    const looks::DrawnLook look = parts::drawn_look(b, slot);
-    if (look.skin) return assets::SKINS[assets::SKIN_FRAMES * *look.skin];
-    return assets::RACE_BODIES[look.race][0];
+// The winner cheers on the podium, as in the arena at the match's end.
+constexpr uint8_t CHEERING = 5;
+
+looks::DrawnLook look_of(const Build& b, uint8_t slot) {
+    return parts::drawn_look(b, slot, is_winner(b.match->game, slot) ? CHEERING : 0);
 }
 
-// The slot colour's overalls over a plain miner, the match's own outfit pictures tinted.
-void spawn_colour_outfit(ChildCommands& over, const Build& b, uint8_t slot, bool winner) {
-    const uint64_t first = assets::RACE_OUTFITS[parts::drawn_look(b, slot).race][0];
+// A still picture laid over the whole miner, moving with its hop.
+void spawn_layer(ChildCommands& over, const Build& b, uint64_t sprite, LinearColor tint) {
     ui::Node node = parts::sized_node(32.0f, 48.0f);
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px(0.0f);
     node.top = ui::Val::px(0.0f);
-    ui::ImageNode image = assets::atlas_image(parts::pages(b), first);
-    image.color = parts::srgb(parts::slot_colour(slot));
-    over.spawn(node, std::move(image), PodiumOutfit{{first, winner}}, ui::Pickable::ignore());
+    ui::ImageNode image = assets::atlas_image(parts::pages(b), sprite);
+    image.color = tint;
+    over.spawn(node, std::move(image), PodiumLayer{}, ui::Pickable::ignore());
 }
 
-uint64_t head_sprite(const Build& b, uint8_t slot) {
-    const looks::DrawnLook look = parts::drawn_look(b, slot);
-    if (!look.skin) return assets::COLOUR_PORTRAITS[std::min<uint8_t>(slot, 3)];
-    return assets::SKIN_PORTRAITS[*look.skin];
+// Over the race's bare miner: the slot colour's overalls, the match's own outfit pictures tinted,
+// frame for frame with the body; then its face and its hat.
+void spawn_race_layers(ChildCommands& over, const Build& b, uint8_t slot, bool winner,
+                       const looks::DrawnLook& look) {
+    if (look.overalls) {
+        ui::Node node = parts::sized_node(32.0f, 48.0f);
+        node.position_type = ui::PositionType::Absolute;
+        node.left = ui::Val::px(0.0f);
+        node.top = ui::Val::px(0.0f);
+        ui::ImageNode image = assets::atlas_image(parts::pages(b), *look.overalls);
+        image.color = parts::srgb(parts::slot_colour(slot));
+        over.spawn(node, std::move(image), PodiumOutfit{{*look.overalls, winner}},
+                   ui::Pickable::ignore());
+    }
+    if (look.face) spawn_layer(over, b, *look.face, parts::white());
+    if (look.hat) spawn_layer(over, b, *look.hat, parts::white());
 }
 
 // The panel is wider online when someone shows a league badge.
@@ -78,12 +88,13 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
     column.flex_direction = ui::FlexDirection::Column;
     column.align_items = ui::AlignItems::Center;
     places.spawn(column).with_children([&](ChildCommands& place) {
-        const uint64_t first = miner_first_frame(b, r.slot);
+        const looks::DrawnLook look = look_of(b, r.slot);
+        const uint64_t first = look.body;
         auto miner = place.spawn(parts::sized_node(32.0f, 48.0f),
                                  assets::atlas_image(parts::pages(b), first), ui::UiTransform{},
                                  PodiumMiner{first, winner, r.slot}, ui::Pickable::ignore());
         miner.with_children([&](ChildCommands& over) {
-            if (!parts::outfit_of(b, r.slot)) spawn_colour_outfit(over, b, r.slot, winner);
+            spawn_race_layers(over, b, r.slot, winner, look);
             const auto celebration = looks::worn_by(b.worn != nullptr ? *b.worn : looks::Worn{},
                                                     dunavrel_protocol::CELEBRATION, r.slot);
             if (winner && celebration) {
@@ -171,7 +182,7 @@ void spawn_player_row(ChildCommands& rows, const Build& b, const core::RoundResu
         place.width = ui::Val::px(14.0f);
         parts::label(row, texts::ordinal_place(b.lang, r.placement),
                      winner ? parts::gold() : parts::lavender(), sized(b, 8.0f, 9.5f), place);
-        parts::picture(row, b, head_sprite(b, r.slot), 12.0f, 12.0f);
+        parts::picture(row, b, look_of(b, r.slot).portrait, 12.0f, 12.0f);
         ui::Node name;
         name.width = ui::Val::px(sized(b, 52.0f, 96.0f));
         name.overflow = ui::Overflow::clip();

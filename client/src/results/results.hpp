@@ -82,6 +82,8 @@ struct PodiumMiner {
 struct PodiumOutfit {
     PodiumMiner set;
 };
+// A still layer over a podium miner without a look: its face or its hat.
+struct PodiumLayer {};
 // The emote balloon over one podium miner, showing player `slot`'s emote.
 struct PodiumBalloon {
     uint64_t slot = 0;

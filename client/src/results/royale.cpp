@@ -49,14 +49,7 @@ const std::array<float, 3>& player_colour(const core::GameState& game, uint8_t s
 }
 
 uint64_t face_sprite(const Build& b, uint8_t slot) {
-    if (const auto skin = parts::drawn_look(b, slot).skin) return assets::SKIN_PORTRAITS[*skin];
-    const core::GameState& game = b.match->game;
-    if (game.mode != core::Mode::BattleRoyale)
-        return assets::COLOUR_PORTRAITS[std::min<uint8_t>(slot, 3)];
-    const uint32_t k = team_size(game);
-    if (k < 2) return assets::COLOUR_PORTRAITS[slot & 31u];
-    const uint32_t team = team_of(game, slot);
-    return assets::COLOUR_PORTRAITS[(team & 7u) + 8u * ((k * (team >> 3) + slot % k) & 3u)];
+    return parts::drawn_look(b, slot).portrait;
 }
 
 // The viewer wins when, online, the winner is the own seat and, locally, any human.

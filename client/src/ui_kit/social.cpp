@@ -46,7 +46,12 @@ uint64_t avatar_figure_sprite(uint8_t code) {
 
 void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
                          const LinearColor& tint, float size) {
-    ui::ImageNode image = inputs::picture(kit.assets, avatar_sprite(code));
+    spawn_avatar_picture(parent, kit, avatar_sprite(code), tint, size);
+}
+
+void spawn_avatar_picture(ChildCommands& parent, const Kit& kit, uint64_t sprite,
+                          const LinearColor& tint, float size) {
+    ui::ImageNode image = inputs::picture(kit.assets, sprite);
     image.color = tint;
     if (size < 44.0f) {
         ui::Node n = square(32.0f);

@@ -196,6 +196,9 @@ bool center_message_fits(const Kit& kit, std::string_view text, float width);
 // drawn 48 x 48, standing on a soft shadow bar.
 void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
                          const LinearColor& tint, float size);
+// The same with the portrait's sprite given.
+void spawn_avatar_picture(ChildCommands& parent, const Kit& kit, uint64_t sprite,
+                          const LinearColor& tint, float size);
 
 // A field-like row: a fixed width, or growing to fill its parent without one.
 struct ListRowSpec {

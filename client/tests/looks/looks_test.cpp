@@ -1,5 +1,6 @@
 // The players' looks: the mixing step and the room seed, the races by match and by crew, the
-// drawn character looks and worn styles, and `sync_looks` through a headless app.
+// drawn character looks and worn styles, the pictures a seat is drawn with, and `sync_looks`
+// through a headless app.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -43,6 +45,56 @@ LookIds saved(std::optional<std::string> skin, uint8_t race = 0) {
     l.skin = std::move(skin);
     l.race = race;
     return l;
+}
+
+TEST(LooksDrawn, ARaceMinerWearsItsHatAndFaceALookItsOwnSheet) {
+    namespace a = assets;
+    const Outfits outfits{{std::nullopt, CARAMELO, static_cast<CosmeticRow>(200)}};
+    const Races races{{3, 1, 2}};
+    struct Case {
+        const char* name;
+        size_t player;
+        uint8_t mood;
+        DrawnLook want;
+    };
+    const Case cases[] = {
+        {"a skeleton, neutral",
+         0,
+         0,
+         {3, std::nullopt, a::RACE_BODIES[3][0], a::RACE_OUTFITS[3][0], a::RACE_FACES[3][0],
+          a::RACE_HATS[3][0], a::RACE_EXTRAS[3][0]}},
+        {"a skeleton cheering: its hat raised",
+         0,
+         5,
+         {3, std::nullopt, a::RACE_BODIES[3][0], a::RACE_OUTFITS[3][0], a::RACE_FACES[3][10],
+          a::RACE_HATS[3][3], a::RACE_EXTRAS[3][5]}},
+        {"a face past the last shows the cheer",
+         0,
+         9,
+         {3, std::nullopt, a::RACE_BODIES[3][0], a::RACE_OUTFITS[3][0], a::RACE_FACES[3][10],
+          a::RACE_HATS[3][3], a::RACE_EXTRAS[3][5]}},
+        {"a look: its sheet wears its own hat and face",
+         1,
+         0,
+         {1, 0u, a::SKINS[0], std::nullopt, std::nullopt, std::nullopt, a::SKIN_PORTRAITS[0]}},
+        {"a look hurt: its hurt head",
+         1,
+         3,
+         {1, 0u, a::SKINS[0], std::nullopt, std::nullopt, std::nullopt, a::SKIN_PORTRAITS[68]}},
+        {"a row past the catalogue: the first sheet",
+         2,
+         0,
+         {2, 0u, a::SKINS[0], std::nullopt, std::nullopt, std::nullopt, a::SKIN_PORTRAITS[0]}},
+        {"past both lists: race index mod 4, its own miner",
+         6,
+         2,
+         {2, std::nullopt, a::RACE_BODIES[2][0], a::RACE_OUTFITS[2][0], a::RACE_FACES[2][4],
+          a::RACE_HATS[2][0], a::RACE_EXTRAS[2][2]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(drawn_look(&outfits, &races, c.player, c.mood), c.want);
+    }
 }
 
 TEST(LooksMix, IsTheSplitMixOutputOfTheGoldenStep) {

@@ -398,39 +398,6 @@ TEST(PipMeter, HeightsRiseFromThreeToEight) {
     EXPECT_EQ(heights, (std::vector<float>{3, 4, 4, 5, 5, 6, 6, 7, 7, 8}));
 }
 
-TEST(Portrait, ByOutfitElseByColour) {
-    core::GameState classic;
-    classic.mode = core::Mode::Classic;
-    core::GameState royale;
-    royale.mode = core::Mode::BattleRoyale;
-    royale.rules.team_size = 1;
-    core::GameState teams = royale;
-    teams.rules.team_size = 2;
-    teams.players.resize(8);
-    teams.players[5].team = 2;
-    struct Case {
-        const char* name;
-        std::optional<uint8_t> outfit;
-        const core::GameState* game;
-        uint64_t player;
-        uint64_t want;
-    };
-    const Case cases[] = {
-        {"outfit 0", 0, &classic, 0, 9587},
-        {"outfit 60", 60, &classic, 0, 9647},
-        {"outfit 91", 91, &classic, 0, 9593},
-        {"outfit 105", 105, &classic, 0, 9654},
-        {"an outfit past the catalogue", 106, &classic, 0, 9587},
-        {"classic player 2", std::nullopt, &classic, 2, 2326},
-        {"classic player 6", std::nullopt, &classic, 6, 2327},
-        {"royale alone, player 33", std::nullopt, &royale, 33, 2325},
-        {"royale teams of 2, player 5, colour 2", std::nullopt, &teams, 5, 2334},
-        {"royale teams of 2, past the list", std::nullopt, &teams, 9, 2324 + 4 + 8 * 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(portrait_sprite(c.outfit, *c.game, c.player), c.want) << c.name;
-}
-
 TEST(OverlayKey, HoldsThePageLanguageAndSettingsButNotTheFocus) {
     settings::Settings s;
     PauseState state;
