@@ -535,7 +535,8 @@ void spawn_menu_list_panel(ChildCommands& parent, bool page, const ui_kit::Kit& 
         column.padding = ui::UiRect{ui::Val::px(10.0f), ui::Val::px(10.0f), ui::Val::px(8.0f),
                                     ui::Val::px(8.0f)};
         column.row_gap = ui::Val::px(1.5f);
-        into.spawn(column, MenuPanel{}).with_children([&](ChildCommands& panel) {
+        // The transform is the one the screen's slide-in eases.
+        into.spawn(column, MenuPanel{}, ui::UiTransform{}).with_children([&](ChildCommands& panel) {
             spawn_plate(panel, kit, assets_ids::LIST_PANEL, PANEL_SCALE, LinearColor::white());
             build_menu_list(panel, kit, input);
         });

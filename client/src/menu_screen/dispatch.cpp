@@ -48,7 +48,8 @@ void spawn_screen_top_bar(ChildCommands& root, const ScreenInputs& in, const Top
     ui_kit::spawn_top_bar(root, kit_for(in), bar, &queue_menu_back);
 }
 
-// ---- The plain list page (until the menu's list panel lands).
+// ---- The plain list page: the menu's list panel, or, for inputs made without a world, the
+// prepared labels in a frame.
 
 void spawn_page_row(ChildCommands& list, const ScreenInputs& in, uint64_t index, float width,
                     float height, float size) {
@@ -93,7 +94,30 @@ void spawn_marker(ChildCommands& list, const ScreenInputs& in, float size) {
                ui::Pickable::ignore());
 }
 
+void spawn_menu_panel_page(ChildCommands& root, const ScreenInputs& in) {
+    const MenuListLayout& l = in.list_layout;
+    menu::MenuListStyle style;
+    style.width = l.panel_width;
+    style.row_height = l.row_font + (in.touch_layout ? 6.0f : 2.0f);
+    style.text_size = std::max(l.row_font * 0.55f, 6.5f);
+    style.active = !l.text_field_open;
+    style.rules_read_only = l.read_only_rules;
+    ui::Node page;
+    page.width = ui::Val::percent(100.0f);
+    page.height = ui::Val::percent(100.0f);
+    page.justify_content = ui::JustifyContent::Center;
+    page.align_items = ui::AlignItems::Center;
+    page.padding.top = ui::Val::px(in.touch_layout ? 4.0f : 30.0f);
+    page.padding.bottom = ui::Val::px(in.touch_layout ? 2.0f : 18.0f);
+    root.spawn(page, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
+        const menu::MenuListInput input{in.rows,      in.focus,         in.screen,  style,
+                                        *in.settings, in.match_options, in.capture, *in.row_ctx};
+        menu::spawn_menu_list_panel(inside, false, kit_for(in), input);
+    });
+}
+
 void spawn_list_page(ChildCommands& root, const ScreenInputs& in) {
+    if (in.row_ctx != nullptr && in.settings != nullptr) return spawn_menu_panel_page(root, in);
     const MenuListLayout& l = in.list_layout;
     ui::Node page;
     page.width = ui::Val::percent(100.0f);

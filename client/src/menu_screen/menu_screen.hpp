@@ -215,6 +215,9 @@ struct ScreenInputs {
     MenuListLayout list_layout;
     std::vector<std::string> labels;
     std::vector<menu::RowTexts> row_texts;  // the labels' parts: title and value
+    // What the menu's list panel words its rows with; absent in inputs made without a world,
+    // whose list page then shows the prepared labels.
+    const menu::RowContext* row_ctx = nullptr;
     std::optional<std::string> prompt;
     std::vector<KeyHint> hints;
     // The home screen's seams, read by the dispatcher since its builder has no world.

@@ -239,6 +239,7 @@ void rebuild_menu_screen(engine::World& world) {
     in.list_layout.text_field_open = text_open;
     in.labels = std::move(labels);
     in.row_texts = std::move(row_texts);
+    in.row_ctx = &row_ctx;
     in.prompt = screen_prompt(lang, text_open, state.capture);
     in.hints = key_hints(kind, device, dialog);
     in.home_status = facts.home_status;

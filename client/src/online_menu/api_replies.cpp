@@ -590,7 +590,11 @@ void apply_reply_of_kind(World& world, const api::ApiEvent& event) {
     }
     const auto n = static_cast<uint8_t>(kind);
     if (n <= 17) return apply_account_reply(world, event);
-    if (n == 24) return apply_ad_reply(world, event.number, result);
+    if (n == 24) {
+        // Stored here; the shop's advert flow then takes the answer to an advert asked for.
+        apply_ad_reply(world, event.number, result);
+        return shop_call(world, ShopCall::Reply, &event);
+    }
     if (n >= 25 && n <= 33) return apply_clan(world, kind, event.number, result);
     if (n >= 45) {
         const bool offline =

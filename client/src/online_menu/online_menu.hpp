@@ -298,12 +298,12 @@ void apply_api_events(dunavrel_engine::SystemCtx& ctx);
 // (the shop, the community maps, the friends screen); in an app without it the reply is dropped.
 
 enum class ShopCall : uint8_t {
-    Reply = 0,     // a shop, pass, diamond-pack, checkout or campaign-claim reply (`event`)
+    Reply = 0,     // a shop, pass, pack, checkout, claim or advert reply (`event`)
     SyncLooks,     // the worn looks follow the account (`account`)
     DefaultLooks,  // the worn looks back to the defaults, after a sign-out
     RequestShop,
     RequestPacks,
-    ResetClaims,  // the shop's claim counters to 0, after a sign-out
+    ResetClaims,  // the shop's claim counters and advert request to 0, after a sign-out
 };
 struct ReplyNeighbours {
     std::function<void(dunavrel_engine::World&, ShopCall, const api::ApiEvent*,

@@ -224,6 +224,7 @@ void apply_shop_reply(engine::World& world, const api::ApiEvent& event) {
     if (kind == K::GetPass || kind == K::BuyPass) return apply_pass_reply(world, event);
     if (kind == K::ClaimCampaignRewards) return apply_claim_reply(world, event);
     if (kind == K::GetDiamondPacks) return apply_packs(world, event);
+    if (kind == K::GetAds) return apply_advert_reply(world, event);
     ShopUi& shop = inputs::online_ui(world).shop;
     if (is_action(kind)) {
         if (shop.shop_request != event.number) return;

@@ -57,6 +57,22 @@ struct ClaimContent {
 // campaign, the settings or the claim state changed.
 void claim_shop_rewards(dunavrel_engine::SystemCtx& ctx);
 
+// ---- The rewarded advert.
+
+// A resource: the advert request out, and when a failed information request may go again.
+struct AdvertFlow {
+    std::optional<uint64_t> asked;  // the request that carries an advert asked for
+    float next_try = 0.0f;          // frame-clock seconds
+};
+// Update, in every state, while signed in: asks for the advert information when none is held
+// or asked for, offers an advert the information allows (state 1 to 2), and sends an advert
+// asked for (state 3) to the server. No advertisement is played.
+void run_rewarded_ad(dunavrel_engine::SystemCtx& ctx);
+// After the online menu stored an advert information reply: the answer to an advert asked for
+// makes the advert idle again and fetches the shop view (the balance the server paid into); a
+// failed information request may go again after a minute.
+void apply_advert_reply(dunavrel_engine::World& world, const api::ApiEvent& event);
+
 // ---- The listing.
 
 enum class EntryKind : uint8_t {

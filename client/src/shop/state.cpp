@@ -50,6 +50,7 @@ void shop_call(engine::World& world, online_menu::ShopCall call, const api::ApiE
             return request_diamond_packs(world);
         case C::ResetClaims:
             *world.resource_mut<ClaimState>() = ClaimState{};
+            *world.resource_mut<AdvertFlow>() = AdvertFlow{};
             return;
     }
 }
@@ -142,6 +143,7 @@ const api::Offer* find_owned_item(const api::ShopView& view, std::string_view id
 
 void plugin(engine::App& app) {
     app.init_resource<ClaimState>();
+    app.init_resource<AdvertFlow>();
     app.add_message<audio::PlaySfx>();
     app.add_message<audio::PlayVoice>();
     engine::World& world = app.world();
@@ -180,6 +182,7 @@ void plugin(engine::App& app) {
     app.init_resource<menu_screen::ShopDialogOpen>();
     app.insert_resource(menu_screen::ShopGeometryOf{&shop_panel_geometry});
     app.add_systems(engine::Update, engine::system<&claim_shop_rewards>());
+    app.add_systems(engine::Update, engine::system<&run_rewarded_ad>());
     app.add_systems(engine::Update, engine::system<&publish_shop_facts>());
 }
 

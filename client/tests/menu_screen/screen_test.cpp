@@ -2,6 +2,7 @@
 // hints, the list page's layout, the scroll rules, the titles and the tab bar's scroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -719,6 +720,23 @@ TEST(ScreenTitles, EntryTitlesTabLabelsAndCrumbs) {
     EXPECT_EQ(history_titles(history, Language::En, Mode::Classic, view),
               (std::vector<std::string>{"Home", "Options", "Player 3 (Green)"}));
     EXPECT_TRUE(history_titles({}, Language::En, Mode::Classic, view).empty());
+}
+
+TEST(PlainListPage, TheClanScreenWithoutAClanIsTheMenusListPanel) {
+    testing::MenuWorld w;
+    w.edit<settings::Settings>().lang = texts::Language::En;
+    w.show(menu::screen_number(menu::ScreenKind::ClanScreen));
+    ASSERT_TRUE(w.frame());
+    size_t panels = 0;
+    w.world().query<const menu::MenuPanel>().each(
+        [&](dunavrel_engine::Entity, const menu::MenuPanel&) { ++panels; });
+    std::vector<uint64_t> shown;
+    w.world().query<const menu::MenuListRow>().each(
+        [&](dunavrel_engine::Entity, const menu::MenuListRow& r) { shown.push_back(r.index); });
+    EXPECT_EQ(panels, 1u);
+    ASSERT_FALSE(shown.empty()) << "the clan menu's rows, each a row of the list panel";
+    std::ranges::sort(shown);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], i);
 }
 
 }  // namespace

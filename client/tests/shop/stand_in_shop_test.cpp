@@ -1,6 +1,7 @@
 // The shop against the stand-in's API on 127.0.0.1: signed in, the shop opens on the worn look,
 // a coin look bought by its row is paid, owned, worn and saved as the stand-in keeps it, and a
-// cleared campaign node is paid once.
+// cleared campaign node is paid once, and the rewarded advert's information and an advert
+// asked for go through.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -98,6 +99,30 @@ TEST(ShopOnline, AClearedNodeIsPaidOnceOnTheHomeScreen) {
     ASSERT_TRUE(s.online.settle());
     EXPECT_FALSE(s.ui().shop.notice.has_value()) << "the server pays a node once";
     EXPECT_TRUE(s.world().resource<ClaimState>().last_claimed.has_value());
+}
+
+TEST(ShopOnline, TheAdvertInformationAndAnAdvertAskedForGoThrough) {
+    ShopOnline s;
+    s.ui().account = api::Account{};
+    s.online.rig.app.update();
+    ASSERT_TRUE(s.online.settle());
+    s.online.rig.app.update();  // the information allows an advert: it is ready
+    const online_ui::RewardedAd& ad = s.ui().rewarded;
+    ASSERT_TRUE(ad.choice.has_value());
+    EXPECT_EQ(*ad.choice, 3);
+    EXPECT_EQ(ad.value, 25u);
+    EXPECT_EQ(ad.state, 2);
+    EXPECT_EQ(rewarded_ad_button_text(texts::Language::En, ad), "Watch ad");
+
+    request_rewarded_ad(s.world());
+    s.online.rig.app.update();
+    ASSERT_TRUE(s.online.settle());
+    ASSERT_TRUE(s.online.settle()) << "the shop view fetched after the answer";
+    EXPECT_EQ(ad.state, 2);
+    EXPECT_TRUE(s.ui().shop_view.has_value());
+    size_t asked = 0;
+    for (const auto& call : s.online.api->calls()) asked += call.target == "/api/ads" ? 1 : 0;
+    EXPECT_EQ(asked, 2u) << "the information, then the advert asked for";
 }
 
 }  // namespace
