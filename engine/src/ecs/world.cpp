@@ -70,24 +70,38 @@ bool World::despawn(Entity e) {
         for (const Entity child : kids) despawn(child);
     }
     if (!alive(e)) return true;  // a child's observer despawned it
-    if (removal_observed(e)) run_removal_observers(e);
-    if (!alive(e)) return true;
+    // The storages holding `e` are looked up once; only a component added meanwhile (by an
+    // observer or a hook, on any entity) sends the search round again.
+    const size_t start = held_.size();
+    uint64_t seen = additions_;
+    const bool observed = gather_held(e, start);
+    const auto done = [&] {
+        held_.resize(start);
+        return true;
+    };
+    if (observed) run_removal_observers(e, start);
+    if (!alive(e)) return done();
+    if (additions_ != seen) {
+        seen = additions_;
+        gather_held(e, start);
+    }
     // Hooks first, so that what they trigger (a parent's Children going) still sees `e` whole.
-    // Index loops: a hook may create a storage, which rebuilds the list.
-    for (size_t i = 0; i < storage_order_.size(); ++i) {
-        StorageBase& s = *storage_order_[i];
+    // Index loops: a nested despawn uses the list beyond this range.
+    for (size_t i = start; i < held_.size(); ++i) {
+        StorageBase& s = *held_[i];
         if (s.before_remove_hook && s.contains(e)) s.before_remove_hook(*this, e);
     }
-    if (!alive(e)) return true;
-    for (size_t i = 0; i < storage_order_.size(); ++i)
-        if (storage_order_[i]->contains(e)) storage_order_[i]->erase(e);
+    if (!alive(e)) return done();
+    if (additions_ != seen) gather_held(e, start);
+    for (size_t i = start; i < held_.size(); ++i)
+        if (held_[i]->contains(e)) held_[i]->erase(e);
     if (entity_observers_.contains(e)) {
         for (const auto& o : entity_observers_.value_at(entity_observers_.slot_of(e.index)).list)
             --observer_counts_[o->event];
         entity_observers_.erase(e);
     }
     entities_.free(e);
-    return true;
+    return done();
 }
 
 void World::remove_component(StorageBase& s, Entity e) {
@@ -101,39 +115,52 @@ void World::remove_component(StorageBase& s, Entity e) {
     s.erase(e);
 }
 
-bool World::removal_observed(Entity e) const {
-    for (const StorageBase* s : storage_order_)
-        if (has_observers(s->on_remove_event) && s->contains(e)) return true;
-    return false;
+// Puts the storages holding `e` after `start` in `held_`, in storage order; true when the
+// removal of one of them is observed.
+bool World::gather_held(Entity e, size_t start) {
+    held_.resize(start);
+    bool observed = false;
+    for (StorageBase* s : storage_order_) {
+        if (!s->contains(e)) continue;
+        held_.push_back(s);
+        observed = observed || has_observers(s->on_remove_event);
+    }
+    return observed;
 }
 
-void World::run_removal_observers(Entity e) {
+// `held_` from `start` lists the storages holding `e` now.
+void World::run_removal_observers(Entity e, size_t start) {
     RemovalRound round{e, {}, {}};
     RemovalRound* const outer = removal_round_;
     removal_round_ = &round;
-    for (;;) {
-        round.due.clear();
-        for (size_t i = 0; i < storage_order_.size(); ++i) {
-            const StorageBase* s = storage_order_[i];
-            if (!s->contains(e) || round.covers(s)) continue;
-            round.storages.push_back(s);
-            const uint32_t event = s->on_remove_event;
-            if (!has_observers(event)) continue;
-            if (entity_observers_.contains(e)) {
-                const uint32_t slot = entity_observers_.slot_of(e.index);
-                for (const auto& o : entity_observers_.value_at(slot).list)
-                    if (o->event == event) round.due.push_back({o, s, false, false});
-            }
-            if (event < global_observers_.size())
-                for (const auto& o : global_observers_[event])
-                    round.due.push_back({o, s, true, false});
+    const auto consider = [&](const StorageBase* s) {
+        if (!s->contains(e) || round.covers(s)) return;
+        round.storages.push_back(s);
+        const uint32_t event = s->on_remove_event;
+        if (!has_observers(event)) return;
+        if (entity_observers_.contains(e)) {
+            const uint32_t slot = entity_observers_.slot_of(e.index);
+            for (const auto& o : entity_observers_.value_at(slot).list)
+                if (o->event == event) round.due.push_back({o, s, false, false});
         }
+        if (event < global_observers_.size())
+            for (const auto& o : global_observers_[event]) round.due.push_back({o, s, true, false});
+    };
+    for (bool first = true;; first = false) {
+        round.due.clear();
+        const uint64_t scanned = additions_;
+        if (first)
+            for (size_t i = start; i < held_.size(); ++i) consider(held_[i]);
+        else
+            for (size_t i = 0; i < storage_order_.size(); ++i) consider(storage_order_[i]);
         if (round.due.empty()) break;
         std::sort(round.due.begin(), round.due.end(), [](const auto& a, const auto& b) {
             if (a.global != b.global) return b.global;
             return a.observer->order < b.observer->order;
         });
         deliver_removal(round, nullptr);
+        // With nothing added anywhere, no storage can hold `e` that this round did not cover.
+        if (additions_ == scanned || !alive(e)) break;
     }
     removal_round_ = outer;
 }

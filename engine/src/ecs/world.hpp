@@ -217,8 +217,8 @@ class World {
     void add_entity_observer(Entity e, std::shared_ptr<Observer> observer);
     void remove_component(StorageBase& storage, Entity e);
     struct RemovalRound;
-    bool removal_observed(Entity e) const;
-    void run_removal_observers(Entity e);
+    bool gather_held(Entity e, size_t start);
+    void run_removal_observers(Entity e, size_t start);
     void deliver_removal(RemovalRound& round, const StorageBase* only);
     bool accept_parent(Entity child, Entity parent) const;
     SystemId cached_system(SystemFn fn, std::string_view name);
@@ -236,6 +236,10 @@ class World {
     std::vector<uint32_t> observer_counts_;  // global + per entity, by event id
     uint64_t observers_added_ = 0;
     RemovalRound* removal_round_ = nullptr;  // the despawn delivering OnRemove now, if any
+    // Components added so far: a despawn looks for an entity's components again only when it grew.
+    uint64_t additions_ = 0;
+    // The storages holding the entities being despawned, a range per despawn under way.
+    std::vector<StorageBase*> held_;
     ComponentStorage<EntityObservers> entity_observers_;
     std::vector<std::unique_ptr<RegisteredSystem>> systems_;
     std::vector<std::pair<SystemFn, SystemId>> cached_;

@@ -58,6 +58,7 @@ void World::insert(Entity e, T value) {
     if (rehook && s.before_remove_hook && s.slot_of(e.index) != NO_SLOT)
         s.before_remove_hook(*this, e);
     const bool added = s.put(e, std::move(value), change_tick());
+    if (added) ++additions_;
     if (rehook && s.after_insert_hook) s.after_insert_hook(*this, e);
     if (added) fire(s.on_add_event, e);
     if (alive(e)) fire(s.on_insert_event, e);  // an OnAdd observer may have despawned it

@@ -77,8 +77,7 @@ float line_gaps(const Line& line, float gap) {
     return line.count > 1 ? gap * static_cast<float>(line.count - 1) : 0.0f;
 }
 
-std::vector<Line> break_lines(const std::vector<Item>& items, const FlexFrame& f) {
-    std::vector<Line> lines;
+void break_lines(const std::vector<Item>& items, const FlexFrame& f, std::vector<Line>& lines) {
     Line line;
     float used = 0.0f;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -92,7 +91,6 @@ std::vector<Line> break_lines(const std::vector<Item>& items, const FlexFrame& f
         ++line.count;
     }
     if (line.count > 0 || lines.empty()) lines.push_back(line);
-    return lines;
 }
 
 // Grows or shrinks the items of one line into its space, freezing those that hit a limit.
@@ -219,12 +217,10 @@ LineSpread align_lines(AlignContent align, std::vector<Line>& lines, float inner
 }
 
 // The flex items with their base and hypothetical main sizes (sizing the content-sized ones).
-std::vector<Item> flex_items(Solver& solver, const Node& s, const FlexFrame& f,
-                             const std::vector<uint32_t>& flow) {
+void flex_items(Solver& solver, const Node& s, const FlexFrame& f,
+                const std::vector<uint32_t>& flow, std::vector<Item>& items) {
     const LayoutTree& tree = solver.tree;
     const bool row = f.row;
-    std::vector<Item> items;
-    items.reserve(flow.size());
     for (const uint32_t c : flow) {
         const Node& cs = *tree.styles[c];
         Item it;
@@ -267,7 +263,6 @@ std::vector<Item> flex_items(Solver& solver, const Node& s, const FlexFrame& f,
         it.hypo = clamp_to(it.basis, it.min_main, it.max_main);
         items.push_back(it);
     }
-    return items;
 }
 
 // Sizes the items of a resolved line across; gives the line its cross size and returns its
@@ -348,10 +343,16 @@ void place_lines(Solver& solver, const Node& s, const FlexFrame& f, const Contai
 
 void Solver::flex(uint32_t n, const Node& s, NodeSizing& z, bool perform) {
     const FlexFrame f = frame_of(s, z);
-    std::vector<uint32_t> absolute;
-    const std::vector<uint32_t> flow = in_flow_children(n, absolute);
-    std::vector<Item> items = flex_items(*this, s, f, flow);
-    std::vector<Line> lines = break_lines(items, f);
+    Scratch<uint32_t> absolute_list;
+    Scratch<uint32_t> flow_list;
+    Scratch<Item> item_list;
+    Scratch<Line> line_list;
+    std::vector<uint32_t>& absolute = *absolute_list;
+    std::vector<Item>& items = *item_list;
+    std::vector<Line>& lines = *line_list;
+    in_flow_children(n, *flow_list, absolute);
+    flex_items(*this, s, f, *flow_list, items);
+    break_lines(items, f, lines);
 
     float content_main = 0.0f;
     for (Line& line : lines) {

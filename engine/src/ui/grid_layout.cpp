@@ -125,7 +125,8 @@ void Solver::grid(uint32_t n, const Node& s, NodeSizing& z, bool perform) {
     const Columns columns = resolve_columns(tracks, inner_w, column_gap);
 
     std::vector<uint32_t> absolute;
-    const std::vector<uint32_t> flow = in_flow_children(n, absolute);
+    std::vector<uint32_t> flow;
+    in_flow_children(n, flow, absolute);
     const Cells cells = size_cells(*this, flow, columns, inner_h, avail_h);
 
     const std::vector<float>& rows = cells.rows;

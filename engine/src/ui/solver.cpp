@@ -80,11 +80,10 @@ void Solver::measure_leaf(uint32_t n, NodeSizing& z) {
                    m.height + box.padding.top + box.padding.bottom};
 }
 
-std::vector<uint32_t> Solver::in_flow_children(uint32_t n, std::vector<uint32_t>& absolute) {
+void Solver::in_flow_children(uint32_t n, std::vector<uint32_t>& flow,
+                              std::vector<uint32_t>& absolute) {
     const uint32_t first = tree.first_child[n];
     const uint32_t count = tree.child_count[n];
-    std::vector<uint32_t> flow;
-    flow.reserve(count);
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t c = tree.children[first + k];
         const Node& cs = *tree.styles[c];
@@ -95,7 +94,6 @@ std::vector<uint32_t> Solver::in_flow_children(uint32_t n, std::vector<uint32_t>
         else
             flow.push_back(c);
     }
-    return flow;
 }
 
 void Solver::place_absolutes(const std::vector<uint32_t>& absolute, const Container& parent,

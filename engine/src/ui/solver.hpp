@@ -36,6 +36,32 @@ inline Opt finite(float v) {
     return v < INF ? Opt(v) : std::nullopt;
 }
 
+// A vector lent from a free list for the length of one call: the solver recurses through every
+// node, and with these it allocates only when its nesting grows deeper than before.
+template <class T>
+class Scratch {
+  public:
+    Scratch() {
+        std::vector<std::vector<T>>& spare = free_list();
+        if (!spare.empty()) {
+            v_ = std::move(spare.back());
+            spare.pop_back();
+        }
+        v_.clear();
+    }
+    ~Scratch() { free_list().push_back(std::move(v_)); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return v_; }
+
+  private:
+    static std::vector<std::vector<T>>& free_list() {
+        thread_local std::vector<std::vector<T>> spare;
+        return spare;
+    }
+    std::vector<T> v_;
+};
+
 // A node's own lengths resolved against its constraints: the border-box size where it is known
 // already (the flex or grid step fills in the rest), its limits, the space on offer, and the
 // border plus padding along each axis.
@@ -78,7 +104,7 @@ struct Solver {
 
     // The children laid out in flow, in order; hidden children drop their cached layout and
     // absolutely positioned ones go to `absolute`, to be placed once the parent has its size.
-    std::vector<uint32_t> in_flow_children(uint32_t n, std::vector<uint32_t>& absolute);
+    void in_flow_children(uint32_t n, std::vector<uint32_t>& flow, std::vector<uint32_t>& absolute);
     void place_absolute(uint32_t c, const Container& parent);
     // Places each of `absolute` and widens the extent of what the parent's children take.
     void place_absolutes(const std::vector<uint32_t>& absolute, const Container& parent,

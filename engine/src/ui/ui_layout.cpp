@@ -50,11 +50,15 @@ struct Walk {
         std::vector<uint32_t> kids(
             tree.children.begin() + tree.first_child[n],
             tree.children.begin() + tree.first_child[n] + tree.child_count[n]);
-        std::stable_sort(kids.begin(), kids.end(), [&](uint32_t a, uint32_t b) {
-            const ZIndex* za = world.get<ZIndex>(state.entities[a]);
-            const ZIndex* zb = world.get<ZIndex>(state.entities[b]);
-            return (za ? za->value : 0) < (zb ? zb->value : 0);
-        });
+        // Siblings paint by local z-index, ties in child order; without one they keep that order.
+        bool any_z = false;
+        for (uint32_t c : kids) any_z = any_z || world.has<ZIndex>(state.entities[c]);
+        if (any_z)
+            std::stable_sort(kids.begin(), kids.end(), [&](uint32_t a, uint32_t b) {
+                const ZIndex* za = world.get<ZIndex>(state.entities[a]);
+                const ZIndex* zb = world.get<ZIndex>(state.entities[b]);
+                return (za ? za->value : 0) < (zb ? zb->value : 0);
+            });
         const Node& style = *tree.styles[n];
         const LayoutBox& box = state.boxes[n];
         float scroll = 0.0f;
@@ -125,19 +129,19 @@ void collect(World& world, UiLayoutState& state, Entity e) {
     state.entities.push_back(e);
     const Children* kids = world.get<Children>(e);
     if (kids == nullptr) return;
-    std::vector<Entity> nodes;
-    for (Entity c : *kids)
-        if (world.has<Node>(c)) nodes.push_back(c);
     // Children are appended after the whole subtree of each earlier sibling, so the child list
-    // of `n` is gathered first and laid out in one block.
+    // of `n` is sized first and laid out in one block.
+    uint32_t count = 0;
+    for (Entity c : *kids) count += world.has<Node>(c) ? 1 : 0;
     const auto first = static_cast<uint32_t>(state.tree.children.size());
     state.tree.first_child[n] = first;
-    state.tree.child_count[n] = static_cast<uint32_t>(nodes.size());
-    state.tree.children.resize(first + nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const auto index = static_cast<uint32_t>(state.entities.size());
-        state.tree.children[first + i] = index;
-        collect(world, state, nodes[i]);
+    state.tree.child_count[n] = count;
+    state.tree.children.resize(first + count);
+    uint32_t i = 0;
+    for (Entity c : *kids) {
+        if (!world.has<Node>(c)) continue;
+        state.tree.children[first + i++] = static_cast<uint32_t>(state.entities.size());
+        collect(world, state, c);
     }
 }
 
