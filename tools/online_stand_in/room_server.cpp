@@ -348,7 +348,9 @@ void RoomServer::start(size_t connection) {
     setup.players = static_cast<uint8_t>(seats);
     setup.bots = static_cast<uint8_t>(seats - humans);
     const auto game = dunavrel_core::new_game(setup, dunavrel_core::next_u64(rng_));
-    room.match.emplace(game, game.players.size(), 60, true);
+    // The client keeps a base for deltas only on a campaign level: any other match is followed
+    // by partial updates between its full states.
+    room.match.emplace(game, game.players.size(), 60, game.mode == dunavrel_core::Mode::Campaign);
     room.over_for = 0;
     std::vector<std::optional<uint8_t>> teams(humans);
     const auto order =
