@@ -2,7 +2,6 @@
 #include "tools/online_stand_in/campaign_room.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 #include <variant>
 
@@ -47,23 +46,11 @@ CampaignRoom::CampaignRoom(CampaignRoomOptions options)
         for (size_t i = 1; i < options_.own_members; ++i) seat(std::nullopt);
     }
     if (!options_.own_clock) return;
-    clock_ = std::thread([this] {
-        using namespace std::chrono;
-        const auto tick = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
-        auto next = steady_clock::now();
-        while (!stopping_) {
-            next += tick;
-            std::this_thread::sleep_until(next);
-            // A clock that fell behind (a loaded machine) catches up by skipping, not by bursts.
-            if (steady_clock::now() > next + 10 * tick) next = steady_clock::now();
-            run_ticks(1);
-        }
-    });
+    clock_.emplace([this] { run_ticks(1); });
 }
 
 CampaignRoom::~CampaignRoom() {
-    stopping_ = true;
-    if (clock_.joinable()) clock_.join();
+    clock_.reset();
 }
 
 void CampaignRoom::opened(size_t connection, std::shared_ptr<LiveLink> link) {

@@ -9,7 +9,6 @@
 // is bounded and its clock thread joined when it goes.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,7 +16,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
@@ -26,6 +24,7 @@
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/tests/support/sim_server.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
+#include "tools/online_stand_in/tick_clock.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -109,8 +108,7 @@ class CampaignRoom : public LiveGame {
     size_t next_name_ = 0;
     uint64_t rng_;
     bool hosted_ = false;
-    std::atomic<bool> stopping_{false};
-    std::thread clock_;
+    std::optional<TickClock> clock_;  // last: it stops before the rest goes
 };
 
 }  // namespace dunavrel_stand_in

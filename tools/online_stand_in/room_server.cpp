@@ -47,23 +47,11 @@ bool match_over(const dunavrel_core::GameState& game) {
 RoomServer::RoomServer(RoomServerOptions options)
     : options_(std::move(options)), rng_(options_.seed) {
     if (!options_.own_clock) return;
-    clock_ = std::thread([this] {
-        using namespace std::chrono;
-        const auto tick = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
-        auto next = steady_clock::now();
-        while (!stopping_) {
-            next += tick;
-            std::this_thread::sleep_until(next);
-            // A clock that fell behind (a loaded machine) catches up by skipping, not by bursts.
-            if (steady_clock::now() > next + 10 * tick) next = steady_clock::now();
-            run_ticks(1);
-        }
-    });
+    clock_.emplace([this] { run_ticks(1); });
 }
 
 RoomServer::~RoomServer() {
-    stopping_ = true;
-    if (clock_.joinable()) clock_.join();
+    clock_.reset();
 }
 
 void RoomServer::send(size_t connection, const ServerMsg& msg) {
