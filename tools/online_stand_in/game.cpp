@@ -203,22 +203,14 @@ LiveMatch::LiveMatch(LiveMatchOptions options)
         seats_.push_back(std::move(seat));
     }
     if (!options_.own_clock || options_.lock_step) return;
-    clock_ = std::thread([this] {
-        using namespace std::chrono;
-        const auto step = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
-        auto next = steady_clock::now();
-        while (!stopping_) {
-            next += step;
-            std::this_thread::sleep_until(next);
-            const std::scoped_lock guard(lock_);
-            tick_locked();
-        }
+    clock_.emplace([this] {
+        const std::scoped_lock guard(lock_);
+        tick_locked();
     });
 }
 
 LiveMatch::~LiveMatch() {
-    stopping_ = true;
-    if (clock_.joinable()) clock_.join();
+    clock_.reset();
 }
 
 LiveMatch::Seat* LiveMatch::seat_of(size_t connection) {

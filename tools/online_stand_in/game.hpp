@@ -23,6 +23,7 @@
 #include "tools/online_stand_in/ranked_queue.hpp"
 #include "tools/online_stand_in/ranked_result.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
+#include "tools/online_stand_in/tick_clock.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -242,8 +243,7 @@ class LiveMatch : public LiveGame {
     RankedQueue queue_;
     std::optional<uint32_t> start_left_;  // the found ranked room's wait before it starts
     RankedResultClock ranked_clock_;
-    std::atomic<bool> stopping_{false};
-    std::thread clock_;
+    std::optional<TickClock> clock_;  // last: it stops before the rest goes
 };
 
 }  // namespace dunavrel_stand_in

@@ -24,8 +24,9 @@
 // says Hello is welcomed and its link then shut without a Close frame, as a link lost; with
 // --campaign it holds a co-op campaign room "K7QX" with two members of its own: the client hosts
 // it and they sit down after it (host), the same with the group reading the prologue first
-// (story), or Ana hosts it already and the client joins it (guest); with --lock-step the match
-// or room of --match and --lobby keeps no clock: each keep-alive of its client is one tick,
+// (story), or Ana hosts it already and the client joins it (guest), the host's picks playing
+// their levels live in real time (the members of its own standing still); with --lock-step the
+// match or room of --match and --lobby keeps no clock: each keep-alive of its client is one tick,
 // answered after the tick's states, for a client that waits for every answer (a film).
 #include <poll.h>
 #include <unistd.h>
@@ -182,12 +183,7 @@ int main(int argc, char** argv) {
                 run.medals["1-1"] = {true, true, false};
                 coop.opened = std::move(run);
             }
-            dunavrel_protocol::ServerMsg::Welcome welcome;
-            welcome.id = 1;
-            options.script = {
-                dunavrel_stand_in::wait_for<dunavrel_protocol::ClientMsg::Hello>(),
-                dunavrel_stand_in::server_message(dunavrel_protocol::ServerMsg{welcome})};
-            options.responder = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(coop));
+            options.live = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(coop));
         } else if (arg == "--server") {
             server = true;
         } else if (arg == "--host" && i + 1 < argc) {

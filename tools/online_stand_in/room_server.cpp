@@ -47,23 +47,11 @@ bool match_over(const dunavrel_core::GameState& game) {
 RoomServer::RoomServer(RoomServerOptions options)
     : options_(std::move(options)), rng_(options_.seed) {
     if (!options_.own_clock) return;
-    clock_ = std::thread([this] {
-        using namespace std::chrono;
-        const auto tick = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
-        auto next = steady_clock::now();
-        while (!stopping_) {
-            next += tick;
-            std::this_thread::sleep_until(next);
-            // A clock that fell behind (a loaded machine) catches up by skipping, not by bursts.
-            if (steady_clock::now() > next + 10 * tick) next = steady_clock::now();
-            run_ticks(1);
-        }
-    });
+    clock_.emplace([this] { run_ticks(1); });
 }
 
 RoomServer::~RoomServer() {
-    stopping_ = true;
-    if (clock_.joinable()) clock_.join();
+    clock_.reset();
 }
 
 void RoomServer::send(size_t connection, const ServerMsg& msg) {
@@ -348,7 +336,9 @@ void RoomServer::start(size_t connection) {
     setup.players = static_cast<uint8_t>(seats);
     setup.bots = static_cast<uint8_t>(seats - humans);
     const auto game = dunavrel_core::new_game(setup, dunavrel_core::next_u64(rng_));
-    room.match.emplace(game, game.players.size(), 60, true);
+    // The client keeps a base for deltas only on a campaign level: any other match is followed
+    // by partial updates between its full states.
+    room.match.emplace(game, game.players.size(), 60, game.mode == dunavrel_core::Mode::Campaign);
     room.over_for = 0;
     std::vector<std::optional<uint8_t>> teams(humans);
     const auto order =

@@ -6,14 +6,12 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "protocol/src/messages/client_msg.hpp"
@@ -21,6 +19,7 @@
 #include "protocol/tests/support/sim_server.hpp"
 #include "tools/online_stand_in/api/api_stand_in.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
+#include "tools/online_stand_in/tick_clock.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -113,8 +112,7 @@ class RoomServer : public LiveGame {
     std::map<size_t, Player> players_;
     std::map<std::string, Room> rooms_;
     uint64_t rng_;
-    std::atomic<bool> stopping_{false};
-    std::thread clock_;
+    std::optional<TickClock> clock_;  // last: it stops before the rest goes
 };
 
 // The server tells each notice of the API's calls to the other player's links, and the API asks

@@ -21,6 +21,7 @@
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/names/names.hpp"
+#include "protocol/src/sync/snapshot_store.hpp"
 #include "tools/online_stand_in/room_server.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -214,9 +215,29 @@ TEST(StandInServer, TwoPlayersMakeARoomPlayAMatchAndComeBackToIt) {
         player->read(milliseconds(50));
         const auto states = std::ranges::count_if(player->all(), [](const ServerMsg& m) {
             return std::holds_alternative<ServerMsg::FullState>(m.value) ||
-                   std::holds_alternative<ServerMsg::Delta>(m.value);
+                   std::holds_alternative<ServerMsg::Delta>(m.value) ||
+                   std::holds_alternative<ServerMsg::Update>(m.value);
         });
         EXPECT_GT(states, 200);
+        // Every state is one the game's sync stores as it comes, none asking for the whole
+        // state again.
+        dunavrel_protocol::SyncState sync;
+        size_t stored = 0;
+        for (const ServerMsg& m : player->all()) {
+            if (const auto* full = std::get_if<ServerMsg::FullState>(&m.value)) {
+                EXPECT_TRUE(dunavrel_protocol::apply_full_snapshot(sync, *full, 0.0));
+            } else if (const auto* delta = std::get_if<ServerMsg::Delta>(&m.value)) {
+                EXPECT_FALSE(dunavrel_protocol::apply_delta_snapshot(sync, *delta, 0.0))
+                    << "a delta at tick " << delta->tick << " does not fit the client's base";
+            } else if (const auto* update = std::get_if<ServerMsg::Update>(&m.value)) {
+                dunavrel_protocol::apply_partial_update(sync, *update, 0.0);
+            } else {
+                continue;
+            }
+            ++stored;
+        }
+        EXPECT_EQ(stored, states);
+        EXPECT_FALSE(sync.full_state_requested);
     }
 
     // From the results, the one who continues goes back to the room at once; the room waits for

@@ -1,6 +1,7 @@
 // The co-op against the loopback stand-in's campaign room: two client apps in this process, one
-// hosting from its save and one joining without any, play 1-1 from its committed tape to a
-// shared result, both saves credited, and leave, no link taking the equal levels for others; with
+// hosting from its save and one joining without any, play 1-1 live (each in its seat, a state
+// every tick of the test's clock) to a shared result, both saves credited, and leave, no link
+// taking the equal levels for others; a level the group walks away from ends lost; with
 // another campaign fingerprint both are sent out with nothing saved; members of the room's own
 // sit down with a host, or open the room for a guest to join. Real sockets; every wait is
 // bounded.
@@ -113,27 +114,36 @@ class Player {
     std::filesystem::path folder_;
 };
 
-// Frames of every player until `done` holds, at most the deadline; whether it held.
-bool frames_until(std::initializer_list<Player*> players, const std::function<bool()>& done) {
+// Frames of every player until `done` holds, at most the deadline; whether it held. With a
+// room, each round is first one tick of its clock.
+bool frames_until(std::initializer_list<Player*> players, const std::function<bool()>& done,
+                  dunavrel_stand_in::CampaignRoom* ticking = nullptr) {
     const auto until = std::chrono::steady_clock::now() + DEADLINE;
     while (std::chrono::steady_clock::now() < until) {
+        if (ticking != nullptr) ticking->run_ticks(1);
         for (Player* p : players) p->app.update();
         if (done()) return true;
     }
     return false;
 }
 
+// In the level: the match screen over the server's states.
+bool in_level(Player& p) {
+    const auto* sync = p.world().get_resource<online::OnlineSync>();
+    return p.world().resource<engine::State<AppState>>().get() == AppState::InMatch &&
+           sync != nullptr && !sync->state.snapshots.empty() &&
+           sync->state.snapshots.back().game.mode == core::Mode::Campaign;
+}
+
 struct Room {
-    explicit Room(dunavrel_stand_in::CampaignRoomOptions room) {
-        room.tapes = std::filesystem::path(DUNAVREL_CLIENT_CAMPAIGN_DIR) / "fitas";
-        ServerMsg::Welcome welcome;
-        welcome.id = 1;
-        dunavrel_stand_in::Options options;
-        options.script = {dunavrel_stand_in::wait_for<ClientMsg::Hello>(),
-                          dunavrel_stand_in::server_message(ServerMsg{welcome})};
-        options.responder = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(room));
-        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(options);
+    explicit Room(dunavrel_stand_in::CampaignRoomOptions options) {
+        options.own_clock = false;
+        room = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(options));
+        dunavrel_stand_in::Options serving;
+        serving.live = room;
+        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(serving);
     }
+    std::shared_ptr<dunavrel_stand_in::CampaignRoom> room;
     std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
 };
 
@@ -174,12 +184,58 @@ TEST(CoopStandIn, HostAndGuestPlayALevelAndBothSavesAreCredited) {
 
     send_campaign_pick(guest.world(), "1-1");  // a member's pick goes nowhere
     send_campaign_pick(host.world(), "1-1");
-    ASSERT_TRUE(frames_until({&host, &guest}, [&] {
-        return host.stage() == 4 && guest.stage() == 4 &&
-               guest.world().resource<Campaign>().saves.slots[0]->medals.contains("1-1");
-    })) << "the shared result";
+    ASSERT_TRUE(frames_until(
+        {&host, &guest}, [&] { return in_level(host) && in_level(guest) && host.stage() == 3; },
+        room.room.get()))
+        << "both play the level on the server's states";
+    const core::GameState start = *room.room->level();
+    ASSERT_GE(start.players.size(), 2u);
+    // The guest steers its seat (a sequence past any the game sent), turning every second of the
+    // server's clock so that a wall does not hold it, until its miner moves on the server.
+    const uint8_t ways[] = {core::INPUT_RIGHT, core::INPUT_DOWN, core::INPUT_LEFT, core::INPUT_UP};
+    uint32_t ticks = 0;
+    const auto guest_moved = [&] {
+        const auto now = room.room->level();
+        return now &&
+               (now->players[1].x != start.players[1].x || now->players[1].y != start.players[1].y);
+    };
+    EXPECT_TRUE(frames_until(
+        {&host, &guest},
+        [&] {
+            if (ticks % 60 == 0)
+                guest.send({ClientMsg::Input{1000 + ticks / 60, ways[(ticks / 60) % 4]}});
+            ++ticks;
+            return guest_moved();
+        },
+        room.room.get()))
+        << "the guest's seat never moved";
+    guest.send({ClientMsg::Input{1000 + ticks / 60 + 1, 0}});
+    const core::GameState moved = *room.room->level();
+    EXPECT_EQ(moved.players[0].x, start.players[0].x) << "the host's seat held still";
+    EXPECT_EQ(moved.players[0].y, start.players[0].y);
+    // The group reaches the level's end as its players would.
+    ASSERT_TRUE(room.room->change_level([](core::GameState& game) {
+        std::get<core::LevelState>(game.mode_state).outcome = core::LevelOutcome::Won;
+    }));
+    ASSERT_TRUE(frames_until(
+        {&host, &guest},
+        [&] {
+            return host.stage() == 4 && guest.stage() == 4 &&
+                   guest.world().resource<Campaign>().saves.slots[0]->medals.contains("1-1");
+        },
+        room.room.get()))
+        << "the shared result";
+    EXPECT_FALSE(room.room->level());
+    for (Player* p : {&host, &guest}) {
+        EXPECT_TRUE(in_level(*p)) << "the results are drawn over the level's last state";
+        EXPECT_EQ(
+            p->world().get_resource<online::OnlineSync>()->state.snapshots.back().game.phase.tag,
+            core::MatchPhaseTag::MatchOver);
+        EXPECT_FALSE(p->world().get_resource<online::OnlineSync>()->state.full_state_requested)
+            << "every delta fitted";
+    }
     const ServerMsg::CampaignState& shared = *host.campaign().online->state;
-    EXPECT_TRUE(shared.stage.flag) << "the tape wins 1-1";
+    EXPECT_TRUE(shared.stage.flag) << "the group won 1-1";
     EXPECT_EQ(host.campaign().saves.slots[0], shared.run) << "the host's save is the group's run";
     ASSERT_TRUE(host.saved());
     EXPECT_EQ(host.saved()->slots[0], shared.run);
@@ -192,7 +248,10 @@ TEST(CoopStandIn, HostAndGuestPlayALevelAndBothSavesAreCredited) {
         << "equal levels taken for others: " << link_log.text();
 
     send_campaign_online_msg(guest.world(), STEP_RESULT + 1);
-    ASSERT_TRUE(frames_until({&host, &guest}, [&] { return host.stage() == 0; }));
+    ASSERT_TRUE(frames_until({&host, &guest}, [&] {
+        return host.stage() == 0 &&
+               host.world().resource<engine::State<AppState>>().get() == AppState::CampaignMap;
+    })) << "back on the map";
 
     leave_coop_room(guest.world());
     leave_coop_room(host.world());
@@ -231,6 +290,28 @@ TEST(CoopStandIn, AnotherFingerprintSendsBothOutWithTheSavesUntouched) {
     EXPECT_FALSE(guest.campaign().saves.slots[0]) << "nothing from the server in a save";
     EXPECT_FALSE(guest.saved() && guest.saved()->slots[0]);
     EXPECT_EQ(host.campaign().saves.slots[0]->cleared.size(), 0u);
+}
+
+// A level its player walks away from ends lost at the room's bound: a result, nothing credited.
+TEST(CoopStandIn, ALevelLeftAloneEndsLostAtTheRoomsBound) {
+    dunavrel_stand_in::CampaignRoomOptions options;
+    options.level_ticks = 90;
+    Room room(options);
+    const dunavrel_client::testing::TempDir dir;
+    Player host(room.stand_in->game_address(), dir.path() / "anfitriao");
+    ASSERT_TRUE(frames_until({&host}, [&] { return link_up(host); }));
+    host.campaign().saves.slots[0] =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    host.campaign().selected_slot = 0;
+    host_online_campaign(host.world());
+    ASSERT_TRUE(frames_until({&host}, [&] { return host.stage() == 0; }));
+    send_campaign_pick(host.world(), "1-1");
+    ASSERT_TRUE(frames_until(
+        {&host}, [&] { return host.stage() == 4; }, room.room.get()));
+    EXPECT_FALSE(host.campaign().online->state->stage.flag);
+    EXPECT_TRUE(in_level(host));
+    EXPECT_FALSE(host.campaign().saves.slots[0]->cleared.contains("1-1"));
+    EXPECT_FALSE(host.campaign().saves.slots[0]->medals.contains("1-1"));
 }
 
 // The room's own members, which no connection plays: two sit down after a hosting client (the
