@@ -361,7 +361,13 @@ struct StandIn::Impl {
             return;
         }
         if (options.api) {
-            serve_api(ws.next_layer(), request);
+            // A client that keeps its connection open asks again on it, as a pooled HTTP client
+            // does: only its first call pays the connection and the TLS handshake.
+            while (serve_api(ws.next_layer(), request) && !stopping.load()) {
+                request = {};
+                http::read(ws.next_layer(), buffer, request, ec);
+                if (ec || websocket::is_upgrade(request)) return;
+            }
             return;
         }
         http::response<http::string_body> response{http::status::not_found, request.version()};
@@ -372,9 +378,9 @@ struct StandIn::Impl {
     }
 
     // One API request: recorded and answered, after the reply's delay (cut short by stopping,
-    // and never past the deadline), on a connection that closes after it.
+    // and never past the deadline). True when the connection stays open for another request.
     template <class Stream>
-    void serve_api(Stream& stream, const http::request<http::string_body>& request) {
+    bool serve_api(Stream& stream, const http::request<http::string_body>& request) {
         api::Call call;
         call.method = std::string(request.method_string());
         call.target = std::string(request.target());
@@ -392,10 +398,12 @@ struct StandIn::Impl {
         for (const auto& [name, value] : reply.headers) response.set(name, value);
         if (!reply.body.empty()) response.set(http::field::content_type, "application/json");
         response.body() = reply.body;
-        response.keep_alive(false);
+        const bool keep_alive = request.keep_alive();
+        response.keep_alive(keep_alive);
         response.prepare_payload();
         beast::error_code ec;
         http::write(stream, response, ec);
+        return keep_alive && !ec;
     }
 
     // A connection's whole life: plain here, over TLS in stand_in_secure.cpp (Beast's templates
