@@ -189,7 +189,7 @@ TEST(ProgramRun, AStrokeJustBeforeTheProgramEndsIsKept) {
     // clicked twice, in case a loaded machine lost the first); then a frame more, after which
     // the stroke is made.
     const std::string script =
-        "KOVARN_DRIVE=w:60,m:1000:644,w:30,c,w:60,m:1090:517,w:30,c,w:120,m:640:350,w:30,c,w:30,"
+        "KOVARN_DRIVE=w:90,m:1000:644,w:45,c,w:120,m:1090:517,w:45,c,w:240,m:640:350,w:45,c,w:45,"
         "c,w:1,w:100000";
     struct Way {
         const char* name;
