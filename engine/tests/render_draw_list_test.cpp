@@ -328,10 +328,10 @@ TEST_F(DrawListApp, OpaqueFramesOnThePixelGridJoinIntoCoverRectangles) {
         s.custom_size = Vec2{4, 4};
         world.spawn(s, Transform::from_xyz(x0 + 2, 2, z));
     };
-    tile(0, 1, 0);     // first in the order
-    tile(4, 2, 0);     // nearer, between its two neighbours
-    tile(8, 1, 0);     // joins the row
-    tile(12, 1, 4);    // the see-through frame: no cover
+    tile(0, 1, 0);      // first in the order
+    tile(4, 2, 0);      // nearer, between its two neighbours
+    tile(8, 1, 0);      // joins the row
+    tile(12, 1, 4);     // the see-through frame: no cover
     tile(20.5f, 1, 0);  // off the pixel grid: no cover
     app.update();
     OpaqueImages opaque;

@@ -247,7 +247,8 @@ TEST_F(RenderGl, OpaqueFramesHideWhatLiesBelowOnlyWhereNothingShowsThrough) {
                     world.spawn(frame, Transform::from_xyz(3.0f * k - 1.5f + c.shift, 0.5f, 0))
                         .id());
             }
-            if (c.in_front) made.push_back(sprite(white, {4, 4}, 2, 0, 5, {0.2f, 0.9f, 0.2f, 0.6f}));
+            if (c.in_front)
+                made.push_back(sprite(white, {4, 4}, 2, 0, 5, {0.2f, 0.9f, 0.2f, 0.6f}));
             std::vector<CapturedImage> shots;
             shots.push_back(capture(RenderTarget::to_image(t)));
             const uint32_t calls = stats().draw_calls;
@@ -261,7 +262,8 @@ TEST_F(RenderGl, OpaqueFramesHideWhatLiesBelowOnlyWhereNothingShowsThrough) {
         const auto [apart, apart_calls] = draw(true);
         const auto [together, together_calls] = draw(false);
         for (size_t k = 0; k < apart.size(); ++k)
-            EXPECT_EQ(apart[k].rgba, together[k].rgba) << c.what << (k == 0 ? ": whole" : ": in part");
+            EXPECT_EQ(apart[k].rgba, together[k].rgba)
+                << c.what << (k == 0 ? ": whole" : ": in part");
         // The sprites below and the frames are two draws; hidden in part, the sprites below are
         // drawn in parts around the frames.
         EXPECT_EQ(apart_calls > 2, c.hides) << c.what << ": " << apart_calls << " draws";

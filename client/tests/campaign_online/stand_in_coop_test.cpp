@@ -306,8 +306,7 @@ TEST(CoopStandIn, ALevelLeftAloneEndsLostAtTheRoomsBound) {
     host_online_campaign(host.world());
     ASSERT_TRUE(frames_until({&host}, [&] { return host.stage() == 0; }));
     send_campaign_pick(host.world(), "1-1");
-    ASSERT_TRUE(frames_until(
-        {&host}, [&] { return host.stage() == 4; }, room.room.get()));
+    ASSERT_TRUE(frames_until({&host}, [&] { return host.stage() == 4; }, room.room.get()));
     EXPECT_FALSE(host.campaign().online->state->stage.flag);
     EXPECT_TRUE(in_level(host));
     EXPECT_FALSE(host.campaign().saves.slots[0]->cleared.contains("1-1"));
