@@ -67,6 +67,18 @@ void main() { frag_color = texture(tex, uv) * tint; }
     static constexpr bool BLEND = true;
 };
 
+// The same tint as a function of the texture coordinate, so that a window camera's picture of
+// it may be worked out as the frame is presented.
+struct WindowTintMaterial : TintMaterial {
+    static constexpr std::string_view LABEL = "WindowTintMaterial";
+    static std::string_view window_function() {
+        return R"(layout(std140) uniform Material { vec4 tint; };
+uniform sampler2D tex;
+vec4 material_color(vec2 uv) { return texture(tex, uv) * tint; }
+)";
+    }
+};
+
 uint8_t srgb_byte(float linear) {
     return static_cast<uint8_t>(std::lround(linear_to_srgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
 }
@@ -79,8 +91,8 @@ struct RenderGl : ::testing::Test {
         config.present_mode = window::PresentMode::AutoNoVsync;
         app.insert_resource(config);
         app.add_plugins<&headless_plugins, &window::window_plugin, &render_plugin,
-                        &material2d_plugin<TintMaterial>,
-                        &material2d_plugin<BatchedTintMaterial>>();
+                        &material2d_plugin<TintMaterial>, &material2d_plugin<BatchedTintMaterial>,
+                        &material2d_plugin<WindowTintMaterial>>();
     }
     bool ready() { return app.world().contains_resource<RendererState>(); }
     Assets<Image>& images() { return app.world().resource_mut<Assets<Image>>().bypass(); }
@@ -954,6 +966,78 @@ TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
     world.get_mut<Bloom>(cam)->intensity = 0.0f;
     const CapturedImage plain = capture(RenderTarget::window());
     EXPECT_GT(at(four, 32 - 20 + 6, 24 - 10)[0], at(plain, 32 - 20 + 6, 24 - 10)[0] + 4);
+}
+
+TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
+    // A scene drawn into an image, a blooming window camera whose one mesh over the window
+    // samples it, and a camera over that drawing a pane.
+    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
+    Camera into_scene;
+    into_scene.order = -1;
+    into_scene.target = RenderTarget::to_image(scene);
+    into_scene.clear_color = LinearColor{0.05f, 0.04f, 0.1f, 1};
+    world.spawn(into_scene, OrthographicProjection{}, RenderLayers::layer(2));
+    const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {4, 3, 2, 1});
+    world.insert(spot, RenderLayers::layer(2));
+    Bloom bloom;
+    bloom.intensity = 0.4f;
+    bloom.prefilter_threshold = 0.5f;
+    world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom, RenderLayers::layer(1));
+    Camera above;
+    above.order = 5;
+    above.clear_color = std::nullopt;
+    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
+    world.insert(pane, RenderLayers::layer(3));
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(64, 48));
+    const std::array<float, 4> tint{0.9f, 1.0f, 0.8f, 1.0f};
+    const auto worked = world.resource_mut<Assets<WindowTintMaterial>>()->add({{tint, scene}});
+    const auto drawn = world.resource_mut<Assets<TintMaterial>>()->add({tint, scene});
+    const Entity mesh = world
+                            .spawn(Mesh2d{quad}, MeshMaterial2d<WindowTintMaterial>{worked},
+                                   Transform::from_xyz(0, 0, 0), RenderLayers::layer(1))
+                            .id();
+    // Each change is shown worked out (drawn in part after the first), then with the material
+    // that can only be drawn, and back.
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}},
+        {"the bright spot moved a little",
+         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }},
+        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }},
+        {"the tint changed",
+         [&] {
+             world.resource_mut<Assets<WindowTintMaterial>>()->get_mut(worked)->tint = {1.0f, 0.7f,
+                                                                                        0.9f, 1.0f};
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const uint64_t before = stats().worked_out_frames;
+        const CapturedImage at_present = capture(RenderTarget::window());
+        EXPECT_EQ(stats().worked_out_frames, before + 1) << step.name;
+        world.remove<MeshMaterial2d<WindowTintMaterial>>(mesh);
+        world.resource_mut<Assets<TintMaterial>>()->get_mut(drawn)->tint =
+            world.resource<Assets<WindowTintMaterial>>().get(worked)->tint;
+        world.insert(mesh, MeshMaterial2d<TintMaterial>{drawn});
+        const CapturedImage into_window = capture(RenderTarget::window());
+        EXPECT_EQ(stats().worked_out_frames, before + 1) << step.name;
+        ASSERT_EQ(at_present.rgba.size(), into_window.rgba.size());
+        int worst = 0;
+        for (size_t i = 0; i < at_present.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(at_present.rgba[i] - into_window.rgba[i]));
+        // The window buffer's half floats and the bloom's reading of them may move a byte by one.
+        EXPECT_LE(worst, 1) << step.name;
+        world.remove<MeshMaterial2d<TintMaterial>>(mesh);
+        world.insert(mesh, MeshMaterial2d<WindowTintMaterial>{worked});
+    }
 }
 
 }  // namespace

@@ -42,9 +42,10 @@ struct ScreenParams {
 };
 static_assert(sizeof(ScreenParams) == 64);
 
-// The GLSL texts, embedded at build time.
+// The GLSL texts, embedded at build time: the light map's fragment shader, and the screen
+// composite as the function `material_color` of its texture coordinate.
 extern const std::string_view LIT_SHADER;
-extern const std::string_view SCREEN_SHADER;
+extern const std::string_view SCREEN_FUNCTION;
 
 struct LitMaterial {
     static constexpr std::string_view LABEL = "LitMaterial";
@@ -69,7 +70,9 @@ struct LitMaterial {
 
 struct ScreenMaterial {
     static constexpr std::string_view LABEL = "ScreenMaterial";
-    static std::string_view fragment_shader() { return SCREEN_SHADER; }
+    // The function with a `main` that writes it.
+    static std::string_view fragment_shader();
+    static std::string_view window_function() { return SCREEN_FUNCTION; }
 
     ScreenParams params{};
     dunavrel_engine::render::Handle<dunavrel_engine::render::Image> scene;

@@ -10,17 +10,24 @@ namespace dunavrel_engine::render {
 namespace {
 
 // Four bilinear taps around the centre average a 4x4 texel block.
-const char* const DOWN_FRAGMENT = R"(#version 330 core
+const char* const DOWN_HEAD = R"(#version 330 core
 in vec2 uv;
-uniform sampler2D u_source;
 uniform vec2 u_texel;
 uniform vec4 u_threshold;  // threshold, knee, enabled, unused
 out vec4 frag_color;
-vec3 box(vec2 p) {
-    vec3 c = texture(u_source, p + u_texel * vec2(-1.0, -1.0)).rgb;
-    c += texture(u_source, p + u_texel * vec2(1.0, -1.0)).rgb;
-    c += texture(u_source, p + u_texel * vec2(-1.0, 1.0)).rgb;
-    c += texture(u_source, p + u_texel * vec2(1.0, 1.0)).rgb;
+)";
+
+const char* const DOWN_PICTURE = R"(uniform sampler2D u_source;
+vec3 picture(vec2 p) {
+    return texture(u_source, p).rgb;
+}
+)";
+
+const char* const DOWN_MAIN = R"(vec3 box(vec2 p) {
+    vec3 c = picture(p + u_texel * vec2(-1.0, -1.0));
+    c += picture(p + u_texel * vec2(1.0, -1.0));
+    c += picture(p + u_texel * vec2(-1.0, 1.0));
+    c += picture(p + u_texel * vec2(1.0, 1.0));
     return c * 0.25;
 }
 void main() {
@@ -94,7 +101,7 @@ void main() {
 }
 )";
 
-GlProgram build(const char* fragment) {
+GlProgram build(const std::string& fragment) {
     auto program = link_program(FULLSCREEN_VERTEX_SHADER, fragment);
     if (!program) {
         logger("dunavrel_engine::render")->error("bloom shader: {}", program.error());
@@ -104,6 +111,13 @@ GlProgram build(const char* fragment) {
 }
 
 }  // namespace
+
+std::string bloom_prefilter_fragment(std::string_view function) {
+    std::string text = DOWN_HEAD;
+    text += function;
+    text += DOWN_MAIN;
+    return text;
+}
 
 float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels) {
     const float f = levels > 1 ? static_cast<float>(level) / static_cast<float>(levels - 1) : 0;
@@ -122,8 +136,8 @@ float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels) {
 
 bool BloomPass::init(GLuint empty_vao) {
     vao_ = empty_vao;
-    prefilter_ = build(DOWN_FRAGMENT);
-    down_ = build(DOWN_FRAGMENT);
+    prefilter_ = build(bloom_prefilter_fragment(DOWN_PICTURE));
+    down_ = build(bloom_prefilter_fragment(DOWN_PICTURE));
     up_ = build(UP_FRAGMENT);
     up_texel_ = build(UP_TEXEL_FRAGMENT);
     composite_ = build(COMPOSITE_FRAGMENT);
@@ -173,14 +187,19 @@ float BloomPass::level_weight(const Bloom& bloom, uint32_t level) const {
 }
 
 bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
-    if (prefilter_.id() == 0 || bloom.intensity <= 0.0f) return false;
+    return run(BloomSource{source.width, source.height, source.texture, nullptr}, bloom);
+}
+
+bool BloomPass::run(const BloomSource& source, const Bloom& bloom) {
+    const GlProgram& prefilter = source.prefilter != nullptr ? *source.prefilter : prefilter_;
+    if (prefilter.id() == 0 || prefilter_.id() == 0 || bloom.intensity <= 0.0f) return false;
     ensure_mips(source.width, source.height, bloom.max_mip_dimension);
     if (mips_.empty()) return false;
     const auto levels = static_cast<uint32_t>(mips_.size());
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
-    const auto pass = [&](const GlProgram& p, const GpuTexture& from, const GpuTexture& to) {
+    const auto pass = [&](const GlProgram& p, const BloomSource& from, const GpuTexture& to) {
         glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
         glViewport(0, 0, static_cast<GLsizei>(to.width), static_cast<GLsizei>(to.height));
         glUseProgram(p.id());
@@ -193,18 +212,21 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
             std::max(1.0f, static_cast<float>(from.height) / static_cast<float>(to.height) / 4.0f);
         glUniform2f(p.uniform("u_texel"), bloom.scale.x * spread_x / static_cast<float>(from.width),
                     bloom.scale.y * spread_y / static_cast<float>(from.height));
-        glBindTexture(GL_TEXTURE_2D, from.texture);
+        if (from.texture != 0) glBindTexture(GL_TEXTURE_2D, from.texture);
         draw_fullscreen(vao_);
     };
+    const auto mip = [&](size_t i) {
+        return BloomSource{mips_[i].width, mips_[i].height, mips_[i].texture, nullptr};
+    };
 
-    glUseProgram(prefilter_.id());
+    glUseProgram(prefilter.id());
     const float knee = std::max(bloom.prefilter_threshold * bloom.threshold_softness, 1e-4f);
-    glUniform4f(prefilter_.uniform("u_threshold"), bloom.prefilter_threshold, knee,
+    glUniform4f(prefilter.uniform("u_threshold"), bloom.prefilter_threshold, knee,
                 bloom.prefilter_threshold > 0.0f ? 1.0f : 0.0f, 0.0f);
-    pass(prefilter_, source, mips_[0]);
+    pass(prefilter, source, mips_[0]);
     glUseProgram(down_.id());
     glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
-    for (uint32_t i = 1; i < levels; ++i) pass(down_, mips_[i - 1], mips_[i]);
+    for (uint32_t i = 1; i < levels; ++i) pass(down_, mip(i - 1), mips_[i]);
 
     // mip[i] = weight_i * mip[i] + tent(mip[i + 1]), from the coarsest up.
     glEnable(GL_BLEND);
@@ -217,7 +239,7 @@ bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
         glUseProgram(up.id());
         const bool coarsest = i + 1 == levels - 1;
         glUniform1f(up.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
-        pass(up, mips_[i + 1], mips_[i]);
+        pass(up, mip(i + 1), mips_[i]);
     }
     glDisable(GL_BLEND);
     return true;

@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/src/render/camera.hpp"
@@ -19,6 +21,21 @@ float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels);
 // the intensity rises when it is mixed in.
 float bloom_keep(const Bloom& bloom);
 
+// Where a bloom chain takes its light from: a half-float picture, or the program `prefilter`
+// (made by `bloom_prefilter_fragment`), which works the picture out from its own inputs (bound
+// by the caller on units above 0) over a picture of `width` x `height` pixels.
+struct BloomSource {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    GLuint texture = 0;
+    const GlProgram* prefilter = nullptr;
+};
+
+// The chain's first pass for a picture made by `function`, a GLSL function `vec3
+// picture(vec2 p)` of the point p of the picture ((0, 0) its top-left corner, (1, 1) its
+// bottom-right).
+std::string bloom_prefilter_fragment(std::string_view function);
+
 class BloomPass {
   public:
     bool init(GLuint empty_vao);
@@ -28,6 +45,7 @@ class BloomPass {
     // added to the picture as `picture x bloom_keep + result` (sampled bilinearly over it);
     // false when there is none to add.
     bool run(const GpuTexture& source, const Bloom& bloom);
+    bool run(const BloomSource& source, const Bloom& bloom);
     [[nodiscard]] const GpuTexture* result() const;
     // `run`, then adds the result into the framebuffer `target`, as large as `source`.
     void apply(const GpuTexture& source, GLuint target, const Bloom& bloom);

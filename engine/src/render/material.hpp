@@ -80,6 +80,12 @@ struct MeshDrawItem {
 
 using CollectMeshes = void (*)(World&, uint32_t kind, std::vector<MeshDrawItem>&);
 
+// A type may also give `window_function()`: its fragment shader's work as a GLSL function
+// `vec4 material_color(vec2 uv)` with the block and the samplers it reads, and no `main`, `in`
+// or `out`. A mesh of it that is all a blooming window camera draws, over the whole window, is
+// then worked out as the frame is presented, straight into the window, instead of into the
+// window buffer first; its bloom is worked out from the same function.
+
 // The most vec4s a block drawn in batches may hold (each is a vertex attribute).
 inline constexpr size_t BATCH_BLOCK_VEC4S = 12;
 
@@ -90,6 +96,7 @@ struct MaterialKind {
     CollectMeshes collect = nullptr;
     bool blend = false;  // blends over what lies below (a type opts in with `BLEND = true`)
     ChangedPart changed_part = nullptr;  // none: a change is drawn wherever its meshes are
+    std::string window_function;         // empty: always drawn as a mesh
 };
 
 // The registered material types, in registration order.
@@ -129,9 +136,12 @@ void material2d_plugin(App& app) {
         batched = std::string(M::batched_fragment_shader());
     ChangedPart changed_part = nullptr;
     if constexpr (requires { &M::changed_part; }) changed_part = &M::changed_part;
+    std::string window_function;
+    if constexpr (requires { M::window_function(); })
+        window_function = std::string(M::window_function());
     app.world().resource_mut<MaterialKinds>()->kinds.push_back(
         {std::string(M::LABEL), std::string(M::fragment_shader()), std::move(batched),
-         &collect_meshes<M>, blend, changed_part});
+         &collect_meshes<M>, blend, changed_part, std::move(window_function)});
 }
 
 }  // namespace dunavrel_engine::render

@@ -258,17 +258,7 @@ size_t MeshPass::draw_run(std::span<const MeshDrawItem* const> items, const Asse
     return drawn;
 }
 
-bool MeshPass::draw(const MeshDrawItem& item, const Assets<Mesh>& meshes, const GpuImages& images,
-                    const std::array<float, 16>& view_proj, RenderStats& stats) {
-    if (item.kind >= kinds_.size() || kinds_[item.kind].failed) return false;
-    Kind& kind = kinds_[item.kind];
-    // Not ready until every texture exists on the GPU; tried again next frame.
-    const auto textures = item.textures.view();
-    for (const MaterialTexture& t : textures)
-        if (images.find(t.image) == nullptr) return false;
-    const GpuMesh* gpu_mesh = mesh(item.mesh, meshes);
-    if (gpu_mesh == nullptr) return false;
-
+GLuint MeshPass::uniform_buffer(const MeshDrawItem& item, RenderStats& stats) {
     auto& list = buffers_[item.kind];
     if (list.size() <= item.material_index) list.resize(item.material_index + 1);
     Buffer& buffer = list[item.material_index];
@@ -282,13 +272,46 @@ bool MeshPass::draw(const MeshDrawItem& item, const Assets<Mesh>& meshes, const 
         buffer.version = item.material_version;
         ++stats.material_uploads;
     }
+    return buffer.ubo;
+}
+
+bool MeshPass::bind_material(const MeshDrawItem& item, const GpuImages& images,
+                             const GlProgram& program, GLuint first_unit, RenderStats& stats) {
+    if (item.kind >= kinds_.size()) return false;
+    const auto textures = item.textures.view();
+    for (const MaterialTexture& t : textures)
+        if (images.find(t.image) == nullptr) return false;
+    glUseProgram(program.id());
+    if (!item.uniform.empty()) glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniform_buffer(item, stats));
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const auto unit = static_cast<GLuint>(first_unit + i);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, images.find(textures[i].image)->texture);
+        glUniform1i(program.uniform(textures[i].sampler_name), static_cast<GLint>(unit));
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+bool MeshPass::draw(const MeshDrawItem& item, const Assets<Mesh>& meshes, const GpuImages& images,
+                    const std::array<float, 16>& view_proj, RenderStats& stats) {
+    if (item.kind >= kinds_.size() || kinds_[item.kind].failed) return false;
+    Kind& kind = kinds_[item.kind];
+    // Not ready until every texture exists on the GPU; tried again next frame.
+    const auto textures = item.textures.view();
+    for (const MaterialTexture& t : textures)
+        if (images.find(t.image) == nullptr) return false;
+    const GpuMesh* gpu_mesh = mesh(item.mesh, meshes);
+    if (gpu_mesh == nullptr) return false;
+
+    const GLuint ubo = uniform_buffer(item, stats);
 
     glUseProgram(kind.program.id());
     const GlobalTransform& g = item.transform;
     const std::array<float, 16> model{g.a, g.b, 0, 0, g.c, g.d, 0, 0, 0, 0, 1, 0, g.x, g.y, g.z, 1};
     glUniformMatrix4fv(kind.view_proj, 1, GL_FALSE, view_proj.data());
     glUniformMatrix4fv(kind.model, 1, GL_FALSE, model.data());
-    if (kind.block != GL_INVALID_INDEX) glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer.ubo);
+    if (kind.block != GL_INVALID_INDEX) glBindBufferBase(GL_UNIFORM_BUFFER, 0, ubo);
     for (size_t i = 0; i < textures.size(); ++i) {
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
         glBindTexture(GL_TEXTURE_2D, images.find(textures[i].image)->texture);

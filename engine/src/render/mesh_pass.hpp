@@ -32,6 +32,11 @@ class MeshPass {
     // Whether `draw` (or `draw_run`, for a batched kind) would draw the mesh now.
     [[nodiscard]] bool ready(const MeshDrawItem& item, const Assets<Mesh>& meshes,
                              const GpuImages& images) const;
+    // Readies the mesh's material for `program`, a program of the mesh's own function (the
+    // kind's `window_function`): its uniform block (uploaded when it changed) at binding 0 and
+    // its textures from unit `first_unit` on; false when a texture is missing.
+    bool bind_material(const MeshDrawItem& item, const GpuImages& images, const GlProgram& program,
+                       GLuint first_unit, RenderStats& stats);
     // Whether meshes of the kind are drawn with its batched shader.
     [[nodiscard]] bool batches(uint32_t kind) const;
     // Draws meshes of one batched kind and one set of textures in one call, in order; returns
@@ -68,6 +73,8 @@ class MeshPass {
     };
 
     const GpuMesh* mesh(Handle<Mesh> h, const Assets<Mesh>& meshes);
+    // The material's uniform buffer, uploaded when its asset changed.
+    GLuint uniform_buffer(const MeshDrawItem& item, RenderStats& stats);
     // The kind's batched program for blocks of `bytes`, linked on first use; null if it fails.
     const GlProgram* batched_program(Kind& kind, size_t bytes);
 

@@ -28,6 +28,9 @@ struct RenderStats {
     uint64_t frames = 0;
     uint64_t unchanged_frames = 0;
     uint64_t partial_frames = 0;  // drawn only where they changed (counted in `frames` too)
+    // Frames whose window picture was worked out as it was presented (a material's
+    // `window_function`), not drawn into the window buffer first.
+    uint64_t worked_out_frames = 0;
     // Window pixels encoded and shown: the whole window a frame, or only its changed part where
     // the window keeps its picture.
     uint64_t presented_pixels = 0;

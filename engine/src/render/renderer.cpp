@@ -33,11 +33,21 @@ namespace {
 // draw it again in part. The window buffer and the overlay are as large as the window, so each
 // pixel reads its own texel, without filtering (which a software rasteriser does the long way
 // even where the texel's centre is hit); the smaller bloom is magnified bilinearly.
-std::string present_fragment(bool bloom, bool overlay, bool window_encodes) {
+// With `function` (a material's `window_function`) the picture is worked out here from the
+// material's own inputs instead of read from the window buffer: `u_uv_map` maps the pixel
+// (row 0 at the top) to the material's texture coordinate, (pixel - xy) * zw.
+std::string present_fragment(bool bloom, bool overlay, bool window_encodes,
+                             std::string_view function = {}) {
     std::string text = R"(#version 330 core
 in vec2 uv;
-uniform sampler2D u_source;
-uniform sampler2D u_bloom;
+)";
+    if (!function.empty()) {
+        text += function;
+        text += "\nuniform vec4 u_uv_map;\nuniform float u_height;\n";
+    } else {
+        text += "uniform sampler2D u_source;\n";
+    }
+    text += R"(uniform sampler2D u_bloom;
 uniform sampler2D u_overlay;
 uniform float u_keep;
 out vec4 frag_color;
@@ -53,10 +63,19 @@ out vec4 frag_color;
 )";
     text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
-    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+)";
+    if (!function.empty()) {
+        text += R"(    vec2 down = vec2(gl_FragCoord.x, u_height - gl_FragCoord.y);
+    ivec2 texel = ivec2(down);
+    vec3 c = material_color((down - u_uv_map.xy) * u_uv_map.zw).rgb;
+)";
+    } else {
+        text +=
+            R"(    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
     ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_source, 0).y) - gl_FragCoord.y);
     vec3 c = texelFetch(u_source, texel, 0).rgb;
 )";
+    }
     if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
     if (overlay) {
         text += R"(    vec4 o = texelFetch(u_overlay, texel, 0);
@@ -168,6 +187,7 @@ std::unique_ptr<Renderer> Renderer::create() {
 }
 
 Renderer::~Renderer() {
+    if (linear_sampler_ != 0 && gl_current()) glDeleteSamplers(1, &linear_sampler_);
     window_buffer_.release();
     overlay_.release();
     if (empty_vao_ != 0 && gl_current()) glDeleteVertexArrays(1, &empty_vao_);
@@ -333,13 +353,31 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     const bool partial = may_part && plan_partial(views, kinds) && !damage_.empty();
     const bool window_whole = blooms && !bloom_at_present;
     if (partial && !window_whole) ++stats.partial_frames;
+    // The blooming camera's picture is worked out as the frame is presented, one pass over the
+    // window fewer, when most of the window changes or the window buffer no longer holds it;
+    // a frame that changes a little of it draws it into the window buffer within its changes.
+    composite_.reset();
+    if (bloom_at_present) {
+        composite_ = window_composite(views, *bloom_at, kinds, mesh_store);
+        if (composite_ && partial && window_buffer_current_) {
+            int64_t changed = 0;
+            for (const PixelRect& r : damage_of(bloom_at->fbo))
+                changed += int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
+            if (changed * 4 < int64_t{window_width} * int64_t{window_height}) composite_.reset();
+        }
+        if (composite_) ++stats.worked_out_frames;
+    }
     window_drawn_ = false;
     bool picture_changed = false;
     bool overlay_cleared = false;
+    bool window_buffer_drawn = false;
     for (const CameraView& v : views) {
         if (v.fbo == 0) continue;
+        const bool composited = composite_ && &v == &*bloom_at;
+        // After a frame worked out as it was presented, the window buffer is drawn whole.
+        const bool stale = v.fbo == window_buffer_.fbo && !window_buffer_current_;
         std::span<const PixelRect> clip;
-        if (partial && !(window_whole && into_window(v))) {
+        if (partial && !(window_whole && into_window(v)) && !stale) {
             clip = damage_of(v.fbo);
             // Nothing of this target changed: it keeps what it holds.
             if (clip.empty()) {
@@ -347,6 +385,15 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
                 continue;
             }
         }
+        if (composited) {
+            window_drawn_ = true;
+            picture_changed = true;
+            ++stats.cameras;
+            ++stats.meshes;
+            ++stats.draw_calls;
+            continue;
+        }
+        if (v.fbo == window_buffer_.fbo) window_buffer_drawn = true;
         if (v.fbo == overlay_.fbo && !overlay_cleared) {
             // The overlay starts from nothing where it is drawn again.
             overlay_cleared = true;
@@ -363,6 +410,10 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
                       [&] { bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom); });
         }
     }
+    if (composite_)
+        window_buffer_current_ = false;
+    else if (window_buffer_drawn)
+        window_buffer_current_ = true;
     present_bloom_ = std::nullopt;
     present_overlay_ = overlaid;
     bool bloom_changed = false;
@@ -370,8 +421,11 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         // The bloom of an unchanged picture is still the one worked out last.
         if (picture_changed || !bloom_current_) {
             bloom_changed = true;
-            timed(stats, "bloom",
-                  [&] { bloom_current_ = bloom_.run(window_buffer_, *bloom_at->bloom); });
+            timed(stats, "bloom", [&] {
+                bloom_current_ = composite_ ? composite_bloom(*bloom_at->bloom, window_width,
+                                                              window_height, stats)
+                                            : bloom_.run(window_buffer_, *bloom_at->bloom);
+            });
         }
         if (bloom_current_) present_bloom_ = bloom_keep(*bloom_at->bloom);
     }
@@ -396,7 +450,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     }
     overlay_part_.clear();
     if (present_overlay_ && present_bloom_) plan_overlay_part(views, window_height);
-    timed(stats, "present", [&] { present(window_width, window_height, in_part); });
+    timed(stats, "present", [&] { present(window_width, window_height, in_part, stats); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
     shown_complete_ = stats.meshes_not_ready == 0;
@@ -1105,7 +1159,7 @@ void Renderer::plan_present_part(uint32_t width, uint32_t height, bool bloom_cha
         if (!r.empty()) present_part_.push_back(upside_down(r, height));
 }
 
-void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
+void Renderer::present(uint32_t width, uint32_t height, bool in_part, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_FRAMEBUFFER_SRGB);
     glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
@@ -1117,18 +1171,20 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         }
-        present_area(width, height, area);
+        present_area(width, height, area, stats);
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
-void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area) {
-    if (!window_drawn_ || window_buffer_.texture == 0) {
+void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area,
+                            RenderStats& stats) {
+    const bool worked_out = composite_.has_value();
+    if (!window_drawn_ || (!worked_out && window_buffer_.texture == 0)) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    if (window_buffer_.format != ImageFormat::Rgba16Float) {
+    if (!worked_out && window_buffer_.format != ImageFormat::Rgba16Float) {
         // The buffer already holds the window's bytes: copied as they are, turned upright.
         const auto w = static_cast<GLint>(width);
         const auto h = static_cast<GLint>(height);
@@ -1143,7 +1199,7 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
     if (window_encodes_) glEnable(GL_FRAMEBUFFER_SRGB);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
+    if (!worked_out) glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
     if (bloom != nullptr) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, bloom->texture);
@@ -1153,17 +1209,27 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         glBindTexture(GL_TEXTURE_2D, overlay_.texture);
     }
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram& plain = worked_out ? composite_->programs->plain : present_;
+    const GlProgram& bloomed = worked_out ? composite_->programs->bloom : present_bloom_program_;
+    const GlProgram& overlaid = worked_out ? composite_->programs->overlaid : present_overlaid_;
     const auto use = [&](const GlProgram& program) {
-        glUseProgram(program.id());
-        glUniform1i(program.uniform("u_source"), 0);
+        if (worked_out) {
+            // The material's textures after the window's own three units.
+            meshes_.bind_material(*composite_->item, images_, program, 3, stats);
+            glUniform4fv(program.uniform("u_uv_map"), 1, composite_->uv_map.data());
+            glUniform1f(program.uniform("u_height"), static_cast<float>(height));
+        } else {
+            glUseProgram(program.id());
+            glUniform1i(program.uniform("u_source"), 0);
+        }
         if (bloom != nullptr) {
             glUniform1i(program.uniform("u_bloom"), 1);
             glUniform1f(program.uniform("u_keep"), *present_bloom_);
         }
-        if (&program == &present_overlaid_) glUniform1i(program.uniform("u_overlay"), 2);
+        if (&program == &overlaid) glUniform1i(program.uniform("u_overlay"), 2);
     };
     if (!overlay) {
-        use(bloom == nullptr ? present_ : present_bloom_program_);
+        use(bloom == nullptr ? plain : bloomed);
         draw_fullscreen(empty_vao_);
     } else {
         // Where the overlay's cameras drew nothing it holds nothing to put over the picture:
@@ -1172,7 +1238,7 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         glEnable(GL_SCISSOR_TEST);
         for (const bool over : {false, true}) {
             const std::vector<PixelRect>& parts = over ? overlay_inside_ : overlay_outside_;
-            if (!parts.empty()) use(over ? present_overlaid_ : present_bloom_program_);
+            if (!parts.empty()) use(over ? overlaid : bloomed);
             for (const PixelRect& r : parts) {
                 glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
                 draw_fullscreen(empty_vao_);
@@ -1180,6 +1246,106 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         }
     }
     glDisable(GL_FRAMEBUFFER_SRGB);
+}
+
+std::optional<Renderer::WindowComposite> Renderer::window_composite(
+    const std::vector<CameraView>& views, const CameraView& v, const MaterialKinds* kinds,
+    const Assets<Mesh>* meshes) {
+    if (kinds == nullptr || meshes == nullptr || v.fbo == 0 || v.fbo != window_buffer_.fbo ||
+        v.camera.viewport || v.width == 0 || v.height == 0)
+        return std::nullopt;
+    if (std::ranges::count_if(views, [&](const CameraView& o) { return o.fbo == v.fbo; }) != 1)
+        return std::nullopt;
+    const DrawEntry* only = nullptr;
+    for (const DrawEntry& e : list_.entries()) {
+        if (!e.layers.intersects(v.layers)) continue;
+        if (!e.mesh || only != nullptr) return std::nullopt;
+        only = &e;
+    }
+    if (only == nullptr) return std::nullopt;
+    const MeshDrawItem& item = list_.meshes()[only->seq];
+    if (item.kind >= kinds->kinds.size()) return std::nullopt;
+    const MaterialKind& kind = kinds->kinds[item.kind];
+    if (kind.window_function.empty() || kind.blend || !meshes_.ready(item, *meshes, images_))
+        return std::nullopt;
+    // Texture coordinates along the window's rows and columns, over every pixel's centre.
+    const MeshShape& shape = list_.mesh_shape(only->seq);
+    if (!shape.linear || shape.along_u.y != 0.0f || shape.along_v.x != 0.0f) return std::nullopt;
+    const float left = v.x - v.projection.viewport_origin.x * v.view_width;
+    const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
+    if (!mesh_overwrites(kinds, meshes, v, left, bottom, static_cast<float>(v.width),
+                         static_cast<float>(v.height)))
+        return std::nullopt;
+    const WindowPrograms* programs = window_programs(item.kind, kind);
+    if (programs == nullptr) return std::nullopt;
+    const std::array<float, 4> unit{0.0f, 0.0f, 1.0f, 1.0f};
+    const auto corners = mesh_corners(shape, item.transform, &unit);
+    const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
+    const PixelRect viewport = viewport_of(v);
+    const auto a = to_pixels(m, viewport, corners[0].x, corners[0].y);
+    const auto b = to_pixels(m, viewport, corners[3].x, corners[3].y);
+    if (!(std::abs(b[0] - a[0]) > 0.0f && std::abs(b[1] - a[1]) > 0.0f)) return std::nullopt;
+    return WindowComposite{
+        &item, programs, {a[0], a[1], 1.0f / (b[0] - a[0]), 1.0f / (b[1] - a[1])}};
+}
+
+const Renderer::WindowPrograms* Renderer::window_programs(uint32_t kind,
+                                                          const MaterialKind& source) {
+    if (window_programs_.size() <= kind) window_programs_.resize(kind + 1);
+    WindowPrograms& p = window_programs_[kind];
+    if (!p.tried) {
+        p.tried = true;
+        const auto link = [&](const std::string& fragment) {
+            auto program = link_program(FULLSCREEN_VERTEX_SHADER, fragment);
+            if (!program) {
+                log()->error("window composite of {}: {}", source.label, program.error());
+                return GlProgram{};
+            }
+            const GLuint block = glGetUniformBlockIndex(program->id(), "Material");
+            if (block != GL_INVALID_INDEX) glUniformBlockBinding(program->id(), block, 0);
+            return std::move(*program);
+        };
+        const std::string picture = source.window_function + R"(
+uniform vec4 u_uv_map;
+vec3 picture(vec2 p) {
+    return material_color((p - u_uv_map.xy) * u_uv_map.zw).rgb;
+}
+)";
+        p.prefilter = link(bloom_prefilter_fragment(picture));
+        p.bloom = link(present_fragment(true, false, window_encodes_, source.window_function));
+        p.overlaid = link(present_fragment(true, true, window_encodes_, source.window_function));
+        p.plain = link(present_fragment(false, false, window_encodes_, source.window_function));
+    }
+    if (p.prefilter.id() == 0 || p.bloom.id() == 0 || p.overlaid.id() == 0 || p.plain.id() == 0)
+        return nullptr;
+    return &p;
+}
+
+bool Renderer::composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height,
+                               RenderStats& stats) {
+    const WindowComposite& c = *composite_;
+    const GlProgram& prefilter = c.programs->prefilter;
+    // The material's textures from unit 1 on: the chain reads its own levels on unit 0.
+    if (!meshes_.bind_material(*c.item, images_, prefilter, 1, stats)) return false;
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const std::array<float, 4> map{c.uv_map[0] / w, c.uv_map[1] / h, c.uv_map[2] * w,
+                                   c.uv_map[3] * h};
+    glUniform4fv(prefilter.uniform("u_uv_map"), 1, map.data());
+    // Read between texels, as the bloom reads the window buffer: filtered, whatever the
+    // textures' own samplers.
+    if (linear_sampler_ == 0) {
+        glGenSamplers(1, &linear_sampler_);
+        glSamplerParameteri(linear_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(linear_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(linear_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(linear_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    const uint8_t textures = c.item->textures.count;
+    for (GLuint i = 0; i < textures; ++i) glBindSampler(1 + i, linear_sampler_);
+    const bool made = bloom_.run(BloomSource{width, height, 0, &prefilter}, bloom);
+    for (GLuint i = 0; i < textures; ++i) glBindSampler(1 + i, 0);
+    return made;
 }
 
 void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) {

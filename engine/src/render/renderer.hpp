@@ -125,10 +125,37 @@ class Renderer {
     void clear_overlay(std::span<const PixelRect> clip);
     // Encodes the window buffer into the back buffer: whole, or within `present_part_` when
     // the back buffer keeps the rest.
-    void present(uint32_t width, uint32_t height, bool in_part);
+    void present(uint32_t width, uint32_t height, bool in_part, RenderStats& stats);
     // Presents the part `area` of the back buffer (row 0 at the bottom); the scissor test may
     // be left on.
-    void present_area(uint32_t width, uint32_t height, const PixelRect& area);
+    void present_area(uint32_t width, uint32_t height, const PixelRect& area, RenderStats& stats);
+    // The programs of a material kind whose picture is worked out as the frame is presented:
+    // the bloom's first pass, and the presents with bloom, with bloom and the overlay, and
+    // without either.
+    struct WindowPrograms {
+        bool tried = false;
+        GlProgram prefilter;
+        GlProgram bloom;
+        GlProgram overlaid;
+        GlProgram plain;
+    };
+    // A window camera's picture worked out as the frame is presented: its one mesh, and how a
+    // window pixel (row 0 at the top) maps to the mesh's texture coordinate, (p - xy) * zw.
+    struct WindowComposite {
+        const MeshDrawItem* item = nullptr;
+        const WindowPrograms* programs = nullptr;
+        std::array<float, 4> uv_map{};
+    };
+    // The composite of the blooming window camera `view` when it can be worked out as the
+    // frame is presented: it draws one mesh of a material with a `window_function`, over
+    // every pixel of the window, and is the only camera drawing into the window buffer.
+    std::optional<WindowComposite> window_composite(const std::vector<CameraView>& views,
+                                                    const CameraView& view,
+                                                    const MaterialKinds* kinds,
+                                                    const Assets<Mesh>* meshes);
+    const WindowPrograms* window_programs(uint32_t kind, const MaterialKind& source);
+    // The bloom of this frame's `composite_`, worked out from the material's inputs.
+    bool composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height, RenderStats& stats);
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
@@ -212,6 +239,13 @@ class Renderer {
     std::vector<int32_t> split_edges_;
     std::vector<std::pair<int32_t, int32_t>> split_runs_;
     bool present_copies_ = false;
+    std::vector<WindowPrograms> window_programs_;  // by material kind
+    std::optional<WindowComposite> composite_;
+    // Whether the window buffer holds the picture shown: not after a frame whose picture was
+    // worked out as it was presented.
+    bool window_buffer_current_ = true;
+    // Filters the composite's textures when the bloom reads them between their texels.
+    GLuint linear_sampler_ = 0;
 };
 
 }  // namespace dunavrel_engine::render

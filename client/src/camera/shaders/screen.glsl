@@ -1,9 +1,6 @@
-#version 330 core
 // The screen composite: the scene times the light map, the tinted glow, saturation,
-// vignette, flash and the radial fade between screens.
-in vec2 uv;
-out vec4 frag_color;
-
+// vignette, flash and the radial fade between screens. A function of the texture coordinate,
+// so that the renderer may work it out as it presents the frame.
 layout(std140) uniform Material {
     vec4 sizes;
     vec4 fx;
@@ -13,7 +10,7 @@ layout(std140) uniform Material {
 uniform sampler2D scene;
 uniform sampler2D light_map;
 
-void main() {
+vec4 material_color(vec2 uv) {
     vec3 base = texture(scene, uv).rgb;
     vec4 lm = texture(light_map, uv);
     vec3 light = lm.rgb * 2.0;
@@ -35,5 +32,5 @@ void main() {
         float edge = smoothstep(fade * 1.15 - 0.15, fade * 1.15, r);
         color = color * (1.0 - fade * (1.0 - edge * 0.45));
     }
-    frag_color = vec4(color, 1.0);
+    return vec4(color, 1.0);
 }
