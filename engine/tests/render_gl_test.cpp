@@ -1001,42 +1001,49 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
                             .spawn(Mesh2d{quad}, MeshMaterial2d<WindowTintMaterial>{worked},
                                    Transform::from_xyz(0, 0, 0), RenderLayers::layer(1))
                             .id();
-    // Each change is shown worked out (drawn in part after the first), then with the material
-    // that can only be drawn, and back.
+    // Each change is shown as the renderer chooses (worked out when much of the window
+    // changes), then with the material that can only be drawn; the mesh then goes back to the
+    // first material, and a frame settles that.
     struct Step {
         const char* name;
         std::function<void()> change;
+        bool worked_out;
     };
     const std::vector<Step> steps = {
-        {"the first frame", [] {}},
+        {"the first frame", [] {}, true},
         {"the bright spot moved a little",
-         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }},
-        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }},
+         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, false},
+        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, false},
         {"the tint changed",
          [&] {
              world.resource_mut<Assets<WindowTintMaterial>>()->get_mut(worked)->tint = {1.0f, 0.7f,
                                                                                         0.9f, 1.0f};
-         }},
+         },
+         true},
+        {"the bright spot moved back", [&] { world.get_mut<Transform>(spot)->translation.x = -10; },
+         false},
     };
     for (const Step& step : steps) {
         step.change();
         const uint64_t before = stats().worked_out_frames;
-        const CapturedImage at_present = capture(RenderTarget::window());
-        EXPECT_EQ(stats().worked_out_frames, before + 1) << step.name;
+        const CapturedImage shown = capture(RenderTarget::window());
+        EXPECT_EQ(stats().worked_out_frames, before + (step.worked_out ? 1 : 0)) << step.name;
         world.remove<MeshMaterial2d<WindowTintMaterial>>(mesh);
         world.resource_mut<Assets<TintMaterial>>()->get_mut(drawn)->tint =
             world.resource<Assets<WindowTintMaterial>>().get(worked)->tint;
         world.insert(mesh, MeshMaterial2d<TintMaterial>{drawn});
+        const uint64_t drawing = stats().worked_out_frames;
         const CapturedImage into_window = capture(RenderTarget::window());
-        EXPECT_EQ(stats().worked_out_frames, before + 1) << step.name;
-        ASSERT_EQ(at_present.rgba.size(), into_window.rgba.size());
+        EXPECT_EQ(stats().worked_out_frames, drawing) << step.name;
+        ASSERT_EQ(shown.rgba.size(), into_window.rgba.size());
         int worst = 0;
-        for (size_t i = 0; i < at_present.rgba.size(); ++i)
-            worst = std::max(worst, std::abs(at_present.rgba[i] - into_window.rgba[i]));
+        for (size_t i = 0; i < shown.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(shown.rgba[i] - into_window.rgba[i]));
         // The window buffer's half floats and the bloom's reading of them may move a byte by one.
         EXPECT_LE(worst, 1) << step.name;
         world.remove<MeshMaterial2d<TintMaterial>>(mesh);
         world.insert(mesh, MeshMaterial2d<WindowTintMaterial>{worked});
+        capture(RenderTarget::window());
     }
 }
 

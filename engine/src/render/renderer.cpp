@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -34,8 +35,23 @@ namespace {
 // pixel reads its own texel, without filtering (which a software rasteriser does the long way
 // even where the texel's centre is hit); the smaller bloom is magnified bilinearly.
 // With `function` (a material's `window_function`) the picture is worked out here from the
-// material's own inputs instead of read from the window buffer: `u_uv_map` maps the pixel
-// (row 0 at the top) to the material's texture coordinate, (pixel - xy) * zw.
+// material's own inputs instead of read from the window buffer, at the texture coordinate that
+// `PRESENT_COMPOSITE_VERTEX` hands on.
+const char* const PRESENT_COMPOSITE_VERTEX = R"(#version 330 core
+// `u_uv_map` maps the window's pixel (row 0 at the top) to the material's texture coordinate,
+// (pixel - xy) * zw; worked out at the corners, so that the coordinate is interpolated as a
+// mesh's is.
+uniform vec4 u_uv_map;
+uniform vec2 u_size;
+out vec2 uv;
+out vec2 material_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = p;
+    material_uv = (vec2(p.x, 1.0 - p.y) * u_size - u_uv_map.xy) * u_uv_map.zw;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
 std::string present_fragment(bool bloom, bool overlay, bool window_encodes,
                              std::string_view function = {}) {
     std::string text = R"(#version 330 core
@@ -43,7 +59,7 @@ in vec2 uv;
 )";
     if (!function.empty()) {
         text += function;
-        text += "\nuniform vec4 u_uv_map;\nuniform float u_height;\n";
+        text += "\nin vec2 material_uv;\nuniform vec2 u_size;\n";
     } else {
         text += "uniform sampler2D u_source;\n";
     }
@@ -57,17 +73,22 @@ out vec4 frag_color;
 }
 )"
                            : R"(vec3 encode(vec3 c) {
+    // The sRGB curve from three square roots, within half a step of a byte of the exact
+    // power: a software rasteriser works a power out the long way, a square root in one go.
     c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    vec3 curve = 0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3;
+    return mix(c * 12.92, curve, step(0.0031308, c));
 }
 )";
     text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
 )";
     if (!function.empty()) {
-        text += R"(    vec2 down = vec2(gl_FragCoord.x, u_height - gl_FragCoord.y);
-    ivec2 texel = ivec2(down);
-    vec3 c = material_color((down - u_uv_map.xy) * u_uv_map.zw).rgb;
+        text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
+    vec3 c = material_color(material_uv).rgb;
 )";
     } else {
         text +=
@@ -354,12 +375,13 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     const bool window_whole = blooms && !bloom_at_present;
     if (partial && !window_whole) ++stats.partial_frames;
     // The blooming camera's picture is worked out as the frame is presented, one pass over the
-    // window fewer, when most of the window changes or the window buffer no longer holds it;
-    // a frame that changes a little of it draws it into the window buffer within its changes.
+    // window fewer, when much of the window changes; a frame that changes a little of it draws
+    // it into the window buffer within its changes (whole, the first time after one worked
+    // out), so that the rest is only read.
     composite_.reset();
     if (bloom_at_present) {
         composite_ = window_composite(views, *bloom_at, kinds, mesh_store);
-        if (composite_ && partial && window_buffer_current_) {
+        if (composite_ && partial) {
             int64_t changed = 0;
             for (const PixelRect& r : damage_of(bloom_at->fbo))
                 changed += int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
@@ -1217,7 +1239,8 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
             // The material's textures after the window's own three units.
             meshes_.bind_material(*composite_->item, images_, program, 3, stats);
             glUniform4fv(program.uniform("u_uv_map"), 1, composite_->uv_map.data());
-            glUniform1f(program.uniform("u_height"), static_cast<float>(height));
+            glUniform2f(program.uniform("u_size"), static_cast<float>(width),
+                        static_cast<float>(height));
         } else {
             glUseProgram(program.id());
             glUniform1i(program.uniform("u_source"), 0);
@@ -1295,8 +1318,8 @@ const Renderer::WindowPrograms* Renderer::window_programs(uint32_t kind,
     WindowPrograms& p = window_programs_[kind];
     if (!p.tried) {
         p.tried = true;
-        const auto link = [&](const std::string& fragment) {
-            auto program = link_program(FULLSCREEN_VERTEX_SHADER, fragment);
+        const auto link = [&](const std::string& fragment, const char* vertex) {
+            auto program = link_program(vertex, fragment);
             if (!program) {
                 log()->error("window composite of {}: {}", source.label, program.error());
                 return GlProgram{};
@@ -1311,10 +1334,13 @@ vec3 picture(vec2 p) {
     return material_color((p - u_uv_map.xy) * u_uv_map.zw).rgb;
 }
 )";
-        p.prefilter = link(bloom_prefilter_fragment(picture));
-        p.bloom = link(present_fragment(true, false, window_encodes_, source.window_function));
-        p.overlaid = link(present_fragment(true, true, window_encodes_, source.window_function));
-        p.plain = link(present_fragment(false, false, window_encodes_, source.window_function));
+        p.prefilter = link(bloom_prefilter_fragment(picture), FULLSCREEN_VERTEX_SHADER);
+        for (const auto& [program, bloom, overlay] :
+             {std::tuple{&p.bloom, true, false}, std::tuple{&p.overlaid, true, true},
+              std::tuple{&p.plain, false, false}})
+            *program =
+                link(present_fragment(bloom, overlay, window_encodes_, source.window_function),
+                     PRESENT_COMPOSITE_VERTEX);
     }
     if (p.prefilter.id() == 0 || p.bloom.id() == 0 || p.overlaid.id() == 0 || p.plain.id() == 0)
         return nullptr;
