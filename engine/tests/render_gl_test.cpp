@@ -138,6 +138,14 @@ struct RenderGl : ::testing::Test {
         const size_t i = (size_t{y} * shot.width + x) * 4;
         return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2], shot.rgba[i + 3]};
     }
+    // The largest difference of one byte between two captures of the same size.
+    static int worst_difference(const CapturedImage& a, const CapturedImage& b) {
+        EXPECT_EQ(a.rgba.size(), b.rgba.size());
+        int worst = 0;
+        for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+            worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+        return worst;
+    }
     static void expect_near(Rgba8 got, Rgba8 want, int tolerance, const char* what) {
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(got[c], want[c], tolerance) << what << " channel " << c;
@@ -925,12 +933,8 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(500, 500, 0),
                 RenderLayers::layer(3));
     const CapturedImage into_window = capture(RenderTarget::window());
-    ASSERT_EQ(at_present.rgba.size(), into_window.rgba.size());
-    int worst = 0;
-    for (size_t i = 0; i < at_present.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(at_present.rgba[i] - into_window.rgba[i]));
     // The half-float rounding of the sum may move a byte by one.
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(worst_difference(at_present, into_window), 1);
     // And the bloom shows: without it the picture is darker around the bright sprite.
     world.get_mut<Bloom>(lit)->intensity = 0.0f;
     const CapturedImage plain = capture(RenderTarget::window());
@@ -957,11 +961,7 @@ TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
     const CapturedImage four = capture(RenderTarget::window());
     world.get_mut<Bloom>(cam)->scale = Vec2{1.0f, 1.000001f};
     const CapturedImage nine = capture(RenderTarget::window());
-    ASSERT_EQ(four.rgba.size(), nine.rgba.size());
-    int worst = 0;
-    for (size_t i = 0; i < four.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(four.rgba[i] - nine.rgba[i]));
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(worst_difference(four, nine), 1);
     // The bloom shows, wide of the spots.
     world.get_mut<Bloom>(cam)->intensity = 0.0f;
     const CapturedImage plain = capture(RenderTarget::window());
@@ -976,11 +976,9 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
     // A scene drawn into an image, a blooming window camera whose one mesh over the window
     // samples it, and a camera over that drawing a pane.
     const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
-    Camera into_scene;
-    into_scene.order = -1;
-    into_scene.target = RenderTarget::to_image(scene);
-    into_scene.clear_color = LinearColor{0.05f, 0.04f, 0.1f, 1};
-    world.spawn(into_scene, OrthographicProjection{}, RenderLayers::layer(2));
+    const Entity into_scene = camera_into(scene, {0.05f, 0.04f, 0.1f, 1});
+    world.get_mut<Camera>(into_scene)->order = -1;
+    world.insert(into_scene, RenderLayers::layer(2));
     const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {4, 3, 2, 1});
     world.insert(spot, RenderLayers::layer(2));
     Bloom bloom;
@@ -1035,12 +1033,8 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         const uint64_t drawing = stats().worked_out_frames;
         const CapturedImage into_window = capture(RenderTarget::window());
         EXPECT_EQ(stats().worked_out_frames, drawing) << step.name;
-        ASSERT_EQ(shown.rgba.size(), into_window.rgba.size());
-        int worst = 0;
-        for (size_t i = 0; i < shown.rgba.size(); ++i)
-            worst = std::max(worst, std::abs(shown.rgba[i] - into_window.rgba[i]));
         // The window buffer's half floats and the bloom's reading of them may move a byte by one.
-        EXPECT_LE(worst, 1) << step.name;
+        EXPECT_LE(worst_difference(shown, into_window), 1) << step.name;
         world.remove<MeshMaterial2d<TintMaterial>>(mesh);
         world.insert(mesh, MeshMaterial2d<WindowTintMaterial>{worked});
         capture(RenderTarget::window());
