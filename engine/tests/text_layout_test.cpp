@@ -14,10 +14,11 @@ std::unique_ptr<FontFace> load(std::span<const uint8_t> bytes) {
     return FontFace::load(Font::from_bytes(bytes).data);
 }
 
-TEST(TextFonts, BothFontsCoverLatin1AndTheExtraMarks) {
+TEST(TextFonts, TheFontsCoverLatin1AndTheExtraMarks) {
     const auto barlow = load(barlow_bold_ttf());
+    const auto medium = load(barlow_medium_ttf());
     const auto russo = load(russo_one_ttf());
-    ASSERT_TRUE(barlow && russo);
+    ASSERT_TRUE(barlow && medium && russo);
     std::vector<char32_t> wanted;
     for (char32_t c = 0x21; c < 0x7F; ++c) wanted.push_back(c);
     for (char32_t c = 0xA1; c <= 0xFF; ++c)
@@ -25,6 +26,8 @@ TEST(TextFonts, BothFontsCoverLatin1AndTheExtraMarks) {
     for (char32_t c : {U'…', U'¡', U'¿', U'·', U'º', U'ª', U'—'}) wanted.push_back(c);
     for (char32_t c : wanted) {
         EXPECT_NE(barlow->glyph_index(c), 0u) << "Barlow lacks U+" << std::hex << uint32_t(c);
+        EXPECT_NE(medium->glyph_index(c), 0u)
+            << "Barlow Medium lacks U+" << std::hex << uint32_t(c);
         EXPECT_NE(russo->glyph_index(c), 0u) << "Russo One lacks U+" << std::hex << uint32_t(c);
     }
 }

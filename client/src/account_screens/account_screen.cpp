@@ -347,10 +347,10 @@ void build_sign_out_block(ChildCommands& parent, const AccountScreenContext& ctx
         .with_children([&](ChildCommands& b) {
             const float h = ctx.button_row_height;
             spawn_account_button(b, ctx, I::SignOut,
-                                 inputs::online_word(ctx.lang, OnlineText::SignOutThisDevice),
+                                 inputs::online_word(ctx.lang, OnlineText::SignOutThisDevice), 30,
                                  full_width(h), false, false);
             spawn_account_button(b, ctx, I::SignOutAll,
-                                 inputs::online_word(ctx.lang, OnlineText::SignOutAllDevices),
+                                 inputs::online_word(ctx.lang, OnlineText::SignOutAllDevices), 30,
                                  full_width(h), false, false);
             ui::Node line = full_width(1.0f);
             line.margin = ui::UiRect{ui::Val::px(0.0f), ui::Val::px(0.0f), ui::Val::px(2.0f),
@@ -358,7 +358,7 @@ void build_sign_out_block(ChildCommands& parent, const AccountScreenContext& ctx
             b.spawn(line, ui::BackgroundColor{ui_kit::with_alpha(looks::danger(), 0.35f)},
                     ui::Pickable::ignore());
             spawn_account_button(b, ctx, I::DeleteAccount,
-                                 inputs::online_word(ctx.lang, OnlineText::DeleteAccount),
+                                 inputs::online_word(ctx.lang, OnlineText::DeleteAccount), 24,
                                  full_width(h), true, false);
         });
 }
@@ -398,7 +398,7 @@ void build_account_code_panel(ChildCommands& parent, const AccountScreenContext&
         cancel.height = ui::Val::px(ctx.button_row_height + 2.0f);
         cancel.align_self = ui::AlignSelf::Center;
         spawn_account_button(c, ctx, I::CancelConfirm,
-                             inputs::online_word(ctx.lang, OnlineText::Cancel), cancel, false,
+                             inputs::online_word(ctx.lang, OnlineText::Cancel), 32, cancel, false,
                              false);
     });
 }

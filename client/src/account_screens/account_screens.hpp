@@ -160,11 +160,11 @@ void spawn_code_boxes(ChildCommands& parent, const AccountScreenContext& ctx, Ac
 
 // ---- The account widgets.
 
-// An action button with its label; red looks with `danger`, grey with `muted`. Nothing (and the
-// style dropped) when the item is not focusable here.
+// An action button with its label in the menu font of `font_key`; red looks with `danger`, grey
+// with `muted`. Nothing (and the style dropped) when the item is not focusable here.
 void spawn_account_button(ChildCommands& parent, const AccountScreenContext& ctx, AccountItem item,
-                          std::string label, dunavrel_engine::ui::Node style, bool danger,
-                          bool muted);
+                          std::string label, uint8_t font_key, dunavrel_engine::ui::Node style,
+                          bool danger, bool muted);
 // The second line of a player block.
 struct SecondLine {
     std::string text;

@@ -25,6 +25,18 @@ dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t 
     return assets::atlas_image(game_or_empty(game), index);
 }
 
+dunavrel_engine::text::FontHandle menu_font(const AccountScreenContext& ctx, uint8_t key) {
+    return assets::menu_font(ctx.assets, key);
+}
+
+dunavrel_engine::ui::ImageNode icon(const editor::icons::Icons* icons, uint8_t key) {
+    dunavrel_engine::ui::ImageNode image;
+    if (icons != nullptr)
+        if (const auto found = icons->images.find(key); found != icons->images.end())
+            image.image = found->second;
+    return image;
+}
+
 uint64_t figure_sprite(const settings::Settings* settings) {
     constexpr uint64_t SKIN_SHEETS = assets::SKINS[0];
     constexpr uint64_t SHEET_FRAMES = 68;

@@ -22,8 +22,8 @@
 
 namespace dunavrel_client::account_screens::inputs {
 
-// The done mark of the step indicator.
-inline constexpr uint64_t DONE_MARK = assets::FLASH_ICONS[1];
+// The done mark of the step indicator: the tick of the menu's icon images.
+inline constexpr uint8_t DONE_MARK = 31;
 // A mode's icon, `mode` 0-4 (classic to battle royale).
 inline constexpr uint64_t mode_icon(uint8_t mode) {
     return assets::MODE_ICONS[std::min<uint8_t>(mode, 4)];
@@ -35,6 +35,10 @@ using assets::game_or_empty;
 assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index, const LinearColor& tint,
                             float border);
 dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index);
+// The menu font of a font key: the default font for a key the menu's table does not hold.
+dunavrel_engine::text::FontHandle menu_font(const AccountScreenContext& ctx, uint8_t key);
+// The menu's icon image of `key`, white; the default image when the icons hold none.
+dunavrel_engine::ui::ImageNode icon(const editor::icons::Icons* icons, uint8_t key);
 // The first sprite of the plain miner's walk: the first sheet of the atlas's miner looks.
 inline constexpr uint64_t PLAIN_MINER = assets::SKINS[0];
 // The first sprite of the player's figure: the chosen character look's sheet, else the plain

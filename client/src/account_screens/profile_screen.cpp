@@ -385,8 +385,8 @@ void build_profile_summary_card(ChildCommands& parent, const AccountScreenContex
             button.height = ui::Val::px(ctx.button_row_height + 2.0f);
             button.flex_shrink = 0.0f;
             spawn_account_button(card, ctx, AccountItem::FriendStatus,
-                                 inputs::item_texts(ctx, AccountItem::FriendStatus).label, button,
-                                 false, known);
+                                 inputs::item_texts(ctx, AccountItem::FriendStatus).label,
+                                 known ? 31 : 27, button, false, known);
         });
 }
 

@@ -128,7 +128,7 @@ void spawn_step_indicator(ChildCommands& parent, const AccountScreenContext& ctx
                                 ui::Node mark;
                                 mark.width = ui::Val::px(7.0f);
                                 mark.height = ui::Val::px(7.0f);
-                                c.spawn(mark, inputs::picture(ctx.assets, inputs::DONE_MARK),
+                                c.spawn(mark, inputs::icon(ctx.icons, inputs::DONE_MARK),
                                         ui::Pickable::ignore());
                             } else {
                                 c.spawn(ui::Node{},
@@ -182,10 +182,10 @@ void spawn_page(ChildCommands& parent, const AccountScreenContext& ctx, online_u
                     return n;
                 };
                 spawn_account_button(r, ctx, I::ResendCode,
-                                     inputs::item_texts(ctx, I::ResendCode).label, style(), false,
-                                     false);
+                                     inputs::item_texts(ctx, I::ResendCode).label, 30, style(),
+                                     false, false);
                 spawn_account_button(r, ctx, I::UseAnotherEmail,
-                                     inputs::item_texts(ctx, I::UseAnotherEmail).label, style(),
+                                     inputs::item_texts(ctx, I::UseAnotherEmail).label, 34, style(),
                                      false, false);
             });
             break;

@@ -224,7 +224,8 @@ void spawn_code_boxes(ChildCommands& parent, const AccountScreenContext& ctx, Ac
 }
 
 void spawn_account_button(ChildCommands& parent, const AccountScreenContext& ctx, AccountItem item,
-                          std::string label, ui::Node style, bool danger, bool muted) {
+                          std::string label, uint8_t font_key, ui::Node style, bool danger,
+                          bool muted) {
     const auto index = entry_index(ctx, item);
     if (!index) return;
     const bool focused = is_focused(ctx, *index);
@@ -252,6 +253,7 @@ void spawn_account_button(ChildCommands& parent, const AccountScreenContext& ctx
         ui::Text t =
             label_text(std::move(label), colour, inputs::text_size(ctx, ctx.touch ? 7.0f : 6.5f));
         t.justify = text_ns::Justify::Center;
+        t.font = inputs::menu_font(ctx, font_key);
         b.spawn(ui::Node{}, std::move(t), ui::Pickable::ignore(), ui::ZIndex{1});
     });
 }

@@ -311,6 +311,9 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
     // Fonts live in the text layer's store; without it the default handle stands for both.
     if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {
         assets.display_font = fonts->add(text::Font::from_bytes(text::russo_one_ttf()));
+        const text::FontHandle medium =
+            fonts->add(text::Font::from_bytes(text::barlow_medium_ttf()));
+        for (const uint8_t key : QUIET_FONT_KEYS) assets.menu_fonts[key] = medium;
     } else {
         log()->warn("no font store: the display font falls back to the default font");
         assets.display_font = text::DEFAULT_FONT;
@@ -401,6 +404,12 @@ render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index) {
 const GameAssets& game_or_empty(const GameAssets* game) {
     static const GameAssets empty;
     return game != nullptr ? *game : empty;
+}
+
+text::FontHandle menu_font(const GameAssets* assets, uint8_t key) {
+    if (assets == nullptr) return text::DEFAULT_FONT;
+    const auto found = assets->menu_fonts.find(key);
+    return found != assets->menu_fonts.end() ? found->second : text::DEFAULT_FONT;
 }
 
 ui::ImageNode atlas_image(const GameAssets& assets, uint64_t index) {

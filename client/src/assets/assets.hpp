@@ -3,8 +3,10 @@
 // sprite index into a world sprite, a UI image or a nine-slice frame.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -47,7 +49,17 @@ struct GameAssets {
     // Russo One; the default font when the world has no font store.
     dunavrel_engine::text::FontHandle display_font = dunavrel_engine::text::DEFAULT_FONT;
     dunavrel_engine::text::FontHandle text_font = dunavrel_engine::text::DEFAULT_FONT;
+    // The menu's fonts by font key: Barlow Medium under the quieter buttons' keys. A key it
+    // does not hold reads as the default font (`menu_font`).
+    std::map<uint8_t, dunavrel_engine::text::FontHandle> menu_fonts;
 };
+
+// The menu font keys the table holds: the second actions of the account screens ("Resend code",
+// "Use another email", the two sign-outs).
+inline constexpr std::array<uint8_t, 2> QUIET_FONT_KEYS = {30, 34};
+// The font of a menu font key; the default font for a key the table does not hold or without
+// the assets.
+[[nodiscard]] dunavrel_engine::text::FontHandle menu_font(const GameAssets* assets, uint8_t key);
 
 // The module: makes Barlow Bold the default font and starts `GameAssets` when the world has
 // none. Its systems ask the workers for the pages that sprites and UI pictures show, store the

@@ -14,6 +14,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/pause/pause.hpp"

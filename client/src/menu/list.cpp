@@ -254,6 +254,34 @@ void spawn_section(ChildCommands& parent, const RowLook& look, const MenuRow& ro
         });
 }
 
+// The map a map row shows the picture of; none for other rows, when the row shows no map, or
+// without the pictures.
+std::optional<core::MapChoice> row_thumb(const MenuRow& row, const ui_kit::Kit& kit,
+                                         const MenuListInput& in) {
+    if (row.kind != K::Map && row.kind != K::RoomMap) return std::nullopt;
+    if (in.thumbs == nullptr || kit.assets == nullptr) return std::nullopt;
+    return row_map_choice(row.kind, in.setup, in.ctx.net, *in.ctx.known_maps);
+}
+
+void spawn_row_thumb(ChildCommands& parent, const ui_kit::Kit& kit, const MenuListInput& in,
+                     const core::MapChoice& choice) {
+    map_thumb::spawn_map_thumb_node(parent, *kit.assets, *in.thumbs, choice, *in.ctx.known_maps);
+}
+
+// The boxed picture of a map row: centred on a line of its own under the row.
+void spawn_boxed_thumb(ChildCommands& parent, const RowLook& look, const MenuRow& row) {
+    const MenuListInput& in = look.input;
+    if (!in.style.thumb_boxed) return;
+    const auto choice = row_thumb(row, look.kit, in);
+    if (!choice) return;
+    ui::Node line;
+    line.width = ui::Val::px(in.style.width);
+    line.justify_content = ui::JustifyContent::Center;
+    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
+        spawn_row_thumb(l, look.kit, in, *choice);
+    });
+}
+
 void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& row,
                      const RowTexts& texts) {
     const MenuListInput& in = look.input;
@@ -289,6 +317,9 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
         left.align_items = ui::AlignItems::Center;
         left.column_gap = ui::Val::px(3.0f);
         inside.spawn(left, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
+            if (!style.thumb_boxed)
+                if (const auto choice = row_thumb(row, look.kit, in))
+                    spawn_row_thumb(l, look.kit, in, *choice);
             if (row.kind == K::Item)
                 spawn_picture(l, look.kit, assets_ids::item_icon(row.sub), 10.0f, 10.0f);
             spawn_label(l, texts.label, text_size,
@@ -428,6 +459,7 @@ void build_menu_list(ChildCommands& panel, const ui_kit::Kit& kit, const MenuLis
             spawn_mode_strip(panel, look, row);
         else
             spawn_plain_row(panel, look, row, texts);
+        spawn_boxed_thumb(panel, look, row);
         spawn_note(panel, kit, row, input);
     }
     if (window.more_below) spawn_marker(panel, kit, input.style);

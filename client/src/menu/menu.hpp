@@ -31,6 +31,10 @@
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
+namespace dunavrel_client::map_thumb {
+struct MapThumbs;
+}
+
 // The game-server link, which the menu reads and writes as it is.
 namespace dunavrel_client::menu {
 using net::Net;
@@ -333,7 +337,8 @@ struct MenuListStyle {
     float small_text_size = 6.0f;  // of the scroll markers
     bool active = true;            // the list has the keyboard focus
     bool rules_read_only = false;  // the rules shown are the room's, not the player's to change
-    bool thumb_boxed = false;      // the map thumbnails in a box of their own
+    bool thumb_boxed = false;      // the map thumbnails in a box of their own under their row,
+                                   // else at the start of the row
 };
 
 // What a list screen hands the panel, borrowed for the call.
@@ -346,6 +351,8 @@ struct MenuListInput {
     const session::MatchSetup& setup;
     const std::optional<BindingCapture>& capture;
     const RowContext& ctx;
+    // The map rows' pictures; none leaves the rows without one.
+    const map_thumb::MapThumbs* thumbs = nullptr;
 };
 
 // The rows the panel shows: the first index and the end, and the markers of rows hidden above

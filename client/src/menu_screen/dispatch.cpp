@@ -102,6 +102,8 @@ void spawn_menu_panel_page(ChildCommands& root, const ScreenInputs& in) {
     style.text_size = std::max(l.row_font * 0.55f, 6.5f);
     style.active = !l.text_field_open;
     style.rules_read_only = l.read_only_rules;
+    // Beside the larger texts a map picture at the start of its row would crowd the value.
+    style.thumb_boxed = in.touch_layout;
     ui::Node page;
     page.width = ui::Val::percent(100.0f);
     page.height = ui::Val::percent(100.0f);
@@ -110,8 +112,9 @@ void spawn_menu_panel_page(ChildCommands& root, const ScreenInputs& in) {
     page.padding.top = ui::Val::px(in.touch_layout ? 4.0f : 30.0f);
     page.padding.bottom = ui::Val::px(in.touch_layout ? 2.0f : 18.0f);
     root.spawn(page, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
-        const menu::MenuListInput input{in.rows,      in.focus,         in.screen,  style,
-                                        *in.settings, in.match_options, in.capture, *in.row_ctx};
+        const menu::MenuListInput input{in.rows,    in.focus,     in.screen,
+                                        style,      *in.settings, in.match_options,
+                                        in.capture, *in.row_ctx,  in.map_thumbs};
         menu::spawn_menu_list_panel(inside, false, kit_for(in), input);
     });
 }

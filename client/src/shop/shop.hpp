@@ -295,12 +295,10 @@ void copy_looks_into_view(api::ShopView& view, const dunavrel_protocol::Looks& l
 // Stores the looks in the settings when they differ (marking them changed for the saver).
 void store_worn_looks(dunavrel_engine::World& world, dunavrel_protocol::Looks looks);
 void sync_looks_from_account(dunavrel_engine::World& world, const api::Account& account);
-// The shop row's press: a signed-in player's advert is asked for (request state 2 to 3) while
-// the server's information allows one and a view is left today.
+// The shop row's press and the results' advert offer: a signed-in player's advert is asked for
+// (request state 2 to 3) while the server's information allows one and a view is left today;
+// without an account record nothing changes.
 void request_rewarded_ad(dunavrel_engine::World& world);
-// The results' advert offer: the same request under the same information test, without the
-// sign-in test (the offer only shows after a ranked match).
-void request_results_advert(dunavrel_engine::World& world);
 
 // ---- Labels and texts.
 

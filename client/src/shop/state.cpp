@@ -177,7 +177,7 @@ void plugin(engine::App& app) {
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->shop = &shop_call;
     world.init_resource<results::Neighbours>();
-    world.resource_mut<results::Neighbours>()->request_advert = &request_results_advert;
+    world.resource_mut<results::Neighbours>()->request_advert = &request_rewarded_ad;
     app.init_resource<looks::DisabledIds>();
     app.init_resource<menu_screen::ShopDialogOpen>();
     app.insert_resource(menu_screen::ShopGeometryOf{&shop_panel_geometry});

@@ -30,23 +30,14 @@ void sync_looks_from_account(engine::World& world, const api::Account& account) 
     view.races_unlocked = account.races_unlocked;
 }
 
-namespace {
-
-void mark_advert_requested(online_ui::RewardedAd& ad) {
+void request_rewarded_ad(engine::World& world) {
     constexpr uint8_t IDLE = 2;
     constexpr uint8_t REQUESTED = 3;
-    if (ad.byte == 1 && ad.choice.value_or(0) > 0 && ad.state == IDLE) ad.state = REQUESTED;
-}
-
-}  // namespace
-
-void request_rewarded_ad(engine::World& world) {
     OnlineUi& online = inputs::online_ui(world);
-    if (online.account) mark_advert_requested(online.rewarded);
-}
-
-void request_results_advert(engine::World& world) {
-    mark_advert_requested(inputs::online_ui(world).rewarded);
+    // Without an account record there is no one to pay: the request would go unanswered.
+    if (!online.account) return;
+    online_ui::RewardedAd& ad = online.rewarded;
+    if (ad.byte == 1 && ad.choice.value_or(0) > 0 && ad.state == IDLE) ad.state = REQUESTED;
 }
 
 }  // namespace dunavrel_client::shop

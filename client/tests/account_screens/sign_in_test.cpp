@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/account_screens/account_screens.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/tests/account_screens/screen_rig.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -71,8 +72,13 @@ TEST(SignInScreen, StepIndicatorByPage) {
         {LoginStep::Code, {GREEN, GOLD, GREY}, {true, false}},
         {LoginStep::Nick, {GREEN, GREEN, GOLD}, {true, true}},
     };
+    // The menu's icon images with the tick under its number.
+    editor::icons::Icons icons;
+    const engine::render::Handle<engine::render::Image> tick{31, 0};
+    icons.images[31] = tick;
     for (const Case& c : cases) {
         Screen s;
+        s.ctx.icons = &icons;
         s.page(c.step);
         s.build_screen(480);
         const auto dots = s.parts(R::StepDot);
@@ -83,6 +89,10 @@ TEST(SignInScreen, StepIndicatorByPage) {
                 << "step " << int{p.index} << " on page " << static_cast<int>(c.step);
             // A done step holds the mark, the others their number.
             EXPECT_EQ(s.texts_under(dot).empty(), p.item == 1);
+            const auto inside = s.children(dot);
+            ASSERT_EQ(inside.size(), 1u);
+            const auto* mark = s.world.get<ui::ImageNode>(inside[0]);
+            EXPECT_EQ(mark != nullptr && mark->image == tick, p.item == 1) << "the tick";
         }
         for (const engine::Entity line : s.parts(R::Connector)) {
             const AccountPart& p = s.part(line);
@@ -227,9 +237,10 @@ TEST(AccountButton, LooksByDangerMutedAndFocus) {
         s.rows = {entry(I::SignOut), entry(I::DeleteAccount)};
         s.ctx.focused = c.focused ? 1 : 0;
         s.build([&](ChildCommands& p) {
-            spawn_account_button(p, s.ctx, I::DeleteAccount, "Delete", ui::Node{}, c.danger,
+            spawn_account_button(p, s.ctx, I::DeleteAccount, "Delete", 24, ui::Node{}, c.danger,
                                  c.muted);
-            spawn_account_button(p, s.ctx, I::ViewProfile, "Not here", ui::Node{}, false, false);
+            spawn_account_button(p, s.ctx, I::ViewProfile, "Not here", 24, ui::Node{}, false,
+                                 false);
         });
         const engine::Entity button = s.one(R::ActionButton);
         EXPECT_EQ(s.part(button).item, static_cast<uint8_t>(I::DeleteAccount));
@@ -238,6 +249,29 @@ TEST(AccountButton, LooksByDangerMutedAndFocus) {
         EXPECT_TRUE(same_colour(s.world.get<ui::Text>(s.children(button).back())->color, c.label));
         EXPECT_EQ(s.scale_of(button), c.scale);
     }
+}
+
+// The code page's two buttons read in the quieter face of their keys 30 and 34; a key the menu's
+// font table does not hold, and a context without assets, give the default font.
+TEST(AccountButton, TakesTheFontOfItsKey) {
+    assets::GameAssets game;
+    const engine::text::FontHandle quiet{7, 0};
+    for (const uint8_t key : assets::QUIET_FONT_KEYS) game.menu_fonts[key] = quiet;
+    for (const bool with_assets : {true, false}) {
+        Screen s;
+        s.ctx.assets = with_assets ? &game : nullptr;
+        s.page(LoginStep::Code);
+        s.build_screen(480);
+        for (const I item : {I::ResendCode, I::UseAnotherEmail}) {
+            engine::Entity button{};
+            for (const engine::Entity e : s.parts(R::ActionButton))
+                if (s.part(e).item == static_cast<uint8_t>(item)) button = e;
+            ASSERT_NE(button, engine::Entity{}) << static_cast<int>(item);
+            EXPECT_EQ(s.world.get<ui::Text>(s.children(button).back())->font,
+                      with_assets ? quiet : engine::text::DEFAULT_FONT);
+        }
+    }
+    EXPECT_EQ(assets::menu_font(&game, 24), engine::text::DEFAULT_FONT);
 }
 
 TEST(PlayerBlock, LayoutsAndALongName) {

@@ -161,6 +161,19 @@ TEST_F(AssetsPlugin, FontsAreTheEmbeddedOnes) {
         std::equal(text_font->data->begin(), text_font->data->end(), barlow.begin(), barlow.end()));
     EXPECT_TRUE(
         std::equal(display->data->begin(), display->data->end(), russo.begin(), russo.end()));
+
+    // The menu's quieter buttons read in Barlow Medium; any other font key in the default font.
+    const auto medium = text::barlow_medium_ttf();
+    for (const uint8_t key : assets::QUIET_FONT_KEYS) {
+        const text::FontHandle handle = assets::menu_font(&assets(), key);
+        ASSERT_NE(handle, text::DEFAULT_FONT) << int{key};
+        const text::Font* quiet = fonts.get(handle);
+        ASSERT_NE(quiet, nullptr);
+        EXPECT_TRUE(
+            std::equal(quiet->data->begin(), quiet->data->end(), medium.begin(), medium.end()));
+    }
+    EXPECT_EQ(assets::menu_font(&assets(), 24), text::DEFAULT_FONT);
+    EXPECT_EQ(assets::menu_font(nullptr, 30), text::DEFAULT_FONT);
 }
 
 TEST_F(AssetsPlugin, HeadlessAppsKeepTheMainMemoryCopies) {

@@ -530,6 +530,52 @@ TEST(HubNavRings, OneRingOnTheFocusedControlWhileTheFocusShows) {
         EXPECT_EQ(rig.focused(), id(1));
         EXPECT_TRUE(rig.ring_parents().empty());
     }
+    // The hub's map cards raise themselves when focused, so they never get a ring; the controls
+    // around them do.
+    for (const uint8_t tab : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(tab == 0 ? "Explore" : "My maps");
+        NavRig rig(true);
+        rig.editor().hub_tab = tab;
+        auto& community = rig.world().resource_mut<community::CommunityState>().bypass();
+        for (const char* name : {"Galeria", "Poço"}) {
+            api::LevelCard card;
+            card.codigo = "ABC234";
+            card.nome = name;
+            card.tipo = "arena";
+            community.cards.push_back(card);
+        }
+        rig.frames(2);
+        const auto on_card = [&] {
+            const std::optional<EditorAction> focused = rig.focused();
+            if (!focused) return false;
+            return tab == 0
+                       ? focused->kind() == ActionCode::Community &&
+                             focused->community.tag == community::CommunityCommand::SelectOrOpenCard
+                       : focused->kind() == ActionCode::PickHubEntry;
+        };
+        // Explore opens on its selected card, My maps on its tab button: from there up off the
+        // cards, then down onto one.
+        const auto ring_follows = [&] {
+            ASSERT_TRUE(rig.focused().has_value());
+            if (on_card())
+                EXPECT_TRUE(rig.ring_parents().empty());
+            else
+                EXPECT_EQ(rig.ring_parents(), std::vector<Entity>{rig.with_action(*rig.focused())});
+        };
+        const auto move_until = [&](KeyCode key, bool card) {
+            for (int press = 0; press < 8 && on_card() != card; ++press) {
+                rig.frame({key});
+                rig.frame();
+            }
+            ASSERT_EQ(on_card(), card);
+        };
+        EXPECT_EQ(on_card(), tab == 0);
+        ring_follows();
+        move_until(KeyCode::ArrowUp, false);
+        ring_follows();
+        move_until(KeyCode::ArrowDown, true);
+        ring_follows();
+    }
     // Focus outside the open pop-up's scope: no ring.
     {
         NavRig rig;

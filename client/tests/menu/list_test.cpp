@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/tests/menu/menu_rig.hpp"
+#include "client/tests/support/ui_app.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ui/components.hpp"
 
 namespace dunavrel_client::menu {
@@ -107,8 +110,10 @@ TEST(RoomButtons, AreDisabledWhereTheRoomCannotStartOrSearch) {
 }
 
 struct ListRig : testing::MenuRig {
-    // Spawns the panel of `kind`'s rows at `focus`; gives the rows.
-    std::vector<MenuRow> spawn(ScreenKind kind, uint64_t focus) {
+    // Spawns the panel of `kind`'s rows at `focus`; gives the rows. With `thumbs` and the
+    // stand-in assets the map rows get their pictures, boxed under the row with `boxed`.
+    std::vector<MenuRow> spawn(ScreenKind kind, uint64_t focus,
+                               const map_thumb::MapThumbs* thumbs = nullptr, bool boxed = false) {
         on(kind, {0});
         state().focus = focus;
         const MenuState& st = world.resource<MenuState>();
@@ -123,21 +128,46 @@ struct ListRig : testing::MenuRig {
                              false};
         std::vector<MenuRow> rows = menu_screen_rows(
             st.screen.kind, 0, world.resource<session::MatchSetup>().mode, ctx, false);
+        MenuListStyle style;
+        style.thumb_boxed = boxed;
         const MenuListInput input{rows,
                                   focus,
                                   st.screen,
-                                  MenuListStyle{},
+                                  style,
                                   world.resource<settings::Settings>(),
                                   world.resource<session::MatchSetup>(),
                                   st.capture,
-                                  ctx};
+                                  ctx,
+                                  thumbs};
+        ui_kit::Kit kit;
+        if (thumbs != nullptr) kit.assets = &game;
         engine::Commands commands = world.commands();
         commands.spawn(engine::ui::Node{}).with_children([&](engine::ChildCommands& root) {
-            spawn_menu_list_panel(root, true, ui_kit::Kit{}, input);
+            spawn_menu_list_panel(root, true, kit, input);
         });
         world.flush();
         return rows;
     }
+    // The map pictures shown: each one's image, and whether it stands inside a row.
+    std::vector<std::pair<engine::render::Handle<engine::render::Image>, bool>> pictures(
+        const map_thumb::MapThumbs& thumbs) {
+        std::vector<std::pair<engine::render::Handle<engine::render::Image>, bool>> out;
+        world.query<const engine::ui::ImageNode>().each(
+            [&](engine::Entity e, const engine::ui::ImageNode& image) {
+                const bool picture = image.image == thumbs.random ||
+                                     std::ranges::any_of(thumbs.builtin, [&](const auto& b) {
+                                         return b.second == image.image;
+                                     });
+                if (!picture) return;
+                bool in_row = false;
+                for (auto up = e; const auto* parent = world.get<engine::ChildOf>(up);
+                     up = parent->parent)
+                    in_row = in_row || world.get<MenuListRow>(parent->parent) != nullptr;
+                out.emplace_back(image.image, in_row);
+            });
+        return out;
+    }
+    assets::GameAssets game = test_support::standin_assets();
     template <class C>
     std::size_t count() {
         std::size_t n = 0;
@@ -167,6 +197,38 @@ TEST(MenuListPanel, TheNewMatchScreenShowsTheModeCardsAndThePlayersStrip) {
     rig.spawn(ScreenKind::NewMatchScreen, 0);
     EXPECT_EQ(rig.count<ModeCard>(), 5u);
     EXPECT_EQ(rig.count<PlayerChip>(), 4u);
+}
+
+// The map row shows the picture of the map it names, in its row or boxed under it; none when it
+// names none (battle royale) or without the pictures.
+TEST(MenuListPanel, TheMapRowShowsThePictureOfItsMap) {
+    for (const bool boxed : {false, true}) {
+        SCOPED_TRACE(boxed ? "boxed" : "in the row");
+        ListRig rig;
+        const map_thumb::MapThumbs thumbs = map_thumb::paint_builtin_map_thumbs(rig.world);
+        rig.setup().mode = core::Mode::Classic;
+        rig.setup().maps[core::Mode::Classic] =
+            core::MapChoice{core::MapChoiceTag::Fixed, core::ArenaIndex{2}, {}};
+        rig.spawn(ScreenKind::NewMatchScreen, 0, &thumbs, boxed);
+        using Shown = std::vector<std::pair<engine::render::Handle<engine::render::Image>, bool>>;
+        EXPECT_EQ(rig.pictures(thumbs), (Shown{{thumbs.builtin.at(2), !boxed}}));
+
+        ListRig random;
+        random.setup().mode = core::Mode::Paint;
+        random.setup().maps[core::Mode::Paint] =
+            core::MapChoice{core::MapChoiceTag::Random, {}, {}};
+        random.spawn(ScreenKind::NewMatchScreen, 0, &thumbs, boxed);
+        EXPECT_EQ(random.pictures(thumbs), (Shown{{thumbs.random, !boxed}}));
+
+        ListRig royale;
+        royale.setup().mode = core::Mode::BattleRoyale;
+        royale.spawn(ScreenKind::NewMatchScreen, 0, &thumbs, boxed);
+        EXPECT_TRUE(royale.pictures(thumbs).empty()) << "battle royale names no map";
+    }
+    ListRig bare;
+    const map_thumb::MapThumbs thumbs = map_thumb::paint_builtin_map_thumbs(bare.world);
+    bare.spawn(ScreenKind::NewMatchScreen, 0);
+    EXPECT_TRUE(bare.pictures(thumbs).empty()) << "no pictures handed over";
 }
 
 // The note under the map row says what the chosen arena plays like; under the room's mode row

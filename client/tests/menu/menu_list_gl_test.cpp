@@ -1,12 +1,14 @@
 // The list panel in the game's own window: the options rows with a focused stepper and its pip
-// meter, the check box and the input box; with DUNAVREL_MENU_SHOTS naming a folder, the picture
-// of docs/screenshots (menu-list.png).
+// meter, the check box and the input box, and the new match's rows with the map's picture; with
+// DUNAVREL_MENU_SHOTS naming a folder, the pictures of docs/screenshots (menu-list.png,
+// menu-list-maps.png).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -21,14 +23,14 @@ namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 using testing::MatchDriver;
 
-// The options screen's rows as a list panel in the middle of the window, the music volume
-// focused.
-void show_options_list(MatchDriver& driver) {
+// The rows of the screen `kind` as a list panel in the middle of the window, the first row of
+// kind `focused` focused, in Portuguese.
+void show_list(MatchDriver& driver, ScreenKind kind, MenuRowKind focused) {
     engine::World& world = driver.world();
     world.resource_mut<settings::Settings>()->lang = settings::Language::Pt;
     {
         auto state = world.resource_mut<MenuState>();
-        state->screen = MenuScreen{screen_number(ScreenKind::OptionsScreen), 0};
+        state->screen = MenuScreen{screen_number(kind), 0};
         state->history = {ScreenMark{MenuScreen{0, 0}, 0}};
     }
     const std::optional<TextEdit> no_edit;
@@ -42,21 +44,21 @@ void show_options_list(MatchDriver& driver) {
                          false,
                          false,
                          false};
-    const std::vector<MenuRow> rows = menu_screen_rows(screen_number(ScreenKind::OptionsScreen), 0,
-                                                       dunavrel_core::Mode::Classic, ctx, false);
+    const auto& setup = world.resource<session::MatchSetup>();
+    const std::vector<MenuRow> rows =
+        menu_screen_rows(screen_number(kind), 0, setup.mode, ctx, false);
     uint64_t focus = 0;
-    for (uint64_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == MenuRowKind::MusicVolume) focus = i;
+    for (uint64_t i = rows.size(); i-- > 0;)
+        if (rows[i].kind == focused) focus = i;
     world.resource_mut<MenuState>()->focus = focus;
     const std::optional<BindingCapture> no_capture;
     MenuListStyle style;
     style.width = 230.0f;
     style.row_height = 11.0f;
     style.text_size = 6.5f;
-    const MenuListInput input{
-        rows,       focus,    MenuScreen{screen_number(ScreenKind::OptionsScreen), 0},
-        style,      settings, world.resource<session::MatchSetup>(),
-        no_capture, ctx};
+    const MenuListInput input{rows,       focus,    MenuScreen{screen_number(kind), 0},
+                              style,      settings, setup,
+                              no_capture, ctx,      world.get_resource<map_thumb::MapThumbs>()};
     const ui_kit::Kit kit = ui_kit::kit_of(world);
     ui::Node root;
     root.width = ui::Val::percent(100.0f);
@@ -67,6 +69,11 @@ void show_options_list(MatchDriver& driver) {
         spawn_menu_list_panel(parent, true, kit, input);
     });
     world.flush();
+}
+
+// The options screen's rows, the music volume focused.
+void show_options_list(MatchDriver& driver) {
+    show_list(driver, ScreenKind::OptionsScreen, MenuRowKind::MusicVolume);
 }
 
 TEST(MenuListGl, ThePanelCoversTheMiddleOfTheWindow) {
@@ -103,6 +110,26 @@ TEST(MenuShots, TheOptionsRowsAsAListPanel) {
     driver.save_window(std::filesystem::path(dir) / "menu-list.png");
     driver.frames(2);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "menu-list.png"));
+}
+
+// The new match's rows with the map row focused: the picture of the chosen arena at the start of
+// its row.
+TEST(MenuShots, TheMapRowShowsItsMapsPicture) {
+    const char* dir = std::getenv("DUNAVREL_MENU_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_MENU_SHOTS is not set";
+    MatchDriver driver({{}, true, std::nullopt});
+    driver.frames(20);
+    {
+        auto setup = driver.world().resource_mut<session::MatchSetup>();
+        setup->mode = dunavrel_core::Mode::Classic;
+        setup->maps[dunavrel_core::Mode::Classic] = dunavrel_core::MapChoice{
+            dunavrel_core::MapChoiceTag::Fixed, dunavrel_core::ArenaIndex{3}, {}};
+    }
+    show_list(driver, ScreenKind::NewMatchScreen, MenuRowKind::Map);
+    driver.frames(30);
+    driver.save_window(std::filesystem::path(dir) / "menu-list-maps.png");
+    driver.frames(2);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "menu-list-maps.png"));
 }
 
 }  // namespace

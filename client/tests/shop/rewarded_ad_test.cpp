@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "client/src/results/results.hpp"
 #include "client/tests/shop/shop_rig.hpp"
 
 namespace dunavrel_client::shop {
@@ -23,6 +24,13 @@ size_t calls_to(ShopRig& s, const std::string& target) {
 
 std::string button(ShopRig& s) {
     return rewarded_ad_button_text(texts::Language::En, s.online().rewarded);
+}
+
+// The results' advert offer chosen, through the operation the shop installs.
+void results_offer(ShopRig& s) {
+    const auto& request = s.world().resource<results::Neighbours>().request_advert;
+    ASSERT_TRUE(request);
+    request(s.world());
 }
 
 // Signed in, one frame: the information request goes; its number is returned.
@@ -57,7 +65,7 @@ TEST(RewardedAd, TheInformationSetsTheStateTheRowAndTheResultsOffer) {
         EXPECT_EQ(s.online().rewarded.choice, c.left) << "the views left, as a count";
         EXPECT_EQ(button(s), c.button);
         EXPECT_EQ(calls_to(s, "/api/ads"), 1u) << "information held: not asked again";
-        request_results_advert(s.world());
+        results_offer(s);
         EXPECT_EQ(s.online().rewarded.state, c.state == 2 ? 3 : c.state)
             << "the results offer asks only for a ready advert";
     }
@@ -93,6 +101,24 @@ TEST(RewardedAd, AnAdvertAskedForGoesToTheServerAndItsAnswerIsTaken) {
     EXPECT_EQ(button(s), "Come back tomorrow");
     request_rewarded_ad(s.world());
     EXPECT_EQ(s.online().rewarded.state, 2) << "nothing left to ask for";
+}
+
+TEST(RewardedAd, WithoutAnAccountRecordNeitherTheRowNorTheResultsOfferAsks) {
+    ShopRig s;
+    s.rig.reply(api::ApiRequest::GetAds{}, ads(true, 3), asked_for_information(s));
+    s.rig.app.update();
+    ASSERT_EQ(s.online().rewarded.state, 2);
+    s.online().account.reset();
+    request_rewarded_ad(s.world());
+    EXPECT_EQ(s.online().rewarded.state, 2) << "the shop row";
+    results_offer(s);
+    EXPECT_EQ(s.online().rewarded.state, 2) << "the results offer";
+    s.rig.app.update();
+    s.rig.app.update();
+    EXPECT_EQ(calls_to(s, "/api/ads"), 1u) << "no request for an advert nobody can be paid for";
+    s.online().account.emplace();
+    results_offer(s);
+    EXPECT_EQ(s.online().rewarded.state, 3) << "with the record back the offer asks";
 }
 
 TEST(RewardedAd, AFailedAskLeavesTheAdvertIdleAndAFailedInformationRequestWaitsAMinute) {

@@ -217,6 +217,8 @@ void spawn_map_card(ChildCommands& parent, const HubContext& ctx, const api::Lev
     frame.row_gap = ui::Val::px(1.0f);
     frame.flex_shrink = 0.0f;
     auto toggle = spawn_check_toggle(parent, ctx, frame, selected, action);
+    // Focusing a card selects it, and a selected card stands raised: that is its focus mark.
+    toggle.insert(hub_nav::NoRing{});
     const uint8_t kind = kind_of_tipo(card.tipo);
     const std::optional<hub_art::MapArt> art =
         ctx.thumbs != nullptr ? hub_art::find_map_art_of_card(*ctx.thumbs, card) : std::nullopt;

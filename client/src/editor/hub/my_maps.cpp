@@ -61,6 +61,8 @@ void spawn_draft_card(ChildCommands& grid, const HubContext& ctx, const Draft& d
     frame.row_gap = ui::Val::px(1.0f);
     auto card = spawn_check_toggle(grid, ctx, frame, selected,
                                    act(ActionCode::PickHubEntry, 0, 0, draft.id));
+    // Focusing a card selects it, and a selected card stands raised: that is its focus mark.
+    card.insert(hub_nav::NoRing{});
     const auto doc = dunavrel_core::read_custom_map(draft.body);
     const std::optional<hub_art::MapArt> art = art_of_text(ctx, draft.body);
     const float inner = width - 8.0f;
