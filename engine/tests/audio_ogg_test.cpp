@@ -174,6 +174,27 @@ TEST(OggDecode, RefusesWhatIsNotVorbis) {
     EXPECT_EQ(audio.make_source()->read(buf, 32), 0u);
 }
 
+TEST(OggStream, LastingBytesAreReadInPlaceLikeSharedOnes) {
+    const std::vector<uint8_t> bytes = testing::encode_ogg(sine(4'000, 1, 300.0f), 1, 44100);
+    const auto read_all = [](Source& s) {
+        std::vector<float> all;
+        std::vector<float> buf(256);
+        while (const size_t n = s.read(buf.data(), buf.size()))
+            all.insert(all.end(), buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(n));
+        return all;
+    };
+    auto shared = OggAudio{std::make_shared<const std::vector<uint8_t>>(bytes)}.make_source();
+    auto lasting = OggAudio{nullptr, bytes}.make_source();
+    const std::vector<float> expected = read_all(*shared);
+    EXPECT_EQ(expected.size(), 4'000u);
+    EXPECT_EQ(read_all(*lasting), expected);
+    ASSERT_TRUE(lasting->rewind());
+    EXPECT_EQ(read_all(*lasting), expected);
+    // Neither bytes nor a lasting span: an empty source.
+    float buf[8];
+    EXPECT_EQ(OggAudio{}.make_source()->read(buf, 8), 0u);
+}
+
 TEST(OggStream, StreamsTheSameFramesAndStartsAgainOnRewind) {
     const auto bytes = std::make_shared<std::vector<uint8_t>>(
         testing::encode_ogg(sine(12'345, 2, 500.0f), 2, 44100));

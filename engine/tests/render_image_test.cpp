@@ -62,6 +62,46 @@ TEST(RenderImage, ResizeKeepsTheOverlapAndClearsTheRest) {
     EXPECT_EQ(target.width, 640u);
 }
 
+TEST(RenderImage, MipLevelsHalveDownToOneTexelFilteredInLinearLight) {
+    // 6 x 3: levels 3 x 1 and 1 x 1; a column pair averages two texels in linear light.
+    Image image = Image::filled(6, 3, {0, 0, 0, 255});
+    for (uint32_t y = 0; y < 3; ++y) {
+        image.set_pixel(0, y, {255, 255, 255, 0});
+        image.set_pixel(1, y, {0, 0, 0, 255});
+    }
+    build_mips(image);
+    ASSERT_EQ(image.mips.size(), 2u);
+    EXPECT_EQ(image.mips[0].size(), 3u * 1u * 4u);
+    EXPECT_EQ(image.mips[1].size(), 4u);
+    // Half of white and black in linear light is sRGB 188, not 128; alpha stays linear.
+    EXPECT_EQ(image.mips[0][0], 188);
+    EXPECT_EQ(image.mips[0][3], 128);
+    EXPECT_EQ(image.mips[0][4], 0);
+    EXPECT_EQ(image.mips[0][7], 255);
+
+    // Unorm values are averaged as they are.
+    Image plain = Image::filled(2, 2, {0, 0, 0, 0}, ImageFormat::Rgba8Unorm);
+    plain.set_pixel(0, 0, {200, 100, 40, 255});
+    build_mips(plain);
+    ASSERT_EQ(plain.mips.size(), 1u);
+    EXPECT_EQ(plain.mips[0], (std::vector<uint8_t>{50, 25, 10, 64}));
+
+    // A uniform picture keeps its colour on every level; a resize drops the levels.
+    Image flat = Image::filled(5, 8, {90, 160, 30, 200});
+    build_mips(flat);
+    ASSERT_EQ(flat.mips.size(), 3u);  // 2 x 4, 1 x 2, 1 x 1
+    for (const auto& level : flat.mips)
+        for (size_t i = 0; i < level.size(); i += 4)
+            EXPECT_EQ((Rgba8{level[i], level[i + 1], level[i + 2], level[i + 3]}),
+                      (Rgba8{90, 160, 30, 200}));
+    flat.resize(4, 4);
+    EXPECT_TRUE(flat.mips.empty());
+
+    Image target = Image::target(64, 64, ImageFormat::Rgba8Srgb);
+    build_mips(target);
+    EXPECT_TRUE(target.mips.empty());
+}
+
 TEST(RenderImage, LosslessWebpDecodesToTheSamePixels) {
     const Image source = gradient(5, 4);
     const auto decoded = decode_webp(lossless_webp(source), ImageFormat::Rgba8Unorm);

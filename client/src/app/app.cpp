@@ -1,6 +1,8 @@
 // The program's start: the switches it reads, the app it builds and the order of the modules.
 #include "client/src/app/app.hpp"
 
+#include <malloc.h>
+
 #include <array>
 
 #include "client/src/account_screens/account_screens.hpp"
@@ -256,6 +258,10 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
 }
 
 int run() {
+    // Pictures, sounds and buffers of a megabyte or more get mappings of their own, handed back
+    // to the system when freed: the allocator would otherwise raise that bound after the first
+    // atlas page is freed and keep the later ones in its heap, where freed space lingers.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     dunavrel_engine::App app;
     build_app(app, dunavrel_core::env::Environment::process());
     // Closing the window ends the loop with success; a window that could not open, with an

@@ -174,28 +174,43 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
     if (frames == 0) return;
     auto images = world.resource_mut<render::Assets<render::Image>>();
     bool freed = false;
+    std::string arrived_names;
     for (size_t p = 0; p < assets->pages.size(); ++p) {
         if (loading->released[p] || loading->arrived_frame[p] == NOT_ARRIVED ||
             frames <= loading->arrived_frame[p])
             continue;
+        if (!arrived_names.empty()) arrived_names += ", ";
+        arrived_names += ATLAS_SHEETS[p].name;
         if (render::Image* image = images->get_mut_untracked(assets->pages[p].image)) {
             image->data.clear();
             image->data.shrink_to_fit();
+            image->mips = {};
         }
         loading->released[p] = true;
         freed = true;
+    }
+    // The backgrounds keep their pixels; their mip levels, made ahead, are on the GPU now.
+    for (const auto background : {assets->lobby_background, assets->lobby_background_mobile}) {
+        render::Image* image = images->get_mut_untracked(background);
+        if (image != nullptr && !image->mips.empty()) {
+            image->mips = {};
+            freed = true;
+        }
     }
     // The allocator keeps freed page-sized blocks for reuse; hand them back to the system.
     if (freed) malloc_trim(0);
     if (!loading->first_frame_logged) {
         loading->first_frame_logged = true;
-        log()->info("first frame after {} ms: {} of {} pages, resident {} MiB",
-                    process_stats::milliseconds_since_start(), loading->arrived, PAGE_COUNT,
-                    process_stats::resident_mib());
+        log()->info(
+            "first frame after {} ms ({} ms of CPU, {} on this thread): {} of {} pages, "
+            "resident {}",
+            process_stats::milliseconds_since_start(), process_stats::cpu_milliseconds(),
+            process_stats::thread_cpu_milliseconds(), loading->arrived, PAGE_COUNT,
+            process_stats::memory_text());
     } else if (freed) {
-        log()->info("page in after {} ms: {} of {} pages, resident {} MiB",
+        log()->info("page in after {} ms: {} of {} pages ({}), resident {}",
                     process_stats::milliseconds_since_start(), loading->arrived, PAGE_COUNT,
-                    process_stats::resident_mib());
+                    arrived_names, process_stats::memory_text());
     }
 }
 
@@ -260,7 +275,7 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
     // The cave texture and the backgrounds decode beside the first pages, as jobs past the last.
     constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
     const size_t page_jobs = now.size();
-    now.push_back(PageStream::Job{CAVE, cave_texture::webp_bytes()});
+    now.push_back(PageStream::Job{CAVE, cave_texture::webp_bytes(), false});
     now.push_back(PageStream::Job{LOBBY, atlas_embed::lobby_background_webp()});
     now.push_back(PageStream::Job{LOBBY_MOBILE, atlas_embed::lobby_background_mobile_webp()});
     std::vector<DecodeResult> decoded = decode_now(now);

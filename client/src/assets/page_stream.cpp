@@ -75,6 +75,7 @@ void PageStream::work() {
             job = jobs_[next_++];
         }
         DecodeResult image = decode_embedded(job.webp);
+        if (image && job.mips) dunavrel_engine::render::build_mips(*image);
         {
             std::lock_guard lock(mutex_);
             ready_.push_back(DecodedPage{job.page, std::move(image)});

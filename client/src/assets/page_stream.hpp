@@ -43,6 +43,9 @@ class PageStream {
     struct Job {
         size_t page;
         std::span<const uint8_t> webp;
+        // Whether the picture is sampled with mipmaps: its levels are then made on the worker
+        // too, rather than by the renderer on the thread that draws.
+        bool mips = true;
     };
     PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap = SIZE_MAX);
     ~PageStream();

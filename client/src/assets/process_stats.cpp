@@ -1,11 +1,13 @@
-// Reading the process's age and resident size from /proc.
+// Reading the process's age, CPU time and resident size from the kernel.
 #include "client/src/assets/process_stats.hpp"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace dunavrel_client::assets::process_stats {
 
@@ -29,6 +31,44 @@ uint64_t milliseconds_since_start() {
     if (ticks_per_second <= 0) return 0;
     const double age = up_seconds - static_cast<double>(start_ticks) / ticks_per_second;
     return age > 0.0 ? static_cast<uint64_t>(age * 1000.0) : 0;
+}
+
+namespace {
+
+uint64_t clock_milliseconds(clockid_t clock) {
+    timespec t{};
+    if (clock_gettime(clock, &t) != 0) return 0;
+    return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1'000'000;
+}
+
+// A "Name:   N kB" line of /proc/self/status, in MiB; 0 when missing.
+uint64_t status_mib(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ':')
+            continue;
+        std::istringstream value(line.substr(name.size() + 1));
+        uint64_t kib = 0;
+        return value >> kib ? kib / 1024 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+uint64_t cpu_milliseconds() {
+    return clock_milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+uint64_t thread_cpu_milliseconds() {
+    return clock_milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+std::string memory_text() {
+    return std::to_string(resident_mib()) + " MiB (anonymous " +
+           std::to_string(status_mib("RssAnon")) + ", files " +
+           std::to_string(status_mib("RssFile")) + ")";
 }
 
 uint64_t resident_mib() {

@@ -9,6 +9,8 @@
 #include "client/src/audio/sound_bank.hpp"
 #include "client/src/audio/synth.hpp"
 #include "client/src/common/common.hpp"
+#include "engine/src/app/condition.hpp"
+#include "engine/src/app/state.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 
 namespace dunavrel_client::audio {
@@ -35,7 +37,11 @@ void plugin(dunavrel_engine::App& app) {
 
     app.add_systems(PreStartup, system<&load_sound_bank>());
     app.add_systems(Startup, system<&spawn_audio_listener>());
-    app.add_systems(Update, system<&preload_sounds>());
+    // The menus play a handful of sounds, decoded as each is first played; a match, the map
+    // editor and the campaign map decode the rest ahead, one a frame, so that a blast's first
+    // sound does not wait for its decoding.
+    app.add_systems(Update, system<&preload_sounds>().run_if(
+                                not_(in_state(dunavrel_client::common::AppState::Menu))));
     // One chain: the senders first, so a frame's requests play in it; the effects lower the
     // music before the music player applies it.
     app.add_systems(Update, chain(system<&play_event_sounds>(), system<&play_event_synth>(),

@@ -20,10 +20,11 @@ SoundBank make_sound_bank(std::span<const sound_data::Stream> music) {
     bank.voices.resize(sound_data::VOICE_COUNT);
     bank.emotes.resize(sound_data::EMOTE_COUNT);
     bank.synth.resize(sound_data::SYNTH_COUNT);
+    // The tracks compiled into the program are read where they are: only the one playing is
+    // paged in, a few pages at a time as it plays.
     for (const sound_data::Stream& track : music) {
         const auto bytes = track.bytes();
-        bank.music.push_back(std::make_shared<const sa::OggAudio>(sa::OggAudio{
-            std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end())}));
+        bank.music.push_back(std::make_shared<const sa::OggAudio>(sa::OggAudio{nullptr, bytes}));
         bank.music_seconds.push_back(sa::ogg_length_seconds(bytes));
     }
     return bank;

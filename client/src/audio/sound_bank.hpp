@@ -55,8 +55,8 @@ std::shared_ptr<const dunavrel_engine::audio::OggAudio> music_handle(SoundBank& 
 
 // Pre-start-up, once: inserts `SoundBank`.
 void load_sound_bank(dunavrel_engine::SystemCtx& ctx);
-// Update, every frame: decodes sound effect 0 in the first frame, 1 in the second, ... and
-// nothing once every effect is decoded.
+// Update, every frame outside the menus: decodes sound effect 0 in the first frame it runs, 1
+// in the second, ... and nothing once every effect is decoded.
 void preload_sounds(dunavrel_engine::SystemCtx& ctx);
 
 }  // namespace dunavrel_client::audio

@@ -78,6 +78,10 @@ BackdropFit backdrop_fit(const StageCanvas& c) {
     return fit;
 }
 
+TorchLights torch_lights(float intensity, float flicker) {
+    return {intensity * TorchLights::MEAN, intensity * (flicker - TorchLights::MEAN)};
+}
+
 StageLevels stage_levels(uint8_t effects, bool home) {
     StageLevels l;
     if (effects == 0) return l;

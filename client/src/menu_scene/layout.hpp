@@ -52,6 +52,18 @@ struct StageLevels {
     float vignette = 0.0f;
 };
 [[nodiscard]] StageLevels stage_levels(uint8_t effects, bool home);
+// A home-screen torch of full intensity `intensity` and flicker factor `flicker` (0.88 to 1)
+// as two lights at the same point: the steady part at the flicker's mean over the torch's whole
+// radius, and the flicker's swing (negative below the mean) as a smaller light. The swing moves
+// a pixel by a level or two in 255 at most, near the flame, and by less than one level past
+// the smaller radius, so only that part of the light map is lit again as the torch flickers.
+struct TorchLights {
+    static constexpr float MEAN = 0.94f;
+    static constexpr float FLICKER_RADIUS = 64.0f;
+    float steady = 0.0f;
+    float flicker = 0.0f;
+};
+[[nodiscard]] TorchLights torch_lights(float intensity, float flicker);
 // The ambient colour of a brightness, each channel at most 1, and the outside multiplier 1.
 [[nodiscard]] std::array<float, 4> stage_ambient(float brightness);
 

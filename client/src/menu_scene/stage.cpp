@@ -125,6 +125,9 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
 
     // The logo bobs in the pulse's steps, as the torches flicker.
     const float step = inputs::step_time(t);
+    // The home stage moves on at the pulse's next step (the logo, the torches, the sparks and
+    // the hero): until then a picture that is otherwise still may rest.
+    if (home) menu_ui::wake_within(world, menu_ui::secs_to_next_step(t, inputs::STEPS_PER_SEC));
     const LogoPlace logo_at = logo_place(c, step);
     if (auto logo = world.query<const Logo, Transform, Visibility>()
                         .without<MenuStageBackdrop>()
@@ -146,10 +149,13 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
     std::vector<camera::Light>& lights = lighting->lights;
     if (home) {
         const std::array<float, 3> warm{1.0f, 0.72f, 0.36f};
-        lights.push_back(
-            stage_light(c.left + 0.14f * w, c.top - 0.42f * h, 125.0f, 0.72f * flicker * l, warm));
-        lights.push_back(
-            stage_light(c.left + 0.86f * w, c.top - 0.42f * h, 125.0f, 0.72f * flicker * l, warm));
+        for (const float x : {0.14f, 0.86f}) {
+            const TorchLights torch = torch_lights(0.72f * l, flicker);
+            const float tx = c.left + x * w;
+            const float ty = c.top - 0.42f * h;
+            lights.push_back(stage_light(tx, ty, 125.0f, torch.steady, warm));
+            lights.push_back(stage_light(tx, ty, TorchLights::FLICKER_RADIUS, torch.flicker, warm));
+        }
         lights.push_back(stage_light(c.left + 0.07f * w, c.top - 0.66f * h, 95.0f, 0.45f * l,
                                      {0.28f, 0.88f, 1.0f}));
         lights.push_back(stage_light(c.left + 0.93f * w, c.top - 0.66f * h, 95.0f, 0.45f * l,
@@ -157,11 +163,13 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
         const std::array<float, 2> spark = logo_at.spark_point();
         lights.push_back(stage_light(spark[0], spark[1], 42.0f, 0.85f * l, {1.0f, 0.65f, 0.30f}));
     } else {
+        // The dimmed stage behind the other screens keeps its torches at the flicker's mean:
+        // there the flicker would move no pixel by more than about one level in 255, yet
+        // relight most of the window eight times a second.
         const std::array<float, 3> colour = theme_colours(theme).light;
-        lights.push_back(
-            stage_light(c.left + 0.12f * w, c.top - 0.4f * h, 130.0f, 0.38f * flicker * l, colour));
-        lights.push_back(
-            stage_light(c.left + 0.88f * w, c.top - 0.4f * h, 130.0f, 0.38f * flicker * l, colour));
+        const float steady = 0.38f * TorchLights::MEAN * l;
+        lights.push_back(stage_light(c.left + 0.12f * w, c.top - 0.4f * h, 130.0f, steady, colour));
+        lights.push_back(stage_light(c.left + 0.88f * w, c.top - 0.4f * h, 130.0f, steady, colour));
     }
 }
 

@@ -25,6 +25,12 @@ struct UiAnim {
 inline constexpr float PULSE_STEPS = 8.0f;
 // The start of the step holding frame time `t` seconds.
 float pulse_step_time(float t);
+// Seconds from frame time `t` to the next step of a clock that steps `rate` times a second
+// (the pulse's, an animation's frames); the steps fall on whole multiples of 1 / `rate`.
+float secs_to_next_step(float t, float rate);
+// Tells the window's loop that the picture changes again within `seconds`, so that a still
+// picture does not rest past it (see `dunavrel_engine::window::StillWake`).
+void wake_within(dunavrel_engine::World& world, float seconds);
 // The pulse's brightness at frame time `t` seconds: |sin(3.2 s)| x 0.18 + 0.82, s the start of
 // the step holding `t`, so that at the start of each step it is the curve's own value.
 float pulse_brightness(float t);

@@ -1,6 +1,7 @@
 // The Video preview: a strip of mine floor where a dynamite burns, blows up in a five-cell blast
 // with sparks, glows and a flash, and the stage shakes; it loops every 2.8 s on the real-time
 // clock, and the settings the box was built with decide what shows.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "client/src/options_screen/inputs.hpp"
 #include "client/src/options_screen/options_screen.hpp"
+#include "engine/src/window/still_wake.hpp"
 
 namespace dunavrel_client::options_screen {
 namespace {
@@ -92,6 +94,21 @@ Frame frame_at(int64_t elapsed_ns, const Preview& p) {
     return f;
 }
 
+// Seconds from `elapsed_ns` to the preview's next change: the fuse's next flicker before the
+// blast, the next frame while it blasts (0), the loop's new start after it.
+float secs_to_next_change(int64_t elapsed_ns) {
+    const int64_t t_ns = non_negative_mod(elapsed_ns, LOOP_NS);
+    int64_t next_ns = LOOP_NS;
+    if (t_ns < BLAST_NS) {
+        // The fuse shows picture t x 6 (seconds), rounded down.
+        const int64_t step = t_ns * 6 / 1'000'000'000;
+        next_ns = std::min(((step + 1) * 1'000'000'000 + 5) / 6, BLAST_NS);
+    } else if (t_ns < BLAST_END_NS) {
+        return 0.0f;
+    }
+    return static_cast<float>(next_ns - t_ns) / 1e9f;
+}
+
 void set_visibility(World& world, Entity e, Visibility v) {
     if (auto vis = world.get_mut<Visibility>(e)) vis.set_if_neq(v);
 }
@@ -131,6 +148,8 @@ void animate_options_preview(engine::SystemCtx& ctx) {
     });
     if (!preview) return;
     const Frame f = frame_at(clock->elapsed.count(), *preview);
+    if (auto wake = world.get_resource_mut<engine::window::StillWake>())
+        wake.bypass().wake_within(secs_to_next_change(clock->elapsed.count()));
     const auto* loaded = world.get_resource<assets::GameAssets>();
     const assets::GameAssets none;
     const assets::GameAssets& game = loaded != nullptr ? *loaded : none;

@@ -1,5 +1,6 @@
 // The editing system: keys, clicks, pad buttons and touches on the open field; the caret blink
 // and the touch watch; and where the three systems sit in the menu's chain.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
+#include "engine/src/window/still_wake.hpp"
 
 namespace dunavrel_client::text_input {
 namespace {
@@ -124,7 +126,12 @@ void watch_touch_text_entry(dunavrel_engine::SystemCtx& ctx) {
 void blink_text_cursor(dunavrel_engine::SystemCtx& ctx) {
     const auto& state = menu::read_required<menu::MenuState>(ctx.world(), "menu::MenuState");
     if (!state.text_edit) return;
-    const float alpha = caret_alpha(inputs::frame_secs(ctx.world()) - state.text_edit->last_edit);
+    const float since = inputs::frame_secs(ctx.world()) - state.text_edit->last_edit;
+    const float alpha = caret_alpha(since);
+    // The caret turns at every half second since the last edit: a still screen wakes for it.
+    if (auto wake = ctx.world().get_resource_mut<dunavrel_engine::window::StillWake>();
+        wake && std::isfinite(since))
+        wake.bypass().wake_within(std::max((std::floor(since * 2.0f) + 1.0f) / 2.0f - since, 0.0f));
     ctx.query<dunavrel_engine::ui::Text>().with<Cursor>().each(
         [&](dunavrel_engine::Mut<dunavrel_engine::ui::Text> text) {
             if (text.get().color.a != alpha) text->color.a = alpha;

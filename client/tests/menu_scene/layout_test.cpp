@@ -159,6 +159,16 @@ TEST(MenuLighting, AmbientAndVignetteFollowTheEffectsAndTheScreen) {
     }
 }
 
+TEST(MenuLighting, ATorchSplitsIntoItsSteadyLightAndItsFlickersSwing) {
+    for (const float flicker : {0.88f, 0.94f, 0.97f, 1.0f}) {
+        SCOPED_TRACE(flicker);
+        const TorchLights t = torch_lights(0.576f, flicker);
+        EXPECT_NEAR(t.steady, 0.576f * 0.94f, EPS) << "the same at every step";
+        EXPECT_NEAR(t.steady + t.flicker, 0.576f * flicker, EPS) << "the whole torch at the flame";
+    }
+    EXPECT_LT(torch_lights(1.0f, 0.88f).flicker, 0.0f) << "below the mean the swing darkens";
+}
+
 TEST(MenuThemes, ColourTheBackdropAndTheSideLights) {
     struct Case {
         const char* name;

@@ -159,9 +159,20 @@ TEST_F(Stage, TheBackdropCoversTheCanvasAndTheLogoHangsAtHome) {
     EXPECT_EQ(logo.translation.z, 30.0f);
     EXPECT_EQ(logo.scale, (render::Vec3{0.87f, 0.87f, 1.0f}));
     EXPECT_EQ(visibility_of<Logo>(), Visibility::Inherited);
-    ASSERT_EQ(lighting().lights.size(), 5u) << "five stage lights at home";
-    EXPECT_NEAR(lighting().lights[4].x, 46.284f, 1e-3f) << "the last at the logo's spark point";
-    EXPECT_NEAR(lighting().lights[4].intensity, 0.85f * 0.80f, 1e-5f);
+    // Five stage lights at home, each torch drawn as its steady part and its flicker's swing.
+    ASSERT_EQ(lighting().lights.size(), 7u);
+    EXPECT_NEAR(lighting().lights[6].x, 46.284f, 1e-3f) << "the last at the logo's spark point";
+    EXPECT_NEAR(lighting().lights[6].intensity, 0.85f * 0.80f, 1e-5f);
+    for (const size_t torch : {0u, 2u}) {
+        const camera::Light& steady = lighting().lights[torch];
+        const camera::Light& swing = lighting().lights[torch + 1];
+        EXPECT_EQ(steady.x, swing.x);
+        EXPECT_EQ(steady.y, swing.y);
+        EXPECT_EQ(steady.radius, 125.0f);
+        EXPECT_LT(swing.radius, steady.radius);
+        // At the flame the two add up to the torch at its flicker (at t = 0, 0.94).
+        EXPECT_NEAR(steady.intensity + swing.intensity, 0.72f * 0.94f * 0.80f, 1e-5f);
+    }
     EXPECT_NEAR(lighting().ambient[0], 0.8832f, 1e-4f);
     EXPECT_EQ(lighting().light_steps, 0.0f);
 
@@ -221,6 +232,10 @@ TEST_F(Stage, OtherScreensDimTheStageInTheMapsColoursAndHideTheLogo) {
         ASSERT_EQ(lighting().lights.size(), 2u);
         for (const camera::Light& l : lighting().lights)
             for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(l.color[k], c.light[k], 1e-5f);
+        // The dimmed stage's torches hold the flicker's mean whatever the time.
+        frame(backdrop, 0.016f, 0.35f);
+        for (const camera::Light& l : lighting().lights)
+            EXPECT_NEAR(l.intensity, 0.38f * 0.94f * 0.45f, 1e-6f);
         EXPECT_EQ(visibility_of<Logo>(), Visibility::Hidden);
         EXPECT_NEAR(lighting().vignette, 0.24f, 1e-6f);
     }

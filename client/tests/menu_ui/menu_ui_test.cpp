@@ -11,6 +11,7 @@
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/window/still_wake.hpp"
 
 namespace dunavrel_client::menu_ui {
 namespace {
@@ -109,6 +110,44 @@ TEST(MenuUiPulse, AStillFrameMarksNothingAndAMatchHoldsThePulse) {
     a.step(nanoseconds{200'000'000});
     const float g = pulse_brightness(a.t());
     EXPECT_EQ(a.get<ui::ImageNode>(pic).color, LinearColor::srgb(g, g, g, 1.0f));
+}
+
+TEST(MenuUiPulse, AStillScreenIsWokenForThePulsesAndTheAnimationsNextStep) {
+    struct Case {
+        float t;
+        float rate;
+        float want;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : std::vector<Case>{{0.0f, 8.0f, 0.125f},
+                                           {0.1f, 8.0f, 0.025f},
+                                           {0.125f, 8.0f, 0.125f},
+                                           {2.9f, 2.0f, 0.1f},
+                                           {1.0f, 0.0f, inf},
+                                           {std::nanf(""), 8.0f, inf}}) {
+        SCOPED_TRACE(testing::Message() << c.t << " at " << c.rate);
+        if (std::isinf(c.want))
+            EXPECT_TRUE(std::isinf(secs_to_next_step(c.t, c.rate)));
+        else
+            EXPECT_NEAR(secs_to_next_step(c.t, c.rate), c.want, 1e-5f);
+    }
+
+    AnimApp a;
+    a.world().insert_resource(dunavrel_engine::window::StillWake{});
+    const auto within = [&] {
+        const float w = a.world().resource<dunavrel_engine::window::StillWake>().within;
+        a.world().resource_mut<dunavrel_engine::window::StillWake>()->within = inf;
+        return w;
+    };
+    a.step(nanoseconds{30'000'000});
+    EXPECT_TRUE(std::isinf(within())) << "nothing pulses or plays: no wake";
+    a.spawn(Pulse{});
+    a.step(nanoseconds{30'000'000});
+    EXPECT_NEAR(within(), 0.125f - 0.06f, 1e-4f);
+    // A frame animation at 20 frames a second asks for its next frame sooner.
+    a.spawn(UiAnim{0, 4, 20.0f});
+    a.step(nanoseconds{30'000'000});
+    EXPECT_NEAR(within(), 0.1f - 0.09f, 1e-4f);
 }
 
 TEST(MenuUiAnim, FramesFollowTheClock) {

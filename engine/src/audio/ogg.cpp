@@ -185,7 +185,8 @@ std::expected<PcmSamples, OggError> decode_ogg(std::span<const uint8_t> bytes) {
 }
 
 struct OggStreamSource::State {
-    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    std::shared_ptr<const std::vector<uint8_t>> owned;  // empty when `bytes` lasts by itself
+    std::span<const uint8_t> bytes;
     MemoryReader reader;
     VorbisFile vf;
     // Frames of the last decode not yet delivered, in the decoder's own buffer (valid until the
@@ -204,7 +205,7 @@ struct OggStreamSource::State {
 
     // Opens the stream from its first byte and decodes its first packet into `pending`.
     std::expected<const vorbis_info*, OggError> start() {
-        reader = MemoryReader{bytes->data(), bytes->size(), 0};
+        reader = MemoryReader{bytes.data(), bytes.size(), 0};
         pending = nullptr;
         pending_frames = 0;
         pending_at = 0;
@@ -262,9 +263,17 @@ struct OggStreamSource::State {
 std::expected<std::unique_ptr<OggStreamSource>, OggError> OggStreamSource::open(
     std::shared_ptr<const std::vector<uint8_t>> bytes) {
     if (!bytes) return std::unexpected(error(OggError::Kind::NotVorbis, "no bytes"));
+    const std::span<const uint8_t> view(*bytes);
+    auto s = open_lasting(view);
+    if (s) (*s)->state_->owned = std::move(bytes);
+    return s;
+}
+
+std::expected<std::unique_ptr<OggStreamSource>, OggError> OggStreamSource::open_lasting(
+    std::span<const uint8_t> bytes) {
     std::unique_ptr<OggStreamSource> s(new OggStreamSource());
     s->state_ = std::make_unique<State>();
-    s->state_->bytes = std::move(bytes);
+    s->state_->bytes = bytes;
     const auto info = s->state_->start();
     if (!info) return std::unexpected(info.error());
     s->channels_ = static_cast<uint16_t>((*info)->channels);
@@ -323,8 +332,8 @@ class EmptySource final : public Source {
 }  // namespace
 
 std::unique_ptr<Source> OggAudio::make_source() const {
-    if (!bytes) return std::make_unique<EmptySource>();
-    auto s = OggStreamSource::open(bytes);
+    if (!bytes && lasting.empty()) return std::make_unique<EmptySource>();
+    auto s = bytes ? OggStreamSource::open(bytes) : OggStreamSource::open_lasting(lasting);
     if (s) return std::move(*s);
     log()->warn("Ogg stream does not open: {}", s.error().message);
     return std::make_unique<EmptySource>();

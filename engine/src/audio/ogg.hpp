@@ -39,6 +39,9 @@ struct OggError {
 // A compressed Ogg Vorbis stream held in memory and shared; the framework's music asset.
 struct OggAudio {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
+    // Used when `bytes` is empty: bytes that live as long as the program (compiled into it),
+    // read where they are, so that a track nobody plays is never copied or even paged in.
+    std::span<const uint8_t> lasting = {};
 
     // A fresh streamed source over the bytes; a stream that does not open is logged and gives
     // an empty one.
@@ -54,6 +57,9 @@ class OggStreamSource final : public Source {
   public:
     [[nodiscard]] static std::expected<std::unique_ptr<OggStreamSource>, OggError> open(
         std::shared_ptr<const std::vector<uint8_t>> bytes);
+    // Over bytes that outlive every source (data compiled into the program), read in place.
+    [[nodiscard]] static std::expected<std::unique_ptr<OggStreamSource>, OggError> open_lasting(
+        std::span<const uint8_t> bytes);
     ~OggStreamSource() override;
 
     uint16_t channels() const override { return channels_; }

@@ -1,6 +1,10 @@
 // Uploading images and making render targets.
 #include "engine/src/render/gpu_images.hpp"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/gl_program.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -18,6 +22,30 @@ GLenum internal_format(ImageFormat f) {
             return GL_RGBA16F;
     }
     return GL_RGBA8;
+}
+
+// The mip chain of the bound texture: the levels made ahead when the image holds all of them,
+// else made here by the driver (which a software rasteriser does slowly, on this thread).
+void upload_mips(const Image& image) {
+    std::vector<std::array<uint32_t, 2>> sizes;
+    for (uint32_t w = image.width, h = image.height; w > 1 || h > 1;) {
+        w = std::max(w / 2, 1u);
+        h = std::max(h / 2, 1u);
+        sizes.push_back({w, h});
+    }
+    const bool ready = image.mips.size() == sizes.size() &&
+                       std::ranges::equal(image.mips, sizes, [](const auto& level, const auto& s) {
+                           return level.size() == size_t{s[0]} * s[1] * 4;
+                       });
+    if (!ready) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    for (size_t i = 0; i < sizes.size(); ++i)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1),
+                     static_cast<GLint>(internal_format(image.format)),
+                     static_cast<GLsizei>(sizes[i][0]), static_cast<GLsizei>(sizes[i][1]), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, image.mips[i].data());
 }
 
 GLint filter(Filter f, bool mip) {
@@ -140,7 +168,7 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         gpu.width = image.width;
         gpu.height = image.height;
         gpu.format = image.format;
-        if (image.sampler.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        if (image.sampler.mipmaps) upload_mips(image);
         apply_sampler(gpu.texture, image.sampler);
         ++stats.texture_uploads;
     }

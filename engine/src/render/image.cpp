@@ -5,6 +5,8 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -51,8 +53,114 @@ void Image::resize(uint32_t new_width, uint32_t new_height) {
                         size_t{w} * 4);
         data = std::move(next);
     }
+    mips.clear();
     width = new_width;
     height = new_height;
+}
+
+namespace {
+
+// A channel's byte as linear light, and back: sRGB colour is decoded and encoded, alpha and
+// unorm values are scaled. The way back reads a table of 2^16 steps of linear light, finer
+// than the smallest step between two sRGB bytes.
+struct ChannelCoding {
+    std::array<float, 256> to_linear{};
+    std::vector<uint8_t> to_byte;
+
+    explicit ChannelCoding(bool srgb) : to_byte(65536) {
+        for (size_t i = 0; i < to_linear.size(); ++i) {
+            const float c = static_cast<float>(i) / 255.0f;
+            to_linear[i] = !srgb           ? c
+                           : c <= 0.04045f ? c / 12.92f
+                                           : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        }
+        for (size_t i = 0; i < to_byte.size(); ++i) {
+            const float v = static_cast<float>(i) / 65535.0f;
+            const float c = !srgb             ? v
+                            : v <= 0.0031308f ? v * 12.92f
+                                              : 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
+            to_byte[i] = static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+        }
+    }
+    uint8_t byte_of(float v) const {
+        return to_byte[static_cast<size_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f))];
+    }
+};
+
+const ChannelCoding& coding(bool srgb) {
+    static const ChannelCoding colour(true);
+    static const ChannelCoding plain(false);
+    return srgb ? colour : plain;
+}
+
+// The texel a sample at `centre` (in texels of a side of `size`) reads first, the one after it
+// and the weight of the second, clamped to the edge.
+struct Taps {
+    uint32_t a = 0;
+    uint32_t b = 0;
+    float w = 0.0f;
+};
+Taps taps(float centre, uint32_t size) {
+    const float p = std::clamp(centre - 0.5f, 0.0f, static_cast<float>(size - 1));
+    Taps t;
+    t.a = static_cast<uint32_t>(p);
+    t.b = std::min(t.a + 1, size - 1);
+    t.w = p - static_cast<float>(t.a);
+    return t;
+}
+
+// One level from the one above it, `sw` x `sh` RGBA bytes, into `dw` x `dh`: each new texel
+// reads the old level bilinearly at its own centre (an exact half averages four), in linear
+// light.
+std::vector<uint8_t> smaller_level(const std::vector<uint8_t>& src, uint32_t sw, uint32_t sh,
+                                   uint32_t dw, uint32_t dh, bool srgb) {
+    const ChannelCoding& colour = coding(srgb);
+    const ChannelCoding& alpha = coding(false);
+    std::vector<uint8_t> dst(size_t{dw} * dh * 4);
+    const float fx = static_cast<float>(sw) / static_cast<float>(dw);
+    const float fy = static_cast<float>(sh) / static_cast<float>(dh);
+    std::vector<Taps> columns(dw);
+    for (uint32_t x = 0; x < dw; ++x) columns[x] = taps((static_cast<float>(x) + 0.5f) * fx, sw);
+    for (uint32_t y = 0; y < dh; ++y) {
+        const Taps row = taps((static_cast<float>(y) + 0.5f) * fy, sh);
+        const uint8_t* top = &src[size_t{row.a} * sw * 4];
+        const uint8_t* bottom = &src[size_t{row.b} * sw * 4];
+        uint8_t* out = &dst[size_t{y} * dw * 4];
+        for (uint32_t x = 0; x < dw; ++x) {
+            const Taps& c = columns[x];
+            for (size_t k = 0; k < 4; ++k) {
+                const ChannelCoding& code = k == 3 ? alpha : colour;
+                const float a = code.to_linear[top[c.a * 4 + k]];
+                const float b = code.to_linear[top[c.b * 4 + k]];
+                const float d = code.to_linear[bottom[c.a * 4 + k]];
+                const float e = code.to_linear[bottom[c.b * 4 + k]];
+                const float upper = a + (b - a) * c.w;
+                const float lower = d + (e - d) * c.w;
+                out[x * 4 + k] = code.byte_of(upper + (lower - upper) * row.w);
+            }
+        }
+    }
+    return dst;
+}
+
+}  // namespace
+
+void build_mips(Image& image) {
+    image.mips.clear();
+    if (image.render_target || image.width == 0 || image.height == 0 ||
+        image.data.size() < size_t{image.width} * image.height * 4)
+        return;
+    const bool srgb = image.format == ImageFormat::Rgba8Srgb;
+    uint32_t w = image.width;
+    uint32_t h = image.height;
+    while (w > 1 || h > 1) {
+        const uint32_t nw = std::max(w / 2, 1u);
+        const uint32_t nh = std::max(h / 2, 1u);
+        image.mips.push_back(
+            smaller_level(image.mips.empty() ? image.data : image.mips.back(), w, h, nw, nh, srgb));
+        w = nw;
+        h = nh;
+    }
 }
 
 std::expected<Image, DecodeError> decode_webp(std::span<const uint8_t> bytes, ImageFormat format) {

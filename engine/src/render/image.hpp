@@ -45,6 +45,9 @@ struct Image {
     bool render_target = false;
     Sampler sampler;
     std::vector<uint8_t> data;  // width * height * 4 bytes for pixel images
+    // Levels 1, 2, ... down to 1 x 1 of a pixel image sampled with mipmaps, made ahead by
+    // `build_mips` (off the thread that draws); empty, the renderer makes them as it uploads.
+    std::vector<std::vector<uint8_t>> mips;
 
     // A pixel image filled with one colour.
     static Image filled(uint32_t width, uint32_t height, Rgba8 color,
@@ -57,6 +60,11 @@ struct Image {
     // New size; a pixel image keeps the overlapping pixels and fills the rest with zero.
     void resize(uint32_t width, uint32_t height);
 };
+
+// Fills `image.mips` from its pixels as the renderer would make them: each level half the one
+// above (sides rounded down, at least 1), filtered bilinearly in linear light (an sRGB image's
+// colour is decoded first, alpha is linear). Nothing for a render target or an empty image.
+void build_mips(Image& image);
 
 struct DecodeError {
     enum class Kind : uint8_t { Empty, NotRecognised, Corrupt, TooLarge };

@@ -51,7 +51,8 @@ void render_frame(SystemCtx& ctx) {
     const bool drawn =
         state->renderer->render(ctx.world(), window.physical_width, window.physical_height,
                                 window.scale_factor, redraw, back);
-    // An unchanged picture stays on screen; the loop still keeps the display's beat.
+    // An unchanged picture stays on screen; the loop keeps the display's beat, or rests while
+    // the picture stays still.
     if (drawn) {
         // The swap (or the copy of the changed parts) hands the picture to the display; with a
         // software rasteriser it also waits for the frame's drawing to finish and copies it out.
@@ -66,7 +67,7 @@ void render_frame(SystemCtx& ctx) {
         }
         if (stats.time_passes) add_pass_time(stats, "swap", spent);
     } else {
-        platform->sdl->wait_for_next_frame();
+        window::wait_after_still_frame(ctx.world());
     }
 }
 

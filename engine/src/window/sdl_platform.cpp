@@ -310,11 +310,13 @@ std::chrono::steady_clock::duration SdlPlatform::present() {
     const auto start = FramePacer::Clock::now();
     SDL_GL_SwapWindow(window_);
     back_kept_ = false;
+    still_beats_ = 0;
     return paced_since(start);
 }
 
 std::chrono::steady_clock::duration SdlPlatform::present_part(std::span<const PartRect> parts) {
     const auto start = FramePacer::Clock::now();
+    still_beats_ = 0;
     if (!part_copier_) {
         SDL_GL_SwapWindow(window_);
         back_kept_ = false;
@@ -340,9 +342,19 @@ std::chrono::steady_clock::duration SdlPlatform::paced_since(FramePacer::Clock::
     return now - start;
 }
 
-void SdlPlatform::wait_for_next_frame() {
+void SdlPlatform::wait_for_next_frame(std::chrono::steady_clock::duration rest_within) {
     const auto wait = pacer_.wait_after(FramePacer::Clock::now());
-    if (pacing_allowed_) std::this_thread::sleep_for(wait);
+    if (!pacing_allowed_) return;
+    if (still_beats_ < STILL_BEATS) ++still_beats_;
+    const auto rest = std::min<std::chrono::steady_clock::duration>(rest_within, LONGEST_REST);
+    if (still_beats_ < STILL_BEATS || applied_present_mode_ != PresentMode::Fifo || rest <= wait) {
+        std::this_thread::sleep_for(wait);
+        return;
+    }
+    // SDL waits on the display's connection; a null event leaves what arrives in the queue for
+    // the next poll. Whole milliseconds, rounded up, so that the frame after is not early.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void SdlPlatform::open_controller(int device_index, PlatformEvents& out) {

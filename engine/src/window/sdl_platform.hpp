@@ -79,8 +79,19 @@ class SdlPlatform {
     std::chrono::steady_clock::duration present_part(std::span<const PartRect> parts);
 
     // Waits for the next beat without showing anything new: for a frame whose picture did
-    // not change, which has no swap to wait on.
-    void wait_for_next_frame();
+    // not change, which has no swap to wait on. Once the picture has stayed the same for
+    // `STILL_BEATS` beats in a row, a window that keeps to the display's beat (not one asked to
+    // present at once) rests instead: until an event arrives, `rest_within` has passed or
+    // `LONGEST_REST` has, whichever comes first. Drawing anything starts the count again.
+    void wait_for_next_frame(std::chrono::steady_clock::duration rest_within =
+                                 std::chrono::steady_clock::duration::max());
+
+    // Beats of a still picture before the loop rests: whatever changes at least this often
+    // keeps the display's beat.
+    static constexpr unsigned STILL_BEATS = 6;
+    // The longest rest: what changes by itself without saying when (a reply from the network,
+    // a page decoded on a worker) is seen at most this late.
+    static constexpr std::chrono::milliseconds LONGEST_REST{100};
 
     // True once after the desktop showed the window again, when what the window showed may
     // be gone and must be drawn anew (a new size is seen by the renderer itself).
@@ -121,6 +132,7 @@ class SdlPlatform {
     FramePacer pacer_{FramePacer::period_of(0)};
     std::optional<PartCopier> part_copier_;
     bool back_kept_ = false;
+    unsigned still_beats_ = 0;  // frames in a row that showed nothing new
 };
 
 }  // namespace dunavrel_engine::window

@@ -3,6 +3,8 @@
 #include "engine/src/window/window_plugin.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <type_traits>
 #include <variant>
 
 #include "engine/src/ecs/log.hpp"
@@ -39,7 +41,44 @@ std::vector<input::TouchInput> fingers_to_cancel(const input::Touches& touches,
     return down;
 }
 
+// Whether a key, a mouse button, a finger or a pad's button or stick is held down.
+bool input_held(const World& world) {
+    const auto held = [&]<class T>(std::type_identity<T>) {
+        const auto* buttons = world.get_resource<input::ButtonInput<T>>();
+        return buttons != nullptr && !buttons->get_pressed().empty();
+    };
+    if (held(std::type_identity<input::KeyCode>{}) ||
+        held(std::type_identity<input::MouseButton>{}))
+        return true;
+    if (const auto* touches = world.get_resource<input::Touches>();
+        touches != nullptr && !touches->iter().empty())
+        return true;
+    const auto* pads = world.get_resource<input::Gamepads>();
+    if (pads == nullptr) return false;
+    return std::ranges::any_of(pads->connected(), [](const input::Gamepad& pad) {
+        const auto off = [](input::Vec2 v) { return v.x != 0.0f || v.y != 0.0f; };
+        return !pad.buttons.get_pressed().empty() || off(pad.left_stick) || off(pad.right_stick) ||
+               pad.left_trigger > 0.0f || pad.right_trigger > 0.0f;
+    });
+}
+
 }  // namespace
+
+void wait_after_still_frame(World& world) {
+    const WindowPlatform* p = world.get_resource<WindowPlatform>();
+    if (p == nullptr || !p->sdl) return;
+    const StillWake* wake = world.get_resource<StillWake>();
+    const float within = wake != nullptr ? wake->within : 0.0f;
+    using Duration = std::chrono::steady_clock::duration;
+    Duration rest = Duration::zero();
+    if (!input_held(world) && within > 0.0f) {
+        // Past a second the rest is the longest anyway.
+        rest = within >= 1.0f
+                   ? Duration::max()
+                   : std::chrono::duration_cast<Duration>(std::chrono::duration<float>(within));
+    }
+    p->sdl->wait_for_next_frame(rest);
+}
 
 void window_plugin(App& app) {
     app.require_plugins<&input::input_plugin>();
@@ -54,6 +93,7 @@ void window_plugin(App& app) {
         app.world().send(AppExit::error());
         return;
     }
+    app.insert_resource(StillWake{});
     app.insert_resource((*opened)->describe());
     app.insert_resource(WindowPlatform{std::move(*opened)});
 
@@ -66,6 +106,7 @@ void window_plugin(App& app) {
 void pump_window_events(SystemCtx& ctx) {
     SdlPlatform* sdl = platform(ctx);
     if (sdl == nullptr) return;
+    if (auto wake = ctx.world().get_resource_mut<StillWake>()) wake.bypass() = StillWake{};
     Mut<Window> window = ctx.resource_mut<Window>();
     Window now = window.get();
     PlatformEvents events = sdl->poll(now);
@@ -88,6 +129,7 @@ void pump_window_events(SystemCtx& ctx) {
 void apply_window_changes(SystemCtx& ctx) {
     SdlPlatform* sdl = platform(ctx);
     if (sdl == nullptr) return;
+    if (auto wake = ctx.world().get_resource_mut<StillWake>()) wake.bypass() = StillWake{};
     Mut<Window> window = ctx.resource_mut<Window>();
     // Applying writes back only what the platform reports (a clamped size, a spent warp).
     Window applied = window.get();

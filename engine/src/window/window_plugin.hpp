@@ -6,6 +6,7 @@
 
 #include "engine/src/app/app.hpp"
 #include "engine/src/window/sdl_platform.hpp"
+#include "engine/src/window/still_wake.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_engine::window {
@@ -33,5 +34,10 @@ void pump_window_events(SystemCtx& ctx);
 void apply_window_changes(SystemCtx& ctx);
 void rumble_gamepads(SystemCtx& ctx);
 void present_frame(SystemCtx& ctx);
+
+// For the renderer's frame that drew nothing new: waits for the next beat, or rests while the
+// picture stays still (`SdlPlatform::wait_for_next_frame`) up to what `StillWake` asked for.
+// A key, button or finger held down keeps the beat: what it repeats is timed by the frames.
+void wait_after_still_frame(World& world);
 
 }  // namespace dunavrel_engine::window
