@@ -7,6 +7,7 @@
 
 #include "client/src/texts/text_row.hpp"
 #include "protocol/src/catalogue/clan_colours.hpp"
+#include "protocol/src/catalogue/clan_emblems.hpp"
 
 namespace dunavrel_client::texts {
 
@@ -64,16 +65,15 @@ inline constexpr auto CLAN_TABLE = std::to_array<KeyedRow<ClanText>>({
 static_assert(rows_in_key_order(CLAN_TABLE, CLAN_TEXT_COUNT));
 inline constexpr auto CLAN_ROWS = texts_of(CLAN_TABLE);
 
-inline constexpr auto CLAN_EMBLEM_ROWS = std::to_array<TextRow>({
-    {"Picareta", "Pickaxe", "Pico"},
-    {"Dinamite", "Dynamite", "Dinamita"},
-    {"Fogo", "Fire", "Fuego"},
-    {"Raio", "Bolt", "Rayo"},
-    {"Escudo", "Shield", "Escudo"},
-    {"Troféu", "Trophy", "Trofeo"},
-    {"Portão", "Gate", "Portón"},
-    {"Cadeado", "Lock", "Candado"},
-});
+// The emblem names come from the table the atlas paints the symbols from.
+inline constexpr auto CLAN_EMBLEM_ROWS = [] {
+    std::array<TextRow, dunavrel_protocol::CLAN_EMBLEMS.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& names = dunavrel_protocol::CLAN_EMBLEMS[i].names;
+        rows[i] = TextRow{names[0], names[1], names[2]};
+    }
+    return rows;
+}();
 static_assert(CLAN_EMBLEM_ROWS.size() == CLAN_EMBLEM_COUNT);
 
 // The colour names come from the table the atlas paints the plates from.
