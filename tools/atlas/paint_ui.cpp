@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "protocol/src/catalogue/clan_colours.hpp"
+#include "protocol/src/catalogue/clan_emblems.hpp"
 #include "tools/atlas/looks.hpp"
 #include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/paint.hpp"
@@ -308,58 +309,63 @@ void diamond(Canvas& c) {
     c.outline();
 }
 
-// White symbols that sit on a coloured plate: pickaxe, star, skull, flame, crown, shield,
-// crossed hammers and a gem.
-void clan_symbol(Canvas& c, uint32_t symbol) {
+// White symbols that sit on a coloured plate, each the one its emblem's name says, in the order
+// of the names.
+void clan_symbol(Canvas& c, uint32_t icon) {
+    using dunavrel_protocol::EmblemSymbol;
     const int w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
     const Rgba ink{0xfa, 0xf6, 0xec, 255};
-    switch (symbol % 8) {
-        case 0:  // pickaxe
+    switch (dunavrel_protocol::CLAN_EMBLEMS[icon % dunavrel_protocol::CLAN_EMBLEMS.size()].symbol) {
+        case EmblemSymbol::Pickaxe:
             c.rect(cx - 3, cy - 18, 6, 40, ink);
             c.triangle(cx - 26, cy - 10, cx + 26, cy - 10, cx, cy - 24, ink);
             break;
-        case 1:  // star
-            c.triangle(cx, cy - 26, cx + 9, cy + 2, cx - 9, cy + 2, ink);
-            c.triangle(cx - 26, cy - 8, cx + 26, cy - 8, cx, cy + 8, ink);
-            c.triangle(cx - 6, cy, cx - 18, cy + 24, cx + 4, cy + 8, ink);
-            c.triangle(cx + 6, cy, cx + 18, cy + 24, cx - 4, cy + 8, ink);
+        case EmblemSymbol::Dynamite:  // a stick with two bands, its fuse and a spark
+            c.rect(cx - 8, cy - 12, 16, 36, ink);
+            c.rect(cx - 8, cy - 5, 16, 2, CLEAR);
+            c.rect(cx - 8, cy + 14, 16, 2, CLEAR);
+            c.line(cx, cy - 12, cx + 4, cy - 18, ink);
+            c.line(cx + 1, cy - 12, cx + 5, cy - 18, ink);
+            c.line(cx + 4, cy - 18, cx + 10, cy - 20, ink);
+            c.ellipse(cx + 12, cy - 22, 4, 4, ink);
             break;
-        case 2:  // skull
-            c.ellipse(cx, cy - 4, 20, 18, ink);
-            c.rect(cx - 12, cy + 8, 24, 14, ink);
-            c.ellipse(cx - 8, cy - 4, 5, 6, CLEAR);
-            c.ellipse(cx + 8, cy - 4, 5, 6, CLEAR);
-            c.rect(cx - 1, cy + 12, 2, 10, CLEAR);
-            break;
-        case 3:  // flame
+        case EmblemSymbol::Fire:
             c.ellipse(cx, cy + 8, 16, 16, ink);
             c.triangle(cx - 16, cy + 6, cx + 16, cy + 6, cx + 4, cy - 28, ink);
             c.ellipse(cx, cy + 12, 6, 8, CLEAR);
             break;
-        case 4:  // crown
-            c.rect(cx - 22, cy, 44, 14, ink);
-            c.triangle(cx - 22, cy + 2, cx - 10, cy + 2, cx - 22, cy - 20, ink);
-            c.triangle(cx - 8, cy + 2, cx + 8, cy + 2, cx, cy - 24, ink);
-            c.triangle(cx + 10, cy + 2, cx + 22, cy + 2, cx + 22, cy - 20, ink);
+        case EmblemSymbol::Bolt:  // a zigzag from the top right to the bottom left
+            c.triangle(cx + 12, cy - 26, cx - 14, cy + 4, cx + 2, cy + 4, ink);
+            c.triangle(cx - 2, cy - 4, cx + 14, cy - 4, cx - 12, cy + 26, ink);
             break;
-        case 5:  // shield
+        case EmblemSymbol::Shield:
             c.rect(cx - 18, cy - 20, 36, 22, ink);
             c.triangle(cx - 18, cy + 1, cx + 18, cy + 1, cx, cy + 24, ink);
             c.rect(cx - 2, cy - 16, 4, 32, CLEAR);
             break;
-        case 6:  // crossed hammers
-            c.line(cx - 18, cy + 18, cx + 14, cy - 14, ink);
-            c.line(cx - 17, cy + 18, cx + 15, cy - 14, ink);
-            c.line(cx + 18, cy + 18, cx - 14, cy - 14, ink);
-            c.line(cx + 17, cy + 18, cx - 15, cy - 14, ink);
-            c.rect(cx + 6, cy - 24, 16, 10, ink);
-            c.rect(cx - 22, cy - 24, 16, 10, ink);
+        case EmblemSymbol::Trophy:  // a cup with two handles on a stem and a foot
+            c.ellipse(cx - 17, cy - 12, 8, 8, ink);
+            c.ellipse(cx - 17, cy - 12, 4, 4, CLEAR);
+            c.ellipse(cx + 17, cy - 12, 8, 8, ink);
+            c.ellipse(cx + 17, cy - 12, 4, 4, CLEAR);
+            c.rect(cx - 14, cy - 22, 28, 12, ink);
+            c.ellipse(cx, cy - 10, 14, 12, ink);
+            c.rect(cx - 3, cy, 6, 14, ink);
+            c.rect(cx - 13, cy + 14, 26, 7, ink);
             break;
-        default:  // gem
-            c.triangle(cx - 20, cy - 6, cx + 20, cy - 6, cx, cy + 22, ink);
-            c.rect(cx - 12, cy - 18, 24, 12, ink);
-            c.triangle(cx - 12, cy - 18, cx - 20, cy - 6, cx - 12, cy - 6, ink);
-            c.triangle(cx + 12, cy - 18, cx + 20, cy - 6, cx + 12, cy - 6, ink);
+        case EmblemSymbol::Gate:  // two posts, a top and a middle rail, and bars between
+            c.rect(cx - 22, cy - 20, 7, 44, ink);
+            c.rect(cx + 15, cy - 20, 7, 44, ink);
+            c.rect(cx - 22, cy - 16, 44, 5, ink);
+            c.rect(cx - 22, cy + 6, 44, 4, ink);
+            for (const int x : {cx - 9, cx - 1, cx + 7}) c.rect(x, cy - 16, 3, 36, ink);
+            break;
+        case EmblemSymbol::Lock:  // a shackle over a body with a keyhole
+            c.ellipse(cx, cy - 10, 14, 14, ink);
+            c.ellipse(cx, cy - 10, 8, 8, CLEAR);
+            c.rect(cx - 18, cy - 4, 36, 26, ink);
+            c.ellipse(cx, cy + 5, 4, 4, CLEAR);
+            c.rect(cx - 2, cy + 5, 4, 10, CLEAR);
             break;
     }
     c.outline();

@@ -207,6 +207,9 @@ void PadRelay::serve_host(PadSocket& socket, size_t connection, const std::strin
                 case PadStep::Kind::Close:
                     socket.close();
                     break;
+                case PadStep::Kind::CloseHeld:
+                    socket.close_held();
+                    break;
                 case PadStep::Kind::Drop:
                     socket.drop();
                     break;

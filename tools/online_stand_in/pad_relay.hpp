@@ -32,6 +32,9 @@ class PadSocket {
     virtual bool ping() = 0;
     virtual bool pong() = 0;
     virtual void close() = 0;
+    // A Close frame, and then the TCP connection held open, nothing read or answered, until the
+    // client shuts its end (or the stand-in stops).
+    virtual void close_held() = 0;
     // Shuts the socket without a Close frame.
     virtual void drop() = 0;
 };
@@ -44,6 +47,7 @@ struct PadStep {
         Ping,
         Pong,
         Close,
+        CloseHeld,  // a Close frame with the TCP connection held open (`close_held`)
         Drop,
     };
     Kind kind = Kind::Text;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -15,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <variant>
@@ -75,6 +77,22 @@ inline std::vector<uint8_t> binary_frame(const std::vector<uint8_t>& payload,
     return out;
 }
 
+// A Close frame with the code, when there is one, as a server writes one.
+inline std::vector<uint8_t> close_frame(std::optional<uint16_t> code) {
+    std::vector<uint8_t> payload;
+    if (code) payload = {static_cast<uint8_t>(*code >> 8), static_cast<uint8_t>(*code & 0xFF)};
+    return binary_frame(payload, 0x88);
+}
+
+// Reads and drops whatever comes on the connection's stream, answering nothing, until the client
+// shuts its end or the stand-in shuts the socket as it stops.
+template <class Stream>
+void hold_open(Stream& stream) {
+    std::array<uint8_t, 512> scrap{};
+    beast::error_code ec;
+    while (!ec) (void)stream.read_some(asio::buffer(scrap), ec);
+}
+
 // A relay connection over one kind of WebSocket stream. Over plain TCP its frames go straight
 // to the socket under its own lock, so other connections' threads may write while this one
 // reads; over TLS only the connection's own thread writes.
@@ -100,6 +118,15 @@ class WsPadSocket final : public PadSocket {
         const std::scoped_lock guard(lock_);
         beast::error_code ec;
         ws_.close(websocket::close_reason(websocket::close_code::none), ec);
+    }
+    void close_held() override {
+        {
+            const std::scoped_lock guard(lock_);
+            beast::error_code ec;
+            asio::write(ws_.next_layer(), asio::buffer(close_frame(1000)), ec);
+            if (ec) return;
+        }
+        hold_open(ws_.next_layer());
     }
     void drop() override { ::shutdown(fd_, SHUT_RDWR); }
 
@@ -223,6 +250,11 @@ struct StandIn::Impl {
                     over = true;
                     break;
                 }
+                case Step::Kind::CloseHeld:
+                    asio::write(ws.next_layer(), asio::buffer(close_frame(step.code)), ec);
+                    if (!ec) hold_open(ws.next_layer());
+                    over = true;
+                    break;
                 case Step::Kind::Drop: {
                     auto& socket = beast::get_lowest_layer(ws);
                     socket.shutdown(tcp::socket::shutdown_both, ec);

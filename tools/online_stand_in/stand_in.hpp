@@ -33,7 +33,12 @@ struct Step {
         Frame = 0,  // a binary message of `bytes`
         Text,       // a text message of `bytes`
         Ping,
-        Close,    // a Close frame, with `code` when it has one
+        Close,  // a Close frame, with `code` when it has one
+        // A Close frame (with `code` when it has one) after which the TCP connection stays
+        // open: nothing the client sends is read as WebSocket or answered, and the socket is
+        // shut only once the client shuts its end (or the stand-in stops), as a server that
+        // never finishes the closing handshake.
+        CloseHeld,
         Drop,     // the socket shut without a Close frame
         Masked,   // a binary frame of `bytes` with the mask bit set, as no server sends
         Wait,     // until the client's next message (bounded by the deadline)

@@ -295,15 +295,18 @@ void copy_room_link(World& world) {
     const RoomView* room = room_of(world);
     if (room == nullptr) return;
     const std::string link = room_link(inputs::settings_of(world).server_url, room->code);
+    // An address the link refuses names no page a friend could open: nothing goes to the
+    // clipboard, and the share row says the link was not copied.
+    bool copied = false;
     if (link.empty()) {
         inputs::online_menu_log()->warn("no room link: the server address does not read");
-        return;
+    } else {
+        std::string error;
+        copied = inputs::put_on_clipboard(world, link, error);
+        if (!copied)
+            inputs::online_menu_log()->warn("the room link did not go to the clipboard: {}",
+                                            error.empty() ? std::string("refused") : error);
     }
-    std::string error;
-    const bool copied = inputs::put_on_clipboard(world, link, error);
-    if (!copied)
-        inputs::online_menu_log()->warn("the room link did not go to the clipboard: {}",
-                                        error.empty() ? std::string("refused") : error);
     OnlineUi& online = inputs::online_ui(world);
     online.toast = copied ? TOAST_LINK_COPIED : TOAST_LINK_FAILED;
     online.toast_at = inputs::link_clock(world);  // the real time the menu reads it on
@@ -328,8 +331,11 @@ void request_account(World& world) {
     clear_online_errors(world);
     menu::push_menu_screen(inputs::menu_state(world),
                            menu::screen_number(menu::ScreenKind::PlayWithFriendsScreen), 0);
-    if (inputs::settings_of(world).account_token)
-        (void)comp_api_request(world, api::ApiRequest{api::ApiRequest::GetAccount{}});
+    if (!inputs::settings_of(world).account_token) return;
+    (void)comp_api_request(world, api::ApiRequest{api::ApiRequest::GetAccount{}});
+    // The screen lists the friends and where they are: asked anew each time it opens, so that
+    // it never shows the list of an earlier visit.
+    request_friends(world, 0.0f);
 }
 
 }  // namespace dunavrel_client::online_menu

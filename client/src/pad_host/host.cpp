@@ -162,8 +162,11 @@ std::string pad_join_link(std::string_view server_address, std::string_view code
                           const std::optional<std::string>& public_url, LanAddress& lan) {
     // The host the link reads; a loopback one is replaced by an address the phones can reach.
     auto server = inputs::server_request(server_address);
-    std::string base = server ? inputs::http_base(*server) : std::string("http://");
-    if (server && is_loopback(server->host)) {
+    // An address the relay refuses names no page a phone could open: no link (the pairing code
+    // is all there is to type).
+    if (!server || server->host.empty()) return {};
+    std::string base = inputs::http_base(*server);
+    if (is_loopback(server->host)) {
         const std::string_view chosen = public_url ? trimmed(*public_url) : std::string_view{};
         if (!chosen.empty()) {
             base = std::string(chosen);

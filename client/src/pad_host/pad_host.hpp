@@ -33,7 +33,8 @@ using StartLink =
     std::function<std::expected<remote_pad::PadLink, std::string>(const std::string&)>;
 
 // The phone link for a pairing code: the server's web base, with a loopback host replaced by
-// `public_url` (trimmed, trailing "/" removed) or else by this machine's LAN address.
+// `public_url` (trimmed, trailing "/" removed) or else by this machine's LAN address; empty for
+// an address the relay refuses.
 [[nodiscard]] std::string pad_join_link(std::string_view server_address, std::string_view code,
                                         const std::optional<std::string>& public_url,
                                         remote_pad::LanAddress& lan);

@@ -148,6 +148,45 @@ void close_text_field(dunavrel_engine::World& world) {
     world.flush();
 }
 
+void leave_sign_in_field(dunavrel_engine::World& world, int8_t step) {
+    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    if (!state.text_edit) {
+        world.flush();
+        return;
+    }
+    {
+        auto online = menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi");
+        const std::string& typed = state.text_edit->text;
+        switch (state.text_edit->kind) {
+            case TextFieldKind::Email:
+                online->login.email = typed;
+                break;
+            case TextFieldKind::Nickname:
+                online->login.nick = typed;
+                break;
+            case TextFieldKind::BirthYear:
+                online->login.birth = typed;
+                break;
+            default:
+                break;  // a code goes nowhere but into its request
+        }
+    }
+    const online_ui::LoginStep page =
+        menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi").login.step;
+    const auto items = static_cast<int64_t>(inputs::sign_in_items(page).size());
+    {
+        auto menu_state = menu::write_required<menu::MenuState>(world, "menu::MenuState");
+        wipe_text_edit(menu_state->text_edit);
+        if (items > 0) {
+            const int64_t at = static_cast<int64_t>(menu_state->focus % items) + step;
+            menu_state->focus = static_cast<uint64_t>((at % items + items) % items);
+        }
+    }
+    if (auto view = world.get_resource_mut<menu::MenuView>()) view->signature.reset();
+    inputs::play_sfx(world, audio::Sfx::MenuMove);
+    world.flush();
+}
+
 void commit_text_field(dunavrel_engine::World& world) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     if (!state.text_edit) {

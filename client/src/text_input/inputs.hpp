@@ -3,9 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "client/src/account/account.hpp"
 #include "client/src/api/api.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
@@ -19,6 +21,11 @@
 #include "protocol/src/names/names.hpp"
 
 namespace dunavrel_client::text_input::inputs {
+
+// The items of a sign-in page, in focus order: the sign-in screen's rows.
+inline std::span<const account::AccountItem> sign_in_items(online_ui::LoginStep step) {
+    return account::sign_in_items(step);
+}
 
 inline float frame_secs(const dunavrel_engine::World& world) {
     const auto* t = world.get_resource<dunavrel_engine::FrameTime>();

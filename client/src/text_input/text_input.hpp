@@ -45,8 +45,10 @@ struct TypingFrame {
     bool pad_submit = false;   // a pad's south face button or Start went down
     bool pad_cancel = false;   // a pad's east face button went down
     bool touch_began = false;  // a finger touched the screen
+    int8_t pad_step = 0;       // a pad's d-pad went down: -1 up, +1 down
 };
-enum class FieldCommand : uint8_t { None = 0, Commit, Close };
+// Leave: Up or Down (the arrow keys, a pad's d-pad) was pressed on the open field.
+enum class FieldCommand : uint8_t { None = 0, Commit, Close, LeaveUp, LeaveDown };
 // One frame of editing on the open field: arms it on its first frame (the input ignored), else
 // types and decides; at most one command.
 FieldCommand apply_typing(TextEdit& edit, const TypingFrame& frame, float now);
@@ -70,6 +72,10 @@ void blink_text_cursor(dunavrel_engine::SystemCtx& ctx);
 // World commands: commit the open field, or drop it (both with their sounds).
 void commit_text_field(dunavrel_engine::World& world);
 void close_text_field(dunavrel_engine::World& world);
+// Up or Down on an open field of the sign-in form: the text typed stays in the form, as Enter
+// keeps it but without sending it, the field shuts and the focus moves to the item above or
+// below (`step` -1 or +1), as the list's own Up and Down move it.
+void leave_sign_in_field(dunavrel_engine::World& world, int8_t step);
 
 // Places the three systems in the menu chain's slots.
 void plugin(dunavrel_engine::App& app);

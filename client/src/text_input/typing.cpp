@@ -42,6 +42,8 @@ TypingFrame frame_of(dunavrel_engine::SystemCtx& ctx) {
                                pad.buttons.just_pressed(input::GamepadButton::Start);
             frame.pad_cancel =
                 frame.pad_cancel || pad.buttons.just_pressed(input::GamepadButton::East);
+            if (pad.buttons.just_pressed(input::GamepadButton::DPadUp)) frame.pad_step = -1;
+            if (pad.buttons.just_pressed(input::GamepadButton::DPadDown)) frame.pad_step = 1;
         }
     }
     if (const auto* touches = ctx.get_resource<input::Touches>())
@@ -59,8 +61,12 @@ FieldCommand apply_typing(TextEdit& edit, const TypingFrame& frame, float now) {
     }
     bool submit = frame.click || frame.pad_submit;
     bool cancel = frame.pad_cancel;
+    int8_t leave = frame.pad_step;
     for (const auto& key : frame.keys) {
         if (key.state != input::ButtonState::Pressed) continue;
+        // The arrows, not the letters that also step the menu: those are typed.
+        if (key.key_code == input::KeyCode::ArrowUp) leave = -1;
+        if (key.key_code == input::KeyCode::ArrowDown) leave = 1;
         const auto& logical = key.logical_key;
         const bool named = logical.kind == input::LogicalKeyKind::Named;
         if ((named && logical.value == "Enter") ||
@@ -87,6 +93,7 @@ FieldCommand apply_typing(TextEdit& edit, const TypingFrame& frame, float now) {
         return field_commit_value(edit) && !cancel ? FieldCommand::Commit : FieldCommand::Close;
     if (cancel) return FieldCommand::Close;
     if (submit) return FieldCommand::Commit;
+    if (leave != 0) return leave < 0 ? FieldCommand::LeaveUp : FieldCommand::LeaveDown;
     return FieldCommand::None;
 }
 
@@ -112,6 +119,12 @@ void text_input_typing(dunavrel_engine::SystemCtx& ctx) {
     }
     if (command == FieldCommand::Commit) ctx.commands().add(&commit_text_field);
     if (command == FieldCommand::Close) ctx.commands().add(&close_text_field);
+    // Only the sign-in form is left by Up and Down; elsewhere a field keeps them.
+    const bool leave = command == FieldCommand::LeaveUp || command == FieldCommand::LeaveDown;
+    if (leave && state.screen.kind == menu::screen_number(menu::ScreenKind::SignInScreen)) {
+        const int8_t step = command == FieldCommand::LeaveUp ? -1 : 1;
+        ctx.commands().add([step](dunavrel_engine::World& w) { leave_sign_in_field(w, step); });
+    }
 }
 
 void watch_touch_text_entry(dunavrel_engine::SystemCtx& ctx) {

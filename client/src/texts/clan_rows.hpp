@@ -7,6 +7,7 @@
 
 #include "client/src/texts/text_row.hpp"
 #include "protocol/src/catalogue/clan_colours.hpp"
+#include "protocol/src/catalogue/clan_emblems.hpp"
 
 namespace dunavrel_client::texts {
 
@@ -64,27 +65,20 @@ inline constexpr auto CLAN_TABLE = std::to_array<KeyedRow<ClanText>>({
 static_assert(rows_in_key_order(CLAN_TABLE, CLAN_TEXT_COUNT));
 inline constexpr auto CLAN_ROWS = texts_of(CLAN_TABLE);
 
-inline constexpr auto CLAN_EMBLEM_ROWS = std::to_array<TextRow>({
-    {"Picareta", "Pickaxe", "Pico"},
-    {"Dinamite", "Dynamite", "Dinamita"},
-    {"Fogo", "Fire", "Fuego"},
-    {"Raio", "Bolt", "Rayo"},
-    {"Escudo", "Shield", "Escudo"},
-    {"Troféu", "Trophy", "Trofeo"},
-    {"Portão", "Gate", "Portón"},
-    {"Cadeado", "Lock", "Candado"},
-});
-static_assert(CLAN_EMBLEM_ROWS.size() == CLAN_EMBLEM_COUNT);
-
-// The colour names come from the table the atlas paints the plates from.
-inline constexpr auto CLAN_COLOUR_ROWS = [] {
-    std::array<TextRow, dunavrel_protocol::CLAN_COLOURS.size()> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& names = dunavrel_protocol::CLAN_COLOURS[i].names;
-        rows[i] = TextRow{names[0], names[1], names[2]};
-    }
+// The rows of a table whose entries carry their `names` in the three languages.
+template <class Entry, std::size_t N>
+constexpr std::array<TextRow, N> rows_of_names(const std::array<Entry, N>& table) {
+    std::array<TextRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i] = TextRow{table[i].names[0], table[i].names[1], table[i].names[2]};
     return rows;
-}();
+}
+
+// The emblem and colour names come from the tables the atlas paints the symbols and the plates
+// from.
+inline constexpr auto CLAN_EMBLEM_ROWS = rows_of_names(dunavrel_protocol::CLAN_EMBLEMS);
+static_assert(CLAN_EMBLEM_ROWS.size() == CLAN_EMBLEM_COUNT);
+inline constexpr auto CLAN_COLOUR_ROWS = rows_of_names(dunavrel_protocol::CLAN_COLOURS);
 static_assert(CLAN_COLOUR_ROWS.size() == CLAN_COLOUR_COUNT);
 
 inline constexpr auto CLAN_TIER_ROWS = std::to_array<TextRow>({

@@ -48,8 +48,7 @@ TEST(AddressUses, EveryUseGoesWhereTheLinkGoesOrRefusesWithIt) {
             EXPECT_EQ(api::http_base_url(c.typed), "");
             EXPECT_FALSE(remote_pad::start_pad_relay(remote_pad::pad_relay_url(c.typed)));
             EXPECT_EQ(online_menu::room_link(c.typed, "ABCD"), "");
-            EXPECT_EQ(pad_host::pad_join_link(c.typed, "ABCD", std::nullopt, no_lan),
-                      "http:///c/ABCD");
+            EXPECT_EQ(pad_host::pad_join_link(c.typed, "ABCD", std::nullopt, no_lan), "");
             EXPECT_FALSE(shop::checkout_link_allowed("https://127.0.0.1/pay", c.typed));
             EXPECT_FALSE(shop::checkout_link_allowed("https://outro.example/pay", c.typed));
             continue;

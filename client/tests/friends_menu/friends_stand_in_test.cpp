@@ -25,6 +25,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/api_stand_in.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "engine/src/app/state.hpp"
@@ -406,25 +407,7 @@ TEST(FriendsStandIn, OnlyASeatedPlayersInvitationOfAFriendGoesOnAndLeavingFreesT
     EXPECT_FALSE(elias.net().last_error) << "the seat was not lost";
 }
 
-// The stand-in as the server people play on: rooms made and joined by their codes, and the API's
-// friend requests and acceptances told to the other player's link. On a free port, or on the
-// one a stopped server left, as that server restarted.
-struct PeopleServer {
-    explicit PeopleServer(uint16_t port = 0) {
-        dunavrel_stand_in::RoomServerOptions rooms;
-        rooms.accounts = accounts;
-        auto game = std::make_shared<dunavrel_stand_in::RoomServer>(rooms);
-        dunavrel_stand_in::tell_accounts(*accounts, game);
-        dunavrel_stand_in::Options options;
-        options.port = port;
-        options.api = accounts;
-        options.live = game;
-        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(options);
-    }
-    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> accounts =
-        std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
-    std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
-};
+using PeopleServer = dunavrel_client::testing::PeopleStandIn;
 
 TEST(FriendsStandIn, ARequestSentFromOneClientPopsOnTheOtherWhoseAcceptancePopsBack) {
     PeopleServer server;

@@ -135,6 +135,20 @@ TEST(RoomLink, GoesToTheClipboardWithItsToastOrTheFailureToast) {
     EXPECT_NE(lines.find("warning the room link did not go to the clipboard"), std::string::npos)
         << lines;
 
+    // An address the link refuses gives no link: nothing is copied, and the row says so.
+    rig.world().resource_mut<testing::ClipboardLog>()->refuse = false;
+    for (const char* address : {"https://mina.example", "wss://ana@mina.example/ws"}) {
+        SCOPED_TRACE(address);
+        rig.settings().server_url = address;
+        rig.online().toast = online_ui::NO_TOAST;
+        const dunavrel_client::testing::LogCapture refused("dunavrel_client::online_menu");
+        copy_room_link(rig.world());
+        EXPECT_EQ(rig.online().toast, 31);
+        EXPECT_EQ(rig.world().resource<testing::ClipboardLog>().texts.size(), 1u);
+        EXPECT_NE(refused.text().find("no room link: the server address does not read"),
+                  std::string::npos);
+    }
+
     Rig outside;
     copy_room_link(outside.world());
     EXPECT_EQ(outside.online().toast, online_ui::NO_TOAST);

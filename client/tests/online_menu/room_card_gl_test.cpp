@@ -5,18 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 
-#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/api_stand_in.hpp"
-#include "client/tests/support/key_event.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/signed_in_window.hpp"
 #include "engine/src/input/keyboard.hpp"
-#include "engine/src/ui/components.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::online_menu::room_card {
@@ -24,30 +20,9 @@ namespace {
 
 namespace engine = dunavrel_engine;
 using engine::input::KeyCode;
-using home_screen::HomePart;
-using home_screen::HomeRole;
 using menu::screen_number;
 using menu::ScreenKind;
 using testing::MatchDriver;
-
-struct Card {
-    uint64_t entry = 0;
-    engine::input::Vec2 centre{};
-};
-
-// The room card's row and its middle in logical window pixels.
-std::optional<Card> room_card(MatchDriver& driver) {
-    std::optional<Card> card;
-    const auto* scale = driver.world().get_resource<engine::ui::UiScale>();
-    const float f = scale != nullptr ? scale->factor : 1.0f;
-    driver.world().query<const HomePart, const engine::ui::ComputedNode>().each(
-        [&](const HomePart& part, const engine::ui::ComputedNode& node) {
-            if (part.role != HomeRole::RoomCard || !part.entry) return;
-            const auto r = node.rect();
-            card = Card{*part.entry, {(r.x + r.width / 2) * f, (r.y + r.height / 2) * f}};
-        });
-    return card;
-}
 
 uint64_t screen(MatchDriver& driver) {
     return driver.world().resource<menu::MenuState>().screen.kind;
@@ -67,7 +42,7 @@ enum class Press : uint8_t { Keys, Pointer };
 // From the home screen: the room card pressed as a player does.
 void press_room_card(MatchDriver& driver, Press how) {
     driver.frames(3);
-    const auto card = room_card(driver);
+    const auto card = testing::home_room_card(driver.world());
     ASSERT_TRUE(card) << "the home screen shows the room card";
     if (how == Press::Pointer) {
         driver.cursor(card->centre.x, card->centre.y);
@@ -78,13 +53,8 @@ void press_room_card(MatchDriver& driver, Press how) {
         driver.frames(2);
         return;
     }
-    // Left from the play button reaches the card, or the free-play card beneath it.
-    for (int i = 0; i < 6 && driver.world().resource<menu::MenuState>().focus != card->entry; ++i) {
-        const auto focus = driver.world().resource<menu::MenuState>().focus;
-        driver.tap(KeyCode::ArrowLeft);
-        if (driver.world().resource<menu::MenuState>().focus == focus) driver.tap(KeyCode::ArrowUp);
-    }
-    ASSERT_EQ(driver.world().resource<menu::MenuState>().focus, card->entry);
+    ASSERT_TRUE(
+        testing::focus_home_room_card(driver.world(), [&](KeyCode key) { driver.tap(key); }));
     driver.tap(KeyCode::Enter);
     driver.frames(2);
 }
@@ -139,9 +109,8 @@ TEST(RoomCardGl, SignedOutTheCardOpensTheRoomsScreenWithItsSignIn) {
         ASSERT_EQ(screen(driver), screen_number(ScreenKind::SignInScreen));
         // The focused e-mail field takes the first key typed, though A also steps left.
         if (how == Press::Keys) {
-            engine::input::KeyboardInput a = testing::key_event(KeyCode::KeyA, true);
-            a.logical_key = engine::input::LogicalKey::character("a");
-            a.text = "a";
+            engine::input::KeyboardInput a = testing::typed_text("a");
+            a.key_code = KeyCode::KeyA;
             driver.world().send(a);
             driver.frame();
             driver.release(KeyCode::KeyA);
@@ -151,9 +120,7 @@ TEST(RoomCardGl, SignedOutTheCardOpensTheRoomsScreenWithItsSignIn) {
             EXPECT_EQ(edit->kind, menu::TextFieldKind::Email);
             EXPECT_EQ(edit->text, "a");
             // Escape, as the window names it, closes the field.
-            engine::input::KeyboardInput escape = testing::key_event(KeyCode::Escape, true);
-            escape.logical_key = engine::input::LogicalKey::named("Escape");
-            driver.world().send(escape);
+            driver.world().send(testing::named_key(KeyCode::Escape, "Escape", true));
             driver.frame();
             driver.release(KeyCode::Escape);
             driver.frames(2);

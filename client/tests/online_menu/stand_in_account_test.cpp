@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -102,6 +103,47 @@ TEST(StandInAccount, SignInByTheMailedCodeThenAFriendRequestAndTheSignOut) {
     EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::HomeScreen));
     // The token never went into a line the player sees.
     EXPECT_EQ(testing::notice_text(rig.online()).find(online.api->token_of(0)), std::string::npos);
+}
+
+// The play-with-friends screen lists the friends and where they are: each time it opens it asks
+// for the list again, so a request that came meanwhile shows.
+TEST(StandInAccount, ThePlayWithFriendsScreenAsksForTheFriendsAgainEachTimeItOpens) {
+    Online online;
+    AccountRig& rig = online.rig;
+    rig.settings().account_token = online.api->token_of(0);
+    const auto asked = [&] {
+        size_t n = 0;
+        for (const dunavrel_stand_in::api::Call& c : online.api->calls())
+            n += c.method == "GET" && c.target == "/api/friends" ? 1 : 0;
+        return n;
+    };
+    const auto asks_from = [&](int64_t id) {
+        const auto& view = rig.online().social.friends;
+        return view &&
+               std::ranges::any_of(view->incoming, [&](const auto& r) { return r.id == id; });
+    };
+    constexpr int64_t DORA = 105;
+    request_account(rig.world());
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::PlayWithFriendsScreen));
+    ASSERT_TRUE(rig.online().social.friends) << "the screen asked for the list";
+    EXPECT_EQ(asked(), 1u);
+    ASSERT_FALSE(asks_from(DORA));
+
+    // Dora asks Ana to be her friend while Ana is on another screen.
+    menu::leave_menu_screen(rig.world());
+    dunavrel_stand_in::api::Call call;
+    call.method = "POST";
+    call.target = "/api/friends";
+    call.headers = {{"Authorization", "Bearer " + online.api->token_of(2)},
+                    {"Content-Type", "application/json"}};
+    call.body = R"({"nick":"Ana Mineira"})";
+    ASSERT_EQ(online.api->answer(call).status, 200);
+
+    request_account(rig.world());
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(asked(), 2u) << "opened again, the screen asked again";
+    EXPECT_TRUE(asks_from(DORA)) << "and shows the request that came meanwhile";
 }
 
 TEST(StandInAccount, TheOwnProfileTheEmailChangeAndTheDeletionByCode) {

@@ -25,6 +25,18 @@ api::Fetch trusted_fetch(const dunavrel_stand_in::StandIn& stand_in) {
 TlsApiStandIn::TlsApiStandIn()
     : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()), stand_in(tls_api_options(api)) {}
 
+PeopleStandIn::PeopleStandIn(uint16_t port) {
+    dunavrel_stand_in::RoomServerOptions options;
+    options.accounts = accounts;
+    rooms = std::make_shared<dunavrel_stand_in::RoomServer>(options);
+    dunavrel_stand_in::tell_accounts(*accounts, rooms);
+    dunavrel_stand_in::Options serve;
+    serve.port = port;
+    serve.api = accounts;
+    serve.live = rooms;
+    stand_in = std::make_unique<dunavrel_stand_in::StandIn>(serve);
+}
+
 api::Fetch counted_fetch(std::shared_ptr<CallCount> count, api::Fetch inner) {
     return [count = std::move(count), inner = std::move(inner)](api::HttpRequest request,
                                                                 api::FetchDone done) {

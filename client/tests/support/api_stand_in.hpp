@@ -11,6 +11,7 @@
 
 #include "client/src/api/api.hpp"
 #include "engine/src/app/app.hpp"
+#include "tools/online_stand_in/room_server.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::testing {
@@ -29,6 +30,18 @@ struct TlsApiStandIn {
     TlsApiStandIn();
     std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api;
     dunavrel_stand_in::StandIn stand_in;
+};
+
+// The stand-in as the server people play on, over plain ws and http: rooms made and joined by
+// their codes and played on its own clock, and the API's friend requests and acceptances told to
+// the other player's link. On a free port, or on the one a stopped server left, as that server
+// restarted.
+struct PeopleStandIn {
+    explicit PeopleStandIn(uint16_t port = 0);
+    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> accounts =
+        std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+    std::shared_ptr<dunavrel_stand_in::RoomServer> rooms;
+    std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
 };
 
 // The calls that went out through a counted fetch, and the ones that came back.

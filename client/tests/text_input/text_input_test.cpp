@@ -20,6 +20,7 @@ namespace {
 
 namespace engine = dunavrel_engine;
 using engine::input::KeyboardInput;
+using engine::input::KeyCode;
 using engine::input::LogicalKey;
 
 TextEdit field(TextFieldKind kind, std::string text = {}, bool armed = true) {
@@ -111,6 +112,13 @@ KeyboardInput character(std::string text) {
     return key;
 }
 
+KeyboardInput arrow(KeyCode code) {
+    KeyboardInput key;
+    key.key_code = code;
+    key.logical_key = LogicalKey::named(code == KeyCode::ArrowUp ? "ArrowUp" : "ArrowDown");
+    return key;
+}
+
 TEST(TextFieldTyping, ScriptsFrameByFrame) {
     using F = TextFieldKind;
     struct Frame {
@@ -177,6 +185,17 @@ TEST(TextFieldTyping, ScriptsFrameByFrame) {
          field(F::Nickname, "Zeca"),
          {{TypingFrame{{}, false, false, false, true}, FieldCommand::Commit}},
          "Zeca"},
+        {"the arrows Up and Down leave, the letters that also step the menu type",
+         field(F::Email, "ana"),
+         {{keys({arrow(KeyCode::ArrowDown)}), FieldCommand::LeaveDown},
+          {keys({character("s"), character("w")}), FieldCommand::None},
+          {keys({arrow(KeyCode::ArrowUp)}), FieldCommand::LeaveUp}},
+         "anasw"},
+        {"the pad's d-pad leaves, Enter first",
+         field(F::Email, "ana"),
+         {{TypingFrame{{}, false, false, false, false, 1}, FieldCommand::LeaveDown},
+          {TypingFrame{{named("Enter")}, false, false, false, false, -1}, FieldCommand::Commit}},
+         "ana"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

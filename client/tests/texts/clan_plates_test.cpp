@@ -1,10 +1,13 @@
-// The clan colours as a player meets them: the name the clan screen gives a colour and the plate
-// the atlas paints for it agree, read from the painted picture's face.
+// The clan colours and emblems as a player meets them: the name the clan screen gives a colour
+// and the plate the atlas paints for it agree, read from the painted picture's face; the name it
+// gives an emblem and the symbol painted on the plate agree, read from the symbol's shape.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "client/src/texts/texts.hpp"
 #include "tools/atlas/canvas.hpp"
@@ -16,6 +19,7 @@ namespace {
 
 namespace atlas = dunavrel_tools::atlas;
 
+constexpr uint32_t FIRST_SYMBOL = 10455;
 constexpr uint32_t FIRST_PLATE = 10463;
 
 TEST(ClanPlates, EachColourNamePaintsAPlateOfThatColour) {
@@ -43,6 +47,42 @@ TEST(ClanPlates, EachColourNamePaintsAPlateOfThatColour) {
         EXPECT_TRUE(cases[color].looks(face.r, face.g, face.b))
             << cases[color].english << " painted as " << int{face.r} << "," << int{face.g} << ","
             << int{face.b};
+    }
+}
+
+atlas::Canvas painted(uint32_t index) {
+    atlas::Canvas c(64, 64);
+    atlas::paint_picture(c, atlas::picture_of(index, 0), index);
+    return c;
+}
+
+TEST(ClanPlates, EachEmblemNamePaintsItsSymbol) {
+    using Points = std::vector<std::pair<int, int>>;
+    // Points of the 64-pixel picture that show the symbol's white ink, and points left bare, that
+    // together tell that symbol from the others.
+    const struct {
+        std::string_view english;
+        Points ink;
+        Points bare;
+    } cases[] = {
+        {"Pickaxe", {{32, 40}, {14, 20}, {50, 20}}, {{14, 40}, {50, 44}}},
+        {"Dynamite", {{32, 50}, {28, 36}, {44, 10}}, {{14, 26}, {50, 26}, {20, 44}}},
+        {"Fire", {{20, 40}, {33, 20}}, {{32, 44}, {12, 14}}},
+        {"Bolt", {{30, 30}, {25, 50}}, {{14, 14}, {50, 50}}},
+        {"Shield", {{20, 20}, {44, 24}}, {{31, 20}, {12, 50}}},
+        {"Trophy", {{32, 50}, {32, 40}, {10, 20}}, {{22, 40}, {15, 20}}},
+        {"Gate", {{13, 30}, {32, 30}, {20, 40}}, {{28, 30}, {28, 48}}},
+        {"Lock", {{20, 50}, {32, 10}}, {{32, 20}, {32, 37}}},
+    };
+    const auto ink = [](const atlas::Rgba& p) { return p.a == 255 && p.r > 200 && p.b > 180; };
+    for (uint32_t icon = 0; icon < std::size(cases); ++icon) {
+        SCOPED_TRACE(::testing::Message() << "emblem " << icon << " " << cases[icon].english);
+        EXPECT_EQ(clan_emblem_name(Language::En, icon), cases[icon].english);
+        const atlas::Canvas c = painted(FIRST_SYMBOL + icon);
+        for (const auto& [x, y] : cases[icon].ink)
+            EXPECT_TRUE(ink(c.get(x, y))) << "no ink at " << x << "," << y;
+        for (const auto& [x, y] : cases[icon].bare)
+            EXPECT_EQ(c.get(x, y).a, 0) << "painted at " << x << "," << y;
     }
 }
 
