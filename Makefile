@@ -34,7 +34,7 @@ game: configure
 # layer or the changed file that is not formatted.
 test: build
 	@scripts/check-layering
-	@scripts/check-format
+	@scripts/check-format --all
 	@scripts/run-tests $(BUILD) $(JOBS)
 
 run: game

@@ -10,6 +10,7 @@
 #include "client/src/api/client.hpp"
 #include "client/src/api/enums.hpp"
 #include "client/src/api/fetch.hpp"
+#include "client/src/api/forms.hpp"
 #include "client/src/api/json_reader.hpp"
 #include "client/src/api/json_writer.hpp"
 #include "client/src/api/levels.hpp"

@@ -1,11 +1,13 @@
-// What the API's calls read of other modules: the settings (the server's address, the token,
-// the language), and the game link's one reading of a server address.
+// What the API reads of other modules: the one-line forms its records print with, the settings
+// (the server's address, the token, the language), and the game link's one reading of a server
+// address.
 #pragma once
 
 #include <expected>
 #include <string>
 #include <string_view>
 
+#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ws_link/ws_link.hpp"

@@ -496,7 +496,6 @@ void stage_run_records(dunavrel_engine::World& world, const env::Environment& en
 
 void plugin(dunavrel_engine::App& app) {
     drive::plugin(app);
-    common::declare_seam<EditorStartOptions>(app, "autoshot");
     const auto* shared = app.world().get_resource<common::env::SharedEnv>();
     const env::Environment environment =
         shared != nullptr ? shared->env : env::Environment::process();

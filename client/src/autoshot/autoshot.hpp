@@ -83,12 +83,6 @@ struct ShotMoment {
     friend bool operator==(const ShotMoment&, const ShotMoment&) = default;
 };
 
-// The editor's start switches, which the editor's screens of a run apply once: a sample
-// document (`document_mode`) or the hub. Nothing in an app without the editor.
-struct EditorStartOptions {
-    void (*run)(dunavrel_engine::World&, bool document_mode) = nullptr;
-};
-
 // The automation, a resource inserted only when KOVARN_AUTOSHOT is present; after the build the
 // timeline is its only writer (the staging marks the items state done).
 struct Autoshot {

@@ -35,10 +35,6 @@ void apply_settings(dunavrel_engine::World& world, const dunavrel_core::env::Env
     world.insert_resource(overrides);
 }
 
-void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode) {
-    common::run_seam<EditorStartOptions>(world, document_mode);
-}
-
 settings::Settings& run_settings(dunavrel_engine::World& world) {
     return *world.resource_mut<settings::Settings>();
 }

@@ -11,6 +11,7 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/debug_text/debug_text.hpp"
+#include "client/src/editor/editor.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/maps_cache/maps_cache.hpp"
@@ -49,8 +50,6 @@ const dunavrel_core::GameState* running_game(const dunavrel_engine::World& world
 // a nickname for the online screens, the language and effects asked for, and silence in films.
 void apply_settings(dunavrel_engine::World& world, const dunavrel_core::env::Environment& env,
                     const ShotPlan& plan);
-
-void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode);
 
 // The run's settings record, as `apply_settings` put it in.
 settings::Settings& run_settings(dunavrel_engine::World& world);

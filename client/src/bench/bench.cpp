@@ -257,6 +257,7 @@ void plugin(dunavrel_engine::App& app) {
     if (!bench) return;
     app.insert_resource(common::FixedQuality{});
     app.insert_resource(common::NoSave{});
+    if (auto editor_side = inputs::editor_side(world)) app.insert_resource(*editor_side);
     if (const auto effects = core::env::read_env_var(env, "KOVARN_EFFECTS")) {
         if (*effects == "minimal") inputs::set_effects(world, settings::EffectsLevel::Minimal);
         if (*effects == "low") inputs::set_effects(world, settings::EffectsLevel::Low);

@@ -37,8 +37,8 @@ struct Stroke {
 // The stroke of frame counter `n` at `t` seconds around the centre cell, if that frame paints.
 [[nodiscard]] std::optional<Stroke> editor_stroke(uint32_t n, float t, int32_t cx, int32_t cy);
 
-// The editor's side of the editor scenario, a seam the editor writes; the scenario does nothing
-// while it is empty.
+// The editor's side of the editor scenario: in the benchmark mode the plugin fills it from the
+// editor's operations when the app has the editor; the scenario does nothing while it is empty.
 struct EditorBench {
     // Makes the draft the scenario edits and opens it.
     void (*open_draft)(dunavrel_engine::World&) = nullptr;

@@ -2,8 +2,10 @@
 // the session's match setup and the application state.
 #pragma once
 
+#include "client/src/bench/bench.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/editor/editor.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/state.hpp"
@@ -46,6 +48,17 @@ inline void request_state(dunavrel_engine::World& world, common::AppState state)
 // `KOVARN_BENCH_STILL`: the editor scenario neither moves the view nor paints.
 inline bool still(const dunavrel_engine::World& world) {
     return dunavrel_core::env::read_env_var(environment(world), "KOVARN_BENCH_STILL").has_value();
+}
+
+// The editor's side of the editor scenario, from the editor's operations; none in an app
+// without the editor.
+inline std::optional<EditorBench> editor_side(const dunavrel_engine::World& world) {
+    if (!world.contains_resource<editor::Editor>()) return std::nullopt;
+    return EditorBench{&editor::open_bench_draft, &editor::bench_map_size, &editor::set_bench_view,
+                       [](dunavrel_engine::World& w, const Stroke& stroke) {
+                           editor::paint_bench_stroke(w, stroke.tile, {stroke.x, stroke.y},
+                                                      {stroke.to_x, stroke.to_y});
+                       }};
 }
 
 // The campaign's system that asks for the match state once, from the menu.

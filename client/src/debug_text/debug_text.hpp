@@ -22,8 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "client/src/api/api.hpp"
-#include "client/src/tutorial/tutorial.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/kinds.hpp"
@@ -33,6 +31,7 @@
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
+#include "protocol/src/state/ranked_report.hpp"
 
 namespace dunavrel_client::debug_text {
 
@@ -55,7 +54,8 @@ void put_text(std::string& out, std::string_view v);
 // number.
 void put_name(std::string& out, std::span<const std::string_view> names, uint64_t value);
 
-// ---- The records of the protocol, the core, the tutorial and the UI kit.
+// ---- The records of the protocol, the core and the UI kit; the API and the tutorial write
+// the forms of their own records beside them.
 
 void debug_text(const dunavrel_core::Mode& v, std::string& out);
 void debug_text(const dunavrel_core::Direction& v, std::string& out);
@@ -86,74 +86,12 @@ void debug_text(const dunavrel_protocol::ServerError& v, std::string& out);
 // A close code prints by its reason's name.
 void debug_text(const dunavrel_protocol::CloseCode& v, std::string& out);
 void debug_text(const dunavrel_protocol::DisconnectReason& v, std::string& out);
-
-void debug_text(const tutorial::TutorialTopic& v, std::string& out);
-void debug_text(const tutorial::ControlsKind& v, std::string& out);
-void debug_text(const tutorial::GoalKind& v, std::string& out);
-// `Scene(topic)` (a controls or goal topic with its kind), `Items` or `Map(arena)`.
-void debug_text(const tutorial::TutorialPage& v, std::string& out);
+// `Play`, `Win`, `Top3`, `Kills` or `PlayMode(mode)`.
+void debug_text(const dunavrel_protocol::MissionKindWire& v, std::string& out);
 
 void debug_text(const ui_kit::League& v, std::string& out);
 void debug_text(const ui_kit::ClanEmblem& v, std::string& out);
 void debug_text(const ui_kit::Chip& v, std::string& out);
-
-// ---- The records of the HTTP API. The sign-in answers, which hold the account's token, have
-// no form.
-
-void debug_text(const api::ApiErrorCode& v, std::string& out);
-void debug_text(const api::CrateTier& v, std::string& out);
-void debug_text(const api::Currency& v, std::string& out);
-void debug_text(const api::TrophyScope& v, std::string& out);
-void debug_text(const api::MissionPeriod& v, std::string& out);
-// `Play`, `Win`, `Top3`, `Kills` or `PlayMode(mode)`.
-void debug_text(const dunavrel_protocol::MissionKindWire& v, std::string& out);
-// `Offline`, `Online`, `Lobby { … }` or `Playing { mode }`.
-void debug_text(const api::Presence& v, std::string& out);
-void debug_text(const api::SeasonInfo& v, std::string& out);
-void debug_text(const api::ModeRating& v, std::string& out);
-void debug_text(const api::Stats& v, std::string& out);
-void debug_text(const api::PastBoard& v, std::string& out);
-void debug_text(const api::PastSeason& v, std::string& out);
-void debug_text(const api::BoardRow& v, std::string& out);
-void debug_text(const api::LeaderboardPage& v, std::string& out);
-void debug_text(const api::Profile& v, std::string& out);
-// Holds the player's e-mail address: for the in-memory screen signature only.
-void debug_text(const api::Account& v, std::string& out);
-void debug_text(const api::Friend& v, std::string& out);
-void debug_text(const api::FriendRequest& v, std::string& out);
-void debug_text(const api::FriendsView& v, std::string& out);
-void debug_text(const api::FriendAdded& v, std::string& out);
-void debug_text(const api::ClanMember& v, std::string& out);
-void debug_text(const api::ClanTierView& v, std::string& out);
-void debug_text(const api::ClanView& v, std::string& out);
-void debug_text(const api::ClanBrief& v, std::string& out);
-void debug_text(const api::MyClan& v, std::string& out);
-void debug_text(const api::MilestoneView& v, std::string& out);
-void debug_text(const api::TrophyRoadView& v, std::string& out);
-void debug_text(const api::CrateView& v, std::string& out);
-void debug_text(const api::ClaimTrophyResult& v, std::string& out);
-void debug_text(const api::OpenCrateResult& v, std::string& out);
-void debug_text(const api::ClaimResult& v, std::string& out);
-void debug_text(const api::MissionView& v, std::string& out);
-void debug_text(const api::PassView& v, std::string& out);
-void debug_text(const api::Offer& v, std::string& out);
-void debug_text(const api::AdsView& v, std::string& out);
-void debug_text(const api::ShopView& v, std::string& out);
-void debug_text(const api::PackView& v, std::string& out);
-void debug_text(const api::MonthLimit& v, std::string& out);
-void debug_text(const api::PacksView& v, std::string& out);
-void debug_text(const api::CheckoutResponse& v, std::string& out);
-void debug_text(const api::LevelCard& v, std::string& out);
-void debug_text(const api::LevelPage& v, std::string& out);
-void debug_text(const api::VoteRequest& v, std::string& out);
-void debug_text(const api::LevelRef& v, std::string& out);
-void debug_text(const api::LevelDetail& v, std::string& out);
-void debug_text(const api::MyLevel& v, std::string& out);
-void debug_text(const api::MyLevels& v, std::string& out);
-void debug_text(const api::LevelProblem& v, std::string& out);
-void debug_text(const api::Published& v, std::string& out);
-void debug_text(const api::LevelProblems& v, std::string& out);
-void debug_text(const api::ApiError& v, std::string& out);
 
 // ---- Any value: the kinds above by type, a record by its `debug_text`.
 

@@ -1,4 +1,4 @@
-// The forms of the protocol's, the core's, the tutorial's and the UI kit's records.
+// The forms of the protocol's, the core's and the UI kit's records.
 #include <array>
 
 #include "client/src/debug_text/debug_text.hpp"
@@ -274,46 +274,14 @@ void debug_text(const dunavrel_protocol::DisconnectReason& v, std::string& out) 
     put_enum(out, DISCONNECTS, v.kind);
 }
 
-// ---- The tutorial.
-
-void debug_text(const tutorial::TutorialTopic& v, std::string& out) {
-    static constexpr std::array<std::string_view, 8> names{"Classic", "Deathmatch", "Gold", "Paint",
-                                                           "Royale",  "Controls",   "Goal", "Team"};
-    put_enum(out, names, v);
-}
-
-void debug_text(const tutorial::ControlsKind& v, std::string& out) {
-    static constexpr std::array<std::string_view, 3> names{"Keys", "Pad", "Touch"};
-    put_enum(out, names, v);
-}
-
-void debug_text(const tutorial::GoalKind& v, std::string& out) {
-    static constexpr std::array<std::string_view, 9> names{
-        "Hunt", "Keys", "Switches", "Rescue", "Survive", "Demolition", "Gold", "Escape", "Boss"};
-    put_enum(out, names, v);
-}
-
-void debug_text(const tutorial::TutorialPage& v, std::string& out) {
-    using tutorial::TutorialTopic;
-    const auto topic = static_cast<TutorialTopic>(v.kind);
-    if (topic == TutorialTopic::Controls) {
-        out += "Scene(";
-        put_variant(out, "Controls", static_cast<tutorial::ControlsKind>(v.value));
-        out += ')';
-    } else if (topic == TutorialTopic::Goal) {
-        out += "Scene(";
-        put_variant(out, "Goal", static_cast<tutorial::GoalKind>(v.value));
-        out += ')';
-    } else if (v.kind < tutorial::PAGE_ITEMS && v.value == 0) {
-        put_variant(out, "Scene", topic);
-    } else if (v.kind == tutorial::PAGE_ITEMS && v.value == 0) {
-        out += "Items";
-    } else if (v.kind == tutorial::PAGE_MAP) {
-        put_variant(out, "Map", static_cast<dunavrel_core::ArenaIndex>(v.value));
-    } else {
-        // A page no screen makes (the empty slot, a stray value byte) by its two bytes.
-        Record(out, "TutorialPage").field("kind", v.kind).field("value", v.value).end();
+void debug_text(const dunavrel_protocol::MissionKindWire& v, std::string& out) {
+    using dunavrel_protocol::MissionKindWireTag;
+    if (v.tag == MissionKindWireTag::PlayMode) {
+        put_variant(out, "PlayMode", v.mode);
+        return;
     }
+    static constexpr std::array<std::string_view, 4> names{"Play", "Win", "Top3", "Kills"};
+    put_name(out, names, static_cast<uint64_t>(v.tag));
 }
 
 // ---- The UI kit.

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
-#include "client/src/bench/bench.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
@@ -721,8 +720,16 @@ void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAct
 struct EditorAction;
 [[nodiscard]] EditorAction editor_action_of(const CanvasAction& action);
 
-// What the benchmark's editor scenario drives: its draft, the view and the strokes.
-[[nodiscard]] bench::EditorBench editor_bench_side();
+// What the benchmark's editor scenario drives, each an ordinary edit: its draft (a new battle
+// royale map, opened), the open map's width and height in cells (none without a document), the
+// view's scale (pixels a cell) and centre (cells), and one pencil stroke of a tile code from a
+// cell to a cell.
+void open_bench_draft(dunavrel_engine::World& world);
+[[nodiscard]] std::optional<std::array<float, 2>> bench_map_size(
+    const dunavrel_engine::World& world);
+void set_bench_view(dunavrel_engine::World& world, float scale, std::array<float, 2> centre);
+void paint_bench_stroke(dunavrel_engine::World& world, char tile, std::array<int32_t, 2> from,
+                        std::array<int32_t, 2> to);
 
 // ---- The drafts file -----------------------------------------------------------------------
 
@@ -948,6 +955,11 @@ void set_document_text(dunavrel_engine::World& world, bool description, std::str
 // Prepares the editor from the start switches: a sample document (`document_mode`) or the hub
 // with sample drafts.
 void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode);
+// A resource the plugin inserts: the editor's start switches as the automated runs apply them,
+// once, on the editor's screens of a run. Nothing in an app without the editor.
+struct StartSwitches {
+    void (*run)(dunavrel_engine::World&, bool document_mode) = nullptr;
+};
 
 // The world commands of the editor's controls: one action, the leave action, or a list that
 // ends at its first inert action; each action followed by its notices.

@@ -143,7 +143,7 @@ void install_entries(dunavrel_engine::App& app, const Entries& entries) {
         };
     }
     app.insert_resource(campaign_menu::EnterEditor{entries.enter_from_campaign});
-    app.insert_resource(autoshot::EditorStartOptions{entries.start_options});
+    app.insert_resource(StartSwitches{entries.start_options});
 }
 
 void request_state(dunavrel_engine::World& world, common::AppState state) {

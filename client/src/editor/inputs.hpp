@@ -7,7 +7,6 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
-#include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"

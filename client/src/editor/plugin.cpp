@@ -109,7 +109,6 @@ void plugin(engine::App& app) {
     inputs::install_entries(
         app, {&enter_editor, &enter_editor_from_campaign, &apply_editor_env_options});
     fill_community_side(app.world());
-    app.insert_resource(editor_bench_side());
     common::declare_seam<TestRunHooks>(app, "editor");
 
     app.add_systems(engine::on_enter(common::AppState::Editor), system<&reset_editor_scene>(),

@@ -215,7 +215,6 @@ void plugin(dunavrel_engine::App& app) {
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
     world.resource_mut<menu_screen::ScreenBuilders>()->home = &build_home_panel;
-    common::declare_seam<OpenTrophyRoad>(app, "home_screen");
 }
 
 }  // namespace dunavrel_client::home_screen

@@ -230,12 +230,6 @@ struct Shortcut {
 };
 void spawn_home_shortcut(ChildCommands& bar, const HomeContext& ctx, const Shortcut& shortcut);
 
-// A seam: the trophy road's screen, which the online menu opens; the trophy pill opens nothing
-// while it is absent.
-struct OpenTrophyRoad {
-    void (*run)(dunavrel_engine::World&) = nullptr;
-};
-
 // Puts `build_home_panel` in the screen builders (kind 0). Added after the screen system's
 // plugin.
 void plugin(dunavrel_engine::App& app);

@@ -17,6 +17,7 @@
 #include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "client/src/texts/texts.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -97,7 +98,7 @@ inline void open_crates(dunavrel_engine::World& world) {
 // The trophy pill: its sound, then the trophy road, which the online menu opens.
 inline void open_trophy_road(dunavrel_engine::World& world) {
     world.send(audio::PlaySynth{audio::SynthClip::MenuHero});
-    common::run_seam<OpenTrophyRoad>(world);
+    common::run_seam<online_menu::OpenTrophyRoad>(world);
     world.flush();
 }
 

@@ -72,6 +72,10 @@ bool remember_cached_map_by_key(MapCache& cache, Entry entry);
 // Moves the cached map of that id first with `now` as its last start; an uncached map changes
 // nothing (and marks nothing).
 void mark_cached_map_played(MapCache& cache, const dunavrel_core::MapId& id, uint64_t now);
+// The same over the world's cache, as the session marks a map when its match starts: nothing
+// without the cache.
+void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::MapId& id,
+                          uint64_t secs);
 // Reads, compiles and registers a custom map with the link's maps; its id, or none when the text
 // does not make one (or the table of maps from the server is full).
 std::optional<dunavrel_core::MapId> register_custom_map_text(dunavrel_engine::World& world,

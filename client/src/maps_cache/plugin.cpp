@@ -24,6 +24,8 @@ std::string keep_bad_copy_note(const std::filesystem::path& path, std::string_vi
     return "; a copy is kept in " + kept.copy->string();
 }
 
+}  // namespace
+
 // Marks the cache changed only when the map was cached.
 void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::MapId& id,
                           uint64_t secs) {
@@ -36,8 +38,6 @@ void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::Ma
     mark_cached_map_played(cache.bypass(), id, secs);
     cache.mark_changed();
 }
-
-}  // namespace
 
 MapCache load_maps_cache(const dunavrel_core::env::Environment& env) {
     MapCache cache;
@@ -93,7 +93,6 @@ void plugin(dunavrel_engine::App& app) {
     // A body that does not make a map stays cached all the same.
     for (const Entry& e : cache.entries) (void)register_custom_map_text(world, e.body);
     app.insert_resource(std::move(cache));
-    inputs::write_mark_played(app, &mark_played_in_world);
     app.add_systems(dunavrel_engine::Last, dunavrel_engine::system<&save_maps_cache>().run_if(
                                                dunavrel_engine::resource_changed<MapCache>()));
 }

@@ -1,10 +1,9 @@
-// What the net module reads of the engine, the session and the core: its two loggers, the
-// session's known maps, which the link writes, and the fingerprint of the program's campaign data.
+// What the net module reads of the engine and the core: its two loggers and the fingerprint of
+// the program's campaign data.
 #pragma once
 
 #include <memory>
 
-#include "client/src/session/session.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/ecs/log.hpp"
 

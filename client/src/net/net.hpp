@@ -20,6 +20,7 @@
 
 #include "client/src/texts/texts.hpp"
 #include "client/src/ws_link/ws_link.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/variant_kinds.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/link/link_state.hpp"
@@ -465,8 +466,16 @@ void net_worker_main(ws_link::Request request, ws_link::Options options, Receive
 // takes the events up to it, and marks the link stalled when it did not come.
 bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
 
-// Hands the menus and matches the maps the link made known (`session::KnownMaps`): a new table
-// each time one arrived. PreUpdate, after `receive_server_messages`.
+// The custom maps this program knows, which the menus list and local matches are built with
+// (read through `session::known_maps`): the maps the server sent over the link, which inserts
+// the resource and writes a new table each time a map arrives (a table once written is never
+// changed).
+struct KnownMaps {
+    std::shared_ptr<const dunavrel_core::CustomMapSet> maps;
+};
+
+// Hands the menus and matches the maps the link made known (`KnownMaps`): a new table each time
+// one arrived. PreUpdate, after `receive_server_messages`.
 void publish_known_maps(dunavrel_engine::SystemCtx& ctx);
 
 // A map text from the server read, within the reader's limits; none when it does not read

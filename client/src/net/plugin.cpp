@@ -31,9 +31,9 @@ std::shared_ptr<const dunavrel_core::CustomMapSet> known_maps_now() {
 
 void publish_known_maps(dunavrel_engine::SystemCtx& ctx) {
     // The table only grows, so its size tells whether a map arrived since the last copy.
-    const auto& known = ctx.resource<session::KnownMaps>();
+    const auto& known = ctx.resource<KnownMaps>();
     if (known.maps && known.maps->size() == dunavrel_core::known_custom_maps().size()) return;
-    ctx.resource_mut<session::KnownMaps>()->maps = known_maps_now();
+    ctx.resource_mut<KnownMaps>()->maps = known_maps_now();
 }
 
 std::optional<dunavrel_core::CustomMapDoc> read_server_map(std::string_view text) {
@@ -69,10 +69,10 @@ const dunavrel_core::CustomMap* register_server_map(dunavrel_engine::World& worl
         held = &dunavrel_core::register_custom_map(std::move(map));
     }
     // The menus and the next match read the table at once, not from the next frame.
-    const auto* known = world.get_resource<session::KnownMaps>();
+    const auto* known = world.get_resource<KnownMaps>();
     if (known == nullptr || !known->maps ||
         known->maps->size() != dunavrel_core::known_custom_maps().size())
-        world.insert_resource(session::KnownMaps{known_maps_now()});
+        world.insert_resource(KnownMaps{known_maps_now()});
     return held;
 }
 
@@ -98,7 +98,7 @@ void receive_server_messages(dunavrel_engine::SystemCtx& ctx) {
 
 void plugin(dunavrel_engine::App& app) {
     app.init_resource<Net>();
-    app.insert_resource(session::KnownMaps{known_maps_now()});
+    app.insert_resource(KnownMaps{known_maps_now()});
     app.add_message<NetEvent>();
     app.add_systems(dunavrel_engine::PreUpdate,
                     dunavrel_engine::system<&receive_server_messages>().in_set<NetSet>());

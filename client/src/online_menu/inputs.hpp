@@ -14,7 +14,6 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/crate_open/crate_open.hpp"
-#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"

@@ -318,6 +318,12 @@ struct ReplyNeighbours {
 // and registers the replies' system; called by the plugin.
 void install_account_seams(dunavrel_engine::App& app);
 
+// A resource the plugin inserts: opens the trophy road's screen, as the home screen's trophy pill
+// does; the pill opens nothing in an app without the online menu.
+struct OpenTrophyRoad {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+
 // Inserts `OnlineUi` (kept when there is one), installs the online menu in the seams of the
 // modules below it and registers its Update systems.
 void plugin(dunavrel_engine::App& app);

@@ -77,7 +77,7 @@ void fill_seams(dunavrel_engine::App& app) {
         require_sign_in(w, then < 0 ? std::nullopt : std::optional<uint64_t>(then));
     }});
     world.insert_resource(menu::OnlineRoomAction{&room_row_action});
-    world.insert_resource(home_screen::OpenTrophyRoad{&open_trophy_road});
+    world.insert_resource(OpenTrophyRoad{&open_trophy_road});
     world.insert_resource(
         menu_hub::RequireSignIn{[](World& w) { require_sign_in(w, std::nullopt); }});
     world.insert_resource(menu_hub::OpenAccountScreen{[](World& w) {

@@ -10,6 +10,8 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/game.hpp"
@@ -97,6 +99,6 @@ inline void record_inputs(dunavrel_engine::World& world, const std::vector<uint8
 }
 inline void mark_cached_map_played(dunavrel_engine::World& world, const dunavrel_core::MapId& map,
                                    uint64_t secs) {
-    common::run_seam<MarkCachedMapPlayed>(world, map, secs);
+    maps_cache::mark_played_in_world(world, map, secs);
 }
 }  // namespace dunavrel_client::session::inputs

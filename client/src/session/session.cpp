@@ -112,7 +112,7 @@ void clear_frame_events(SystemCtx& ctx) {
 const dunavrel_core::CustomMapSet NO_KNOWN_MAPS;
 
 const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world) {
-    const auto* known = world.get_resource<KnownMaps>();
+    const auto* known = world.get_resource<net::KnownMaps>();
     return known != nullptr && known->maps ? *known->maps : NO_KNOWN_MAPS;
 }
 
@@ -142,13 +142,11 @@ void plugin(dunavrel_engine::App& app) {
     app.insert_resource(MatchSwitches{
         core::env::read_env_var(inputs::environment(app.world()), "KOVARN_TESTRUN_RIGHT")
             .has_value()});
-    common::declare_seam<KnownMaps>(app, "session");
     common::declare_seam<CampaignStart>(app, "session");
     common::declare_seam<ContinueCampaignAfterResult>(app, "session");
     common::declare_seam<TestRunConfig>(app, "session");
     common::declare_seam<RestartTestRun>(app, "session");
     common::declare_seam<RecordInputs>(app, "session");
-    common::declare_seam<MarkCachedMapPlayed>(app, "session");
     common::declare_seam<TutorialClosed>(app, "session");
     common::declare_seam<TutorialIdle>(app, "session");
     app.add_systems(engine::PreUpdate,

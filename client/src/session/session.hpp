@@ -94,16 +94,11 @@ struct Interp {
     float alpha = 1.0f;                                            // 1 draws the current positions
 };
 
-// The custom maps this program knows, which the menus list and local matches are built with:
-// the maps the server sent over the link, which writes the resource (a new table each time a map
-// arrives; a table once written is never changed).
-struct KnownMaps {
-    std::shared_ptr<const dunavrel_core::CustomMapSet> maps;
-};
-// The empty table a reader sees while no module writes `KnownMaps`.
+// The empty table a reader sees while the link has not written its known maps.
 extern const dunavrel_core::CustomMapSet NO_KNOWN_MAPS;
-// The known maps' table; `NO_KNOWN_MAPS` without a writer. Hold it only while `KnownMaps` is not
-// written again (within one system or command).
+// The custom maps this program knows, which the menus list and local matches are built with: the
+// link's `net::KnownMaps`, or `NO_KNOWN_MAPS` without the link. Hold it only while the link does
+// not write a new table (within one system or command).
 [[nodiscard]] const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world);
 
 // The default rules of a mode (the table the menu and the session share).
@@ -205,10 +200,6 @@ struct RestartTestRun {
 // Records one fixed step's local input bytes and whether the match was paused.
 struct RecordInputs {
     void (*run)(dunavrel_engine::World&, const std::vector<uint8_t>&, bool paused) = nullptr;
-};
-// Marks a community map as played at a time in seconds since the epoch.
-struct MarkCachedMapPlayed {
-    void (*run)(dunavrel_engine::World&, const dunavrel_core::MapId&, uint64_t secs) = nullptr;
 };
 
 // Inserts `MatchSetup` (from the settings), `FrameEvents` and `Interp`, the seams of the camera

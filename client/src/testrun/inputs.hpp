@@ -52,7 +52,7 @@ inline void request_state(dunavrel_engine::World& world, common::AppState state)
 // worker may read it while the program goes on.
 inline std::shared_ptr<const dunavrel_core::CustomMapSet> known_maps(
     const dunavrel_engine::World& world) {
-    const auto* known = world.get_resource<session::KnownMaps>();
+    const auto* known = world.get_resource<net::KnownMaps>();
     if (known != nullptr && known->maps) return known->maps;
     return std::make_shared<const dunavrel_core::CustomMapSet>(session::known_maps(world));
 }

@@ -14,6 +14,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"

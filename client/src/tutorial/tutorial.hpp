@@ -69,6 +69,13 @@ struct TutorialPage {
     return {static_cast<uint8_t>(topic), value};
 }
 
+// The one-line forms of the topics and pages (debug_text.hpp says how forms read).
+void debug_text(const TutorialTopic& v, std::string& out);
+void debug_text(const ControlsKind& v, std::string& out);
+void debug_text(const GoalKind& v, std::string& out);
+// `Scene(topic)` (a controls or goal topic with its kind), `Items` or `Map(arena)`.
+void debug_text(const TutorialPage& v, std::string& out);
+
 // A resource (the plugin inserts it): the pages showing over the match.
 struct Tutorial {
     std::vector<TutorialPage> pages;  // the pages to show, in showing order

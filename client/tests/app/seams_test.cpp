@@ -51,12 +51,19 @@ std::vector<std::string_view> module_names() {
 }
 
 // The module folders of the client: every folder of client/src, whether the program adds its
-// plugin or not.
+// plugin or not; a band's folder (one without a CMakeLists.txt of its own) holds its modules'.
 std::vector<std::string> module_folders() {
     std::vector<std::string> folders;
     const auto src = std::filesystem::path(DUNAVREL_CLIENT_README).parent_path() / "src";
-    for (const auto& entry : std::filesystem::directory_iterator(src))
-        if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(src)) {
+        if (!entry.is_directory()) continue;
+        if (std::filesystem::exists(entry.path() / "CMakeLists.txt")) {
+            folders.push_back(entry.path().filename().string());
+            continue;
+        }
+        for (const auto& module : std::filesystem::directory_iterator(entry.path()))
+            if (module.is_directory()) folders.push_back(module.path().filename().string());
+    }
     std::ranges::sort(folders);
     return folders;
 }

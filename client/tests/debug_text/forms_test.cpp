@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/tutorial/tutorial.hpp"
 #include "core/src/boss_state.hpp"
 
 namespace dunavrel_client::debug_text {

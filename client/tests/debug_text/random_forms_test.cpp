@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 
 namespace dunavrel_client::debug_text {

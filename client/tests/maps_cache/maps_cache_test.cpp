@@ -277,14 +277,12 @@ TEST_F(MapsCachePluginTest, AFailedSaveStaysDirtyAndRetriesOnTheNextChange) {
     EXPECT_EQ(read_maps_cache(on_disk(file())).value().size(), 2u);
 }
 
-TEST_F(MapsCachePluginTest, TheSessionMarksACachedMapPlayedThroughItsSeam) {
+TEST_F(MapsCachePluginTest, TheSessionMarksACachedMapPlayedInTheWorld) {
     const dunavrel_core::MapId id{};
     Entry cached = entry("A", dunavrel_core::custom_map_id_hex(id));
     put(file(), write_maps_cache(std::vector<Entry>{entry("B"), cached}));
     build();
-    const auto mark = app.world().resource<session::MarkCachedMapPlayed>().run;
-    ASSERT_NE(mark, nullptr);
-    mark(app.world(), id, 77);
+    mark_played_in_world(app.world(), id, 77);
     app.update();
     const auto saved = read_maps_cache(on_disk(file()));
     ASSERT_TRUE(saved);

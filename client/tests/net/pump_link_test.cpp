@@ -271,9 +271,9 @@ TEST(ReceiveServerMessages, AMapTheLinkTakesReachesTheSessionsKnownMaps) {
     ASSERT_NE(known, nullptr);
     EXPECT_EQ(known->id, key);
     // A frame without a new map keeps the same table.
-    const auto* before = app.world().get_resource<session::KnownMaps>()->maps.get();
+    const auto* before = app.world().get_resource<net::KnownMaps>()->maps.get();
     app.update();
-    EXPECT_EQ(app.world().get_resource<session::KnownMaps>()->maps.get(), before);
+    EXPECT_EQ(app.world().get_resource<net::KnownMaps>()->maps.get(), before);
 }
 
 }  // namespace

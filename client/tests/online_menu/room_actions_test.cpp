@@ -35,7 +35,7 @@ MapChoice barring_custom_map(Rig& rig) {
     dunavrel_core::CustomMap map;
     map.id.bytes[15] = 7;
     maps->add(map);
-    rig.world().insert_resource(session::KnownMaps{maps});
+    rig.world().insert_resource(net::KnownMaps{maps});
     return MapChoice{MapChoiceTag::Custom, ArenaIndex::Galeria, map.id};
 }
 

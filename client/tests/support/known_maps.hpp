@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/src/session/session.hpp"
+#include "client/src/net/net.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -22,7 +22,7 @@ inline std::shared_ptr<const dunavrel_core::CustomMapSet> map_table(
 
 // Makes those maps the ones the world knows.
 inline void know_maps(dunavrel_engine::World& world, std::vector<dunavrel_core::CustomMap> maps) {
-    world.insert_resource(session::KnownMaps{map_table(std::move(maps))});
+    world.insert_resource(net::KnownMaps{map_table(std::move(maps))});
 }
 
 }  // namespace dunavrel_client::testing

@@ -203,12 +203,12 @@ void autoshot_editor_start(dunavrel_engine::SystemCtx& ctx) {
     ShotSteps& steps = steps_of(world);
     if (!third_run(steps.editor_runs)) return;
     const bool hub = steps.editor_hub;
-    if (const auto* start = world.get_resource<EditorStartOptions>();
-        start == nullptr || start->run == nullptr) {
+    const auto* start = world.get_resource<editor::StartSwitches>();
+    if (start == nullptr || start->run == nullptr) {
         dunavrel_engine::logger(SHOTS_TARGET)->warn("o editor não abre nesta versão");
         return;
     }
-    common::run_seam<EditorStartOptions>(world, !hub);
+    start->run(world, !hub);
 }
 
 }  // namespace dunavrel_client::autoshot::shots

@@ -5,7 +5,6 @@
 #include "core/src/maps/custom/new.hpp"
 
 namespace dunavrel_client::editor {
-namespace {
 
 namespace engine = dunavrel_engine;
 
@@ -32,7 +31,8 @@ void set_bench_view(engine::World& world, float scale, std::array<float, 2> cent
     editor->doc->view_centre = centre;
 }
 
-void paint_bench_stroke(engine::World& world, const bench::Stroke& stroke) {
+void paint_bench_stroke(engine::World& world, char tile, std::array<int32_t, 2> from,
+                        std::array<int32_t, 2> to) {
     auto editor = world.get_resource_mut<Editor>();
     if (!editor || !editor.get().doc) return;
     EditorDocument& doc = *editor->doc;
@@ -42,17 +42,11 @@ void paint_bench_stroke(engine::World& world, const bench::Stroke& stroke) {
         replace_editor_overlay(doc, {});
         doc.tool = EditorTool::Brush;
     }
-    set_editor_brush(doc, static_cast<char32_t>(static_cast<unsigned char>(stroke.tile)));
-    if (apply_editor_tool_at(doc, {stroke.x, stroke.y}, false)) {
-        extend_editor_stroke(doc, {stroke.to_x, stroke.to_y});
+    set_editor_brush(doc, static_cast<char32_t>(static_cast<unsigned char>(tile)));
+    if (apply_editor_tool_at(doc, {from[0], from[1]}, false)) {
+        extend_editor_stroke(doc, {to[0], to[1]});
         finish_editor_stroke(doc);
     }
-}
-
-}  // namespace
-
-bench::EditorBench editor_bench_side() {
-    return {&open_bench_draft, &bench_map_size, &set_bench_view, &paint_bench_stroke};
 }
 
 }  // namespace dunavrel_client::editor

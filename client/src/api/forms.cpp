@@ -4,9 +4,16 @@
 #include <cctype>
 #include <variant>
 
-#include "client/src/debug_text/debug_text.hpp"
+#include "client/src/api/forms.hpp"
+#include "client/src/api/inputs.hpp"
 
-namespace dunavrel_client::debug_text {
+namespace dunavrel_client::api {
+
+using debug_text::put_name;
+using debug_text::put_uint;
+using debug_text::put_variant;
+using debug_text::Record;
+
 namespace {
 
 // A variant name from its snake_case JSON name: "not_enough_coins" prints NotEnoughCoins.
@@ -26,45 +33,34 @@ void put_camel(std::string& out, std::string_view json_name) {
 
 // ---- Enumerations.
 
-void debug_text(const api::ApiErrorCode& v, std::string& out) {
-    if (static_cast<size_t>(v) < api::API_ERROR_CODES)
-        put_camel(out, api::enum_name(v));
+void debug_text(const ApiErrorCode& v, std::string& out) {
+    if (static_cast<size_t>(v) < API_ERROR_CODES)
+        put_camel(out, enum_name(v));
     else
         put_uint(out, static_cast<uint64_t>(v));
 }
 
-void debug_text(const api::CrateTier& v, std::string& out) {
+void debug_text(const CrateTier& v, std::string& out) {
     static constexpr std::array<std::string_view, 4> names{"Wood", "Iron", "Gold", "Kovarn"};
     put_name(out, names, static_cast<uint64_t>(v));
 }
 
-void debug_text(const api::Currency& v, std::string& out) {
+void debug_text(const Currency& v, std::string& out) {
     static constexpr std::array<std::string_view, 2> names{"Coins", "Diamonds"};
     put_name(out, names, static_cast<uint64_t>(v));
 }
 
-void debug_text(const api::TrophyScope& v, std::string& out) {
+void debug_text(const TrophyScope& v, std::string& out) {
     static constexpr std::array<std::string_view, 2> names{"Permanent", "Seasonal"};
     put_name(out, names, static_cast<uint64_t>(v));
 }
 
-void debug_text(const api::MissionPeriod& v, std::string& out) {
+void debug_text(const MissionPeriod& v, std::string& out) {
     static constexpr std::array<std::string_view, 2> names{"Daily", "Weekly"};
     put_name(out, names, static_cast<uint64_t>(v));
 }
 
-void debug_text(const dunavrel_protocol::MissionKindWire& v, std::string& out) {
-    using dunavrel_protocol::MissionKindWireTag;
-    if (v.tag == MissionKindWireTag::PlayMode) {
-        put_variant(out, "PlayMode", v.mode);
-        return;
-    }
-    static constexpr std::array<std::string_view, 4> names{"Play", "Win", "Top3", "Kills"};
-    put_name(out, names, static_cast<uint64_t>(v.tag));
-}
-
-void debug_text(const api::Presence& v, std::string& out) {
-    using api::Presence;
+void debug_text(const Presence& v, std::string& out) {
     if (std::holds_alternative<Presence::Offline>(v.state)) {
         out += "Offline";
     } else if (std::holds_alternative<Presence::Online>(v.state)) {
@@ -83,7 +79,7 @@ void debug_text(const api::Presence& v, std::string& out) {
 
 // ---- Standing.
 
-void debug_text(const api::SeasonInfo& v, std::string& out) {
+void debug_text(const SeasonInfo& v, std::string& out) {
     Record(out, "SeasonInfo")
         .field("id", v.id)
         .field("name", v.name)
@@ -92,7 +88,7 @@ void debug_text(const api::SeasonInfo& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::ModeRating& v, std::string& out) {
+void debug_text(const ModeRating& v, std::string& out) {
     Record(out, "ModeRating")
         .field("mode", v.mode)
         .field("points", v.points)
@@ -105,7 +101,7 @@ void debug_text(const api::ModeRating& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::Stats& v, std::string& out) {
+void debug_text(const Stats& v, std::string& out) {
     Record(out, "Stats")
         .field("games", v.games)
         .field("wins", v.wins)
@@ -114,7 +110,7 @@ void debug_text(const api::Stats& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::PastBoard& v, std::string& out) {
+void debug_text(const PastBoard& v, std::string& out) {
     Record(out, "PastBoard")
         .field("board", v.board)
         .field("position", v.position)
@@ -123,11 +119,11 @@ void debug_text(const api::PastBoard& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::PastSeason& v, std::string& out) {
+void debug_text(const PastSeason& v, std::string& out) {
     Record(out, "PastSeason").field("season", v.season).field("boards", v.boards).end();
 }
 
-void debug_text(const api::BoardRow& v, std::string& out) {
+void debug_text(const BoardRow& v, std::string& out) {
     Record(out, "BoardRow")
         .field("position", v.position)
         .field("nick", v.nick)
@@ -136,7 +132,7 @@ void debug_text(const api::BoardRow& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::LeaderboardPage& v, std::string& out) {
+void debug_text(const LeaderboardPage& v, std::string& out) {
     Record(out, "LeaderboardPage")
         .field("board", v.board)
         .field("season", v.season)
@@ -147,7 +143,7 @@ void debug_text(const api::LeaderboardPage& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::Profile& v, std::string& out) {
+void debug_text(const Profile& v, std::string& out) {
     Record(out, "Profile")
         .field("nick", v.nick)
         .field("season", v.season)
@@ -161,7 +157,7 @@ void debug_text(const api::Profile& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::Account& v, std::string& out) {
+void debug_text(const Account& v, std::string& out) {
     Record(out, "Account")
         .field("id", v.id)
         .field("nick", v.nick)
@@ -190,7 +186,7 @@ void debug_text(const api::Account& v, std::string& out) {
 
 // ---- Friends and clans.
 
-void debug_text(const api::Friend& v, std::string& out) {
+void debug_text(const Friend& v, std::string& out) {
     Record(out, "Friend")
         .field("id", v.id)
         .field("nick", v.nick)
@@ -199,11 +195,11 @@ void debug_text(const api::Friend& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::FriendRequest& v, std::string& out) {
+void debug_text(const FriendRequest& v, std::string& out) {
     Record(out, "FriendRequest").field("id", v.id).field("nick", v.nick).end();
 }
 
-void debug_text(const api::FriendsView& v, std::string& out) {
+void debug_text(const FriendsView& v, std::string& out) {
     Record(out, "FriendsView")
         .field("friends", v.friends)
         .field("incoming", v.incoming)
@@ -211,11 +207,11 @@ void debug_text(const api::FriendsView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::FriendAdded& v, std::string& out) {
+void debug_text(const FriendAdded& v, std::string& out) {
     Record(out, "FriendAdded").field("accepted", v.accepted).end();
 }
 
-void debug_text(const api::ClanMember& v, std::string& out) {
+void debug_text(const ClanMember& v, std::string& out) {
     Record(out, "ClanMember")
         .field("id", v.id)
         .field("nick", v.nick)
@@ -225,11 +221,11 @@ void debug_text(const api::ClanMember& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::ClanTierView& v, std::string& out) {
+void debug_text(const ClanTierView& v, std::string& out) {
     Record(out, "ClanTierView").field("reached", v.reached).field("received", v.received).end();
 }
 
-void debug_text(const api::ClanView& v, std::string& out) {
+void debug_text(const ClanView& v, std::string& out) {
     Record(out, "ClanView")
         .field("id", v.id)
         .field("name", v.name)
@@ -245,7 +241,7 @@ void debug_text(const api::ClanView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::ClanBrief& v, std::string& out) {
+void debug_text(const ClanBrief& v, std::string& out) {
     Record(out, "ClanBrief")
         .field("id", v.id)
         .field("name", v.name)
@@ -256,7 +252,7 @@ void debug_text(const api::ClanBrief& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::MyClan& v, std::string& out) {
+void debug_text(const MyClan& v, std::string& out) {
     Record(out, "MyClan")
         .field("clan", v.clan)
         .field("requests", v.requests)
@@ -266,7 +262,7 @@ void debug_text(const api::MyClan& v, std::string& out) {
 
 // ---- Progression.
 
-void debug_text(const api::MilestoneView& v, std::string& out) {
+void debug_text(const MilestoneView& v, std::string& out) {
     Record(out, "MilestoneView")
         .field("trophies", v.trophies)
         .field("scope", v.scope)
@@ -279,7 +275,7 @@ void debug_text(const api::MilestoneView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::TrophyRoadView& v, std::string& out) {
+void debug_text(const TrophyRoadView& v, std::string& out) {
     Record(out, "TrophyRoadView")
         .field("all_time_peak", v.all_time_peak)
         .field("season_peak", v.season_peak)
@@ -290,7 +286,7 @@ void debug_text(const api::TrophyRoadView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::CrateView& v, std::string& out) {
+void debug_text(const CrateView& v, std::string& out) {
     Record(out, "CrateView")
         .field("id", v.id)
         .field("tier", v.tier)
@@ -302,7 +298,7 @@ void debug_text(const api::CrateView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::ClaimTrophyResult& v, std::string& out) {
+void debug_text(const ClaimTrophyResult& v, std::string& out) {
     Record(out, "ClaimTrophyResult")
         .field("road", v.road)
         .field("coins", v.coins)
@@ -314,7 +310,7 @@ void debug_text(const api::ClaimTrophyResult& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::OpenCrateResult& v, std::string& out) {
+void debug_text(const OpenCrateResult& v, std::string& out) {
     Record(out, "OpenCrateResult")
         .field("id", v.id)
         .field("tier", v.tier)
@@ -329,7 +325,7 @@ void debug_text(const api::OpenCrateResult& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::ClaimResult& v, std::string& out) {
+void debug_text(const ClaimResult& v, std::string& out) {
     Record(out, "ClaimResult")
         .field("gained", v.gained)
         .field("coins", v.coins)
@@ -338,7 +334,7 @@ void debug_text(const api::ClaimResult& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::MissionView& v, std::string& out) {
+void debug_text(const MissionView& v, std::string& out) {
     Record(out, "MissionView")
         .field("period", v.period)
         .field("slot", v.slot)
@@ -349,7 +345,7 @@ void debug_text(const api::MissionView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::PassView& v, std::string& out) {
+void debug_text(const PassView& v, std::string& out) {
     Record(out, "PassView")
         .field("season", v.season)
         .field("xp", v.xp)
@@ -364,7 +360,7 @@ void debug_text(const api::PassView& v, std::string& out) {
 
 // ---- The shop.
 
-void debug_text(const api::Offer& v, std::string& out) {
+void debug_text(const Offer& v, std::string& out) {
     Record(out, "Offer")
         .field("key", v.key)
         .field("currency", v.currency)
@@ -373,7 +369,7 @@ void debug_text(const api::Offer& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::AdsView& v, std::string& out) {
+void debug_text(const AdsView& v, std::string& out) {
     Record(out, "AdsView")
         .field("enabled", v.enabled)
         .field("left", v.left)
@@ -381,7 +377,7 @@ void debug_text(const api::AdsView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::ShopView& v, std::string& out) {
+void debug_text(const ShopView& v, std::string& out) {
     Record(out, "ShopView")
         .field("coins", v.coins)
         .field("diamonds", v.diamonds)
@@ -402,7 +398,7 @@ void debug_text(const api::ShopView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::PackView& v, std::string& out) {
+void debug_text(const PackView& v, std::string& out) {
     Record(out, "PackView")
         .field("key", v.key)
         .field("diamonds", v.diamonds)
@@ -413,11 +409,11 @@ void debug_text(const api::PackView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::MonthLimit& v, std::string& out) {
+void debug_text(const MonthLimit& v, std::string& out) {
     Record(out, "MonthLimit").field("cents", v.cents).field("left", v.left).end();
 }
 
-void debug_text(const api::PacksView& v, std::string& out) {
+void debug_text(const PacksView& v, std::string& out) {
     Record(out, "PacksView")
         .field("enabled", v.enabled)
         .field("packs", v.packs)
@@ -429,13 +425,13 @@ void debug_text(const api::PacksView& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::CheckoutResponse& v, std::string& out) {
+void debug_text(const CheckoutResponse& v, std::string& out) {
     Record(out, "CheckoutResponse").field("order", v.order).field("url", v.url).end();
 }
 
 // ---- Community levels.
 
-void debug_text(const api::LevelCard& v, std::string& out) {
+void debug_text(const LevelCard& v, std::string& out) {
     Record(out, "LevelCard")
         .field("codigo", v.codigo)
         .field("nome", v.nome)
@@ -463,7 +459,7 @@ void debug_text(const api::LevelCard& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::LevelPage& v, std::string& out) {
+void debug_text(const LevelPage& v, std::string& out) {
     Record(out, "LevelPage")
         .field("mapas", v.mapas)
         .field("pagina", v.pagina)
@@ -472,7 +468,7 @@ void debug_text(const api::LevelPage& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::VoteRequest& v, std::string& out) {
+void debug_text(const VoteRequest& v, std::string& out) {
     Record(out, "VoteRequest")
         .field("estrelas", v.estrelas)
         .field("dificuldade", v.dificuldade)
@@ -480,11 +476,11 @@ void debug_text(const api::VoteRequest& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::LevelRef& v, std::string& out) {
+void debug_text(const LevelRef& v, std::string& out) {
     Record(out, "LevelRef").field("codigo", v.codigo).field("nome", v.nome).end();
 }
 
-void debug_text(const api::LevelDetail& v, std::string& out) {
+void debug_text(const LevelDetail& v, std::string& out) {
     Record(out, "LevelDetail")
         .field("card", v.card)
         .field("descricao", v.descricao)
@@ -498,7 +494,7 @@ void debug_text(const api::LevelDetail& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::MyLevel& v, std::string& out) {
+void debug_text(const MyLevel& v, std::string& out) {
     Record(out, "MyLevel")
         .field("card", v.card)
         .field("estado", v.estado)
@@ -506,11 +502,11 @@ void debug_text(const api::MyLevel& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::MyLevels& v, std::string& out) {
+void debug_text(const MyLevels& v, std::string& out) {
     Record(out, "MyLevels").field("mapas", v.mapas).end();
 }
 
-void debug_text(const api::LevelProblem& v, std::string& out) {
+void debug_text(const LevelProblem& v, std::string& out) {
     Record(out, "LevelProblem")
         .field("codigo", v.codigo)
         .field("em", v.em)
@@ -518,15 +514,15 @@ void debug_text(const api::LevelProblem& v, std::string& out) {
         .end();
 }
 
-void debug_text(const api::Published& v, std::string& out) {
+void debug_text(const Published& v, std::string& out) {
     Record(out, "Published").field("codigo", v.codigo).field("avisos", v.avisos).end();
 }
 
-void debug_text(const api::LevelProblems& v, std::string& out) {
+void debug_text(const LevelProblems& v, std::string& out) {
     Record(out, "LevelProblems").field("problemas", v.problemas).end();
 }
 
-void debug_text(const api::ApiError& v, std::string& out) {
+void debug_text(const ApiError& v, std::string& out) {
     Record(out, "ApiError")
         .field("error", v.error)
         .field("retry_after", v.retry_after)
@@ -535,4 +531,4 @@ void debug_text(const api::ApiError& v, std::string& out) {
         .end();
 }
 
-}  // namespace dunavrel_client::debug_text
+}  // namespace dunavrel_client::api
