@@ -86,9 +86,16 @@ set(DUNAVREL_UNITY_SPLIT_LINES 1800 CACHE STRING
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
 # The continuous-integration build's two jobs take the client's library batches twice as long:
 # each batch loads its precompiled header (2.2 s for a screen's wide one) and emits the inline
-# code its files share once. (The core's files of one folder have helpers of the same name four
-# batches apart, the bots' `plus` among them.)
+# code its files share once. The libraries of DUNAVREL_CI_UNITY_LIBRARY_KEEP keep the batches of
+# four: files of one folder there, four apart, have helpers or constants of the same name (a
+# `square` in two of the kit's widgets, a `SPARK` in two of the campaign's pictures), as the
+# core's have (the bots' `plus`), which keeps its batches too.
 set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
+set(DUNAVREL_CI_UNITY_LIBRARY_KEEP
+    dunavrel_client_campaign_map dunavrel_client_campaign_menu dunavrel_client_editor
+    dunavrel_client_fx dunavrel_client_render_campaign dunavrel_client_results
+    dunavrel_client_shop_screen dunavrel_client_ui_kit
+    CACHE STRING "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
@@ -297,7 +304,7 @@ function(dunavrel_unity_library target)
     set(per_batch ${DUNAVREL_UNITY_LIBRARY_BATCH})
     set(client_dir "${CMAKE_SOURCE_DIR}/client")
     cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
-    if(DUNAVREL_CI AND in_client)
+    if(DUNAVREL_CI AND in_client AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
         set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
     endif()
     set(folders)
