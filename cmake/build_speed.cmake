@@ -84,6 +84,18 @@ set(DUNAVREL_UNITY_LINES 1800 CACHE STRING
 set(DUNAVREL_UNITY_SPLIT_LINES 1800 CACHE STRING
     "Lines past which a group of the other test files is cut into batches of about equal lines")
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
+# The continuous-integration build's two jobs take the client's library batches twice as long:
+# each batch loads its precompiled header (2.2 s for a screen's wide one) and emits the inline
+# code its files share once. The libraries of DUNAVREL_CI_UNITY_LIBRARY_KEEP keep the batches of
+# four: files of one folder there, four apart, have helpers or constants of the same name (a
+# `square` in two of the kit's widgets, a `SPARK` in two of the campaign's pictures), as the
+# core's have (the bots' `plus`), which keeps its batches too.
+set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
+set(DUNAVREL_CI_UNITY_LIBRARY_KEEP
+    dunavrel_client_campaign_map dunavrel_client_campaign_menu dunavrel_client_editor
+    dunavrel_client_fx dunavrel_client_render_campaign dunavrel_client_results
+    dunavrel_client_shop_screen dunavrel_client_ui_kit
+    CACHE STRING "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
@@ -92,6 +104,13 @@ if(DUNAVREL_FUZZ)
 elseif(DUNAVREL_CI)
     set(DUNAVREL_TEST_OPTIMISATION "-Og")
 endif()
+# The continuous-integration build cuts its test batches at DUNAVREL_CI_UNITY_LINES weighed lines
+# in every layer, about twice the others' limits: its two jobs build one batch each, so a longer
+# batch costs no waiting core, and every batch less is one reading of the headers and one copy of
+# the inline code they share less (two client batches of one group, 23.9 CPU s apart, took 19.6
+# as one).
+set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
+    "Weighed lines past which a group of test files is cut in the CI build")
 
 # In the CI build, compiles the libraries and programs defined in `dir` and below that are not
 # tests (nor test fixtures linking GoogleTest, already at DUNAVREL_TEST_OPTIMISATION) at
@@ -191,6 +210,9 @@ function(dunavrel_batch_tests target)
             set(limit ${DUNAVREL_UNITY_LINES})
         endif()
     endforeach()
+    if(DUNAVREL_CI)
+        set(limit ${DUNAVREL_CI_UNITY_LINES})
+    endif()
     set(batch 0)
     # The files of the group being filled and their lengths, for the cut of a long group.
     set(group_paths)
@@ -267,7 +289,8 @@ function(dunavrel_cut_test_group target paths lengths next)
 endfunction()
 
 # Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH
-# files of one folder a batch; the sources after ALONE are compiled by themselves.
+# files of one folder a batch (DUNAVREL_CI_UNITY_LIBRARY_BATCH in the CI build); the sources
+# after ALONE are compiled by themselves.
 #   dunavrel_unity_library(<target> [ALONE <source>...])
 function(dunavrel_unity_library target)
     cmake_parse_arguments(UNITY "" "" "ALONE" ${ARGN})
@@ -278,6 +301,12 @@ function(dunavrel_unity_library target)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     list(TRANSFORM UNITY_ALONE PREPEND ${source_dir}/)
+    set(per_batch ${DUNAVREL_UNITY_LIBRARY_BATCH})
+    set(client_dir "${CMAKE_SOURCE_DIR}/client")
+    cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
+    if(DUNAVREL_CI AND in_client AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
+        set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
+    endif()
     set(folders)
     foreach(source IN LISTS sources)
         if(NOT source MATCHES "\\.cpp$")
@@ -295,7 +324,7 @@ function(dunavrel_unity_library target)
             list(APPEND folders ${key})
             set(count_${key} 0)
         endif()
-        math(EXPR batch "${count_${key}} / ${DUNAVREL_UNITY_LIBRARY_BATCH}")
+        math(EXPR batch "${count_${key}} / ${per_batch}")
         math(EXPR count_${key} "${count_${key}} + 1")
         set_source_files_properties(${path} TARGET_DIRECTORY ${target}
                                     PROPERTIES UNITY_GROUP ${key}_${batch})
