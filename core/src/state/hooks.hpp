@@ -4,9 +4,9 @@
 // table of plain function pointers declared here and defined, constant-initialised, in the file
 // where its bodies live (a mode's, the arena tricks', the campaign's), so a lower folder calls
 // up without including up. The tables are fixed at compile time: no registration at start-up,
-// no order of initialisation, nothing to iterate. A caller asks the same condition it asked
-// before the call moved here (the mode, the level), so an entry a table leaves empty is never
-// called.
+// no order of initialisation, nothing to iterate. A caller asks its own question first (the
+// mode, the level) and then calls the one entry it needs, so an entry a table leaves empty is
+// never called.
 #pragma once
 
 #include <cstddef>
