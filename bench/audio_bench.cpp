@@ -10,7 +10,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/audio/mixer.hpp"
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "client/src/autoshot/autoshot.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/boss_scene.hpp"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
+#include "core/src/state/level_state.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 

@@ -12,8 +12,8 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/src/bots/bomb_value.hpp"
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/bots/threat_sources.hpp"
-#include "core/src/danger_map.hpp"
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/rules/danger_map.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/bot_soak.hpp"
 #include "core/tests/support/trick_arena.hpp"
 

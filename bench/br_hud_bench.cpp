@@ -14,7 +14,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -8,10 +8,10 @@
 
 #include "client/src/community/community.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/game_types.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/level.hpp"
 #include "core/src/maps/custom/new.hpp"
+#include "core/src/state/game_types.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <random>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/modes/br_generate.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 

@@ -48,7 +48,7 @@
 #include "core/src/campaign/tape.hpp"
 #include "core/src/data/campaign_keys.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

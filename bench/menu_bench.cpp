@@ -35,7 +35,7 @@
 #include "client/src/trophy_road/trophy_road.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

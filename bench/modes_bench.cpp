@@ -1,9 +1,9 @@
 // Speed of the shared mode rules that scan the whole arena: the respawn choice and the spill.
 #include <benchmark/benchmark.h>
 
-#include "core/src/game.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

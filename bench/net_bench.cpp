@@ -15,7 +15,7 @@
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/sync/prediction.hpp"
 #include "protocol/src/sync/smoothing.hpp"
 #include "protocol/tests/support/message_encoder.hpp"

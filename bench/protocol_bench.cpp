@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/state/game_state.hpp"

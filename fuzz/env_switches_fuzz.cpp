@@ -9,8 +9,8 @@
 
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
-#include "core/src/env.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/utf8.hpp"
 #include "fuzz/check.hpp"
 
 namespace {

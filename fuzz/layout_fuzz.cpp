@@ -2,7 +2,7 @@
 // the grid derivation gives for its cells.
 #include <cstdint>
 
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/layout.hpp"
 #include "fuzz/check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "client/src/remote_pad/remote_pad.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "fuzz/check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 
 #include "client/src/settings/json.hpp"
 #include "client/src/settings/lifecycle.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "fuzz/check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
 // Game cells and the round grid's build: cell classes, the draws it takes, where items go.
-#include "core/src/arena.hpp"
+#include "core/src/state/arena.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/src/maps/builtin.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 
 using namespace dunavrel_core;
 

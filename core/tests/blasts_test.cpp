@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/src/blasts.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

@@ -10,7 +10,7 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/boss_pilots/falso_coracao_pilot.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_scene.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss/hits.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/stub_boss.hpp"
 
 namespace dunavrel_core {

@@ -16,10 +16,10 @@
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 

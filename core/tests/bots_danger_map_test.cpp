@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/danger_map.hpp"
+#include "core/src/rules/danger_map.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

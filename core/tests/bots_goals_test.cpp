@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/bots/bot_goals.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/bot_scene.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 

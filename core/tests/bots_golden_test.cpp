@@ -7,7 +7,7 @@
 
 #include "core/src/bots/bot_stage.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/bot_soak.hpp"
 #include "core/tests/support/state_hash.hpp"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/src/bots/hostiles.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/bot_scene.hpp"
 #include "core/tests/support/bot_soak.hpp"
 #include "core/tests/support/campaign_scene.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/bot_soak.hpp"
 #include "core/tests/support/ci_budget.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "core/src/bots/bot_bombs.hpp"
 #include "core/src/bots/bot_stage.hpp"
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/bot_scene.hpp"
 #include "core/tests/support/bot_soak.hpp"
 

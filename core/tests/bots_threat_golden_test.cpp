@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/rules/dynamite.hpp"
 #include "core/tests/support/threat_text.hpp"
 #include "core/tests/support/trick_arena.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/br_generate.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core {

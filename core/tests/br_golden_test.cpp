@@ -1,8 +1,8 @@
 // A 32-player battle-royale round in teams of two, generated from a seed and played by script.
 #include <gtest/gtest.h>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
-#include "core/src/game.hpp"
+#include "core/src/maps/custom/br_round.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/match/round_start.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/br_generate.hpp"
 #include "core/src/modes/br_zone.hpp"
-#include "core/src/rng.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/src/game.hpp"
-#include "core/src/maps/layout.hpp"
 #include "core/src/modes/br_zone.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/campaign_ids.hpp"
 #include "core/src/data/toml_value.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/layout.hpp"
 #include "core/tests/support/key_text.hpp"
 
 namespace dunavrel_core::file {

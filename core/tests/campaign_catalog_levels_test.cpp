@@ -16,8 +16,8 @@
 #include "core/src/campaign/level_grid.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/builtin_campaign.hpp"
-#include "core/src/game.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/level_fixture.hpp"
 

@@ -24,7 +24,7 @@
 #include "core/src/campaign/tape.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/custom/validate.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "core/tests/support/campaign_content.hpp"
 
 namespace dunavrel_core {

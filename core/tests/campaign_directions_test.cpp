@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "core/src/campaign/enemy_directions.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/src/campaign/enemies/step_enemies.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/rng.hpp"
-#include "core/src/trick_state.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/rng.hpp"
+#include "core/src/state/trick_state.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/src/campaign/campaign_mode.hpp"
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/modes/campaign.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/fake_boss.hpp"
 #include "core/tests/support/tick_builders.hpp"

@@ -11,8 +11,8 @@
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/campaign/stranded.hpp"
 #include "core/src/campaign/waves.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/level_tapes.hpp"
 
 namespace dunavrel_core {

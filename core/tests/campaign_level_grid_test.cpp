@@ -10,8 +10,8 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/level_fixture.hpp"
 
 namespace dunavrel_core {

@@ -7,10 +7,10 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_helpers.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core {

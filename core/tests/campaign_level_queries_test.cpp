@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core {

@@ -9,7 +9,7 @@
 #include "core/src/campaign/level_setup.hpp"
 #include "core/src/campaign/stories.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
 #include "core/tests/support/level_tapes.hpp"
 
 namespace dunavrel_core {

@@ -10,7 +10,7 @@
 #include "core/src/campaign/level_tick.hpp"
 #include "core/src/campaign/objectives.hpp"
 #include "core/src/campaign/switches_doors.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
 #include "core/tests/support/fake_boss.hpp"
 #include "core/tests/support/level_tapes.hpp"
 

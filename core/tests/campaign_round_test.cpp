@@ -4,12 +4,12 @@
 #include <optional>
 #include <variant>
 
-#include "core/src/arena.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/match/round_start.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/setup_maps.hpp"
 

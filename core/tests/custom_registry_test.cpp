@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/src/game.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/state_hash.hpp"
 
 namespace dunavrel_core {

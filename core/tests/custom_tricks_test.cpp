@@ -2,12 +2,12 @@
 // record's codes and play acceptance.
 #include <gtest/gtest.h>
 
-#include "core/src/game.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/tricks.hpp"
 #include "core/src/modes/gold_rush.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/validate.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/layout.hpp"
 #include "core/tests/support/check_scene.hpp"
 
 namespace dunavrel_core {

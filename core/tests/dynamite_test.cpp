@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/teams.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

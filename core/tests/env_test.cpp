@@ -1,5 +1,5 @@
 // The environment switch reader, and the campaign folder switch that goes through it.
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Event records: byte layout, round trips over every kind, refused bytes, text form and names.
-#include "core/src/events.hpp"
+#include "core/src/state/events.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/event_table.hpp"
+#include "core/src/state/event_table.hpp"
 
 using namespace dunavrel_core;
 

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 namespace {

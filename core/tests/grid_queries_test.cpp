@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/maps/trick_setup.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "core/tests/support/builders.hpp"
 
 using namespace dunavrel_core;

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/modes/pick_up.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

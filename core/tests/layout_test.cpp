@@ -1,5 +1,5 @@
 // Layout text: the legend, the parse and its error messages, and the derived features.
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"

@@ -3,7 +3,7 @@
 
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/players.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

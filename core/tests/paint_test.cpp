@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/modes/pick_up.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 
 using namespace dunavrel_core;

@@ -1,8 +1,8 @@
 // Round results: scores per mode, orderings, shared placements and battle-royale teams.
 #include <gtest/gtest.h>
 
-#include "core/src/game.hpp"
-#include "core/src/results.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 
 using namespace dunavrel_core;

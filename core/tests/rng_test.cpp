@@ -1,5 +1,5 @@
 // SplitMix64: reference values, draw counting and the shuffle's draw rule.
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/src/arena.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/trick_setup.hpp"
@@ -12,8 +11,9 @@
 #include "core/src/modes/gold_rush.hpp"
 #include "core/src/modes/item_tables.hpp"
 #include "core/src/modes/items.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/setup_maps.hpp"
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/rng.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

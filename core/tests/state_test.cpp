@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/rng.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

@@ -3,7 +3,7 @@
 
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

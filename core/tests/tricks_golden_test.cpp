@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/rules/dynamite.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/trick_arena.hpp"
 

@@ -4,12 +4,12 @@
 #include <map>
 #include <vector>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/cage_queries.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;

@@ -1,6 +1,6 @@
 // UTF-8 text under the one policy for bad bytes: each malformed sequence is one U+FFFD over its
 // longest valid prefix.
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <span>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "protocol/src/state/game_state.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/records/entities.hpp"

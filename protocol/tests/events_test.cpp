@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/src/event_table.hpp"
+#include "core/src/state/event_table.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/tests/support/bytes.hpp"
 #include "protocol/tests/support/wire_encoder.hpp"

@@ -15,7 +15,7 @@
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/tests/support/bytes.hpp"
 #include "protocol/tests/support/message_encoder.hpp"

@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/campaign_run.hpp"
 #include "protocol/src/rooms/room_records.hpp"

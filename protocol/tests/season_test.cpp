@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "protocol/src/catalogue/season.hpp"
 
 using namespace dunavrel_core;

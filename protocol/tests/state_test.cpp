@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/trick_arena.hpp"
 #include "protocol/src/state/cells.hpp"

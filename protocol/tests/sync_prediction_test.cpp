@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/sync/prediction.hpp"
 #include "protocol/src/sync/smoothing.hpp"
 #include "protocol/src/sync/snapshot_store.hpp"

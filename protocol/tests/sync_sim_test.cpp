@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/prediction.hpp"

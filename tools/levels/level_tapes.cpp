@@ -8,11 +8,11 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/env.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_tools {
 

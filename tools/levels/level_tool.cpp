@@ -17,7 +17,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/check/check_catalog_level.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "tools/levels/level_tapes.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/rng.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
 
 namespace dunavrel_stand_in {

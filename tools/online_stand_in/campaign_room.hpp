@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/tests/support/sim_server.hpp"

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/sync/state_patch.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
 #include "protocol/tests/support/patch_writer.hpp"

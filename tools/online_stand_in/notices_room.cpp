@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/tests/support/sync_scenes.hpp"
 #include "tools/online_stand_in/game.hpp"
 

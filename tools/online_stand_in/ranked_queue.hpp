@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_stand_in {

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/rng.hpp"
 #include "protocol/src/catalogue/season.hpp"
 #include "protocol/src/names/names.hpp"
 #include "protocol/src/rooms/rules.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "client/src/api/value_io.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 #include "protocol/src/catalogue/season.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 

@@ -15,7 +15,7 @@
 #include "client/src/api/request.hpp"
 #include "client/src/api/shop.hpp"
 #include "client/src/api/social.hpp"
-#include "core/src/variant_kinds.hpp"
+#include "core/src/state/variant_kinds.hpp"
 
 namespace dunavrel_client::api {
 

@@ -15,7 +15,7 @@
 #include "client/src/api/bodies.hpp"
 #include "client/src/api/enums.hpp"
 #include "client/src/api/inputs.hpp"
-#include "core/src/variant_kinds.hpp"
+#include "core/src/state/variant_kinds.hpp"
 
 namespace dunavrel_client::api {
 

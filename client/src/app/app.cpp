@@ -82,8 +82,8 @@
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
+#include "engine/src/plugins/default_plugins.hpp"
 #include "engine/src/ui/ui_render.hpp"
-#include "engine/src/window/default_plugins.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
 namespace dunavrel_client::app {

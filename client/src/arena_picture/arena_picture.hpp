@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/src/map_records.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"

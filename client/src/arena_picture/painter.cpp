@@ -13,9 +13,9 @@
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/cage_queries.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::arena_picture {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "core/src/maps/game_map.hpp"
 #include "core/src/modes/br_zone.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "client/src/audio/music_tracks.hpp"
 #include "client/src/audio/sound_data.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::audio {

@@ -10,9 +10,9 @@
 #include "client/src/audio/music.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/event_table.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/event_table.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/audio/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::audio {

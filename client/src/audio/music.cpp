@@ -9,10 +9,10 @@
 #include "client/src/audio/inputs.hpp"
 #include "client/src/audio/sound_bank.hpp"
 #include "core/src/campaign/level_build.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/state/mode_traits.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 #include "engine/src/ecs/log.hpp"
 

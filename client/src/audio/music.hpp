@@ -10,7 +10,7 @@
 #include "client/src/audio/music_tracks.hpp"
 #include "client/src/common/common.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::audio {

@@ -14,8 +14,8 @@
 
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/env.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::autoshot {

@@ -9,14 +9,14 @@
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/autoshot/fake/fake.hpp"
 #include "client/src/autoshot/inputs.hpp"
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/escape_gas.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/maps/tricks.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_client::autoshot {
 namespace {

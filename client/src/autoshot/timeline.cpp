@@ -6,10 +6,10 @@
 
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/autoshot/inputs.hpp"
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/level_state.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/screenshot.hpp"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::bench {

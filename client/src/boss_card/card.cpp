@@ -7,7 +7,7 @@
 #include "client/src/boss_card/boss_card.hpp"
 #include "client/src/boss_card/inputs.hpp"
 #include "client/src/boss_card/looks.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/commands.hpp"

@@ -20,7 +20,7 @@
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/campaign_keys.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/button_input.hpp"

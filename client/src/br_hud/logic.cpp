@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 
 #include "core/src/modes/br_zone.hpp"
-#include "core/src/results.hpp"
-#include "core/src/units.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::br_hud {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/src/br_hud/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::br_hud {

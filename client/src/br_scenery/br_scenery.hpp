@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::br_scenery {
 

@@ -14,8 +14,8 @@
 #include "client/src/session/session.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/campaign/escape_gas.hpp"
-#include "core/src/game.hpp"
 #include "core/src/modes/br_zone.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 

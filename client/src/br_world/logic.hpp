@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/src/br_world/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::br_world {

@@ -8,7 +8,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/settings/settings.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::camera::inputs {

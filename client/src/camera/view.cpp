@@ -6,7 +6,7 @@
 
 #include "client/src/camera/inputs.hpp"
 #include "client/src/camera/params.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/sprite.hpp"
 #include "engine/src/render/transform.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/src/camera/camera.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::camera {
 

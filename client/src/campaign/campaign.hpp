@@ -18,9 +18,9 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/env.hpp"
-#include "core/src/game.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 

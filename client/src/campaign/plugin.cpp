@@ -4,8 +4,8 @@
 #include "client/src/campaign/inputs.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/env.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/app/condition.hpp"
 
 namespace dunavrel_client::campaign {

@@ -8,7 +8,7 @@
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::campaign {

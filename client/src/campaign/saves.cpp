@@ -11,7 +11,7 @@
 #include "client/src/campaign/inputs.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {

@@ -3,7 +3,7 @@
 // the boss's name as the HUD shows it; the plugin.
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/campaign_hud/inputs.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/commands.hpp"

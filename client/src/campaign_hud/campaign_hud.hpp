@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "core/src/game.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/kinds.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/render/math.hpp"
 

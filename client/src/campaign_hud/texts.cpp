@@ -8,8 +8,8 @@
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/campaign_hud/inputs.hpp"
 #include "client/src/campaign_hud/widgets.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_client::campaign_hud {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::campaign_layout {
 

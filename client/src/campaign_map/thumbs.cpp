@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "client/src/campaign_map/inputs.hpp"
-#include "core/src/arena.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/src/state/arena.hpp"
 
 namespace dunavrel_client::campaign_map {
 namespace {

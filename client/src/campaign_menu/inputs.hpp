@@ -31,7 +31,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"

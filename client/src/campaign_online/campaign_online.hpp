@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"

@@ -23,7 +23,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"

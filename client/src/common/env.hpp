@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 
 namespace dunavrel_client::common::env {
 

@@ -2,7 +2,7 @@
 #include "client/src/common/paths.hpp"
 
 #include "client/src/common/files.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::common::paths {
 

@@ -1,7 +1,7 @@
 // The player-name cleaner.
 #include "client/src/common/player_name.hpp"
 
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::common {
 

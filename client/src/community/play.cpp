@@ -7,9 +7,9 @@
 
 #include "client/src/community/community.hpp"
 #include "client/src/community/inputs.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/read.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/map_id_text.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::community {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "client/src/community/community.hpp"
 #include "client/src/community/inputs.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_client::community {
 namespace {

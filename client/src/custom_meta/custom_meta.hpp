@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/src/map_records.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::custom_meta {

@@ -10,8 +10,8 @@
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/validate.hpp"
-#include "core/src/maps/layout.hpp"
 #include "core/src/maps/tricks.hpp"
+#include "core/src/state/layout.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

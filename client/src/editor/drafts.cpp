@@ -13,7 +13,7 @@
 #include "client/src/editor/inputs.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "client/src/common/common.hpp"
 #include "client/src/editor/editor.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

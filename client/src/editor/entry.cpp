@@ -14,7 +14,7 @@
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/custom/validate.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

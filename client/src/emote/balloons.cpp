@@ -8,10 +8,10 @@
 
 #include "client/src/emote/emote.hpp"
 #include "client/src/emote/inputs.hpp"
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"

@@ -5,7 +5,7 @@
 
 #include "client/src/emote/emote.hpp"
 #include "client/src/emote/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/input/gamepad.hpp"
 

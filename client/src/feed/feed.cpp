@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "client/src/feed/inputs.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"

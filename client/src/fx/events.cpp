@@ -7,10 +7,10 @@
 #include <variant>
 
 #include "client/src/fx/bursts.hpp"
-#include "core/src/event_table.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_state.hpp"
+#include "core/src/state/event_table.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/mode_state.hpp"
 
 namespace dunavrel_client::fx {
 

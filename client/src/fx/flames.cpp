@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "client/src/fx/frame.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::fx {

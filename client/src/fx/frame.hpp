@@ -8,7 +8,7 @@
 
 #include "client/src/fx/fx.hpp"
 #include "client/src/fx/inputs.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::fx {
 

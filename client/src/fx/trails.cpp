@@ -6,9 +6,9 @@
 
 #include "client/src/fx/frame.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/maps/tricks.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_client::fx {
 

@@ -7,7 +7,7 @@
 
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/inputs.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"

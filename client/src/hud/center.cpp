@@ -12,11 +12,11 @@
 #include "client/src/hud/inputs.hpp"
 #include "client/src/hud/shares.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/results.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/ui/components.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::hud {

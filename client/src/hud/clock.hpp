@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::hud {

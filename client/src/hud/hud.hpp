@@ -13,8 +13,8 @@
 // The arena picture's place on the canvas, which the overlays over the HUD follow too.
 #include "client/src/hud/layout.hpp"
 #include "client/src/texts/texts.hpp"
-#include "core/src/game.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/map_records.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::hud {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::hud {
 

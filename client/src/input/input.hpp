@@ -10,7 +10,7 @@
 
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/settings/settings.hpp"
-#include "core/src/game_types.hpp"
+#include "core/src/state/game_types.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"

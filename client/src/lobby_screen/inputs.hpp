@@ -21,7 +21,7 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 #include "protocol/src/rooms/rules.hpp"
 

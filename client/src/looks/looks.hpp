@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_core {

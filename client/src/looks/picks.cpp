@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "client/src/looks/looks.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::looks {

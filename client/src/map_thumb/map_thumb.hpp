@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
-#include "core/src/map_records.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/render/assets.hpp"

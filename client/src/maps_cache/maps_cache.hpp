@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/env.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/map_records.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::maps_cache {

@@ -6,7 +6,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/maps_cache/inputs.hpp"
 #include "client/src/maps_cache/maps_cache.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::maps_cache {

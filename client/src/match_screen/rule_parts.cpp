@@ -6,7 +6,7 @@
 #include "client/src/match_screen/inputs.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/match_screen/parts.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_client::match_screen {
 namespace {

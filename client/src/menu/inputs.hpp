@@ -22,7 +22,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::menu {

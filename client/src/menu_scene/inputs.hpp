@@ -17,7 +17,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/time.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 

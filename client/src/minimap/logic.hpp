@@ -10,7 +10,7 @@
 
 #include "client/src/minimap/inputs.hpp"
 #include "client/src/minimap/minimap.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::minimap {

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/mode_state.hpp"
+#include "core/src/state/mode_state.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/entity.hpp"
 #include "engine/src/render/assets.hpp"

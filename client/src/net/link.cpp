@@ -5,7 +5,7 @@
 
 #include "client/src/net/inputs.hpp"
 #include "client/src/net/net.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::net {
 

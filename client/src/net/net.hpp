@@ -21,7 +21,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/ws_link/ws_link.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/variant_kinds.hpp"
+#include "core/src/state/variant_kinds.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/src/messages/client_msg.hpp"

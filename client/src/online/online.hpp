@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/src/net/net.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"

@@ -9,7 +9,7 @@
 
 #include "client/src/online_menu/inputs.hpp"
 #include "client/src/online_menu/online_menu.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/names/names.hpp"
 #include "protocol/src/rooms/rules.hpp"
 

@@ -6,7 +6,7 @@
 #include "client/src/online_menu/inputs.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "core/src/data/read_error.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "protocol/src/names/names.hpp"
 
 namespace dunavrel_client::online_menu {

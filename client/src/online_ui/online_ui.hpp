@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_client::online_ui {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "client/src/remote_pad/remote_pad.hpp"
-#include "core/src/events.hpp"
+#include "core/src/state/events.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/key_code.hpp"

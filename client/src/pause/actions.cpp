@@ -7,7 +7,7 @@
 #include "client/src/pause/inputs.hpp"
 #include "client/src/pause/pause.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
 
 namespace dunavrel_client::pause {
 namespace {

@@ -12,7 +12,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 

@@ -4,9 +4,9 @@
 
 #include "client/src/rate/inputs.hpp"
 #include "client/src/rate/rate.hpp"
-#include "core/src/game.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::rate {
 namespace {

@@ -25,7 +25,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ui/components.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"

@@ -16,7 +16,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"

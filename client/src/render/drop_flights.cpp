@@ -5,7 +5,7 @@
 
 #include "client/src/render/draw.hpp"
 #include "client/src/render/markers.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/transform/transform.hpp"

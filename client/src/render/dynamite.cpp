@@ -9,7 +9,7 @@
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "client/src/render/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::render {

@@ -6,9 +6,9 @@
 
 #include "core/src/campaign/enemy_queries.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_client::render {
 

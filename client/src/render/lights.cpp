@@ -11,7 +11,7 @@
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
 #include "core/src/maps/cage_queries.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::render {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/src/render/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::session {
 struct Interp;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "client/src/render/inputs.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::render {

@@ -10,7 +10,7 @@
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::render {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "client/src/render/render.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::render {
 

@@ -9,7 +9,7 @@
 #include "client/src/render/draw.hpp"
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_client::render {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::session {

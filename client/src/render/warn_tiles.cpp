@@ -5,7 +5,7 @@
 
 #include "client/src/render/draw.hpp"
 #include "client/src/render/markers.hpp"
-#include "core/src/danger_map.hpp"
+#include "core/src/rules/danger_map.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "client/src/render_campaign/boss_looks.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::render_campaign {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "client/src/render_campaign/draw.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::render_campaign {
 

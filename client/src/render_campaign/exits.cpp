@@ -6,7 +6,7 @@
 
 #include "client/src/render_campaign/marks.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::render_campaign {
 

@@ -12,8 +12,8 @@
 
 #include "client/src/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/files/enemy_file.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::render_campaign {

@@ -10,7 +10,7 @@
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::render_campaign {
 

@@ -10,7 +10,7 @@
 
 #include "client/src/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::render_chefes::looks {
 

@@ -6,7 +6,7 @@
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::render_chefes::looks {
 

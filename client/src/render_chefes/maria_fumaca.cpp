@@ -3,7 +3,7 @@
 // run, the steam from its sides, the boiler glowing open, six frames of its wreck; its headlamp.
 #include "client/src/render_chefes/looks.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/train.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::render_chefes::looks {
 

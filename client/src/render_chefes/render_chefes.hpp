@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
+#include "core/src/state/boss_state.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_core {

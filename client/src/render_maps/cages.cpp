@@ -8,7 +8,7 @@
 #include "client/src/render_maps/render_maps.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/cage_queries.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::render_maps {
 

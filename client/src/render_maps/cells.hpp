@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/src/map_records.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_client::render_maps {
 

@@ -12,7 +12,7 @@
 #include "client/src/render_maps/render_maps.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/cage_queries.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::render_maps {
 

@@ -9,9 +9,9 @@
 #include "client/src/render_maps/dress.hpp"
 #include "client/src/render_maps/inputs.hpp"
 #include "client/src/render_maps/render_maps.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/maps/tricks.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::render_maps {

@@ -8,7 +8,7 @@
 #include "client/src/results/inputs.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/results/seam.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/log.hpp"
 

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "client/src/results/parts.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_client::results {
 namespace {

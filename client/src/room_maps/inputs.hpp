@@ -23,7 +23,7 @@
 #include "client/src/room_maps/room_maps.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "protocol/src/messages/client_msg.hpp"

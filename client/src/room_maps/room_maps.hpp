@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -11,8 +11,8 @@
 #include "client/src/room_maps/inputs.hpp"
 #include "client/src/room_maps/picking.hpp"
 #include "client/src/room_maps/room_maps.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/read.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_client::room_maps {
 

@@ -6,7 +6,7 @@
 #include "client/src/session/inputs.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::session {

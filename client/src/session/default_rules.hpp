@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/src/match_setup.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_client::session {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "client/src/camera/camera.hpp"
-#include "core/src/env.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "client/src/common/common.hpp"
 #include "client/src/settings/json.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::settings {

@@ -14,8 +14,8 @@
 #include "client/src/common/common.hpp"
 #include "client/src/settings/inputs.hpp"
 #include "client/src/settings/key_names.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::settings {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "client/src/testrun/testrun.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/map_records.hpp"
 #include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::testrun {

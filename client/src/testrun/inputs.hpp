@@ -18,7 +18,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -8,9 +8,9 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/map_id_text.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/map_id_text.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::testrun {
 namespace {

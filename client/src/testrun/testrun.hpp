@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
-#include "core/src/kinds.hpp"
-#include "core/src/map_records.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -7,9 +7,9 @@
 #include "client/src/testrun/inputs.hpp"
 #include "client/src/testrun/testrun.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/challenge_check.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_client::testrun {
 namespace {

@@ -15,7 +15,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "protocol/src/names/names.hpp"

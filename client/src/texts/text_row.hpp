@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "client/src/texts/texts.hpp"
-#include "core/src/check.hpp"
+#include "core/src/state/check.hpp"
 
 namespace dunavrel_client::texts {
 

@@ -24,8 +24,8 @@
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
 #include "client/src/texts/tutorial_rows.hpp"
-#include "core/src/check.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/check.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::texts {
 

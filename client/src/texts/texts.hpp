@@ -28,9 +28,9 @@
 #include "client/src/texts/setup_keys.hpp"
 #include "client/src/texts/shop_keys.hpp"
 #include "client/src/texts/tutorial_keys.hpp"
-#include "core/src/kinds.hpp"
 #include "core/src/maps/custom/issue.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_core {
 struct GameState;

@@ -13,7 +13,7 @@
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/sprites/sprites.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::tombstone {

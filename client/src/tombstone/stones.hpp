@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::tombstone {
 

@@ -23,7 +23,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/tutorial/tutorial.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/text/case_mapping.hpp"

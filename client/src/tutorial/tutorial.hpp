@@ -14,9 +14,9 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/env.hpp"
-#include "core/src/game.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/kinds.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::assets {

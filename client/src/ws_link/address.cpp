@@ -2,7 +2,7 @@
 #include <string>
 
 #include "client/src/ws_link/ws_link.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "protocol/src/link/link_state.hpp"
 
 namespace dunavrel_client::ws_link {

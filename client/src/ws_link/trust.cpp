@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "client/src/ws_link/ws_link.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 
 namespace dunavrel_client::ws_link {
 

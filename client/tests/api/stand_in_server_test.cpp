@@ -17,7 +17,7 @@
 
 #include "client/src/api/api.hpp"
 #include "client/src/ws_link/ws_link.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/names/names.hpp"

@@ -8,7 +8,7 @@
 #include "client/src/arena_picture/painter.hpp"
 #include "client/src/arena_picture/worker.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::arena_picture {
 namespace {

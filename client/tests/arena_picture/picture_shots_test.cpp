@@ -10,7 +10,7 @@
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/layout.hpp"
 
 namespace dunavrel_client::arena_picture {
 namespace {

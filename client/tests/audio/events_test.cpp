@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "client/src/audio/ambience.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

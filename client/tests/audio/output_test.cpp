@@ -24,7 +24,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/audio_app.hpp"
 #include "client/tests/support/temp_dir.hpp"
-#include "core/src/game_types.hpp"
+#include "core/src/state/game_types.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 #include "engine/src/audio/ogg.hpp"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/read.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_client::autoshot::fake_maps {
 namespace {

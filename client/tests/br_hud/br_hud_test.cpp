@@ -23,7 +23,7 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/tests/support/royale_app.hpp"
 #include "client/tests/support/royale_game.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -12,7 +12,7 @@
 
 #include "client/src/br_hud/logic.hpp"
 #include "client/tests/support/royale_game.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::br_hud {
 namespace {

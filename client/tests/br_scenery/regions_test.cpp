@@ -7,8 +7,8 @@
 
 #include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/br_scenery/seeds.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::br_scenery {
 namespace {

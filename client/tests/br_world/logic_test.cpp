@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/tests/support/royale_game.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::br_world {
 namespace {

@@ -13,7 +13,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/support/app_env.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/render/screenshot.hpp"

@@ -6,7 +6,7 @@
 #include "client/tests/campaign/rig.hpp"
 #include "client/tests/support/program_app.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {

@@ -7,7 +7,7 @@
 #include "client/tests/support/log_capture.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {

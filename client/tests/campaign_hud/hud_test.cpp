@@ -7,7 +7,7 @@
 #include "client/tests/campaign/rig.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "core/tests/support/builders.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"

@@ -18,7 +18,7 @@
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/state_hash.hpp"
 
 namespace dunavrel_client::campaign_menu {

@@ -12,13 +12,13 @@
 #include "client/tests/community/rig.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/game_types.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/level.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/state/game_types.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_client::community {
 namespace {

@@ -16,9 +16,9 @@
 #include "client/tests/community/rig.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/program_app.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/read.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_client::community {
 namespace {

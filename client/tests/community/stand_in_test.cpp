@@ -12,9 +12,9 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/tests/community/rig.hpp"
 #include "client/tests/online_menu/stand_in_rig.hpp"
-#include "core/src/game.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/new.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "tools/online_stand_in/api/api_stand_in.hpp"
 
 namespace dunavrel_client::community {

@@ -9,7 +9,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/nowhere.hpp"
-#include "core/src/game_types.hpp"
+#include "core/src/state/game_types.hpp"
 
 namespace dunavrel_client::crate_open {
 namespace {

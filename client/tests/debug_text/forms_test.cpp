@@ -9,7 +9,7 @@
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
-#include "core/src/boss_state.hpp"
+#include "core/src/state/boss_state.hpp"
 
 namespace dunavrel_client::debug_text {
 namespace {

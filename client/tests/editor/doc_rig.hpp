@@ -7,7 +7,7 @@
 #include "client/src/editor/editor.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/new.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::editor::testing {
 

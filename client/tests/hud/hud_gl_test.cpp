@@ -9,7 +9,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::hud {

@@ -19,7 +19,7 @@
 #include "client/src/hud/shares.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/hierarchy.hpp"

@@ -14,7 +14,7 @@
 #include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 

@@ -10,7 +10,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/support/temp_dir.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "engine/src/app/plugins.hpp"
 
 using namespace dunavrel_client;

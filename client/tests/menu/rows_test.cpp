@@ -10,8 +10,8 @@
 #include "client/src/account/account.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
-#include "core/src/env.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/env.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

@@ -10,8 +10,8 @@
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/setup_maps.hpp"
 #include "engine/src/ecs/world.hpp"
 

@@ -11,7 +11,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/tests/menu_screen/menu_world.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_client::menu_screen {
 namespace {

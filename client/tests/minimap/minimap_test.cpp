@@ -16,7 +16,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/tests/support/royale_game.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -19,7 +19,7 @@
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/input/keyboard.hpp"
 #include "protocol/src/sync/snapshot_store.hpp"

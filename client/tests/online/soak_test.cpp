@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/tests/support/online_harness.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/prediction.hpp"
 #include "protocol/tests/support/field_diff.hpp"

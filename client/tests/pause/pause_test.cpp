@@ -8,7 +8,7 @@
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::pause {
 namespace {

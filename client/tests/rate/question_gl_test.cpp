@@ -13,8 +13,8 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "core/tests/support/setup_maps.hpp"
 
 namespace dunavrel_client::rate {

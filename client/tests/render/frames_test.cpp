@@ -6,7 +6,7 @@
 
 #include "client/src/render/frames.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 #include "tools/atlas/canvas.hpp"
 #include "tools/atlas/catalogue.hpp"

@@ -8,7 +8,7 @@
 #include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/tests/render/render_app.hpp"
-#include "core/src/danger_map.hpp"
+#include "core/src/rules/danger_map.hpp"
 
 namespace dunavrel_client::render {
 namespace {

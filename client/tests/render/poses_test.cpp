@@ -12,8 +12,8 @@
 #include "client/src/render/moods.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::render {

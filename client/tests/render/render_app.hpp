@@ -12,7 +12,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"

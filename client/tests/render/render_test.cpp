@@ -15,7 +15,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/modes/br_zone.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"

@@ -18,7 +18,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"

@@ -14,8 +14,8 @@
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/layout.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

@@ -21,7 +21,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/scene_window.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/render_plugin.hpp"

@@ -7,7 +7,7 @@
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::render_chefes {

@@ -12,9 +12,9 @@
 
 #include "client/tests/render_maps/scenery_app.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/maps/tricks.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/new_game.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::render_maps {

@@ -17,7 +17,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/tests/render_maps/scenery_app.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/trick_arena.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"

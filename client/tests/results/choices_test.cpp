@@ -5,7 +5,7 @@
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/tests/results/rig.hpp"
 #include "client/tests/support/log_capture.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_client::results {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game_map.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 
 namespace dunavrel_client::results {

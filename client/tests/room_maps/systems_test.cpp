@@ -20,7 +20,7 @@
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/online_harness.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "tools/online_stand_in/game.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 

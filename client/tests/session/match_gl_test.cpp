@@ -11,7 +11,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/ci_budget.hpp"
 #include "core/tests/support/state_hash.hpp"
 

@@ -8,7 +8,7 @@
 #include "client/tests/support/known_maps.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/setup_maps.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "engine/src/app/time.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 
 namespace dunavrel_client::testing {
 

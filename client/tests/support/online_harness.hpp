@@ -31,7 +31,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/app_env.hpp"
-#include "core/src/env.hpp"
+#include "core/src/state/env.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

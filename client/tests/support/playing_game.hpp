@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_client::testing {
 

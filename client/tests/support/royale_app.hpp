@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/query.hpp"
 

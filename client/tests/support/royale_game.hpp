@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::testing {
 

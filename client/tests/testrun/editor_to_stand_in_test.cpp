@@ -18,9 +18,9 @@
 #include "client/tests/support/signed_in_window.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/custom/challenge_check.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/state/level_state.hpp"
 #include "tools/online_stand_in/api/api_stand_in.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 

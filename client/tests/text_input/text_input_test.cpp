@@ -8,7 +8,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/text_input/text_input.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/src/texts/texts.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::texts {
 namespace {

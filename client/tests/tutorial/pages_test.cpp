@@ -10,7 +10,7 @@
 #include "client/src/tutorial/tutorial.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_client::tutorial {
 namespace {

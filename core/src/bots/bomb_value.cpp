@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

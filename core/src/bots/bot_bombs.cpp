@@ -5,18 +5,18 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/blasts.hpp"
 #include "core/src/bots/bot_profile.hpp"
 #include "core/src/bots/bot_targets.hpp"
 #include "core/src/bots/cell_tests.hpp"
 #include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/escape_gas.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/br_zone.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -9,13 +9,13 @@
 #include "core/src/bots/bomb_value.hpp"
 #include "core/src/bots/bot_bombs.hpp"
 #include "core/src/bots/bot_targets.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/paint.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,7 @@
 // The profile a bot thinks with this tick.
 #include "core/src/bots/bot_profile.hpp"
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

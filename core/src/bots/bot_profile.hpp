@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -8,8 +8,8 @@
 
 #include "core/src/bots/cell_tests.hpp"
 #include "core/src/bots/feature_view.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

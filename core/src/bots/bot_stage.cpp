@@ -16,14 +16,14 @@
 #include "core/src/bots/hostiles.hpp"
 #include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/players.hpp"
-#include "core/src/results.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/src/game.hpp"
 #include "core/src/modes/paint.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

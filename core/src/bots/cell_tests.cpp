@@ -9,11 +9,11 @@
 #include "core/src/campaign/escape_gas.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/br_zone.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

@@ -11,8 +11,8 @@
 #include "core/src/bots/bot_route.hpp"
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/campaign/boss/behaviour.hpp"
-#include "core/src/game_types.hpp"
-#include "core/src/mode_state.hpp"
+#include "core/src/state/game_types.hpp"
+#include "core/src/state/mode_state.hpp"
 
 namespace dunavrel_core {
 

@@ -11,10 +11,10 @@
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/boss/table.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

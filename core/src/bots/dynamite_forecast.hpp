@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -6,9 +6,9 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/ray_path.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

@@ -4,8 +4,8 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "core/src/blasts.hpp"
 #include "core/src/bots/feature_view.hpp"
 #include "core/src/bots/threat_sources.hpp"
-#include "core/src/check.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/check.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

@@ -7,12 +7,12 @@
 #include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/enemy_threats.hpp"
 #include "core/src/campaign/boss/table.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

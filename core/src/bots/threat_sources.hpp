@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "core/src/blasts.hpp"
 #include "core/src/bots/threat_map.hpp"
+#include "core/src/rules/blasts.hpp"
 
 namespace dunavrel_core {
 

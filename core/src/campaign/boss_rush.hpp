@@ -10,7 +10,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -5,7 +5,7 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

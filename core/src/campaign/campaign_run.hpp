@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/src/kit.hpp"
+#include "core/src/state/kit.hpp"
 
 namespace dunavrel_core {
 

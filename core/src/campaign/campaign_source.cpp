@@ -2,7 +2,7 @@
 #include "core/src/campaign/campaign_source.hpp"
 
 #include "core/src/campaign/boss/table.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

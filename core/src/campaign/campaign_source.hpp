@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/arena.hpp"
 #include "core/src/campaign/enemy_def.hpp"
 #include "core/src/campaign/level.hpp"
+#include "core/src/state/arena.hpp"
 
 namespace dunavrel_core {
 

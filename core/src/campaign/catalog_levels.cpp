@@ -15,9 +15,9 @@
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/maps/ground.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/text_join.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/text_join.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/src/data/builtin_campaign.hpp"
 #include "core/src/data/file_limits.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 

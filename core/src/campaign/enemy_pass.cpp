@@ -11,11 +11,11 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
 #include "core/src/campaign/ray_path.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 namespace {

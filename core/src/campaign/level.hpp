@@ -9,9 +9,9 @@
 
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/kit.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/kit.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

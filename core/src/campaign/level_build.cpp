@@ -10,10 +10,10 @@
 #include "core/src/campaign/files/level_file.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/text_join.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/text_join.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {

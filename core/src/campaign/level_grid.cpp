@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <span>
 
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/arena.hpp"
 #include "core/src/campaign/level.hpp"
+#include "core/src/state/arena.hpp"
 
 namespace dunavrel_core {
 

@@ -8,15 +8,15 @@
 #include <deque>
 #include <limits>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -14,8 +14,8 @@
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level_queries.hpp"
 #include "core/src/campaign/ray_path.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -7,9 +7,9 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemy_directions.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

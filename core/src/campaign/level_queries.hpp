@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

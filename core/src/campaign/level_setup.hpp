@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/kit.hpp"
+#include "core/src/state/kit.hpp"
 
 namespace dunavrel_core {
 

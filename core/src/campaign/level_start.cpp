@@ -6,9 +6,9 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

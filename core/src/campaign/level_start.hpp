@@ -7,8 +7,8 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -9,8 +9,8 @@
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "core/src/campaign/run_progress.hpp"
-#include "core/src/maps/custom/registry.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core {
 namespace {
@@ -127,7 +127,8 @@ std::optional<GameState> start_custom_campaign_level(const CampaignHandle& campa
                                                      const CampaignRun& run, const MapId& map,
                                                      std::shared_ptr<const CustomMap> custom,
                                                      uint8_t players, uint8_t bots, uint64_t seed) {
-    if (!custom || custom->id != map || !custom->level) return std::nullopt;
+    const CampaignLevel* level = custom ? map_hooks.custom_level(*custom, map) : nullptr;
+    if (!level) return std::nullopt;
     const uint8_t p = seated_players(players);
     const uint8_t h = seated_bots(bots, p);
 
@@ -136,8 +137,7 @@ std::optional<GameState> start_custom_campaign_level(const CampaignHandle& campa
     start.custom_map = map;
     start.lives = static_cast<uint8_t>(2 * p + base_lives(run.difficulty) - 2);
     start.friendly_fire = run.friendly_fire ? 1 : 0;
-    const CampaignLevel& level = *custom->level;
-    return level_game(campaign, level, run.difficulty, p, h, seed, start, std::move(custom));
+    return level_game(campaign, *level, run.difficulty, p, h, seed, start, std::move(custom));
 }
 
 }  // namespace dunavrel_core

@@ -11,8 +11,8 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_core {
 

@@ -17,12 +17,12 @@
 #include "core/src/campaign/objectives.hpp"
 #include "core/src/campaign/stranded.hpp"
 #include "core/src/campaign/waves.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/players.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -10,13 +10,13 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/campaign/level_queries.hpp"
 #include "core/src/campaign/level_tick.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "core/src/blasts.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

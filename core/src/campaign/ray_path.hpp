@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

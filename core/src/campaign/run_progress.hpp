@@ -10,7 +10,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core {
 

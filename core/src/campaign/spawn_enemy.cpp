@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

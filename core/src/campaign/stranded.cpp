@@ -8,10 +8,10 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level_helpers.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/src/campaign/level.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/modes/paint.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 namespace {

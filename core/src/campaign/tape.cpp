@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/src/campaign/level_starts.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_core {
 namespace {

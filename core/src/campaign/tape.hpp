@@ -15,9 +15,9 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/game.hpp"
-#include "core/src/kit.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/kit.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/src/campaign/tape.hpp"
-#include "core/src/map_id_text.hpp"
+#include "core/src/state/map_id_text.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/src/campaign/tape.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core::data {
 namespace {

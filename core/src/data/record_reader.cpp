@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/src/check.hpp"
+#include "core/src/state/check.hpp"
 
 namespace dunavrel_core::data {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core::data {
 

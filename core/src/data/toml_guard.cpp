@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core::data {
 namespace {

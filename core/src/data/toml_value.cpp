@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/src/check.hpp"
 #include "core/src/data/toml_guard.hpp"
+#include "core/src/state/check.hpp"
 
 namespace dunavrel_core::data {
 namespace {

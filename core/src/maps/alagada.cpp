@@ -1,10 +1,10 @@
 // "alagada": a stick coming to rest in water is soaked once: a longer fuse, a weaker blast.
 #include <algorithm>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

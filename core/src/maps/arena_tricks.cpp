@@ -1,8 +1,8 @@
 // The arena tricks in the tick: their two stages and the hooks players, sticks and blasts call.
 #include "core/src/maps/arena_tricks.hpp"
 
-#include "core/src/campaign/switches_doors.hpp"
-#include "core/src/dynamite.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/hooks.hpp"
 
 namespace dunavrel_core {
 
@@ -98,11 +98,19 @@ void blast_hits_special_cell(GameState& game, int32_t x, int32_t y, uint8_t owne
             prop_hit(game, x, y, owner);
             break;
         case CELL_SWITCH:
-            light_switch(game, x, y);
+            level_hooks.switch_hit(game, x, y);
             break;
         default:
             break;
     }
 }
+
+constinit const TrickHooks trick_hooks{
+    .player_step = &player_trick_step,
+    .bomb_effects = &bomb_trick_effects,
+    .slide_stops_at_centre = &slide_stops_at_centre,
+    .move_carried_dynamite = &move_carried_dynamite,
+    .special_cell_hit = &blast_hits_special_cell,
+};
 
 }  // namespace dunavrel_core

@@ -1,10 +1,10 @@
 // "britagem": levers flip the belts, belts carry sticks from centre to centre and push players.
 #include <algorithm>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

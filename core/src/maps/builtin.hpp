@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/src/kinds.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/layout.hpp"
 
 namespace dunavrel_core {
 

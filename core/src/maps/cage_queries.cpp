@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

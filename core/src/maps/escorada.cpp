@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/src/blasts.hpp"
-#include "core/src/boss_questions.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/modes/campaign.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/boss_questions.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -65,7 +65,7 @@ void collapse(GameState& game, const HitProp& prop) {
     // The collapse area is the blast the boss is told of; the cell it names takes the hit the
     // prop's owner dealt.
     if (const auto hit = campaign ? boss_hit_cell_in(game, area) : std::nullopt) {
-        hit_enemy_at(game, hit->x, hit->y, prop.owner, HIT_LOCATED);
+        campaign_hooks.creature_hit(game, hit->x, hit->y, prop.owner, HIT_LOCATED);
     }
 
     std::vector<int32_t> buried;

@@ -1,11 +1,11 @@
 // "gaiolas": cage lifts carry a player or a stick from one end cell to the other.
 #include <cstdlib>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/paint.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/hooks.hpp"
 
 namespace dunavrel_core {
 
@@ -85,7 +85,8 @@ void arrive(GameState& game, size_t index) {
         p.ground = Ground::OnFloor;
         p.ride = RideBlock{};
         trick_slot<CagesState>(game)->step_off |= slot_bit(p.slot);
-        if (game.mode == Mode::Paint && p.roller_ticks > 0) paint_at_player(game, lift.player);
+        if (game.mode == Mode::Paint && p.roller_ticks > 0)
+            paint_hooks.player_entered_cell(game, lift.player);
     } else if (const auto d = find_dynamite(game, lift.dynamite)) {
         Dynamite& stick = game.dynamite[*d];
         stick.kind = DynamiteKind::AtRest;

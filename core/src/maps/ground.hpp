@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/layout.hpp"
 
 namespace dunavrel_core {
 

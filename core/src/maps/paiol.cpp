@@ -1,6 +1,6 @@
 // "paiol": a barrel reached by a blast turns into a short-fused stick of the blast's owner.
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/rules/dynamite.hpp"
 
 namespace dunavrel_core {
 

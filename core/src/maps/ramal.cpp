@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/src/blasts.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

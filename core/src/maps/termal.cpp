@@ -1,12 +1,12 @@
 // "termal": vents erupt on a fixed cycle and throw the players and sticks on them.
 #include <algorithm>
 
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/players.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

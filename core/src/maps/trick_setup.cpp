@@ -1,9 +1,9 @@
 // Setting up the trick states from the game's layout.
 #include "core/src/maps/trick_setup.hpp"
 
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

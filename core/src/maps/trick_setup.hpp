@@ -1,7 +1,7 @@
 // The initial trick state of a round, by the arena whose trick it is.
 #pragma once
 
-#include "core/src/trick_state.hpp"
+#include "core/src/state/trick_state.hpp"
 
 namespace dunavrel_core {
 

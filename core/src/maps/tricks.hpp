@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/trick_state.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/trick_state.hpp"
 
 namespace dunavrel_core {
 

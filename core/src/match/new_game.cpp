@@ -1,5 +1,5 @@
 // Creating a match from its setup, and the setup questions menus and rules ask about a match.
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -8,14 +8,14 @@
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/match/round_start.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/items.hpp"
 #include "core/src/modes/pick_up.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -5,18 +5,19 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level_start.hpp"
-#include "core/src/check.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
+#include "core/src/maps/custom/br_round.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/maps/trick_setup.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush.hpp"
 #include "core/src/modes/item_tables.hpp"
 #include "core/src/modes/items.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/state/check.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <array>
 
-#include "core/src/game.hpp"
 #include "core/src/match/round_start.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/results.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

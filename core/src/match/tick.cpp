@@ -1,20 +1,20 @@
 // The 21 stages of a tick of play. What a stage sees is what the stages before it left.
 #include "core/src/match/tick.hpp"
 
-#include "core/src/blasts.hpp"
 #include "core/src/bots/bot_stage.hpp"
 #include "core/src/campaign/level_tick.hpp"
 #include "core/src/campaign/switches_doors.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/pick_up.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/players.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

@@ -1,17 +1,16 @@
-// Battle royale: team start rooms, the round set-up, and the zone and gas stage of the tick.
+// Battle royale: team start rooms and the zone and gas stage of the tick (the round set-up, which
+// reads the custom maps, is in maps/custom/br_round.hpp).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_core {
 
 struct GameState;
-struct CustomMap;
-struct GeneratedBrArena;
 
 inline constexpr uint16_t ZONE_TICKS_BEFORE_RECOVERY = 60;  // ticks inside before breath returns
 inline constexpr uint16_t BREATH_RECOVERY_PER_TICK = 30;
@@ -27,16 +26,6 @@ struct TeamRoom {
 // arena. Cells may lie outside the arena; callers test them.
 [[nodiscard]] TeamRoom cells_toward_centre(int32_t width, int32_t height, int32_t x, int32_t y,
                                            uint8_t n);
-
-// The round on a custom battle-royale map: team start cells from its spawn points, crates,
-// power-ups and the zone chain built from the final zone outward; no regions.
-[[nodiscard]] GeneratedBrArena custom_br_arena(uint64_t& rng, const CustomMap& map, uint8_t players,
-                                               const Rules& rules);
-
-// The battle-royale part of a round start: the arena (the registered custom battle-royale map
-// of the match, else a generated one), its start cells as spawns, the zone schedule, and the
-// eliminations and radar reset.
-void start_battle_royale_round(GameState& game);
 
 // The zone and gas part of the battle-royale stage: zone events, the radar, breath in the gas.
 void battle_royale_zone_and_gas(GameState& game);

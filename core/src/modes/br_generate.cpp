@@ -8,7 +8,7 @@
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/modes/item_tables.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/src/game.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

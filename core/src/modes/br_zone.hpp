@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "core/src/arena.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/mode_state.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/mode_state.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,7 @@
 // Classic: rounds of last one standing, won in round wins.
-#include "core/src/game.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/results.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,7 @@
 // Deathmatch: points for kills, a point lost for a self-kill, the leader at the limit wins.
-#include "core/src/game.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

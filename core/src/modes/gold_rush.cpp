@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/src/game.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

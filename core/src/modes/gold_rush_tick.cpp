@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/src/campaign/level.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/gold_rush.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 
@@ -128,8 +128,7 @@ void pick_up_gold(GameState& game, size_t player) {
         bag = &gold->bag[p.slot];
         picked = &gold->picked[p.slot];
     } else if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
-        const CampaignLevel* def = game_level_def(game);
-        if (!def || !std::holds_alternative<ObjOuro>(def->objective)) return;
+        if (!level_hooks.gold_objective(game)) return;
         if (p.slot >= level->nuggets_carried.size()) return;
         bag = &level->nuggets_carried[p.slot];
     } else {
@@ -284,5 +283,11 @@ void gold_rush_death_spill(GameState& game, uint8_t slot) {
         add_gold_pile(game, order[k].x, order[k].y, given[k], victim.x, victim.y);
     }
 }
+
+constinit const ModeHooks gold_rush_hooks{
+    .player_stunned = &gold_rush_stun_spill,
+    .player_died = [](GameState& game, uint8_t slot,
+                      uint8_t) { gold_rush_death_spill(game, slot); },
+};
 
 }  // namespace dunavrel_core

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

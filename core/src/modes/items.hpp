@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_core {
 

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/results.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -131,5 +132,13 @@ EndResult paint_end_check(const GameState& game) {
     if (top.size() == 1) return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(top[0]))};
     return {EndCheck::TimeUp, OptSlot::none()};
 }
+
+constinit const ModeHooks paint_hooks{
+    .blast_cell = &paint_blast_cell,
+    .crate_broken = &paint_crate_pending,
+    .crate_opened = &cell_cleared,
+    .player_entered_cell = &paint_at_player,
+    .player_died = &paint_kill_splash,
+};
 
 }  // namespace dunavrel_core

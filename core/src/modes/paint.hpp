@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/src/mode_state.hpp"
+#include "core/src/state/mode_state.hpp"
 
 namespace dunavrel_core {
 

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/src/blasts.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/paint.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 
@@ -237,5 +238,7 @@ void items_and_curses(GameState& game) {
         if (p.alive && p.roller_ticks > 0) --p.roller_ticks;
     }
 }
+
+constinit const ItemHooks item_hooks{.dig = &pickaxe_step, .pick_up = &pick_up_at_player};
 
 }  // namespace dunavrel_core

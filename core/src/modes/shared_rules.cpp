@@ -6,19 +6,17 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/src/blasts.hpp"
-#include "core/src/campaign/escape_gas.hpp"
-#include "core/src/campaign/level_helpers.hpp"
-#include "core/src/campaign/level_setup.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/players.hpp"
-#include "core/src/results.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/rules/results.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 
@@ -70,7 +68,7 @@ void come_back(GameState& game, size_t player, CellXY c) {
     fresh_life(p, c, item_limits(game));
     p.shield_ticks = RESPAWN_SHIELD_TICKS;
     game.events.push_back(GameEvent::of_player(EventKind::PlayerRespawned, p.slot));
-    apply_level_player_setup(game, static_cast<uint8_t>(player));
+    level_hooks.player_set_up(game, static_cast<uint8_t>(player));
 }
 
 }  // namespace
@@ -113,9 +111,9 @@ std::optional<CellXY> campaign_respawn_cell(const GameState& game, size_t player
         for (int32_t x = 0; x < game.width; ++x) {
             if (!respawn_cell_is_safe(game, player, x, y)) continue;
             const CellXY c{x, y};
-            if (!bomb_escape_exists(strict, game, c)) continue;
+            if (!level_hooks.bomb_escape_exists(strict, game, c)) continue;
             const int32_t m = manhattan(c, anchor);
-            if (in_escape_gas(game, x)) {
+            if (level_hooks.in_escape_gas(game, x)) {
                 keep(2, c, m);
                 continue;
             }

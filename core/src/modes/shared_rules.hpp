@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 

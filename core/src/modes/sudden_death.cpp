@@ -1,13 +1,13 @@
 // Sudden death in the tick: its start when time runs out and the walls that fall in a spiral.
 #include <vector>
 
-#include "core/src/campaign/check/route.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/hooks.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -90,7 +90,7 @@ void sudden_death(GameState& game) {
         game.events.push_back(GameEvent::unit(EventKind::SuddenDeathStarted));
         // The falling walls leave the level's route open, so the level can still be finished.
         if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
-            level->spared_cells = route_cells(game);
+            level->spared_cells = level_hooks.route_cells(game);
         }
     }
     if ((game.tick - start) % WALL_DROP_EVERY != 0) return;

@@ -8,7 +8,7 @@
 #include "core/src/bots/bot_route.hpp"
 #include "core/src/bots/cell_tests.hpp"
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 namespace dunavrel_core::testing {

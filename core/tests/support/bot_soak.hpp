@@ -13,9 +13,9 @@
 #include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/bots/threat_sources.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {

@@ -3,7 +3,7 @@
 
 #include "core/src/maps/builtin.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core::testing {
 

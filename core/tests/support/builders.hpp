@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -12,7 +12,7 @@
 #include "core/src/campaign/level_grid.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core::testing {
 

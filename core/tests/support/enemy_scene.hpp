@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {

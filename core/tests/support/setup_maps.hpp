@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/src/arena.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing::setup_maps {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core::testing {
 

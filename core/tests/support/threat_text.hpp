@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core::testing {
 

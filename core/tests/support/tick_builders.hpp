@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/check.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/check.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_protocol {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_protocol {
 

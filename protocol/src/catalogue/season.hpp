@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_protocol {
 

@@ -12,7 +12,7 @@
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/read.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_protocol {
 

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/variant_kinds.hpp"
+#include "core/src/state/variant_kinds.hpp"
 #include "protocol/src/link/address.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"

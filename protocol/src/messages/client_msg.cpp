@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "core/src/check.hpp"
+#include "core/src/state/check.hpp"
 #include "protocol/src/state/mode_state.hpp"
 #include "protocol/src/wire/writer.hpp"
 

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/kinds.hpp"
-#include "core/src/variant_kinds.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/variant_kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_protocol {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game_types.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/map_records.hpp"
-#include "core/src/mode_state.hpp"
-#include "core/src/variant_kinds.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game_types.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/mode_state.hpp"
+#include "core/src/state/variant_kinds.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/ranked_report.hpp"

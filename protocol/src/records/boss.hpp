@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "core/src/boss_state.hpp"
+#include "core/src/state/boss_state.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

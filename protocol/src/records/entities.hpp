@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/game_types.hpp"
+#include "core/src/state/game_types.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/src/event_table.hpp"
+#include "core/src/state/event_table.hpp"
 #include "protocol/src/records/wire_enums.hpp"
 #include "protocol/src/records/wire_table.hpp"
 

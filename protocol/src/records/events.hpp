@@ -5,7 +5,7 @@
 #include <expected>
 #include <vector>
 
-#include "core/src/events.hpp"
+#include "core/src/state/events.hpp"
 #include "protocol/src/wire/reader.hpp"
 
 namespace dunavrel_protocol {

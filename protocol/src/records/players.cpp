@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/src/players.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/rules/teams.hpp"
 #include "protocol/src/records/wire_enums.hpp"
 
 namespace dunavrel_protocol {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/src/kinds.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/units.hpp"
 #include "protocol/src/wire/reader.hpp"
 
 namespace dunavrel_protocol {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/match_setup.hpp"
+#include "protocol/src/state/match_setup.hpp"
 #include "protocol/src/wire/reader.hpp"
 #include "protocol/src/wire/writer.hpp"
 
@@ -87,12 +88,8 @@ struct QueueStatus {
 };
 
 // Readers on the message's cursor; after a failure the value is of no use.
-[[nodiscard]] dunavrel_core::Rules read_rules(WireReader& r);
-[[nodiscard]] dunavrel_core::MapChoice read_map_choice(WireReader& r);
 [[nodiscard]] Looks read_looks(WireReader& r);
 
-[[nodiscard]] std::expected<dunavrel_core::Rules, DecodeError> decode_rules(WireReader& r);
-[[nodiscard]] std::expected<dunavrel_core::MapChoice, DecodeError> decode_map_choice(WireReader& r);
 [[nodiscard]] std::expected<Looks, DecodeError> decode_looks(WireReader& r);
 [[nodiscard]] std::expected<RankBadge, DecodeError> decode_rank_badge(WireReader& r);
 [[nodiscard]] std::expected<ClanEmblem, DecodeError> decode_clan_emblem(WireReader& r);
@@ -104,8 +101,6 @@ struct QueueStatus {
     WireReader& r);
 
 // What the client sends: the settings of `CreateRoom` and `UpdateRoom`.
-void encode_rules(WireWriter& w, const dunavrel_core::Rules& rules);
-void encode_map_choice(WireWriter& w, const dunavrel_core::MapChoice& map);
 void encode_room_settings(WireWriter& w, const RoomSettings& settings);
 
 }  // namespace dunavrel_protocol

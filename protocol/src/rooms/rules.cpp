@@ -6,7 +6,7 @@
 
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_protocol {
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "core/src/arena.hpp"
-#include "core/src/game_types.hpp"
-#include "core/src/mode_state.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/game_types.hpp"
+#include "core/src/state/mode_state.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

@@ -16,8 +16,8 @@
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"
 #include "protocol/src/records/wire_enums.hpp"
-#include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
+#include "protocol/src/state/match_setup.hpp"
 #include "protocol/src/state/mode_state.hpp"
 #include "protocol/src/state/steppable.hpp"
 

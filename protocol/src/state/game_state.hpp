@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/records/wire_table.hpp"
 #include "protocol/src/state/mode_state.hpp"
 

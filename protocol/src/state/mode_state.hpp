@@ -7,8 +7,8 @@
 #include <expected>
 #include <span>
 
-#include "core/src/level_state.hpp"
-#include "core/src/mode_state.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/mode_state.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

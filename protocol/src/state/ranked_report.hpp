@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 #include "protocol/src/wire/reader.hpp"
 
 namespace dunavrel_protocol {

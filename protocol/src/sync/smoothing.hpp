@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/events.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 #include "protocol/src/sync/sync_state.hpp"
 
 namespace dunavrel_protocol {

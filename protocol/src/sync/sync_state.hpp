@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/src/sync/state_patch.hpp"
 

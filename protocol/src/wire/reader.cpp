@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_protocol {
 

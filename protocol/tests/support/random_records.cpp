@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_protocol::testing {
 

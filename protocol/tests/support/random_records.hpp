@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/game_types.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/game_types.hpp"
 
 namespace dunavrel_protocol::testing {
 

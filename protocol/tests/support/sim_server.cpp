@@ -7,7 +7,7 @@
 
 #include "core/src/match/round_start.hpp"
 #include "core/src/match/step.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/rng.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/state_patch.hpp"
 #include "protocol/src/sync/sync_state.hpp"

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 

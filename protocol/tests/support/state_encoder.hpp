@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/ranked_report.hpp"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "protocol/src/wire/writer.hpp"
 #include "protocol/tests/support/state_encoder.hpp"

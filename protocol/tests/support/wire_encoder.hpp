@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game_types.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game_types.hpp"
 #include "protocol/src/wire/writer.hpp"
 
 namespace dunavrel_protocol::testing {

@@ -8,11 +8,11 @@
 
 #include "tools/online_stand_in/api/http_parts.hpp"
 
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/state/map_id_text.hpp"
 #include "protocol/src/names/names.hpp"
 
 namespace dunavrel_stand_in::api {

@@ -8,7 +8,7 @@
 #include "client/src/autoshot/fake/rooms.hpp"
 #include "client/src/autoshot/fake/shop.hpp"
 #include "client/src/autoshot/fake_maps/fake_maps.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::autoshot::fake {

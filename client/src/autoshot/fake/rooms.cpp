@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "client/src/autoshot/fake/fake.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/new_game.hpp"
 #include "protocol/src/rooms/rules.hpp"
 
 namespace dunavrel_client::autoshot::fake {

@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
-#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
-#include "core/src/new_game.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/map_id_text.hpp"
+#include "core/src/state/new_game.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::autoshot::fake_maps {
 

@@ -5,7 +5,7 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/log.hpp"
 

@@ -7,7 +7,7 @@
 #include "client/src/editor/inputs.hpp"
 #include "client/src/editor/panels/detail.hpp"
 #include "core/src/campaign/level_build.hpp"
-#include "core/src/match_setup.hpp"
+#include "core/src/state/match_setup.hpp"
 
 namespace dunavrel_client::editor::panels::detail {
 

@@ -6,12 +6,12 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_questions.hpp"
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/boss/derived.hpp"
-#include "core/src/game_types.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/boss_questions.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/game_types.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/src/campaign/boss/behaviour.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/boss/derived.hpp"
+#include "core/src/state/boss_state.hpp"
 
 namespace dunavrel_core {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/src/campaign/files/move_def.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

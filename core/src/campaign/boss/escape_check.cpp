@@ -5,14 +5,14 @@
 #include <limits>
 #include <tuple>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/text_join.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/text_join.hpp"
 
 namespace dunavrel_core {
 namespace {

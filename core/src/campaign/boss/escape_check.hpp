@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss/behaviour.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

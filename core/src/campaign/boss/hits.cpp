@@ -7,9 +7,9 @@
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 namespace {

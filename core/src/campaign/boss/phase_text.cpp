@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/src/boss_state.hpp"
+#include "core/src/state/boss_state.hpp"
 
 namespace dunavrel_core {
 namespace {

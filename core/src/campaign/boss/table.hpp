@@ -3,7 +3,7 @@
 
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

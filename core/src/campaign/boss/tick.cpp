@@ -6,8 +6,8 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/boss/table.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

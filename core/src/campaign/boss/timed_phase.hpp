@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -8,7 +8,7 @@
 #include "core/src/campaign/check/check_layout.hpp"
 #include "core/src/campaign/check/check_play.hpp"
 #include "core/src/campaign/level_starts.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/src/event_table.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/tricks.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/event_table.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 

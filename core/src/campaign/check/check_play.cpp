@@ -11,12 +11,12 @@
 #include <string>
 #include <tuple>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/check/route.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/game.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

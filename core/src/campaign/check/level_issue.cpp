@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "core/src/units.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

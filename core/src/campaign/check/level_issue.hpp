@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/map_records.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -2,7 +2,7 @@
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/planned_moves.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

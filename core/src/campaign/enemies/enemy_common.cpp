@@ -6,8 +6,8 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core::enemy_detail {
 

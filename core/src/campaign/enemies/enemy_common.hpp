@@ -9,10 +9,10 @@
 
 #include "core/src/campaign/enemy_def.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/enemy_states.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/enemy_states.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

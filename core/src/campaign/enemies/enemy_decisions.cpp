@@ -10,11 +10,11 @@
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/enemy_directions.hpp"
 #include "core/src/campaign/level_helpers.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

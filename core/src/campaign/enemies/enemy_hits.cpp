@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "core/src/campaign/boss/hits.hpp"
+#include "core/src/campaign/campaign_mode.hpp"
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/campaign.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/game_types.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/game_types.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -6,12 +6,12 @@
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/planned_moves.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/src/campaign/enemies/enemy_common.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/src/campaign/enemy_def.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

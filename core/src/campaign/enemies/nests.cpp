@@ -6,8 +6,8 @@
 
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
-#include "core/src/game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

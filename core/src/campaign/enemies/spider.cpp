@@ -5,9 +5,9 @@
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/planned_moves.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

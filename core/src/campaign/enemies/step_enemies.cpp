@@ -11,9 +11,9 @@
 #include "core/src/campaign/enemies/grease_heat.hpp"
 #include "core/src/campaign/enemies/planned_moves.hpp"
 #include "core/src/campaign/level_helpers.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

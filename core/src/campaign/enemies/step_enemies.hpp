@@ -4,7 +4,7 @@
 
 #include "core/src/campaign/enemies/nests.hpp"
 #include "core/src/campaign/enemy_def.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -7,8 +7,8 @@
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/planned_moves.hpp"
-#include "core/src/game.hpp"
-#include "core/src/trick_state.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/trick_state.hpp"
 
 namespace dunavrel_core {
 

@@ -11,7 +11,7 @@
 #include "core/src/campaign/files/level_records.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/value_fwd.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core::file {
 

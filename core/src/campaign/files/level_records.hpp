@@ -9,8 +9,8 @@
 
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/value_fwd.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/kit.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/kit.hpp"
 
 namespace dunavrel_core::file {
 

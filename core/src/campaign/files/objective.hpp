@@ -12,7 +12,7 @@
 #include "core/src/campaign/level.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/value_fwd.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -12,7 +12,7 @@
 #include "core/src/maps/custom/write.hpp"
 #include "core/src/maps/tricks.hpp"
 #include "core/src/modes/gold_rush.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {

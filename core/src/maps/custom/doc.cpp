@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "core/src/campaign/level_build.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/src/campaign/files/level_records.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "core/src/kinds.hpp"
 #include "core/src/maps/custom/doc.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -1,11 +1,12 @@
-// Layout lookup of a game with its fallbacks.
-#include "core/src/maps/game_map.hpp"
+// Layout lookup of a game with its fallbacks: the bodies of the map hooks, here where both the
+// custom maps and the campaign's levels are seen.
+#include "core/src/state/game_map.hpp"
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/mode_traits.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -21,9 +22,7 @@ const Layout& level_layout(const CampaignLevel& level, uint8_t variant) {
     return level.layout;
 }
 
-}  // namespace
-
-const CampaignLevel* game_level_def(const GameState& game) {
+const CampaignLevel* level_def(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return nullptr;
     if (level->is_custom_level) {
@@ -33,9 +32,9 @@ const CampaignLevel* game_level_def(const GameState& game) {
     return campaign_of(game).level(level->level_index);
 }
 
-const Layout& game_map_def(const GameState& game) {
+const Layout& layout_def(const GameState& game) {
     if (on_campaign_level(game)) {
-        const CampaignLevel* level = game_level_def(game);
+        const CampaignLevel* level = level_def(game);
         return level ? level_layout(*level, game.layout_variant) : builtin_layout(game);
     }
     if (game.map_choice.tag == MapChoiceTag::Custom) {
@@ -45,24 +44,16 @@ const Layout& game_map_def(const GameState& game) {
     return builtin_layout(game);
 }
 
-std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32_t y) {
-    if (!mode_traits(game.mode).layout_features) return std::nullopt;
-    const Layout& layout = game_map_def(game);
-    if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return std::nullopt;
-    return layout.features[cell_index(x, y, layout.width)];
+const CampaignLevel* custom_level(const CustomMap& map, const MapId& id) {
+    return map.id == id && map.level ? &*map.level : nullptr;
 }
 
-LayoutFeature map_feature_at(const GameState& game, int32_t x, int32_t y) {
-    if (!mode_traits(game.mode).layout_features) return {};
-    const Layout& layout = game_map_def(game);
-    if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return {};
-    const LayoutFeature& f = layout.features[cell_index(x, y, layout.width)];
-    return {f.tag, f.a, f.b};
-}
+}  // namespace
 
-bool plain_feature_at(const GameState& game, int32_t x, int32_t y) {
-    const auto feature = map_cell_at(game, x, y);
-    return !feature || feature->tag == FeatureTag::None || feature->tag == FeatureTag::Water;
-}
+constinit const MapHooks map_hooks{
+    .layout = &layout_def,
+    .level = &level_def,
+    .custom_level = &custom_level,
+};
 
 }  // namespace dunavrel_core

@@ -8,11 +8,11 @@
 #include <tuple>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/check.hpp"
 #include "core/src/maps/builtin_texts.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/state/check.hpp"
+#include "core/src/state/layout.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/map_id_text.hpp"
-#include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
+#include "core/src/state/map_id_text.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -10,10 +10,10 @@
 
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/issue.hpp"
-#include "core/src/trick_state.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/trick_state.hpp"
 
 namespace dunavrel_core {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "core/src/maps/builtin_texts.hpp"
-#include "core/src/match_setup.hpp"
 #include "core/src/modes/br_generate.hpp"
-#include "core/src/new_game.hpp"
+#include "core/src/state/match_setup.hpp"
+#include "core/src/state/new_game.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/src/arena.hpp"
-#include "core/src/kinds.hpp"
 #include "core/src/maps/custom/doc.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

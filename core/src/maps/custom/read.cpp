@@ -7,8 +7,8 @@
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/record_reader.hpp"
 #include "core/src/data/toml_value.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/utf8.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

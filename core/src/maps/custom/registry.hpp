@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/src/campaign/level.hpp"
-#include "core/src/game.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/trick_state.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/layout.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/trick_state.hpp"
 
 namespace dunavrel_core {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/src/utf8.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {

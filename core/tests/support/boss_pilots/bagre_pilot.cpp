@@ -7,8 +7,8 @@
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/bagre/lake.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core::testing {
 

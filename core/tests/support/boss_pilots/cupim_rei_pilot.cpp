@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
-#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/grid_queries.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
 namespace dunavrel_core::testing {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -3,7 +3,7 @@
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
-#include "core/src/dynamite.hpp"
+#include "core/src/rules/dynamite.hpp"
 
 namespace dunavrel_core::testing {
 

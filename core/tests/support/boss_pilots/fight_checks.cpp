@@ -9,7 +9,7 @@
 
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/src/campaign/tape.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/boss_pilots/fight_runs.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
 #include "core/tests/support/ci_budget.hpp"
 

@@ -6,7 +6,7 @@
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
-#include "core/src/dynamite.hpp"
+#include "core/src/rules/dynamite.hpp"
 
 namespace dunavrel_core::testing {
 

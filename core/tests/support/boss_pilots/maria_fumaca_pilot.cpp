@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/reports.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core::testing {
 

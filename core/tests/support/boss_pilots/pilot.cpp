@@ -9,17 +9,17 @@
 #include <stdexcept>
 #include <variant>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
-#include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core::testing {
 

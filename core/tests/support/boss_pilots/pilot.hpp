@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core::testing {
 

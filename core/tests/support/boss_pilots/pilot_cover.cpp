@@ -5,9 +5,9 @@
 #include <deque>
 #include <limits>
 
-#include "core/src/blasts.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
+#include "core/src/state/boss_state.hpp"
 
 #include "core/tests/support/boss_pilots/pilot.hpp"
 

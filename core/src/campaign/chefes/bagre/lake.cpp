@@ -11,10 +11,10 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 namespace {

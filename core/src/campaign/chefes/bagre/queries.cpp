@@ -8,8 +8,8 @@
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/bagre/lake.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -13,13 +13,13 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/aim.hpp"
 #include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -5,8 +5,8 @@
 
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
-#include "core/src/game.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -8,10 +8,10 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/aim.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

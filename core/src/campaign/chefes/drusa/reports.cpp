@@ -5,7 +5,7 @@
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 namespace {

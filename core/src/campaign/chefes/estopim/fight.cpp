@@ -5,19 +5,19 @@
 #include <string>
 #include <variant>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/chefes/aim.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/estopim/searches.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -2,11 +2,11 @@
 // the bots, where to aim at it, and the barrels worth setting off beside it.
 #include <algorithm>
 
-#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/estopim/searches.hpp"
-#include "core/src/game.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <deque>
 
-#include "core/src/blasts.hpp"
-#include "core/src/danger_map.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/mode_traits.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/blasts.hpp"
+#include "core/src/rules/danger_map.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/mode_traits.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/files/move_def.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -12,9 +12,9 @@
 #include "core/src/campaign/boss/timed_phase.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/enemy_queries.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

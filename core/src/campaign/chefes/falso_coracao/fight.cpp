@@ -8,9 +8,9 @@
 #include "core/src/campaign/boss/timed_phase.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -6,8 +6,8 @@
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -9,11 +9,11 @@
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/timings.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/tricks.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core::kovarna_spots {
 

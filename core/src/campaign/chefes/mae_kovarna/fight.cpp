@@ -14,11 +14,11 @@
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -8,11 +8,11 @@
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/players.hpp"
+#include "core/src/rules/players.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

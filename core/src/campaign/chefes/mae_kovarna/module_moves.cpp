@@ -9,8 +9,8 @@
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
+#include "core/src/state/boss_state.hpp"
 
 namespace dunavrel_core {
 

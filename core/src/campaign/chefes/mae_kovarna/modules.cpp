@@ -9,12 +9,12 @@
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/maps/trick_setup.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/arena.hpp"
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/files/move_def.hpp"
-#include "core/src/map_records.hpp"
+#include "core/src/state/arena.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/map_records.hpp"
 
 namespace dunavrel_core {
 

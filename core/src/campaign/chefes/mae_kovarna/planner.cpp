@@ -15,11 +15,11 @@
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/enemy_queries.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

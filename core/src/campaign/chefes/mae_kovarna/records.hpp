@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -10,12 +10,12 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mandibula/planner.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

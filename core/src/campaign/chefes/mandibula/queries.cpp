@@ -4,10 +4,10 @@
 
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core {
 

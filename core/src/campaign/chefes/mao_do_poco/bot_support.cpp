@@ -9,8 +9,8 @@
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/poco_cages.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

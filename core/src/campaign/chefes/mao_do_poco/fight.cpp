@@ -12,9 +12,9 @@
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/planner.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

@@ -7,8 +7,8 @@
 
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
 
 namespace dunavrel_core {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

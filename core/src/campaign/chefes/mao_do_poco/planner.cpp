@@ -11,12 +11,12 @@
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

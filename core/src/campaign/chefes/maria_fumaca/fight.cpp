@@ -7,11 +7,11 @@
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/planner.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/reports.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
-#include "core/src/teams.hpp"
+#include "core/src/rules/teams.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

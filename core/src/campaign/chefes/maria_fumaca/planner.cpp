@@ -6,9 +6,9 @@
 
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/train.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

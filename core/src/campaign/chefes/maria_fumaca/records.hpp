@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/boss_state.hpp"
-#include "core/src/kinds.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {
 

@@ -9,9 +9,9 @@
 
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -9,11 +9,11 @@
 #include <span>
 #include <vector>
 
-#include "core/src/boss_state.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/records.hpp"
-#include "core/src/kinds.hpp"
-#include "core/src/map_records.hpp"
-#include "core/src/units.hpp"
+#include "core/src/state/boss_state.hpp"
+#include "core/src/state/kinds.hpp"
+#include "core/src/state/map_records.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

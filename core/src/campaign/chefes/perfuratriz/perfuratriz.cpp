@@ -12,10 +12,10 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/level_state.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/level_state.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -9,10 +9,10 @@
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/boss/hits.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/rules/dynamite.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 namespace {

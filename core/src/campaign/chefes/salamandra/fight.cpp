@@ -9,11 +9,11 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/boss/timed_phase.hpp"
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
-#include "core/src/rng.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
+#include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
 

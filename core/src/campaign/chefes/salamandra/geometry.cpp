@@ -6,8 +6,8 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
-#include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
 
 namespace dunavrel_core {
 

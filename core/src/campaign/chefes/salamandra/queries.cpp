@@ -8,11 +8,11 @@
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
-#include "core/src/events.hpp"
-#include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/game_map.hpp"
-#include "core/src/maps/grid_queries.hpp"
+#include "core/src/state/events.hpp"
+#include "core/src/state/game.hpp"
+#include "core/src/state/game_map.hpp"
+#include "core/src/state/grid_queries.hpp"
 
 namespace dunavrel_core {
 

@@ -1,2 +1,0 @@
-// The generator is header-only; this unit keeps its header compiled on its own.
-#include "core/src/rng.hpp"
