@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/src/text/font_library.hpp"
@@ -69,18 +70,21 @@ struct Walk {
     void paint(uint32_t n, size_t context) {
         contexts[context].second.push_back(n);
         const LayoutTree& tree = state.tree;
-        std::vector<uint32_t> kids(
-            tree.children.begin() + tree.first_child[n],
-            tree.children.begin() + tree.first_child[n] + tree.child_count[n]);
+        std::span<const uint32_t> kids(tree.children.data() + tree.first_child[n],
+                                       tree.child_count[n]);
         // Siblings paint by local z-index, ties in child order; without one they keep that order.
         bool any_z = false;
         for (uint32_t c : kids) any_z = any_z || world.has<ZIndex>(state.entities[c]);
-        if (any_z)
-            std::stable_sort(kids.begin(), kids.end(), [&](uint32_t a, uint32_t b) {
+        std::vector<uint32_t> sorted;
+        if (any_z) {
+            sorted.assign(kids.begin(), kids.end());
+            std::stable_sort(sorted.begin(), sorted.end(), [&](uint32_t a, uint32_t b) {
                 const ZIndex* za = world.get<ZIndex>(state.entities[a]);
                 const ZIndex* zb = world.get<ZIndex>(state.entities[b]);
                 return (za ? za->value : 0) < (zb ? zb->value : 0);
             });
+            kids = sorted;
+        }
         const Node& style = *tree.styles[n];
         const LayoutBox& box = state.boxes[n];
         float scroll = 0.0f;
@@ -280,8 +284,9 @@ void reuse_solved(UiLayoutState& state, uint32_t n) {
 void keep_solved(UiLayoutState& state) {
     UiLayoutState::Solved& kept = state.solved;
     const size_t count = state.entities.size();
-    kept.hashes = state.subtree_hashes;
-    kept.sizes = state.subtree_sizes;
+    // The run's own lists are rebuilt from scratch next time, so they are handed over.
+    kept.hashes.swap(state.subtree_hashes);
+    kept.sizes.swap(state.subtree_sizes);
     kept.caches.resize(count);
     for (size_t i = 0; i < count; ++i) kept.caches[i] = *state.tree.caches[i];
     size_t slots = 16;
