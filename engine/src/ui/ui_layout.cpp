@@ -44,17 +44,15 @@ uint64_t removals_of(const World& world) {
     return s != nullptr ? s->removals() : 0;
 }
 
-// Removals leave no trace for change detection, and a node given a parent may move a whole
-// subtree: both make the next run lay out everything.
-bool structure_changed(SystemCtx& ctx, UiLayoutState& state) {
-    const World& world = ctx.world();
+// Removals leave no trace for change detection, so the storages' counts tell of them.
+bool removed_since(const World& world, UiLayoutState& state) {
     const uint64_t removals = removals_of<Node>(world) + removals_of<Text>(world) +
                               removals_of<ChildOf>(world) + removals_of<ScrollPosition>(world) +
                               removals_of<ZIndex>(world) + removals_of<GlobalZIndex>(world) +
                               removals_of<transform::Visibility>(world);
     const bool removed = removals != state.removals_seen;
     state.removals_seen = removals;
-    return any_changed<ChildOf>(ctx) || removed;
+    return removed;
 }
 
 struct Walk {
@@ -316,8 +314,10 @@ void sync_ui_surface(SystemCtx& ctx) {
 void ui_layout(SystemCtx& ctx) {
     World& world = ctx.world();
     UiLayoutState& state = ctx.resource_mut<UiLayoutState>().bypass();
-    if (structure_changed(ctx, state)) state.dirty = true;
     const bool changed = layout_inputs_changed(ctx);
+    // A removal, or a node given a parent (which changes some Children too, so a frame with no
+    // change needs no look), makes this run lay out everything.
+    if (removed_since(world, state) || (changed && any_changed<ChildOf>(ctx))) state.dirty = true;
     if (!changed && !state.dirty) return;
     ++state.layout_runs;
 
