@@ -1,5 +1,6 @@
 // UI layout without a window: computed rectangles of small trees and grids, text nodes,
-// scrolling, and the steady frame that lays out nothing.
+// scrolling, the steady frame that lays out nothing, and a screen built anew that lays out as
+// a fresh one.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -554,6 +555,104 @@ TEST(UiLayout, RemovingANodeLaysOutAgain) {
     u.world().despawn(a);
     u.app.update();
     EXPECT_FLOAT_EQ(u.rect(b).x, 0.0f);
+}
+
+TEST(UiLayout, ATextRemovedFromANodeThatStaysLaysOutAgain) {
+    UiApp u;
+    Node row;
+    row.align_items = AlignItems::Start;
+    const Entity root = u.node(row);
+    const Entity label = u.node(Node{}, root);
+    Text t;
+    t.text = "Carvão";
+    t.size = 10;
+    u.world().insert(label, t);
+    u.app.update();
+    EXPECT_GT(u.rect(label).width, 0.0f);
+    u.world().remove<Text>(label);
+    u.app.update();
+    EXPECT_FLOAT_EQ(u.rect(label).width, 0.0f);
+    EXPECT_FLOAT_EQ(u.rect(root).width, 0.0f);
+}
+
+// A small screen: a column with a wrapping paragraph, a row of chips that grow, a
+// percentage-padded box and a hidden child.
+Entity spawn_screen(UiApp& u, std::string_view last_chip, std::vector<Entity>& out) {
+    Node col;
+    col.flex_direction = FlexDirection::Column;
+    col.width = Val::px(150);
+    col.padding = UiRect::all(Val::percent(2));
+    col.row_gap = Val::px(3);
+    const Entity root = u.node(col);
+    out.push_back(root);
+    const auto label = [&](Entity parent, std::string text, float size) {
+        const Entity e = u.node(Node{}, parent);
+        Text t;
+        t.text = std::move(text);
+        t.size = size;
+        u.world().insert(e, t);
+        out.push_back(e);
+        return e;
+    };
+    label(root, "A mina guarda ouro e carvão para quem desce com cuidado.", 9);
+    Node chips;
+    chips.column_gap = Val::px(4);
+    const Entity row = u.node(chips, root);
+    out.push_back(row);
+    for (const std::string_view word :
+         {std::string_view("Pá"), std::string_view("Lanterna"), last_chip}) {
+        Node chip;
+        chip.flex_grow = 1;
+        chip.padding = UiRect::axes(Val::px(3), Val::px(1));
+        const Entity c = u.node(chip, row);
+        out.push_back(c);
+        label(c, std::string(word), 7);
+    }
+    Node hidden = sized(40, 40);
+    hidden.display = Display::None;
+    out.push_back(u.node(hidden, root));
+    return root;
+}
+
+TEST(UiLayout, AScreenBuiltAnewLaysOutAsAFreshOneWithoutShapingItsTextsAgain) {
+    // What a fresh app lays out, for comparison.
+    const auto fresh = [](std::string_view last_chip) {
+        UiApp u;
+        std::vector<Entity> nodes;
+        spawn_screen(u, last_chip, nodes);
+        u.app.update();
+        std::vector<Rect> rects;
+        for (Entity e : nodes) rects.push_back(u.rect(e));
+        return rects;
+    };
+    UiApp u;
+    std::vector<Entity> nodes;
+    Entity root = spawn_screen(u, "Picareta", nodes);
+    u.app.update();
+    const auto& layout = u.world().resource<UiLayoutState>();
+    for (const std::string_view chip : {"Picareta", "Dinamite", "Picareta"}) {
+        SCOPED_TRACE(chip);
+        const uint64_t shapes = layout.text_shapes;
+        const uint64_t reused = layout.subtrees_reused;
+        u.world().despawn(root);
+        nodes.clear();
+        root = spawn_screen(u, chip, nodes);
+        u.app.update();
+        const std::vector<Rect> expected = fresh(chip);
+        ASSERT_EQ(nodes.size(), expected.size());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(u.rect(nodes[i]), expected[i]);
+            if (u.world().has<Text>(nodes[i])) {
+                const text::TextLayout* l = layout.text_layout(nodes[i]);
+                ASSERT_NE(l, nullptr);
+                EXPECT_FLOAT_EQ(l->height, u.rect(nodes[i]).height);
+            }
+        }
+        // Every text was seen before except a new chip's word; the unchanged parts were kept.
+        EXPECT_EQ(layout.text_shapes, shapes + (chip == "Dinamite" ? 1 : 0));
+        EXPECT_GT(layout.subtrees_reused, reused);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ class StorageBase {
         return slot != NO_SLOT && entities_[slot] == e;
     }
     size_t size() const { return entities_.size(); }
+    // How many components this storage has lost so far: a change of it tells a system that
+    // something went away without observing each removal.
+    uint64_t removals() const { return removals_; }
     std::span<const Entity> entities() const { return entities_; }
     const ComponentTicks& ticks_at(uint32_t slot) const { return ticks_[slot]; }
     ComponentTicks& ticks_at(uint32_t slot) { return ticks_[slot]; }
@@ -99,6 +102,7 @@ class StorageBase {
         entities_.pop_back();
         ticks_.pop_back();
         sparse_.clear(index);
+        ++removals_;
         return last;
     }
 
@@ -108,6 +112,7 @@ class StorageBase {
     std::vector<ComponentTicks> ticks_;
     uint32_t component_;
     std::string_view name_;
+    uint64_t removals_ = 0;
 };
 
 template <class T>

@@ -65,6 +65,7 @@ struct NodeCache {
     bool performed = false;
     Constraints perform_key;
     LayoutBox box;
+    std::optional<float> text_width;  // a measured leaf: the width its text was placed at
 
     void clear() { *this = NodeCache{}; }
 };

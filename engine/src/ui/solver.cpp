@@ -52,9 +52,13 @@ Size Solver::compute(uint32_t n, Constraints c, bool perform) {
         return set.box.size;  // placed at these inputs already: its subtree stands
     }
     const Node& s = *tree.styles[n];
-    NodeSizing z = resolve_lengths(s, c, box_of(n));
+    // Only performing writes the node's box: a sizing call at other inputs leaves what the last
+    // placement found, so that a node placed at these inputs before can keep its subtree.
+    LayoutBox sizing_box;
+    LayoutBox& box = perform ? box_of(n) : sizing_box;
+    NodeSizing z = resolve_lengths(s, c, box);
     if (tree.measured[n])
-        measure_leaf(n, z);
+        measure_leaf(n, z, box, perform);
     else if (s.display == Display::Grid)
         grid(n, s, z, perform);
     else
@@ -69,11 +73,12 @@ Size Solver::compute(uint32_t n, Constraints c, bool perform) {
     return size;
 }
 
-void Solver::measure_leaf(uint32_t n, NodeSizing& z) {
-    LayoutBox& box = box_of(n);
+void Solver::measure_leaf(uint32_t n, NodeSizing& z, LayoutBox& box, bool perform) {
     const float limit = z.width ? *z.width - z.frame_width
                                 : std::min(z.available_width, z.max_width) - z.frame_width;
-    const Size m = measure(n, finite(std::max(limit, 0.0f)));
+    const Opt width = finite(std::max(limit, 0.0f));
+    const Size m = measure(n, width);
+    if (perform) cache[n]->text_width = width;
     if (!z.width) z.width = clamp_to(m.width + z.frame_width, z.min_width, z.max_width);
     if (!z.height) z.height = clamp_to(m.height + z.frame_height, z.min_height, z.max_height);
     box.content = {m.width + box.padding.left + box.padding.right,

@@ -98,7 +98,7 @@ struct Solver {
     // The border-box size of `n` within `c`; performing also places its children.
     Size compute(uint32_t n, Constraints c, bool perform);
     // The steps of `compute` between resolving the node's lengths and remembering its size.
-    void measure_leaf(uint32_t n, NodeSizing& z);
+    void measure_leaf(uint32_t n, NodeSizing& z, LayoutBox& box, bool perform);
     void flex(uint32_t n, const Node& s, NodeSizing& z, bool perform);
     void grid(uint32_t n, const Node& s, NodeSizing& z, bool perform);
 

@@ -1,4 +1,5 @@
-// The UI plugin: resources, the observers that keep layout honest, and system order.
+// The UI plugin: resources, the observer that gives every node its computed box, and system
+// order.
 #include "engine/src/ui/ui_plugin.hpp"
 
 #include "engine/src/input/input_plugin.hpp"
@@ -9,16 +10,6 @@
 #include "engine/src/ui/ui_render.hpp"
 
 namespace dunavrel_engine::ui {
-namespace {
-
-template <class T>
-void dirty_on_remove(App& app) {
-    app.add_observer([](Trigger<OnRemove<T>>&, SystemCtx& ctx) {
-        if (Mut<UiLayoutState> s = ctx.get_resource_mut<UiLayoutState>()) s.bypass().dirty = true;
-    });
-}
-
-}  // namespace
 
 void ui_plugin(App& app) {
     app.init_resource<UiScale>();
@@ -30,17 +21,6 @@ void ui_plugin(App& app) {
     app.add_observer([](Trigger<OnAdd<Node>>& t, SystemCtx& ctx) {
         if (!ctx.world().has<ComputedNode>(t.target()))
             ctx.commands().entity(t.target()).insert(ComputedNode{});
-    });
-    // Removals leave no trace for change detection, so they mark layout as due.
-    dirty_on_remove<Node>(app);
-    dirty_on_remove<Text>(app);
-    dirty_on_remove<ChildOf>(app);
-    dirty_on_remove<ScrollPosition>(app);
-    dirty_on_remove<ZIndex>(app);
-    dirty_on_remove<GlobalZIndex>(app);
-    dirty_on_remove<transform::Visibility>(app);
-    app.add_observer([](Trigger<OnInsert<ChildOf>>&, SystemCtx& ctx) {
-        if (Mut<UiLayoutState> s = ctx.get_resource_mut<UiLayoutState>()) s.bypass().dirty = true;
     });
 
     app.add_systems(PreUpdate, chain(system<&read_pointer>(), system<&ui_picking>())
