@@ -182,7 +182,9 @@ TEST_F(DiskOutput, AClassicMatchHoldsItsArenaTrackWithABlastOnTop) {
         const auto& music =
             a.app.world().resource<SoundBank>().music[track_number(MusicTrack::Galeria)];
         ASSERT_NE(music, nullptr);
-        auto decoded = ea::decode_ogg(*music->bytes);
+        // The compiled-in tracks are read where they lie; a loaded one is held in `bytes`.
+        auto decoded =
+            ea::decode_ogg(music->bytes ? std::span<const uint8_t>(*music->bytes) : music->lasting);
         ASSERT_TRUE(decoded.has_value());
         ASSERT_EQ(decoded->channels, 2);
         track = std::move(decoded->samples);
