@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client/src/api/api.hpp"
+#include "client/src/link/api/api.hpp"
 #include "tools/online_stand_in/api/api_stand_in.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 

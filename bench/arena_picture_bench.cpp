@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "client/src/arena_picture/arena_picture.hpp"
-#include "client/src/map_thumb/map_thumb.hpp"
+#include "client/src/base/map_thumb/map_thumb.hpp"
+#include "client/src/match/arena_picture/arena_picture.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "engine/src/app/plugins.hpp"
 

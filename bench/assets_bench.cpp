@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/base/assets/assets.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/text/text_plugin.hpp"

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "client/src/audio/audio.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/match/audio/audio.hpp"
+#include "client/src/match/session/session.hpp"
 #include "core/src/state/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/audio/mixer.hpp"

@@ -3,7 +3,7 @@
 // on a campaign level of a boss.
 #include <benchmark/benchmark.h>
 
-#include "client/src/autoshot/autoshot.hpp"
+#include "client/src/automation/autoshot/autoshot.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/tests/support/boss_scene.hpp"
 

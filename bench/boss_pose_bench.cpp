@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "client/src/render_chefes/render_chefes.hpp"
+#include "client/src/match/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"

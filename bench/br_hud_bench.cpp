@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "bench/support/royale_match.hpp"
-#include "client/src/br_hud/br_hud.hpp"
-#include "client/src/camera/camera.hpp"
-#include "client/src/common/common.hpp"
-#include "client/src/hud/hud.hpp"
-#include "client/src/session/session.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/match/br_hud/br_hud.hpp"
+#include "client/src/match/camera/camera.hpp"
+#include "client/src/match/hud/hud.hpp"
+#include "client/src/match/session/session.hpp"
 #include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"

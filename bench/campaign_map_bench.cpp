@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/camera/camera.hpp"
-#include "client/src/campaign/campaign.hpp"
-#include "client/src/campaign_map/campaign_map.hpp"
-#include "client/src/campaign_menu/campaign_menu.hpp"
-#include "client/src/common/common.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/campaign/campaign/campaign.hpp"
+#include "client/src/campaign/campaign_map/campaign_map.hpp"
+#include "client/src/campaign/campaign_menu/campaign_menu.hpp"
+#include "client/src/match/camera/camera.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"

@@ -10,11 +10,11 @@
 #include <string>
 #include <variant>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/common/common.hpp"
-#include "client/src/render_campaign/render_campaign.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/match/render_campaign/render_campaign.hpp"
+#include "client/src/match/session/session.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/src/community/community.hpp"
+#include "client/src/maps/community/community.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/level.hpp"

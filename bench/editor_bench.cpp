@@ -10,11 +10,11 @@
 
 #include <string>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/editor/editor.hpp"
-#include "client/src/input/input.hpp"
-#include "client/src/net/net.hpp"
-#include "client/src/touch/touch.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/link/net/net.hpp"
+#include "client/src/maps/editor/editor.hpp"
+#include "client/src/match/input/input.hpp"
+#include "client/src/match/touch/touch.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/new.hpp"

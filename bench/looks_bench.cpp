@@ -2,9 +2,9 @@
 // races, looks and styles recomputed and found equal (goal: at most 20 µs median).
 #include <benchmark/benchmark.h>
 
-#include "client/src/looks/looks.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/match/looks/looks.hpp"
+#include "client/src/match/session/session.hpp"
 #include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "client/src/net/net.hpp"
-#include "client/src/online/online.hpp"
-#include "client/src/session/session.hpp"
+#include "client/src/link/net/net.hpp"
+#include "client/src/match/session/session.hpp"
+#include "client/src/online/online/online.hpp"
 #include "core/src/state/new_game.hpp"
 #include "protocol/src/sync/prediction.hpp"
 #include "protocol/src/sync/smoothing.hpp"

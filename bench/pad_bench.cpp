@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "client/src/input/input.hpp"
-#include "client/src/options_screen/options_screen.hpp"
-#include "client/src/pad_host/pad_host.hpp"
-#include "client/src/qr/qr.hpp"
-#include "client/src/session/session.hpp"
+#include "client/src/base/qr/qr.hpp"
+#include "client/src/match/input/input.hpp"
+#include "client/src/match/session/session.hpp"
+#include "client/src/online/pad_host/pad_host.hpp"
+#include "client/src/shell/options_screen/options_screen.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/input_plugin.hpp"
 

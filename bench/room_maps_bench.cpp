@@ -7,13 +7,13 @@
 #include <utility>
 #include <variant>
 
-#include "client/src/editor/editor.hpp"
-#include "client/src/menu/menu.hpp"
-#include "client/src/net/net.hpp"
-#include "client/src/online_ui/online_ui.hpp"
-#include "client/src/room_maps/room_maps.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/link/net/net.hpp"
+#include "client/src/link/online_ui/online_ui.hpp"
+#include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/room_maps/room_maps.hpp"
+#include "client/src/match/session/session.hpp"
+#include "client/src/shell/menu/menu.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"

@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/settings/settings.hpp"
 
 namespace {
 

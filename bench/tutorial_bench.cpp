@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/common/common.hpp"
-#include "client/src/settings/settings.hpp"
-#include "client/src/tutorial/tutorial.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/match/tutorial/tutorial.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/assets.hpp"

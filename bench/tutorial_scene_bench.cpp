@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/src/tutorial/tutorial.hpp"
+#include "client/src/match/tutorial/tutorial.hpp"
 
 namespace {
 

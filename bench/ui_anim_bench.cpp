@@ -3,10 +3,10 @@
 // frame of the options page's Video preview, its 21 pieces driven (goal: at most 20 us).
 #include <benchmark/benchmark.h>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/menu_ui/menu_ui.hpp"
-#include "client/src/options_screen/options_screen.hpp"
-#include "client/src/wide_kit/wide_kit.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/menu_ui/menu_ui.hpp"
+#include "client/src/base/wide_kit/wide_kit.hpp"
+#include "client/src/shell/options_screen/options_screen.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ui/components.hpp"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "client/src/ws_link/ws_link.hpp"
+#include "client/src/link/ws_link/ws_link.hpp"
 #include "fuzz/check.hpp"
 #include "protocol/src/link/link_state.hpp"
 

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "client/src/api/account.hpp"
-#include "client/src/api/bodies.hpp"
-#include "client/src/api/enums.hpp"
-#include "client/src/api/levels.hpp"
-#include "client/src/api/progress.hpp"
-#include "client/src/api/ranking.hpp"
-#include "client/src/api/reply.hpp"
-#include "client/src/api/shop.hpp"
-#include "client/src/api/social.hpp"
+#include "client/src/link/api/account.hpp"
+#include "client/src/link/api/bodies.hpp"
+#include "client/src/link/api/enums.hpp"
+#include "client/src/link/api/levels.hpp"
+#include "client/src/link/api/progress.hpp"
+#include "client/src/link/api/ranking.hpp"
+#include "client/src/link/api/reply.hpp"
+#include "client/src/link/api/shop.hpp"
+#include "client/src/link/api/social.hpp"
 #include "fuzz/check.hpp"
 
 namespace dunavrel_fuzz::api_reply {

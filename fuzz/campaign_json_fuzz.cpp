@@ -1,7 +1,7 @@
 // campaign.json: the saved games' reader and writer (see fuzz/data_file.hpp).
 #include <cstdint>
 
-#include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign/campaign/campaign.hpp"
 #include "fuzz/data_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "client/src/autoshot/drive/drive.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/automation/autoshot/drive/drive.hpp"
+#include "client/src/base/settings/settings.hpp"
 #include "fuzz/check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

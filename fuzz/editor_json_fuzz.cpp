@@ -1,7 +1,7 @@
 // editor.json: the drafts' reader and writer (see fuzz/data_file.hpp).
 #include <cstdint>
 
-#include "client/src/editor/editor.hpp"
+#include "client/src/maps/editor/editor.hpp"
 #include "fuzz/data_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "client/src/common/common.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
 #include "core/src/state/env.hpp"
 #include "core/src/state/utf8.hpp"
 #include "fuzz/check.hpp"

@@ -1,7 +1,7 @@
 // mapas.json: the map cache's reader and writer (see fuzz/data_file.hpp).
 #include <cstdint>
 
-#include "client/src/maps_cache/maps_cache.hpp"
+#include "client/src/link/maps_cache/maps_cache.hpp"
 #include "fuzz/data_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/link/remote_pad/remote_pad.hpp"
 #include "core/src/state/utf8.hpp"
 #include "fuzz/check.hpp"
 

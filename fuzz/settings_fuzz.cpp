@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "client/src/settings/json.hpp"
-#include "client/src/settings/lifecycle.hpp"
+#include "client/src/base/settings/json.hpp"
+#include "client/src/base/settings/lifecycle.hpp"
 #include "core/src/state/utf8.hpp"
 #include "fuzz/check.hpp"
 

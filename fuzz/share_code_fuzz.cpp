@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/src/community/community.hpp"
+#include "client/src/maps/community/community.hpp"
 #include "fuzz/check.hpp"
 #include "protocol/src/names/names.hpp"
 

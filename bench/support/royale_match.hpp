@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/camera/camera.hpp"
-#include "client/src/common/common.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/match/camera/camera.hpp"
+#include "client/src/match/session/session.hpp"
 #include "core/src/state/new_game.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/state.hpp"

@@ -229,7 +229,7 @@ bool write_file(const std::string& path, const std::string& text, bool keep_same
 std::string tables_source(const std::vector<Entry>& table, const std::vector<PageLayout>& pages) {
     std::ostringstream o;
     o << "// Made by tools/atlas at build time: the sprite, rectangle and page tables.\n"
-         "#include \"client/src/assets/atlas_tables.hpp\"\n\n"
+         "#include \"client/src/base/assets/atlas_tables.hpp\"\n\n"
          "namespace dunavrel_client::assets {\nnamespace {\n\n";
     for (size_t p = 0; p < pages.size(); ++p) {
         o << "constexpr SpriteRect PAGE_" << p << "[] = {\n";
@@ -281,7 +281,7 @@ std::string incbin(const std::string& sym, const std::string& path) {
 std::string pages_source(const std::string& dir) {
     std::ostringstream o;
     o << "// Made by tools/atlas at build time: the atlas page files, embedded by the assembler.\n"
-         "#include \"client/src/assets/atlas_embed.hpp\"\n\n";
+         "#include \"client/src/base/assets/atlas_embed.hpp\"\n\n";
     for (size_t p = 0; p < PAGES.size(); ++p) {
         const std::string sym = "dunavrel_atlas_page_" + std::to_string(p);
         o << incbin(sym, dir + "/" + std::string(PAGES[p].name) + ".webp");

@@ -24,7 +24,7 @@ bool write_bytes(const char* path, const std::vector<uint8_t>& bytes) {
 bool write_source(const char* path, const std::vector<uint8_t>& bytes) {
     std::string text =
         "// Made by tools/cave at build time: the cave texture as a lossless WebP file.\n"
-        "#include \"client/src/assets/cave_texture.hpp\"\n\n"
+        "#include \"client/src/base/assets/cave_texture.hpp\"\n\n"
         "namespace dunavrel_client::assets::cave_texture {\n"
         "namespace {\n"
         "const uint8_t WEBP[] = {\n";

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/src/api/api.hpp"
+#include "client/src/link/api/api.hpp"
 
 namespace dunavrel_client::testing {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "client/src/api/api.hpp"
+#include "client/src/link/api/api.hpp"
 #include "engine/src/app/app.hpp"
 #include "tools/online_stand_in/room_server.hpp"
 #include "tools/online_stand_in/stand_in.hpp"

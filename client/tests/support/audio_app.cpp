@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/settings/settings.hpp"
 #include "engine/src/app/plugins.hpp"
 
 namespace dunavrel_client::testing {

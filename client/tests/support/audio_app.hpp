@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/src/audio/audio.hpp"
+#include "client/src/match/audio/audio.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::testing {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/src/net/net.hpp"
+#include "client/src/link/net/net.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "engine/src/ecs/world.hpp"
 

@@ -5,11 +5,11 @@
 
 #include <utility>
 
-#include "client/src/app/app.hpp"
-#include "client/src/input/input.hpp"
-#include "client/src/pause/pause.hpp"
-#include "client/src/settings/settings.hpp"
-#include "client/src/tutorial/tutorial.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/match/input/input.hpp"
+#include "client/src/match/pause/pause.hpp"
+#include "client/src/match/tutorial/tutorial.hpp"
+#include "client/src/program/app/app.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/key_event.hpp"
 #include "engine/src/app/plugins.hpp"

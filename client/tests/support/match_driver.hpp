@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "client/src/common/common.hpp"
-#include "client/src/session/session.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/match/session/session.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/keyboard.hpp"
 #include "engine/src/input/touch.hpp"

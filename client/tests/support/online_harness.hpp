@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "client/src/common/common.hpp"
-#include "client/src/net/net.hpp"
-#include "client/src/online/online.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/link/net/net.hpp"
+#include "client/src/match/session/session.hpp"
+#include "client/src/online/online/online.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "core/src/state/env.hpp"
 #include "engine/src/app/app.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/src/app/app.hpp"
+#include "client/src/program/app/app.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/key_event.hpp"
 #include "client/tests/support/nowhere.hpp"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "client/src/common/common.hpp"
+#include "client/src/base/common/common.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/keyboard.hpp"

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/camera/camera.hpp"
-#include "client/src/common/common.hpp"
-#include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
-#include "client/src/texts/texts.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/common/common.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/base/texts/texts.hpp"
+#include "client/src/match/camera/camera.hpp"
+#include "client/src/match/session/session.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

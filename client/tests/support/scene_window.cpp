@@ -1,7 +1,7 @@
 #include "client/tests/support/scene_window.hpp"
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/common/common.hpp"
+#include "client/src/base/assets/assets.hpp"
+#include "client/src/base/common/common.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/render/render_plugin.hpp"

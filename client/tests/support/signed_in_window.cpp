@@ -1,9 +1,9 @@
 #include "client/tests/support/signed_in_window.hpp"
 
-#include "client/src/api/api.hpp"
-#include "client/src/home_screen/home_screen.hpp"
-#include "client/src/menu/menu.hpp"
-#include "client/src/settings/settings.hpp"
+#include "client/src/base/settings/settings.hpp"
+#include "client/src/link/api/api.hpp"
+#include "client/src/screens/home_screen/home_screen.hpp"
+#include "client/src/shell/menu/menu.hpp"
 #include "client/tests/support/api_stand_in.hpp"
 #include "client/tests/support/key_event.hpp"
 #include "engine/src/ui/components.hpp"

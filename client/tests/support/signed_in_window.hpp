@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/link/online_ui/online_ui.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "engine/src/input/keyboard.hpp"
 #include "engine/src/input/vec2.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/src/audio/audio.hpp"
+#include "client/src/match/audio/audio.hpp"
 #include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::testing {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/base/assets/assets.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ui/components.hpp"
 

@@ -1,0 +1,483 @@
+// Building the game assets at start-up, and the sprite lookups over the atlas tables.
+#include "client/src/base/assets/assets.hpp"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <array>
+#include <expected>
+#include <memory>
+#include <ranges>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "client/src/base/assets/atlas_embed.hpp"
+#include "client/src/base/assets/cave_texture.hpp"
+#include "client/src/base/assets/page_stream.hpp"
+#include "client/src/base/assets/process_stats.hpp"
+#include "engine/src/app/schedule.hpp"
+#include "engine/src/ecs/check.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/sprite.hpp"
+#include "engine/src/text/embedded_fonts.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/ui/ui_render.hpp"
+
+namespace dunavrel_client::assets {
+
+namespace {
+
+namespace text = dunavrel_engine::text;
+
+constexpr float WORLD_UNITS_PER_PIXEL = 0.25f;
+constexpr std::pair<float, float> FALLBACK_WORLD_SIZE{16.0f, 16.0f};
+
+auto log() {
+    return dunavrel_engine::logger("dunavrel_client::assets");
+}
+
+// The pages the start screen draws (the menu's; its backdrop is the lobby background): decoded
+// before the first frame. Every other page is decoded on a worker thread once a sprite or a UI
+// picture shows one of its frames, and stored in the frames after; pages nothing shows are never
+// decoded, which keeps the game small on the start screen.
+constexpr std::array FIRST_FRAME_PAGES{Page::UiHd0};
+
+// Pages placed in the store per frame: each costs an upload and a mip chain, which on a
+// software renderer take a good part of a frame.
+constexpr size_t PAGES_PER_FRAME = 1;
+// Decoded pages the workers may hold ahead of the frames that store them.
+constexpr size_t PAGES_AHEAD = 2 * PAGES_PER_FRAME;
+
+constexpr uint64_t NOT_ARRIVED = UINT64_MAX;
+
+// A resource: the pages still decoding, and when each page reached the store.
+struct PageLoading {
+    std::unique_ptr<PageStream> stream;
+    std::vector<uint64_t> arrived_frame;  // renderer frame count when the page was stored
+    std::vector<bool> released;
+    std::vector<bool> requested;  // handed to the workers
+    size_t arrived = 0;
+    bool first_frame_logged = false;
+};
+
+std::string decode_text(const render::DecodeError& e) {
+    return e.message;
+}
+
+size_t decoder_threads(size_t pages) {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(pages, 8));
+}
+
+// Decodes the pages on a few threads; the results keep page order.
+std::vector<DecodeResult> decode_now(const std::vector<PageStream::Job>& jobs) {
+    std::vector<DecodeResult> out(jobs.size(), std::unexpected(render::DecodeError{}));
+    PageStream stream(jobs, decoder_threads(jobs.size()));
+    for (DecodedPage& d : stream.take_all())
+        for (size_t j = 0; j < jobs.size(); ++j)
+            if (jobs[j].page == d.page) out[j] = std::move(d.image);
+    return out;
+}
+
+// Checks a decoded page against its table row and gives it the page sampler.
+render::Image checked_page(size_t p, DecodeResult& decoded) {
+    const AtlasSheet& sheet = ATLAS_SHEETS[p];
+    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "atlas WebP embutido {} inválido: {}", sheet.name,
+                          decoded ? std::string() : decode_text(decoded.error()));
+    render::Image& image = *decoded;
+    DUNAVREL_ENGINE_CHECK(image.width == sheet.width && image.height == sheet.height,
+                          "atlas WebP embutido {} inválido: {}x{} em vez de {}x{}", sheet.name,
+                          image.width, image.height, sheet.width, sheet.height);
+    image.sampler = default_sampler();
+    return std::move(image);
+}
+
+uint64_t renderer_frames(const dunavrel_engine::World& world) {
+    const render::RenderStats* stats = world.get_resource<render::RenderStats>();
+    return stats != nullptr ? stats->frames : 0;
+}
+
+// Puts a decoded page behind its handle, which until now held an empty image (drawn as
+// nothing); taking it for writing makes the renderer upload it in this frame.
+void place_page(dunavrel_engine::World& world, PageLoading& loading, DecodedPage& decoded) {
+    const GameAssets& assets = world.resource<GameAssets>();
+    auto images = world.resource_mut<render::Assets<render::Image>>();
+    if (render::Image* slot = images->get_mut(assets.pages[decoded.page].image))
+        *slot = checked_page(decoded.page, decoded.image);
+    if (loading.arrived_frame[decoded.page] == NOT_ARRIVED) ++loading.arrived;
+    loading.arrived_frame[decoded.page] = renderer_frames(world);
+    // The UI keeps its meshes until something it shows changes; a page arriving is such a change.
+    if (auto ui_state = world.get_resource_mut<ui::UiDrawState>()) ui_state.bypass().dirty = true;
+}
+
+// Hands a page still missing to the workers, once.
+void request_page(PageLoading& loading, size_t page) {
+    if (loading.stream == nullptr || loading.requested[page] ||
+        loading.arrived_frame[page] != NOT_ARRIVED)
+        return;
+    loading.requested[page] = true;
+    const auto file = atlas_embed::page_webp(ATLAS_SHEETS[page].name);
+    if (file) loading.stream->add(PageStream::Job{page, *file});
+}
+
+// PreUpdate: asks for the pages of the pictures shown or changed since the last frame.
+void request_shown_pages(dunavrel_engine::SystemCtx& ctx) {
+    auto found = ctx.world().get_resource_mut<PageLoading>();
+    const GameAssets* assets = ctx.world().get_resource<GameAssets>();
+    if (!found || found.get().stream == nullptr || assets == nullptr) return;
+    PageLoading& loading = found.bypass();
+    // Once every page is in or asked for there is nothing to look for; a match changes thousands
+    // of sprites a frame, nearly all on pages already seen, so one handle is looked up once.
+    if (std::ranges::none_of(std::views::iota(size_t{0}, loading.requested.size()), [&](size_t p) {
+            return !loading.requested[p] && loading.arrived_frame[p] == NOT_ARRIVED;
+        }))
+        return;
+    render::Handle<render::Image> last_seen;
+    const auto want = [&](render::Handle<render::Image> image) {
+        if (image == last_seen) return;
+        last_seen = image;
+        for (size_t p = 0; p < assets->pages.size(); ++p)
+            if (assets->pages[p].image == image) return request_page(loading, p);
+    };
+    for (auto [e, sprite] : ctx.query<const render::Sprite>().changed<render::Sprite>())
+        want(sprite.image);
+    for (auto [e, node] : ctx.query<const ui::ImageNode>().changed<ui::ImageNode>())
+        want(node.image);
+}
+
+// PreUpdate: stores the pages the workers finished since the last frame.
+void receive_pages(dunavrel_engine::SystemCtx& ctx) {
+    auto found = ctx.world().get_resource_mut<PageLoading>();
+    if (!found || found.get().stream == nullptr) return;
+    if (ctx.world().contains_resource<HoldStreamedPages>()) return;
+    // The first frame shows the start screen with the pages it draws; the rest come after it.
+    if (ctx.world().contains_resource<render::RendererState>() && renderer_frames(ctx.world()) == 0)
+        return;
+    PageLoading& loading = found.bypass();
+    for (DecodedPage& d : loading.stream->take(PAGES_PER_FRAME))
+        place_page(ctx.world(), loading, d);
+    if (loading.arrived == PAGE_COUNT) loading.stream.reset();
+}
+
+// Once the renderer has drawn the frame a page arrived in, the page is on the GPU: keep only
+// its size here. The write does not mark the image changed, so it is not uploaded again.
+void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    if (world.get_resource<render::RendererState>() == nullptr) return;
+    auto found = world.get_resource_mut<PageLoading>();
+    const GameAssets* assets = world.get_resource<GameAssets>();
+    if (!found || assets == nullptr) return;
+    PageLoading* loading = &found.bypass();
+    const uint64_t frames = renderer_frames(world);
+    if (frames == 0) return;
+    auto images = world.resource_mut<render::Assets<render::Image>>();
+    bool freed = false;
+    std::string arrived_names;
+    for (size_t p = 0; p < assets->pages.size(); ++p) {
+        if (loading->released[p] || loading->arrived_frame[p] == NOT_ARRIVED ||
+            frames <= loading->arrived_frame[p])
+            continue;
+        if (!arrived_names.empty()) arrived_names += ", ";
+        arrived_names += ATLAS_SHEETS[p].name;
+        if (render::Image* image = images->get_mut_untracked(assets->pages[p].image)) {
+            image->data.clear();
+            image->data.shrink_to_fit();
+            image->mips = {};
+        }
+        loading->released[p] = true;
+        freed = true;
+    }
+    // The backgrounds keep their pixels; their mip levels, made ahead, are on the GPU now.
+    for (const auto background : {assets->lobby_background, assets->lobby_background_mobile}) {
+        render::Image* image = images->get_mut_untracked(background);
+        if (image != nullptr && !image->mips.empty()) {
+            image->mips = {};
+            freed = true;
+        }
+    }
+    // The allocator keeps freed page-sized blocks for reuse; hand them back to the system.
+    if (freed) malloc_trim(0);
+    if (!loading->first_frame_logged) {
+        loading->first_frame_logged = true;
+        log()->info(
+            "first frame after {} ms ({} ms of CPU, {} on this thread): {} of {} pages, "
+            "resident {}",
+            process_stats::milliseconds_since_start(), process_stats::cpu_milliseconds(),
+            process_stats::thread_cpu_milliseconds(), loading->arrived, PAGE_COUNT,
+            process_stats::memory_text());
+    } else if (freed) {
+        log()->info("page in after {} ms: {} of {} pages ({}), resident {}",
+                    process_stats::milliseconds_since_start(), loading->arrived, PAGE_COUNT,
+                    arrived_names, process_stats::memory_text());
+    }
+}
+
+}  // namespace
+
+render::Sampler default_sampler() {
+    render::Sampler s;
+    s.mag = render::Filter::Linear;
+    s.min = render::Filter::Linear;
+    s.mipmaps = true;
+    return s;
+}
+
+namespace {
+
+render::Handle<render::Image> add_background(render::Assets<render::Image>& images,
+                                             DecodeResult& decoded, std::string_view failure) {
+    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
+                          decoded ? std::string() : decode_text(decoded.error()));
+    decoded->sampler = default_sampler();
+    return images.add(std::move(*decoded));
+}
+
+}  // namespace
+
+std::optional<std::span<const uint8_t>> page_webp(size_t page) {
+    if (page >= ATLAS_SHEETS.size()) return std::nullopt;
+    return atlas_embed::page_webp(ATLAS_SHEETS[page].name);
+}
+
+render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
+                                                 std::span<const uint8_t> bytes,
+                                                 std::string_view failure) {
+    DecodeResult decoded = render::decode_webp(bytes);
+    return add_background(images, decoded, failure);
+}
+
+namespace {
+
+PageLoading all_pages_arrived(size_t pages) {
+    PageLoading loading;
+    loading.arrived_frame.assign(pages, 0);
+    loading.released.assign(pages, false);
+    loading.requested.assign(pages, false);
+    loading.arrived = pages;
+    return loading;
+}
+
+// Builds the resource with a handle for every page. With `stream`, only the start screen's
+// pages are decoded here; the others hold an empty image until the workers of the returned
+// `PageLoading` deliver them.
+std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& world, bool stream) {
+    std::vector<PageStream::Job> now;
+    for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
+        const AtlasSheet& sheet = ATLAS_SHEETS[p];
+        const auto file = atlas_embed::page_webp(sheet.name);
+        DUNAVREL_ENGINE_CHECK(file.has_value(), "folha multi-atlas desconhecida: {}", sheet.name);
+        const bool first =
+            std::ranges::find(FIRST_FRAME_PAGES, static_cast<Page>(p)) != FIRST_FRAME_PAGES.end();
+        if (!stream || first) now.push_back(PageStream::Job{p, *file});
+    }
+    // The cave texture and the backgrounds decode beside the first pages, as jobs past the last.
+    constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
+    const size_t page_jobs = now.size();
+    now.push_back(PageStream::Job{CAVE, cave_texture::webp_bytes(), false});
+    now.push_back(PageStream::Job{LOBBY, atlas_embed::lobby_background_webp()});
+    now.push_back(PageStream::Job{LOBBY_MOBILE, atlas_embed::lobby_background_mobile_webp()});
+    std::vector<DecodeResult> decoded = decode_now(now);
+
+    auto& images = *world.resource_mut<render::Assets<render::Image>>();
+    auto& layouts = *world.resource_mut<render::Assets<render::AtlasLayout>>();
+    GameAssets assets;
+    assets.pages.reserve(ATLAS_SHEETS.size());
+    PageLoading loading;
+    loading.arrived_frame.assign(ATLAS_SHEETS.size(), NOT_ARRIVED);
+    loading.released.assign(ATLAS_SHEETS.size(), false);
+    loading.requested.assign(ATLAS_SHEETS.size(), false);
+    for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
+        const AtlasSheet& sheet = ATLAS_SHEETS[p];
+        render::Image image;  // empty: drawn as nothing until the page arrives
+        image.sampler = default_sampler();
+        for (size_t j = 0; j < page_jobs; ++j)
+            if (now[j].page == p) {
+                image = checked_page(p, decoded[j]);
+                loading.arrived_frame[p] = 0;
+                ++loading.arrived;
+            }
+        render::AtlasLayout layout{sheet.width, sheet.height, {}};
+        layout.rects.reserve(SHEET_RECTS[p].size());
+        for (const SpriteRect& r : SHEET_RECTS[p]) layout.add({r.x, r.y, r.width, r.height});
+        assets.pages.push_back(AtlasPage{images.add(std::move(image)),
+                                         layouts.add(std::move(layout)),
+                                         WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
+    }
+    if (loading.arrived < ATLAS_SHEETS.size())
+        loading.stream = std::make_unique<PageStream>(
+            std::vector<PageStream::Job>{}, decoder_threads(ATLAS_SHEETS.size()), PAGES_AHEAD);
+
+    {
+        DecodeResult& cave = decoded[page_jobs];
+        DUNAVREL_ENGINE_CHECK(cave.has_value(), "textura da caverna WebP embutida é válida: {}",
+                              cave ? std::string() : decode_text(cave.error()));
+        cave->sampler = render::Sampler::linear();
+        cave->sampler.address_u = render::AddressMode::Repeat;
+        cave->sampler.address_v = render::AddressMode::Repeat;
+        assets.cave_texture = images.add(std::move(*cave));
+    }
+    assets.lobby_background =
+        add_background(images, decoded[page_jobs + 1], "fundo WebP do Lobby embutido é válido");
+    assets.lobby_background_mobile = add_background(images, decoded[page_jobs + 2],
+                                                    "fundo WebP mobile do Lobby embutido é válido");
+
+    // Fonts live in the text layer's store; without it the default handle stands for both.
+    if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {
+        assets.display_font = fonts->add(text::Font::from_bytes(text::russo_one_ttf()));
+        const text::FontHandle medium =
+            fonts->add(text::Font::from_bytes(text::barlow_medium_ttf()));
+        for (const uint8_t key : QUIET_FONT_KEYS) assets.menu_fonts[key] = medium;
+    } else {
+        log()->warn("no font store: the display font falls back to the default font");
+        assets.display_font = text::DEFAULT_FONT;
+    }
+    assets.text_font = text::DEFAULT_FONT;
+
+    const size_t main_page = assets.pages.size() == 1 ? 0 : std::to_underlying(Page::WorldBase0);
+    DUNAVREL_ENGINE_CHECK(main_page < assets.pages.size(), "página {} fora da lista de {}",
+                          main_page, assets.pages.size());
+    assets.sheet = assets.pages[main_page].image;
+    assets.sheet_layout = assets.pages[main_page].layout;
+    return {std::move(assets), std::move(loading)};
+}
+
+}  // namespace
+
+GameAssets build_game_assets(dunavrel_engine::World& world) {
+    return make_game_assets(world, false).first;
+}
+
+void start_game_assets(dunavrel_engine::World& world) {
+    auto [assets, loading] = make_game_assets(world, true);
+    world.insert_resource(std::move(assets));
+    world.insert_resource(std::move(loading));
+}
+
+void finish_page_loading(dunavrel_engine::World& world) {
+    auto found = world.get_resource_mut<PageLoading>();
+    if (!found || found.get().stream == nullptr) return;
+    PageLoading& loading = found.bypass();
+    for (size_t p = 0; p < loading.requested.size(); ++p) request_page(loading, p);
+    for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
+    loading.stream.reset();
+}
+
+size_t pages_loaded(const dunavrel_engine::World& world) {
+    const PageLoading* loading = world.get_resource<PageLoading>();
+    return loading != nullptr ? loading->arrived : 0;
+}
+
+void plugin(dunavrel_engine::App& app) {
+    dunavrel_engine::World& world = app.world();
+    if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {
+        if (text::Font* font = fonts->get_mut(text::DEFAULT_FONT))
+            *font = text::Font::from_bytes(text::barlow_bold_ttf());
+    }
+    if (!world.contains_resource<GameAssets>())
+        start_game_assets(world);
+    else
+        world.insert_resource(all_pages_arrived(world.resource<GameAssets>().pages.size()));
+    app.add_systems(dunavrel_engine::PreUpdate,
+                    dunavrel_engine::chain(dunavrel_engine::system<&request_shown_pages>(),
+                                           dunavrel_engine::system<&receive_pages>()));
+    app.add_systems(dunavrel_engine::First, dunavrel_engine::system<&release_page_copies>());
+}
+
+SpriteEntry sprite_entry(uint64_t index) {
+    return index < SPRITE_COUNT ? SPRITE_TABLE[index] : SpriteEntry{0, 0, 0};
+}
+
+AtlasPage resolve_page(const GameAssets& assets, uint32_t page) {
+    if (page < assets.pages.size()) return assets.pages[page];
+    if (!assets.pages.empty()) return assets.pages[0];
+    return AtlasPage{assets.sheet, assets.sheet_layout, WORLD_UNITS_PER_PIXEL, 1.0f};
+}
+
+namespace {
+
+// A sprite or UI image showing the picture, opaque white; gives the page it is on.
+template <class Picture>
+AtlasPage show_picture(const GameAssets& assets, uint64_t index, Picture& picture) {
+    const SpriteEntry e = sprite_entry(index);
+    const AtlasPage page = resolve_page(assets, e.page);
+    picture.image = page.image;
+    picture.atlas = render::TextureAtlas{page.layout, e.sub};
+    picture.color = render::LinearColor::white();
+    return page;
+}
+
+}  // namespace
+
+render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index) {
+    render::Sprite sprite;
+    sprite.texel_scale = show_picture(assets, index, sprite).world_scale;
+    return sprite;
+}
+
+const GameAssets& game_or_empty(const GameAssets* game) {
+    static const GameAssets empty;
+    return game != nullptr ? *game : empty;
+}
+
+text::FontHandle menu_font(const GameAssets* assets, uint8_t key) {
+    if (assets == nullptr) return text::DEFAULT_FONT;
+    const auto found = assets->menu_fonts.find(key);
+    return found != assets->menu_fonts.end() ? found->second : text::DEFAULT_FONT;
+}
+
+ui::ImageNode atlas_image(const GameAssets& assets, uint64_t index) {
+    ui::ImageNode image;
+    show_picture(assets, index, image);
+    return image;
+}
+
+AtlasIconNode atlas_icon_node(const GameAssets& assets, uint64_t index,
+                              const render::LinearColor& color, float border) {
+    const SpriteEntry e = sprite_entry(index);
+    const float page_scale = resolve_page(assets, e.page).page_scale;
+    AtlasIconNode out;
+    out.node.position_type = ui::PositionType::Absolute;
+    out.node.left = ui::Val::px(0.0f);
+    out.node.right = ui::Val::px(0.0f);
+    out.node.top = ui::Val::px(0.0f);
+    out.node.bottom = ui::Val::px(0.0f);
+    out.z_index = ui::ZIndex{-1};
+    out.pickable = ui::Pickable::ignore();
+    out.image = atlas_image(assets, index);
+    out.image.color = color;
+    // The slice is `border` logical pixels: 4 page pixels per logical pixel at page scale 1.
+    const float slice = border * 4.0f / page_scale;
+    out.image.nine_slice = ui::NineSlice{{slice, slice, slice, slice}, page_scale / 4.0f};
+    return out;
+}
+
+std::pair<float, float> sprite_world_size(uint64_t index) {
+    if (index >= SPRITE_COUNT) return FALLBACK_WORLD_SIZE;
+    const SpriteRect& r = SPRITE_RECTS[index];
+    const float scale = WORLD_UNITS_PER_PIXEL * ATLAS_SHEETS[SPRITE_TABLE[index].page].scale;
+    return {r.width * scale, r.height * scale};
+}
+
+bool atlas_image_stale(const GameAssets& assets, const ui::ImageNode& image, uint64_t index) {
+    const SpriteEntry e = sprite_entry(index);
+    if (e.page >= assets.pages.size())
+        return image.atlas.has_value() && image.atlas->index != e.sub;
+    const AtlasPage& page = assets.pages[e.page];
+    return image.image != page.image || !image.atlas || image.atlas->layout != page.layout ||
+           image.atlas->index != e.sub;
+}
+
+void set_atlas_image(const GameAssets& assets, ui::ImageNode& image, uint64_t index) {
+    if (!atlas_image_stale(assets, image, index)) return;
+    const SpriteEntry e = sprite_entry(index);
+    if (e.page >= assets.pages.size()) {
+        if (image.atlas) image.atlas->index = e.sub;
+        return;
+    }
+    image.image = assets.pages[e.page].image;
+    image.atlas = render::TextureAtlas{assets.pages[e.page].layout, e.sub};
+}
+
+}  // namespace dunavrel_client::assets

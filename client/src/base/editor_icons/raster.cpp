@@ -1,0 +1,50 @@
+// The icons drawn into images: each pixel centre sampled once, the edge faded over 1.1 pixels.
+#include <algorithm>
+#include <cmath>
+
+#include "client/src/base/editor_icons/editor_icons.hpp"
+
+namespace dunavrel_client::editor::icons {
+
+namespace render = dunavrel_engine::render;
+
+uint8_t icon_alpha(float d) {
+    const float coverage = std::clamp(0.5f - d / EDGE_RAMP, 0.0f, 1.0f);
+    return static_cast<uint8_t>(std::clamp(std::round(coverage * 255.0f), 0.0f, 255.0f));
+}
+
+std::vector<uint8_t> rasterise_icon(uint8_t kind) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(ICON_BYTES);
+    constexpr float SIDE = static_cast<float>(ICON_SIDE);
+    for (uint32_t row = 0; row < ICON_SIDE; ++row) {
+        const float y = (static_cast<float>(row) + 0.5f) / SIDE * 2.0f - 1.0f;
+        for (uint32_t col = 0; col < ICON_SIDE; ++col) {
+            const float x = (static_cast<float>(col) + 0.5f) / SIDE * 2.0f - 1.0f;
+            const uint8_t a = icon_alpha(draw_editor_icons(kind, x, y));
+            const uint8_t white = a != 0 ? 255 : 0;
+            bytes.insert(bytes.end(), {white, white, white, a});
+        }
+    }
+    return bytes;
+}
+
+render::Image icon_image(uint8_t kind) {
+    render::Image image;
+    image.width = ICON_SIDE;
+    image.height = ICON_SIDE;
+    image.format = render::ImageFormat::Rgba8Srgb;
+    image.sampler = render::Sampler::linear();
+    image.data = rasterise_icon(kind);
+    return image;
+}
+
+Icons build_editor_icons(dunavrel_engine::World& world) {
+    auto images = world.resource_mut<render::Assets<render::Image>>();
+    Icons icons;
+    for (uint8_t kind = 0; kind < ICON_COUNT; ++kind)
+        icons.images[kind] = images->add(icon_image(kind));
+    return icons;
+}
+
+}  // namespace dunavrel_client::editor::icons

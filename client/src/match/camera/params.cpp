@@ -1,0 +1,282 @@
+// The camera module's arithmetic.
+#include "client/src/match/camera/params.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace dunavrel_client::camera {
+namespace {
+
+constexpr float CELL = 16.0f;
+constexpr float TILE = 256.0f;
+constexpr std::array<std::array<float, 3>, 9> THEME_TINTS{{
+    {1.10f, 0.93f, 0.84f},
+    {0.82f, 1.04f, 1.15f},
+    {0.95f, 0.98f, 1.06f},
+    {1.08f, 0.95f, 0.84f},
+    {0.90f, 0.96f, 1.10f},
+    {0.88f, 1.02f, 0.94f},
+    {1.16f, 0.86f, 0.78f},
+    {0.80f, 1.00f, 1.08f},
+    {1.05f, 0.86f, 1.14f},
+}};
+
+uint32_t saturate_u32(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 4294967295.0f) return UINT32_MAX;
+    return static_cast<uint32_t>(v);
+}
+
+}  // namespace
+
+float round_half_away(float v) {
+    return std::round(v);
+}
+
+float snap_quarter(float v) {
+    return std::round(4.0f * v) / 4.0f;
+}
+
+float fade_value(const FadeClock& clock, EffectsLevel effects) {
+    if (effects == EffectsLevel::Minimal) return 0.0f;
+    return std::clamp(1.0f - (clock.now - clock.start) / 0.4f, 0.0f, 1.0f);
+}
+
+float bloom_intensity(EffectsLevel effects, bool touch) {
+    if (touch || effects == EffectsLevel::Minimal) return 0.0f;
+    return effects == EffectsLevel::Low ? 0.07f : 0.12f;
+}
+
+Vec4 arena_rect(const View* match_view, std::array<uint32_t, 2> canvas,
+                std::array<float, 2> origin) {
+    if (match_view == nullptr)
+        return {0.0f, 0.0f, static_cast<float>(canvas[0]), static_cast<float>(canvas[1])};
+    const float w = static_cast<float>(match_view->cols) * CELL;
+    const float h = static_cast<float>(match_view->rows) * CELL;
+    const float sx = match_view->scroll[0];
+    const float sy = match_view->scroll[1];
+    const float x0 = std::min(sx, sx + w);
+    const float x1 = std::max(sx, sx + w);
+    const float y0 = std::min(-sy - h, -sy);
+    const float y1 = std::max(-sy - h, -sy);
+    const auto [ox, oy] = origin;
+    return {x0 - ox, oy - (y1 + 4.0f), x1 - ox, oy - y0};
+}
+
+void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
+                  std::array<float, 2> origin, const Vec4& arena, float fade, Params& out) {
+    out = Params{};
+    const float cw = static_cast<float>(canvas[0]);
+    const float ch = static_cast<float>(canvas[1]);
+    const auto [ox, oy] = origin;
+    size_t count = 0;
+    for (const Light& light : lighting.lights) {
+        if (count == MAX_LIGHTS) break;
+        const float lx = light.x - ox;
+        const float ly = oy - light.y;
+        const float r = light.radius;
+        // Strict comparisons: a square that just touches an edge still takes a slot.
+        if (lx - r > cw || ly - r > ch || lx + r < 0.0f || ly + r < 0.0f) continue;
+        out.lights[count] = {lx, ly, r, light.intensity};
+        out.colors[count] = {light.color[0], light.color[1], light.color[2], light.flatten};
+        ++count;
+    }
+    out.canvas = {cw, ch, 0.0f, 0.0f};
+    out.ambient = lighting.ambient;
+    out.arena = arena;
+    out.effects = {lighting.vignette, static_cast<float>(count), lighting.light_steps,
+                   lighting.saturation};
+    out.flash = lighting.flash;
+    out.extra = {lighting.haze, fade, 0.0f, 0.0f};
+}
+
+std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& before,
+                                                                  const Params& now) {
+    if (before.canvas != now.canvas || before.ambient != now.ambient || before.arena != now.arena ||
+        before.flash != now.flash || before.extra != now.extra ||
+        before.effects[0] != now.effects[0] || before.effects[2] != now.effects[2] ||
+        before.effects[3] != now.effects[3])
+        return std::nullopt;
+    if (!std::isfinite(before.effects[1]) || !std::isfinite(now.effects[1])) return std::nullopt;
+    const float w = now.canvas[0];
+    const float h = now.canvas[1];
+    if (!(w > 0.0f && h > 0.0f)) return std::nullopt;
+    // The shader's own count: the float clamped to 0..96 and truncated.
+    const auto count = [](float n) {
+        return static_cast<size_t>(std::clamp(n, 0.0f, static_cast<float>(MAX_LIGHTS)));
+    };
+    const size_t before_count = count(before.effects[1]);
+    const size_t now_count = count(now.effects[1]);
+    std::vector<std::array<float, 4>> out;
+    // A light reaches the points whose distance, the y part scaled by its flatten, is under its
+    // radius: a box of radius by radius / flatten around it, one texel wider on each side.
+    const auto reach = [&](const Vec4& light, const Vec4& color) {
+        const float r = std::max(light[2], 0.001f);
+        const float flatten = color[3];
+        if (!(flatten > 0.0f) || !std::isfinite(light[0]) || !std::isfinite(light[1]) ||
+            !std::isfinite(r))
+            return false;
+        const float ry = r / flatten;
+        if (!std::isfinite(ry)) return false;
+        out.push_back({(light[0] - r - 1.0f) / w, (light[1] - ry - 1.0f) / h,
+                       (light[0] + r + 1.0f) / w, (light[1] + ry + 1.0f) / h});
+        return true;
+    };
+    for (size_t i = 0; i < std::max(before_count, now_count); ++i) {
+        const bool was = i < before_count;
+        const bool is = i < now_count;
+        if (was && is && before.lights[i] == now.lights[i] && before.colors[i] == now.colors[i])
+            continue;
+        if (was && !reach(before.lights[i], before.colors[i])) return std::nullopt;
+        if (is && !reach(now.lights[i], now.colors[i])) return std::nullopt;
+    }
+    return out;
+}
+
+bool LitMaterial::changed_part(std::span<const std::byte> before, std::span<const std::byte> now,
+                               std::vector<std::array<float, 4>>& out) {
+    if (before.size() != sizeof(Params) || now.size() != sizeof(Params)) return false;
+    Params a;
+    Params b;
+    std::memcpy(&a, before.data(), sizeof(Params));
+    std::memcpy(&b, now.data(), sizeof(Params));
+    auto part = lit_changed_part(a, b);
+    if (!part) return false;
+    out = std::move(*part);
+    return true;
+}
+
+ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
+                                 std::array<uint32_t, 2> window, float fade) {
+    return {{static_cast<float>(canvas[0]), static_cast<float>(canvas[1]),
+             static_cast<float>(window[0]), static_cast<float>(window[1])},
+            {lighting.vignette, lighting.saturation, lighting.haze, fade},
+            lighting.flash,
+            {1.0f, 0.78f, 0.48f, 1.0f}};
+}
+
+float render_scale(uint8_t level) {
+    if (level == 0) return 4.0f;
+    if (level == 1) return 8.0f / 3.0f;
+    return 2.0f;
+}
+
+float resolution_share(std::optional<settings::ResolutionPreset> preset) {
+    switch (preset.value_or(settings::ResolutionPreset::High)) {
+        case settings::ResolutionPreset::High:
+            return 1.0f;
+        case settings::ResolutionPreset::Medium:
+            return 0.75f;
+        case settings::ResolutionPreset::Low:
+            break;
+    }
+    return 0.5f;
+}
+
+CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match, const View& view,
+                     uint8_t scale_level, std::optional<settings::ResolutionPreset> resolution) {
+    const float a = std::max(static_cast<float>(width) / static_cast<float>(height), 0.35f);
+    const float cw = static_cast<float>(view.cols) * CELL;
+    const float ch = static_cast<float>(view.rows) * CELL + 24.0f;
+    const float o = std::min(a, touch ? 3.2f : 2.4f);
+    float w0 = 0.0f;
+    float h0 = 0.0f;
+    if (touch && in_match) {
+        w0 = o < 1.0f ? cw + 8.0f : cw + 192.0f;
+        h0 = o < 1.0f ? ch + 190.0f : ch + 4.0f;
+    } else if (touch) {
+        w0 = o < 1.0f ? 270.0f : 430.0f;
+        h0 = o < 1.0f ? 380.0f : 240.0f;
+    } else if (in_match && view.fit_exact) {
+        w0 = cw;
+        h0 = ch;
+    } else if (in_match) {
+        w0 = o >= 1.45f ? std::max(cw + 228.0f, 480.0f) : cw + 24.0f;
+        h0 = o >= 1.45f ? 270.0f : ch + 72.0f;
+    } else {
+        w0 = o >= 1.45f ? 480.0f : 460.0f;
+        h0 = 270.0f;
+    }
+    float pw = 0.0f;
+    float ph = 0.0f;
+    if (w0 / h0 > o) {
+        pw = w0;
+        ph = w0 / o;
+    } else {
+        pw = h0 * o;
+        ph = h0;
+    }
+    const uint32_t p = saturate_u32(round_half_away(pw));
+    const uint32_t q = saturate_u32(round_half_away(ph));
+    // The scene is drawn at the size the window shows it when that is a whole number of pixels
+    // a world unit, never finer than the sprites' own texels (4 a unit): a larger image would
+    // only be filtered down again. Between whole numbers the sprites' edges would fall between
+    // pixels, so the scene keeps the sprites' texels and the composite filters it down. The
+    // render scale level and the resolution setting draw it coarser from there.
+    const float shown = std::min(static_cast<float>(width) / static_cast<float>(std::max(p, 1u)),
+                                 static_cast<float>(height) / static_cast<float>(std::max(q, 1u)));
+    const float finest = render_scale(0);
+    const bool whole = std::abs(shown - std::round(shown)) < 0.001f && shown >= 1.0f;
+    const float base = whole ? std::min(std::round(shown), finest) : finest;
+    const float scale = base * (render_scale(scale_level) / finest) * resolution_share(resolution);
+    const float largest = static_cast<float>(std::max({p, q, 1u}));
+    const float s = std::min(scale, 4096.0f / largest);
+    const auto side = [&](uint32_t n) {
+        return std::clamp(saturate_u32(round_half_away(s * static_cast<float>(n))), 64u, 4096u);
+    };
+    return {{p, q}, {side(p), side(q)}, s};
+}
+
+std::array<float, 2> screen_quad_size(float lw, float lh, std::array<uint32_t, 2> canvas) {
+    const float r = static_cast<float>(canvas[0]) / static_cast<float>(canvas[1]);
+    if (lw / lh > r) return {lh * r, lh};
+    return {lw, lw / r};
+}
+
+std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> canvas, bool in_match,
+                                   bool touch) {
+    const float cw = static_cast<float>(canvas[0]);
+    const float ch = static_cast<float>(canvas[1]);
+    const float w = static_cast<float>(view.cols) * CELL;
+    const float h = static_cast<float>(view.rows) * CELL;
+    const float cx = view.scroll[0] + w / 2.0f;
+    float cy = 12.0f - view.scroll[1] - h / 2.0f;
+    if (in_match) {
+        const float area = h + 24.0f;
+        float m = 0.0f;
+        if (cw < ch && touch) {
+            const float k = view.fit_exact ? 8.0f : 58.0f;
+            m = round_half_away(std::max(ch - 132.0f - k - area, 0.0f) / 2.0f) + k;
+        } else {
+            m = round_half_away((ch - area) / 2.0f);
+        }
+        const float top = std::min(m, m + area);
+        const float bottom = std::max(m, m + area);
+        cy += (top + bottom) / 2.0f - ch / 2.0f;
+    }
+    return {snap_quarter(cx - cw / 2.0f), snap_quarter(cy + ch / 2.0f)};
+}
+
+std::array<float, 2> shake_offset(float trauma, float strength, float elapsed) {
+    const float a = trauma * trauma * strength * 4.0f;
+    const float p = elapsed * 38.0f;
+    return {snap_quarter((std::sin(p) + 0.5f * std::cos(2.3f * p)) * a),
+            snap_quarter((std::cos(1.3f * p) + 0.5f * std::sin(2.9f * p)) * a)};
+}
+
+BackdropGeometry backdrop_geometry(std::array<float, 2> origin, std::array<uint32_t, 2> canvas) {
+    const float left = std::floor(origin[0] / TILE) * TILE;
+    const float top = std::ceil(origin[1] / TILE) * TILE;
+    const float w = std::ceil(static_cast<float>(canvas[0]) / TILE) * TILE + TILE;
+    const float h = std::ceil(static_cast<float>(canvas[1]) / TILE) * TILE + TILE;
+    return {{left + w / 2.0f, top - h / 2.0f, -10.0f}, {w, h}};
+}
+
+std::optional<std::array<float, 3>> theme_tint(uint8_t theme) {
+    if (theme >= THEME_TINTS.size()) return std::nullopt;
+    return THEME_TINTS[theme];
+}
+
+}  // namespace dunavrel_client::camera

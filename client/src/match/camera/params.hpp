@@ -1,0 +1,74 @@
+// The camera module's arithmetic, free of the world: fade and bloom levels, the two uniform
+// blocks built from the lighting, the canvas fit, the world origin with its shake, and the
+// backdrop's grid-aligned geometry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "client/src/match/camera/camera.hpp"
+#include "client/src/match/camera/inputs.hpp"
+
+namespace dunavrel_client::camera {
+
+using settings::EffectsLevel;
+using settings::ResolutionPreset;
+
+// Half-way cases away from zero.
+float round_half_away(float v);
+// round(4v) / 4: one scene pixel at the default render scale.
+float snap_quarter(float v);
+
+// The fade of the composite: none at "Minimal", else 1 when a fade starts, gone after 0.4 s.
+float fade_value(const FadeClock& clock, EffectsLevel effects);
+// Bloom by effects level ("Minimal" 0, "Low" 0.07, "High" 0.12); 0 in touch mode.
+float bloom_intensity(EffectsLevel effects, bool touch);
+
+// The arena rectangle in light-map coordinates: the whole canvas without a match, else the
+// visible cells of `view` raised by 4 units at the top.
+Vec4 arena_rect(const View* match_view, std::array<uint32_t, 2> canvas,
+                std::array<float, 2> origin);
+
+// The light map's block: the first 96 lights whose square touches the map, in list order.
+void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
+                  std::array<float, 2> origin, const Vec4& arena, float fade, Params& out);
+ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
+                                 std::array<uint32_t, 2> window, float fade);
+
+// Scene pixels per world unit of a render scale level at the finest: the sprites' own texels.
+float render_scale(uint8_t level);
+// The share of the shown size at which a resolution setting draws (none counts as High).
+float resolution_share(std::optional<settings::ResolutionPreset> preset);
+
+struct CanvasFit {
+    std::array<uint32_t, 2> canvas;
+    std::array<uint32_t, 2> scene;
+    float scale;  // scene pixels per world unit, after the 4096 cap
+};
+// The canvas and scene sizes for a physical window of width x height pixels. The scene is as
+// large as the window shows the canvas when that is a whole number of pixels a world unit, at
+// most `render_scale(0)`; otherwise `render_scale(0)` pixels a unit. The render scale level
+// takes it down by render_scale(level) / render_scale(0), the resolution setting by its share.
+CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match, const View& view,
+                     uint8_t scale_level, std::optional<settings::ResolutionPreset> resolution);
+// The screen quad's size in logical window pixels, keeping the canvas's shape.
+std::array<float, 2> screen_quad_size(float logical_width, float logical_height,
+                                      std::array<uint32_t, 2> canvas);
+
+// The canvas's top-left corner in world units before the shake, snapped to quarter units.
+std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> canvas, bool in_match,
+                                   bool touch);
+// The shake offset at `elapsed` real-time seconds, each axis snapped to quarter units.
+std::array<float, 2> shake_offset(float trauma, float strength, float elapsed);
+
+struct BackdropGeometry {
+    std::array<float, 3> translation;
+    render::Vec2 size;
+};
+// The cave backdrop covering the canvas, its corner on the 256-unit grid.
+BackdropGeometry backdrop_geometry(std::array<float, 2> origin, std::array<uint32_t, 2> canvas);
+// The backdrop's sRGB tint for a scenery theme; none for the default theme (white).
+std::optional<std::array<float, 3>> theme_tint(uint8_t theme);
+
+}  // namespace dunavrel_client::camera

@@ -1,0 +1,34 @@
+// The lights of the arena: the four breathing lights outside its walls and the lights of
+// everything that glows in it, with the frame-wide look of the light map by effects level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "client/src/match/render/inputs.hpp"
+#include "core/src/state/game.hpp"
+
+namespace dunavrel_client::session {
+struct Interp;
+}
+
+namespace dunavrel_client::render {
+
+// The light colour of a scenery theme (255 the default galeria, else 0-8); any other theme
+// lights as the default.
+[[nodiscard]] std::array<float, 3> theme_light_colour(uint8_t theme);
+
+// Appends the four arena lights; none at effects 0 or in battle royale. `t` real seconds.
+void arena_lights(const dunavrel_core::GameState& game, uint8_t effects, float t,
+                  std::vector<camera::Light>& out);
+
+// The frame-wide values of the light map for the effects level and pause.
+void light_map_look(uint8_t effects, bool paused, camera::Lighting& lighting);
+
+// Appends the lamps, fires, dynamite, floor glows and respawn points in view.
+void dynamic_lights(const dunavrel_core::GameState& game, const session::Interp& interp,
+                    const camera::View& view, uint8_t effects, float t,
+                    std::vector<camera::Light>& out);
+
+}  // namespace dunavrel_client::render

@@ -1,6 +1,0 @@
-// What the online menu's record reads of other modules: the text forms' writers and the
-// account texts.
-#pragma once
-
-#include "client/src/debug_text/debug_text.hpp"
-#include "client/src/texts/texts.hpp"

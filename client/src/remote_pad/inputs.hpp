@@ -1,4 +1,0 @@
-// What the pad records read of other modules: the one WebSocket layer that carries the link.
-#pragma once
-
-#include "client/src/ws_link/ws_link.hpp"

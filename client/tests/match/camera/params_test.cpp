@@ -1,0 +1,258 @@
+// The camera's arithmetic: the two uniform blocks, the light cap, the arena rectangle, fade
+// and bloom levels, the canvas fit, the world origin with its shake, and the backdrop.
+#include "client/src/match/camera/params.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace dunavrel_client::camera {
+namespace {
+
+float float_at(std::span<const std::byte> bytes, size_t offset) {
+    float v = 0.0f;
+    std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+}
+
+Light light_at(float x, float y, float radius) {
+    return {x, y, radius, 1.0f, {1.0f, 0.5f, 0.25f}, 2.0f};
+}
+
+TEST(CameraParams, LitBlockLaysOutTheLightingAsTheShaderReadsIt) {
+    Lighting lighting;
+    lighting.flash = {0.9f, 0.8f, 0.7f, 0.6f};
+    lighting.ambient = {0.5f, 0.4f, 0.3f, 0.2f};
+    lighting.vignette = 0.25f;
+    lighting.saturation = 0.75f;
+    lighting.light_steps = 3.0f;
+    lighting.haze = 0.125f;
+    lighting.lights = {{-100.0f, 30.0f, 16.0f, 1.5f, {0.1f, 0.2f, 0.3f}, 1.25f}};
+    LitMaterial material;
+    build_params(lighting, {480, 270}, {-120.0f, 43.0f}, {1, 2, 3, 4}, 0.5f, material.params);
+    const auto bytes = material.uniform_bytes();
+    ASSERT_EQ(bytes.size(), 3168u);
+
+    struct Field {
+        size_t offset;
+        float value;
+    };
+    const Field fields[] = {
+        {0, 480.0f}, {4, 270.0f},  {8, 0.0f},     {16, 0.5f},   {28, 0.2f},
+        {32, 1.0f},  {44, 4.0f},   {48, 0.25f},   {52, 1.0f},   {56, 3.0f},
+        {60, 0.75f}, {64, 0.9f},   {76, 0.6f},    {80, 0.125f}, {84, 0.5f},
+        {88, 0.0f},  {96, 20.0f},  {100, 13.0f},  {104, 16.0f}, {108, 1.5f},
+        {112, 0.0f}, {1632, 0.1f}, {1644, 1.25f}, {1648, 0.0f}, {3164, 0.0f},
+    };
+    for (const Field& f : fields) EXPECT_EQ(float_at(bytes, f.offset), f.value) << f.offset;
+
+    ScreenMaterial screen;
+    screen.params = build_screen_params(lighting, {480, 270}, {1440, 810}, 0.5f);
+    const auto sbytes = screen.uniform_bytes();
+    ASSERT_EQ(sbytes.size(), 64u);
+    const Field screen_fields[] = {{0, 480.0f},  {12, 810.0f}, {16, 0.25f}, {20, 0.75f},
+                                   {24, 0.125f}, {28, 0.5f},   {32, 0.9f},  {44, 0.6f},
+                                   {48, 1.0f},   {52, 0.78f},  {56, 0.48f}, {60, 1.0f}};
+    for (const Field& f : screen_fields) EXPECT_EQ(float_at(sbytes, f.offset), f.value) << f.offset;
+}
+
+TEST(CameraParams, KeepsTheFirst96LightsThatTouchTheMap) {
+    // Canvas 480 x 270 with its corner at (0, 0): light-map x = world x, y = -world y.
+    Lighting lighting;
+    lighting.lights.push_back(light_at(-500.0f, -100.0f, 10.0f));  // off the map: no slot
+    lighting.lights.push_back(light_at(-10.0f, -100.0f, 10.0f));   // lx + r = 0: a slot
+    lighting.lights.push_back(light_at(100.0f, 11.0f, 10.0f));     // above the top edge
+    for (int i = 0; i < 147; ++i) lighting.lights.push_back(light_at(10.0f + i, -50.0f, 4.0f));
+    Params p;
+    build_params(lighting, {480, 270}, {0.0f, 0.0f}, {}, 0.0f, p);
+    EXPECT_EQ(p.effects[1], 96.0f);
+    EXPECT_EQ(p.lights[0], (Vec4{-10.0f, 100.0f, 10.0f, 1.0f}));
+    EXPECT_EQ(p.colors[0], (Vec4{1.0f, 0.5f, 0.25f, 2.0f}));
+    EXPECT_EQ(p.lights[1][0], 10.0f);
+    EXPECT_EQ(p.lights[95][0], 104.0f);
+
+    lighting.lights.resize(3);
+    build_params(lighting, {480, 270}, {0.0f, 0.0f}, {}, 0.0f, p);
+    EXPECT_EQ(p.effects[1], 1.0f);
+    for (size_t i = 1; i < MAX_LIGHTS; ++i) {
+        EXPECT_EQ(p.lights[i], Vec4{}) << i;
+        EXPECT_EQ(p.colors[i], Vec4{}) << i;
+    }
+    lighting.lights.clear();
+    build_params(lighting, {480, 270}, {0.0f, 0.0f}, {}, 0.0f, p);
+    EXPECT_EQ(p.effects[1], 0.0f);
+}
+
+TEST(CameraParams, ArenaIsTheWholeCanvasWithoutAMatchElseTheVisibleCells) {
+    EXPECT_EQ(arena_rect(nullptr, {480, 270}, {-120.0f, 43.0f}), (Vec4{0, 0, 480, 270}));
+    View view;
+    EXPECT_EQ(arena_rect(&view, {480, 270}, {-120.0f, 43.0f}), (Vec4{120, 39, 360, 251}));
+    view.cols = 30;
+    view.rows = 15;
+    view.scroll = {16.0f, 32.0f};
+    EXPECT_EQ(arena_rect(&view, {600, 264}, {-60.0f, 24.0f}), (Vec4{76, 52, 556, 296}));
+}
+
+TEST(CameraParams, FadeAndBloomFollowTheEffectsLevel) {
+    struct Case {
+        FadeClock clock;
+        EffectsLevel effects;
+        float fade;
+    };
+    const Case fades[] = {
+        {{-10.0f, 0.0f}, EffectsLevel::High, 0.0f},  {{5.0f, 5.0f}, EffectsLevel::High, 1.0f},
+        {{5.0f, 5.2f}, EffectsLevel::Low, 0.5f},     {{5.0f, 5.4f}, EffectsLevel::High, 0.0f},
+        {{5.0f, 9.0f}, EffectsLevel::High, 0.0f},    {{9.0f, 5.0f}, EffectsLevel::High, 1.0f},
+        {{5.0f, 5.0f}, EffectsLevel::Minimal, 0.0f}, {{5.0f, 5.2f}, EffectsLevel::Minimal, 0.0f},
+    };
+    for (const Case& c : fades)
+        EXPECT_NEAR(fade_value(c.clock, c.effects), c.fade, 1e-5f)
+            << c.clock.start << " " << c.clock.now;
+
+    EXPECT_EQ(bloom_intensity(EffectsLevel::Minimal, false), 0.0f);
+    EXPECT_EQ(bloom_intensity(EffectsLevel::Low, false), 0.07f);
+    EXPECT_EQ(bloom_intensity(EffectsLevel::High, false), 0.12f);
+    EXPECT_EQ(bloom_intensity(EffectsLevel::High, true), 0.0f);
+}
+
+TEST(CameraParams, CanvasFitsTheWindow) {
+    struct Case {
+        uint32_t w, h;
+        float scale_factor;
+        bool touch, in_match;
+        uint32_t cols, rows;
+        uint8_t level;
+        std::optional<ResolutionPreset> resolution;
+        std::array<uint32_t, 2> canvas, scene;
+        std::array<float, 2> quad;
+    };
+    constexpr auto HIGH = ResolutionPreset::High;
+    constexpr auto MEDIUM = ResolutionPreset::Medium;
+    constexpr auto LOW = ResolutionPreset::Low;
+    // The scene as large as the window shows the canvas when that is a whole number of pixels a
+    // unit, up to 4; 4 between whole numbers; then the render scale level and the resolution
+    // setting take shares of that.
+    const Case cases[] = {
+        {1440, 810, 1, false, true, 15, 13, 0, {}, {480, 270}, {1440, 810}, {1440, 810}},
+        {1440, 810, 1, false, false, 15, 13, 0, HIGH, {480, 270}, {1440, 810}, {1440, 810}},
+        {1920, 1080, 1, false, true, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {1920, 1080}},
+        {3840, 2160, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {3840, 2160}},
+        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1840, 1472}, {1280, 1024}},
+        {2880, 1620, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {2880, 1620}},
+        {960, 540, 1, false, true, 15, 13, 0, {}, {480, 270}, {960, 540}, {960, 540}},
+        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {810, 608}, {1023.16f, 768}},
+        {3840, 1080, 1, false, true, 15, 13, 0, {}, {648, 270}, {2592, 1080}, {2592, 1080}},
+        {1080, 2340, 3, true, true, 15, 17, 0, {}, {248, 537}, {992, 2148}, {360, 779.516f}},
+        {1440, 810, 1, false, true, 15, 13, 1, {}, {480, 270}, {960, 540}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 2, {}, {480, 270}, {720, 405}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 0, MEDIUM, {480, 270}, {1080, 608}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 0, LOW, {480, 270}, {720, 405}, {1440, 810}},
+        {1440, 810, 1, false, true, 15, 13, 2, LOW, {480, 270}, {360, 203}, {1440, 810}},
+        {1920, 1080, 1, false, true, 15, 13, 1, MEDIUM, {480, 270}, {960, 540}, {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        View view;
+        view.cols = c.cols;
+        view.rows = c.rows;
+        const CanvasFit fit =
+            fit_canvas(c.w, c.h, c.touch, c.in_match, view, c.level, c.resolution);
+        EXPECT_EQ(fit.canvas, c.canvas) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.scene, c.scene) << c.w << "x" << c.h;
+        const auto quad = screen_quad_size(c.w / c.scale_factor, c.h / c.scale_factor, fit.canvas);
+        EXPECT_NEAR(quad[0], c.quad[0], 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(quad[1], c.quad[1], 0.01f) << c.w << "x" << c.h;
+    }
+}
+
+TEST(CameraParams, OriginShakeAndBackdropPlaceTheWorld) {
+    const View view;
+    for (const bool in_match : {true, false}) {
+        const auto origin = canvas_origin(view, {480, 270}, in_match, false);
+        EXPECT_EQ(origin, (std::array<float, 2>{-120.0f, 43.0f})) << in_match;
+    }
+    const BackdropGeometry back = backdrop_geometry({-120.0f, 43.0f}, {480, 270});
+    EXPECT_EQ(back.translation, (std::array<float, 3>{128.0f, -128.0f, -10.0f}));
+    EXPECT_EQ(back.size, (render::Vec2{768.0f, 768.0f}));
+    // Crossing a multiple of 256 moves the backdrop by exactly one tile.
+    const BackdropGeometry next = backdrop_geometry({-120.0f + 256.0f, 43.0f}, {480, 270});
+    EXPECT_EQ(next.translation[0], back.translation[0] + 256.0f);
+
+    // Portrait touch in a match keeps room for the controls.
+    View tall;
+    tall.rows = 17;
+    const auto portrait = canvas_origin(tall, {248, 537}, true, true);
+    // The area's top edge is at y = 24 (the strip above the cells).
+    EXPECT_GE(portrait[1] - 24.0f, 58.0f);
+
+    for (int frame = 0; frame < 200; ++frame) {
+        const auto offset = shake_offset(1.0f, 1.0f, frame / 60.0f);
+        for (const float v : offset) {
+            EXPECT_LE(std::abs(v), 6.0f);
+            EXPECT_EQ(v * 4.0f, std::round(v * 4.0f));
+        }
+    }
+    EXPECT_EQ(shake_offset(0.0f, 1.0f, 3.0f), (std::array<float, 2>{0.0f, 0.0f}));
+
+    EXPECT_FALSE(theme_tint(255).has_value());
+    EXPECT_EQ(theme_tint(6), (std::array<float, 3>{1.16f, 0.86f, 0.78f}));
+}
+
+TEST(CameraParams, ALightsChangeLightsTheMapOnlyWithinItsReach) {
+    Params before;
+    before.canvas = {480, 270, 0, 0};
+    before.ambient = {0.2f, 0.2f, 0.2f, 1};
+    before.effects = {0.35f, 2, 0, 1};
+    before.lights[0] = {100, 50, 10, 2};
+    before.colors[0] = {1, 0.5f, 0.25f, 1};
+    before.lights[1] = {300, 200, 20, 1};
+    before.colors[1] = {1, 1, 1, 0.5f};
+    using Box = std::array<float, 4>;
+    // A box of light-map texels, one wider on each side, as texture coordinates.
+    const auto box = [](float x0, float y0, float x1, float y1) {
+        return Box{(x0 - 1) / 480, (y0 - 1) / 270, (x1 + 1) / 480, (y1 + 1) / 270};
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Params&);
+        std::optional<std::vector<Box>> want;
+    };
+    const Case cases[] = {
+        {"nothing", [](Params&) {}, std::vector<Box>{}},
+        {"a light moved", [](Params& p) { p.lights[0][0] = 120; },
+         std::vector<Box>{box(90, 40, 110, 60), box(110, 40, 130, 60)}},
+        {"a flattened light dimmed: its reach is taller than wide",
+         [](Params& p) { p.lights[1][3] = 0.5f; },
+         std::vector<Box>{box(280, 160, 320, 240), box(280, 160, 320, 240)}},
+        {"the last light gone", [](Params& p) { p.effects[1] = 1; },
+         std::vector<Box>{box(280, 160, 320, 240)}},
+        {"a light come",
+         [](Params& p) {
+             p.effects[1] = 3;
+             p.lights[2] = {10, 10, 4, 1};
+             p.colors[2] = {1, 1, 1, 1};
+         },
+         std::vector<Box>{box(6, 6, 14, 14)}},
+        {"the ambient light", [](Params& p) { p.ambient[0] = 0.3f; }, std::nullopt},
+        {"the fade", [](Params& p) { p.extra[1] = 0.5f; }, std::nullopt},
+        {"a light without a flatten reaches every row", [](Params& p) { p.colors[0][3] = 0; },
+         std::nullopt},
+        {"a count that is no number", [](Params& p) { p.effects[1] = NAN; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Params now = before;
+        c.change(now);
+        const auto got = lit_changed_part(before, now);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.what;
+        if (!got) continue;
+        ASSERT_EQ(got->size(), c.want->size()) << c.what;
+        for (size_t i = 0; i < got->size(); ++i)
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_FLOAT_EQ((*got)[i][k], (*c.want)[i][k]) << c.what << " box " << i;
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::camera
