@@ -129,7 +129,6 @@ void pump_window_events(SystemCtx& ctx) {
 void apply_window_changes(SystemCtx& ctx) {
     SdlPlatform* sdl = platform(ctx);
     if (sdl == nullptr) return;
-    if (auto wake = ctx.world().get_resource_mut<StillWake>()) wake.bypass() = StillWake{};
     Mut<Window> window = ctx.resource_mut<Window>();
     // Applying writes back only what the platform reports (a clamped size, a spent warp).
     Window applied = window.get();

@@ -6,6 +6,7 @@
 // is ready again. Real sockets; every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -184,6 +185,13 @@ TEST(RoomRoad, TheHomeCardsRoomIsJoinedByItsTypedCodePlayedAndComesBackWithStart
     EXPECT_FALSE(menu::start_room_match_enabled(ana.net()));
     EXPECT_EQ(lobby_screen::lobby_waiting_text(settings::Language::En, *ana.room()),
               "Waiting for 1 player to get ready");
+    // Bruno's own view of the room must have his flag cleared too before he toggles it: the
+    // server's update may reach Ana a frame before him.
+    ASSERT_TRUE(frames_until(ana, bruno, [&] {
+        return bruno.room() && std::ranges::none_of(bruno.room()->members, [](const auto& m) {
+                   return m.name == "Bruno" && m.ready;
+               });
+    }));
     bruno.row(MenuRowKind::Ready);
     ASSERT_TRUE(frames_until(ana, bruno, [&] { return menu::start_room_match_enabled(ana.net()); }))
         << "Start opens once Bruno is ready again";

@@ -17,6 +17,7 @@
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
+#include "engine/src/window/still_wake.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::autoshot::drive {
@@ -128,6 +129,9 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     if (!stored.pending_tap && !stored.pending_click && stored.fast_forward == 0 &&
         stored.wait == 0 && stored.next >= stored.steps.size())
         return;  // a finished script with nothing held over
+    // A script counts frames: while it runs, the loop never rests on a still picture.
+    if (auto wake = world.get_resource_mut<engine::window::StillWake>())
+        wake.bypass().wake_within(0.0f);
     // The cursor alone, without the steps, which never change after the build.
     Roteiro cursor;
     cursor.next = stored.next;
