@@ -9,6 +9,7 @@
 #include "client/src/automation/autoshot/autoshot.hpp"
 #include "client/src/base/custom_meta/custom_meta.hpp"
 #include "client/src/base/debug_text/debug_text.hpp"
+#include "client/src/base/menu_ui/menu_ui.hpp"
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/base/texts/texts.hpp"
 #include "client/src/campaign/campaign/campaign.hpp"

@@ -9,7 +9,6 @@
 
 #include "client/src/shell/options_screen/inputs.hpp"
 #include "client/src/shell/options_screen/options_screen.hpp"
-#include "engine/src/window/still_wake.hpp"
 
 namespace dunavrel_client::options_screen {
 namespace {
@@ -148,8 +147,7 @@ void animate_options_preview(engine::SystemCtx& ctx) {
     });
     if (!preview) return;
     const Frame f = frame_at(clock->elapsed.count(), *preview);
-    if (auto wake = world.get_resource_mut<engine::window::StillWake>())
-        wake.bypass().wake_within(secs_to_next_change(clock->elapsed.count()));
+    menu_ui::wake_within(world, secs_to_next_change(clock->elapsed.count()));
     const auto* loaded = world.get_resource<assets::GameAssets>();
     const assets::GameAssets none;
     const assets::GameAssets& game = loaded != nullptr ? *loaded : none;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "client/src/base/common/common.hpp"
+#include "client/src/base/menu_ui/menu_ui.hpp"
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/base/texts/texts.hpp"
 #include "client/src/link/account/account.hpp"

@@ -11,7 +11,6 @@
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
-#include "engine/src/window/still_wake.hpp"
 
 namespace dunavrel_client::text_input {
 namespace {
@@ -142,9 +141,7 @@ void blink_text_cursor(dunavrel_engine::SystemCtx& ctx) {
     const float since = inputs::frame_secs(ctx.world()) - state.text_edit->last_edit;
     const float alpha = caret_alpha(since);
     // The caret turns at every half second since the last edit: a still screen wakes for it.
-    if (auto wake = ctx.world().get_resource_mut<dunavrel_engine::window::StillWake>();
-        wake && std::isfinite(since))
-        wake.bypass().wake_within(std::max((std::floor(since * 2.0f) + 1.0f) / 2.0f - since, 0.0f));
+    menu_ui::wake_within(ctx.world(), menu_ui::secs_to_next_step(since, 2.0f));
     ctx.query<dunavrel_engine::ui::Text>().with<Cursor>().each(
         [&](dunavrel_engine::Mut<dunavrel_engine::ui::Text> text) {
             if (text.get().color.a != alpha) text->color.a = alpha;

@@ -17,7 +17,6 @@
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
-#include "engine/src/window/still_wake.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::autoshot::drive {
@@ -130,8 +129,7 @@ void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
         stored.wait == 0 && stored.next >= stored.steps.size())
         return;  // a finished script with nothing held over
     // A script counts frames: while it runs, the loop never rests on a still picture.
-    if (auto wake = world.get_resource_mut<engine::window::StillWake>())
-        wake.bypass().wake_within(0.0f);
+    menu_ui::wake_within(world, 0.0f);
     // The cursor alone, without the steps, which never change after the build.
     Roteiro cursor;
     cursor.next = stored.next;
