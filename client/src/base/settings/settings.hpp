@@ -23,4 +23,11 @@ void save_settings_when_changed(dunavrel_engine::SystemCtx& ctx);
 // exists or the reset switch is set.
 void save_settings(dunavrel_engine::World& world);
 
+// The language of every text the player reads: the settings' choice, English while the world
+// holds no settings.
+[[nodiscard]] inline Language language(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<Settings>();
+    return s != nullptr ? s->lang : Language::En;
+}
+
 }  // namespace dunavrel_client::settings

@@ -53,8 +53,7 @@ inline std::string_view golden_heart_name(uint8_t lang) {
 }
 
 inline uint8_t language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
+    return static_cast<uint8_t>(settings::language(world));
 }
 
 // Adds a race to the settings' unlocked races (the settings' saver writes them); false when it

@@ -43,8 +43,7 @@ inline const session::Match* match(const dunavrel_engine::World& world) {
 }
 
 inline uint8_t language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
+    return static_cast<uint8_t>(settings::language(world));
 }
 
 inline std::string_view campaign_text(uint8_t lang, uint8_t index) {

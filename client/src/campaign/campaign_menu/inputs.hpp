@@ -66,8 +66,7 @@ inline std::shared_ptr<spdlog::logger> log() {
 }
 
 inline uint8_t language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
+    return static_cast<uint8_t>(settings::language(world));
 }
 inline std::string_view text(uint8_t lang, uint8_t index) {
     return campaign::campaign_text(lang, index);
@@ -88,9 +87,9 @@ inline void add_sound_messages(dunavrel_engine::App& app) {
     app.add_message<audio::PlayVoice>();
 }
 // The menu's sounds: a change, a confirmation, back or refused.
-inline constexpr uint8_t SOUND_CHANGE = 17;
-inline constexpr uint8_t SOUND_CONFIRM = 18;
-inline constexpr uint8_t SOUND_BACK = 19;
+inline constexpr uint8_t SOUND_CHANGE = audio::MENU_MOVE;
+inline constexpr uint8_t SOUND_CONFIRM = audio::MENU_CONFIRM;
+inline constexpr uint8_t SOUND_BACK = audio::MENU_BACK;
 inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
     world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
 }

@@ -56,8 +56,7 @@ inline ViewRect view(const dunavrel_engine::World& world) {
 }
 
 inline Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : Language::En;
+    return settings::language(world);
 }
 
 // The UI-wide large-text flag of the touch layout, and the size a text takes under it.

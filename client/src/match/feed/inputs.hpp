@@ -41,8 +41,7 @@ inline ViewArea view(const dunavrel_engine::World& world) {
 }
 
 inline uint8_t language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
+    return static_cast<uint8_t>(settings::language(world));
 }
 
 // The worn outfits by player slot (catalogue rows).

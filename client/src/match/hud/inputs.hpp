@@ -46,8 +46,8 @@ inline dunavrel_core::Mode entered_mode(const dunavrel_engine::World& world) {
 
 // The visible arena in cells and whether the canvas fits exactly those cells (battle royale).
 struct ViewCells {
-    uint32_t cols = 15;
-    uint32_t rows = 13;
+    uint32_t cols = dunavrel_core::ARENA_WIDTH;
+    uint32_t rows = dunavrel_core::ARENA_HEIGHT;
     bool royale = false;
 };
 inline ViewCells view(const dunavrel_engine::World& world) {
@@ -69,8 +69,7 @@ inline bool touch_mode(const dunavrel_engine::World& world) {
 }
 
 inline Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : Language::En;
+    return settings::language(world);
 }
 
 // The UI-wide large-text flag of the touch layout.

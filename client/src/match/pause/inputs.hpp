@@ -26,8 +26,7 @@
 namespace dunavrel_client::pause::inputs {
 
 inline texts::Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : texts::Language::En;
+    return settings::language(world);
 }
 
 // The local players (of the first `count`) whose pause control was pressed this frame.

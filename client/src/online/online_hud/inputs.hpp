@@ -49,8 +49,7 @@ inline std::optional<uint32_t> ping(const dunavrel_engine::World& world) {
 }
 
 inline Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : Language::En;
+    return settings::language(world);
 }
 
 // On-screen touch controls are in use.

@@ -25,6 +25,9 @@ inline float now(const dunavrel_engine::World& world) {
 inline const settings::Settings* settings_of(const dunavrel_engine::World& world) {
     return world.get_resource<settings::Settings>();
 }
+inline texts::Language language(const dunavrel_engine::World& world) {
+    return settings::language(world);
+}
 inline const net::Net* net_of(const dunavrel_engine::World& world) {
     return world.get_resource<net::Net>();
 }

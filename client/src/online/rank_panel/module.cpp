@@ -84,7 +84,7 @@ void update_rank_panel(engine::SystemCtx& ctx) {
     PanelInputs in;
     in.result = result ? &*result : nullptr;
     in.overdue = overdue;
-    in.lang = s != nullptr ? s->lang : texts::Language::En;
+    in.lang = inputs::language(world);
     in.effects = s != nullptr ? s->effects : settings::EffectsLevel::Low;
     in.kit = ui_kit::kit_of(world);
     in.now = now;

@@ -21,8 +21,7 @@ namespace dunavrel_client::remote_pad_ui::inputs {
 
 // The settings' language byte: 0 Portuguese, 1 English, 2 Spanish.
 inline uint8_t language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return static_cast<uint8_t>(s != nullptr ? s->lang : texts::Language::En);
+    return static_cast<uint8_t>(settings::language(world));
 }
 inline texts::Language lang_of(uint8_t language) {
     return static_cast<texts::Language>(language);

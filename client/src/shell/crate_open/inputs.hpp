@@ -34,8 +34,7 @@ inline const settings::Settings& settings_of(const dunavrel_engine::World& world
     return world.resource<settings::Settings>();
 }
 inline texts::Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : texts::Language::En;
+    return settings::language(world);
 }
 
 // The pending crates, as the online menu keeps them; none before its plugin.

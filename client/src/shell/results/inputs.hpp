@@ -53,8 +53,7 @@ inline std::optional<std::string> custom_map_name(const custom_meta::CustomMeta&
 }
 
 inline texts::Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : texts::Language::En;
+    return settings::language(world);
 }
 
 // The local player's worn emotes (the settings' looks).
