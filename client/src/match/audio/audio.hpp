@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "client/src/match/audio/music_tracks.hpp"
@@ -16,6 +17,12 @@ namespace dunavrel_client::audio {
 using sound_data::Sfx;
 using sound_data::SynthClip;
 using sound_data::VoiceLine;
+
+// The menus' sounds as the byte their rows and actions carry: a move or a change of value, a
+// confirmation, back or a refusal. Every menu names its sounds from here.
+inline constexpr uint8_t MENU_MOVE = std::to_underlying(Sfx::MenuMove);
+inline constexpr uint8_t MENU_CONFIRM = std::to_underlying(Sfx::MenuConfirm);
+inline constexpr uint8_t MENU_BACK = std::to_underlying(Sfx::MenuBack);
 
 // Sound effect `sound` as it is: no volume factor, pan or pitch change.
 struct PlaySfx {

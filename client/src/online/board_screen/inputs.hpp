@@ -89,7 +89,7 @@ inline void cycle_leaderboard(dunavrel_engine::World& world, int8_t step) {
     online_menu::cycle_leaderboard(world, step);
 }
 inline void play_tab_sound(dunavrel_engine::World& world) {
-    world.send(audio::PlaySfx{static_cast<audio::Sfx>(17)});
+    world.send(audio::PlaySfx{audio::Sfx::MenuMove});
 }
 
 }  // namespace dunavrel_client::board_screen::inputs

@@ -448,7 +448,7 @@ void apply_sign_in(World& world, const api::Account& account, const std::string&
     if (on_screen(world, ScreenKind::SignInScreen)) back_step(world);
     if (after) open_menu_screen(world, after->kind, after->value);
     show_info_notice(world, account_text(world, texts::AccountText::Welcome, nick));
-    world.send(audio::PlaySfx{static_cast<audio::Sfx>(18)});
+    world.send(audio::PlaySfx{audio::Sfx::MenuConfirm});
 }
 
 void sign_out(World& world, const std::string& text, uint8_t kind) {

@@ -42,7 +42,7 @@ bool touch_layout(const dunavrel_engine::World& world);
 // The frame clock, in seconds.
 float now(const dunavrel_engine::World& world);
 // The menu's step sound.
-inline constexpr uint16_t SOUND_STEP = 17;
+inline constexpr uint16_t SOUND_STEP = audio::MENU_MOVE;
 void play_sfx(dunavrel_engine::World& world, uint16_t sound);
 void play_voice(dunavrel_engine::World& world, uint8_t race, uint8_t line);
 uint64_t send_api(dunavrel_engine::World& world, const api::ApiRequest& request);

@@ -303,13 +303,12 @@ void set_kind_filter(engine::World& world, uint8_t value) {
 namespace {
 
 // The sound of a shop tab or filter chosen from the screen.
-constexpr uint16_t SOUND_TAB = 17;
 
 template <typename Action>
 void queue_shop_command(engine::Commands commands, Action action) {
     commands.add([action](engine::World& world) {
         if (!action(world)) return;
-        inputs::play_sfx(world, SOUND_TAB);
+        inputs::play_sfx(world, inputs::SOUND_STEP);
         world.flush();
     });
 }

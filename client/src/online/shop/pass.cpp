@@ -12,7 +12,6 @@ using R = api::ApiResult;
 namespace {
 
 // The sound of a bought paid track.
-constexpr uint16_t SOUND_CONFIRM = 18;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void apply_pass_reply(engine::World& world, const api::ApiEvent& event) {
         p.view = view;
         if (kind == K::BuyPass) {
             request_shop(world);
-            inputs::play_sfx(world, SOUND_CONFIRM);
+            inputs::play_sfx(world, audio::MENU_CONFIRM);
         }
         return;
     }

@@ -9,8 +9,6 @@
 namespace dunavrel_client::match_screen {
 namespace {
 
-constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
-
 menu::MenuRow map_row(uint8_t arg = 0) {
     return menu::row_of(menu::MenuRowKind::Map, arg);
 }
@@ -21,7 +19,7 @@ void press_map_dot(dunavrel_engine::World& world, uint64_t row_index, std::size_
     if (inputs::setup_guarded(world)) return;
     inputs::set_focus(world, row_index);
     menu::pick_map_choice(world, map_index);
-    inputs::play_sfx(world, SOUND_MOVE);
+    inputs::play_sfx(world, audio::MENU_MOVE);
 }
 
 void press_map_card(dunavrel_engine::World& world, uint64_t row_index, uint8_t arg) {

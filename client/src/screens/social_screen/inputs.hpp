@@ -185,7 +185,7 @@ inline void focus_social_row(dunavrel_engine::World& world, uint64_t index) {
     if (state.text_edit.has_value() || state.capture.has_value() || state.focus == index) return;
     menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = index;
     (void)online_menu::disarm_menu_row(world);
-    world.send(audio::PlaySfx{static_cast<audio::Sfx>(17)});
+    world.send(audio::PlaySfx{audio::Sfx::MenuMove});
 }
 
 }  // namespace dunavrel_client::social_screen::inputs

@@ -18,10 +18,6 @@ namespace core = dunavrel_core;
 using dunavrel_engine::World;
 using K = MenuRowKind;
 
-constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
-constexpr uint8_t SOUND_CONFIRM = std::to_underlying(audio::Sfx::MenuConfirm);
-constexpr uint8_t SOUND_BACK = std::to_underlying(audio::Sfx::MenuBack);
-
 constexpr std::array<uint8_t, 4> SLOT_TABLE = {8, 16, 24, 32};
 constexpr std::array<uint8_t, 3> TEAM_TABLE = {1, 2, 4};
 constexpr uint64_t MUSIC_TRACKS = 27;
@@ -215,7 +211,7 @@ void release_screen(World& world, uint64_t kind) {
 
 // The row's action; the sound to play, or none.
 std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bool confirm) {
-    const uint8_t provisional = confirm ? SOUND_CONFIRM : SOUND_MOVE;
+    const uint8_t provisional = confirm ? audio::MENU_CONFIRM : audio::MENU_MOVE;
     auto confirmed = [&](auto&& action, uint8_t sound) -> std::optional<uint8_t> {
         if (!confirm) return std::nullopt;
         action();
@@ -223,11 +219,11 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
     };
     auto push = [&](ScreenKind kind, uint64_t arg = 0) {
         return confirmed([&] { push_menu_screen(state_of(world), screen_number(kind), arg); },
-                         SOUND_CONFIRM);
+                         audio::MENU_CONFIRM);
     };
     auto online_screen = [&](ScreenKind kind) {
         return confirmed([&] { inputs::open_online_screen(world, screen_number(kind)); },
-                         SOUND_CONFIRM);
+                         audio::MENU_CONFIRM);
     };
     auto acted = [&](bool done) -> std::optional<uint8_t> {
         if (done) return provisional;
@@ -243,14 +239,14 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return push(ScreenKind::NewMatchScreen);
         case K::Campaign:
             return confirmed([&] { inputs::request_state(world, common::AppState::CampaignMap); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::PlayWithFriends:
             return online_screen(ScreenKind::PlayWithFriendsScreen);
         case K::NameField:
             return confirmed([&] { inputs::open_text_field(world, TextFieldKind::PlayerName); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::SignIn:
-            return confirmed([&] { inputs::require_sign_in(world, -1); }, SOUND_CONFIRM);
+            return confirmed([&] { inputs::require_sign_in(world, -1); }, audio::MENU_CONFIRM);
         case K::Ranked:
             return confirmed(
                 [&] {
@@ -259,7 +255,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                     else
                         inputs::open_online_screen(world, screen_number(ScreenKind::RankedScreen));
                 },
-                SOUND_CONFIRM);
+                audio::MENU_CONFIRM);
         case K::Leaderboard:
             return online_screen(ScreenKind::LeaderboardScreen);
         case K::Friends:
@@ -267,17 +263,17 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::Account:
             return online_screen(ScreenKind::AccountScreen);
         case K::CreateRoom:
-            return confirmed([&] { enter_room(world, 0); }, SOUND_CONFIRM);
+            return confirmed([&] { enter_room(world, 0); }, audio::MENU_CONFIRM);
         case K::RoomCodeField:
             return confirmed([&] { inputs::open_text_field(world, TextFieldKind::RoomCode); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::ServerField:
             return confirmed([&] { inputs::open_text_field(world, TextFieldKind::ServerAddress); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::OnlineOption:
             if (row.value == 12 && confirm) {
                 leave_menu_screen(world);
-                return SOUND_BACK;
+                return audio::MENU_BACK;
             }
             return acted(inputs::branch_action(world, row, step, confirm));
         case K::ClanOption:
@@ -302,9 +298,9 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::RoomSearch:
         case K::StartRoomMatch:
             return confirmed([&] { inputs::online_room_action(world, row.kind, step); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::LeaveRoom:
-            return confirmed([&] { leave_menu_screen(world); }, SOUND_BACK);
+            return confirmed([&] { leave_menu_screen(world); }, audio::MENU_BACK);
         case K::InviteFriends:
             return online_screen(ScreenKind::FriendsScreen);
         case K::Shop:
@@ -333,7 +329,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                     inputs::apply_community_filter(world);
                     enter_editor(world);
                 },
-                SOUND_CONFIRM);
+                audio::MENU_CONFIRM);
         case K::Mode: {
             session::MatchSetup& setup = setup_of(world);
             setup.mode = cycle_play_mode(setup.mode, step);
@@ -364,7 +360,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return push(ScreenKind::RulesScreen);
         case K::StartMatch:
             return confirmed([&] { inputs::request_state(world, common::AppState::InMatch); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::RestoreRules:
             if (!confirm) return std::nullopt;
             if (rules_over_lobby(state_of(world))) {
@@ -373,7 +369,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                 session::MatchSetup& setup = setup_of(world);
                 setup.rules.erase(setup.mode);
             }
-            return SOUND_CONFIRM;
+            return audio::MENU_CONFIRM;
         case K::BotLevel:
         case K::WinsToMatch:
         case K::RoundTime:
@@ -392,7 +388,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::Options:
             return push(ScreenKind::OptionsScreen);
         case K::Quit:
-            return confirmed([&] { inputs::exit_app(world); }, SOUND_CONFIRM);
+            return confirmed([&] { inputs::exit_app(world); }, audio::MENU_CONFIRM);
         case K::Section:
             return std::nullopt;
         case K::Language:
@@ -413,22 +409,23 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                     const std::string server = settings_of(world).server_url;
                     open_phone_pads(world, server);
                 },
-                SOUND_CONFIRM);
+                audio::MENU_CONFIRM);
         case K::UseAsPad:
-            return confirmed([&] { inputs::start_local_controller(world); }, SOUND_CONFIRM);
+            return confirmed([&] { inputs::start_local_controller(world); }, audio::MENU_CONFIRM);
         case K::SoundTest:
             return push(ScreenKind::SoundTestScreen);
         case K::PlayerControls:
             return push(ScreenKind::PlayerControlsScreen, row.value);
         case K::RestoreControls:
-            return confirmed([&] { restore_default_controls(settings_of(world)); }, SOUND_CONFIRM);
+            return confirmed([&] { restore_default_controls(settings_of(world)); },
+                             audio::MENU_CONFIRM);
         case K::PlayerGamepad:
             step_player_gamepad(world, row, step);
             return provisional;
         case K::KeyBinding:
         case K::PadBinding:
             return confirmed([&] { begin_binding_capture(world, *capture_request_of(row)); },
-                             SOUND_CONFIRM);
+                             audio::MENU_CONFIRM);
         case K::Track:
             if (confirm) play_sound_test(world, row.value);
             return std::nullopt;
@@ -592,7 +589,7 @@ void hover_row(World& world, uint64_t focus) {
     if (screen == screen_number(ScreenKind::PlayWithFriendsScreen) ||
         screen == screen_number(ScreenKind::FriendsScreen))
         online_of(world).notice.reset();
-    inputs::play_sfx(world, SOUND_MOVE);
+    inputs::play_sfx(world, audio::MENU_MOVE);
 }
 
 void pick_setup_mode(World& world, core::Mode mode) {
@@ -600,7 +597,7 @@ void pick_setup_mode(World& world, core::Mode mode) {
     state_of(world).focus = 0;
     if (read_required<session::MatchSetup>(world, "session::MatchSetup").mode == mode) return;
     setup_of(world).mode = mode;
-    inputs::play_sfx(world, SOUND_MOVE);
+    inputs::play_sfx(world, audio::MENU_MOVE);
 }
 
 void press_back(World& world) {
@@ -609,7 +606,7 @@ void press_back(World& world) {
         screen_number(ScreenKind::HomeScreen))
         return;
     leave_menu_screen(world);
-    inputs::play_sfx(world, SOUND_BACK);
+    inputs::play_sfx(world, audio::MENU_BACK);
 }
 
 void step_focused_row(World& world, const MenuRow& row, int8_t step) {
@@ -626,7 +623,7 @@ void step_setup_mode_tab(World& world, int8_t step) {
 
 void back_from_input(World& world) {
     leave_menu_screen(world);
-    inputs::play_sfx(world, SOUND_BACK);
+    inputs::play_sfx(world, audio::MENU_BACK);
 }
 
 }  // namespace dunavrel_client::menu

@@ -21,8 +21,6 @@ using dunavrel_engine::input::GamepadButton;
 using dunavrel_engine::input::KeyCode;
 using dunavrel_engine::input::MouseButton;
 
-constexpr uint8_t SOUND_CONFIRM = std::to_underlying(audio::Sfx::MenuConfirm);
-constexpr uint8_t SOUND_BACK = std::to_underlying(audio::Sfx::MenuBack);
 constexpr float CAPTURE_SECONDS = 5.0f;
 constexpr uint16_t NOT_IN_ROOM = 8;
 constexpr uint16_t BAD_TOKEN = 14;
@@ -100,7 +98,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             state.history.push_back(ScreenMark{state.screen, state.focus});
         state.screen = MenuScreen{screen_number(ScreenKind::RoomLobbyScreen), 0};
         state.focus = 0;
-        return SOUND_CONFIRM;
+        return audio::MENU_CONFIRM;
     };
     switch (event.kind()) {
         case net::EVENT_ROOM_UPDATE: {
@@ -141,7 +139,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
         case net::EVENT_MATCHED:
             online.found_from_room = net.rules.room.has_value() && !net.rules.room->ranked;
             online.ranked_lobby = true;
-            return SOUND_CONFIRM;
+            return audio::MENU_CONFIRM;
         case net::EVENT_ENDED: {
             const uint16_t code =
                 net::status_code(std::get<NetEvent::Ended>(event.value).reason).code;
@@ -168,7 +166,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             }
             if (queued && state.screen.kind == screen_number(ScreenKind::RankedQueueScreen)) {
                 pop_screen(state);
-                sound = SOUND_BACK;
+                sound = audio::MENU_BACK;
             }
             if (!net.rules.room) {
                 if (in_lobby_pages(state)) {
@@ -179,7 +177,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
                         online_ui::NOTICE_WARNING};
                     go_to_screen(state, lobby_base_screen(online.ranked_lobby));
                     online.ranked_lobby = false;
-                    sound = SOUND_BACK;
+                    sound = audio::MENU_BACK;
                 } else if (state.screen.kind == screen_number(ScreenKind::FriendsScreen) &&
                            lobby_on_top(state)) {
                     drop_lobby_marks(state);
@@ -208,7 +206,7 @@ void capture_binding_input(dunavrel_engine::SystemCtx& ctx) {
     const double now = inputs::real_secs(world);
     if (mouse_pressed(world) || now - double{capture.started} > double{CAPTURE_SECONDS}) {
         write_required<MenuState>(world, "menu::MenuState")->capture.reset();
-        inputs::play_sfx(world, SOUND_BACK);
+        inputs::play_sfx(world, audio::MENU_BACK);
         return;
     }
     DUNAVREL_ENGINE_CHECK(capture.player < settings::LOCAL_PLAYERS,
@@ -230,7 +228,7 @@ void capture_binding_input(dunavrel_engine::SystemCtx& ctx) {
                                           capture.player, capture.action, *key);
     }
     write_required<MenuState>(world, "menu::MenuState")->capture.reset();
-    inputs::play_sfx(world, SOUND_CONFIRM);
+    inputs::play_sfx(world, audio::MENU_CONFIRM);
 }
 
 void run_options_screen(dunavrel_engine::SystemCtx& ctx) {

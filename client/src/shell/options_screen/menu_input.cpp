@@ -21,7 +21,6 @@ using K = menu::MenuRowKind;
 using menu::screen_number;
 using menu::ScreenKind;
 
-constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
 constexpr uint8_t PHONE_PREVIOUS_TAB = 6;
 
 int sign(int value) {
@@ -35,14 +34,14 @@ void move_focus(engine::World& world, uint64_t focus) {
     menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
     menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
     if (auto scroll = world.get_resource_mut<touch::ScrollDrag>()) scroll->request = true;
-    inputs::play_sfx(world, SOUND_MOVE);
+    inputs::play_sfx(world, audio::MENU_MOVE);
 }
 
 // The item toggles' moves: the focus and sound 17, the screen left to notice the new focus.
 void move_focus_quietly(engine::World& world, uint64_t focus) {
     if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
     menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
-    inputs::play_sfx(world, SOUND_MOVE);
+    inputs::play_sfx(world, audio::MENU_MOVE);
 }
 
 // A move on the social and friends screens also clears the online menu's status line.
