@@ -1,7 +1,7 @@
 // The common module: the few helpers every module may use. The application state, the marker
 // that turns saving off, the environment switches, whole-file reading and writing, the data
 // folders, strict JSON reading, the player-name cleaner, the players' colours, the regions' lamp
-// colours and the seam board.
+// colours, the seam board and the clock texts.
 #pragma once
 
 #include "client/src/base/common/app_state.hpp"

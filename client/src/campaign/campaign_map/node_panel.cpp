@@ -3,6 +3,7 @@
 // line; with the Boss Rush focused, how the rush unlocks and its best record.
 #include <algorithm>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/campaign/campaign_map/inputs.hpp"
 #include "core/src/campaign/boss_rush.hpp"
 #include "core/src/campaign/catalog.hpp"
@@ -259,13 +260,11 @@ struct Builder {
 }  // namespace
 
 std::string target_time_text(uint16_t secs) {
-    return fmt::format("{}:{:02}", secs / 60, secs % 60);
+    return common::clock_text(secs);
 }
 
 std::string rush_time_text(uint64_t ticks) {
-    const uint64_t sec = ticks / 60;
-    if (ticks < 216'000) return fmt::format("{}:{:02}", ticks / 3600, sec % 60);
-    return fmt::format("{}:{:02}:{:02}", ticks / 216'000, (sec % 3600) / 60, sec % 60);
+    return common::long_clock_text(common::whole_secs(ticks));
 }
 
 bool mine_ends_at(const core::CampaignRun& run, const core::MineMap& map, const core::Node& node) {

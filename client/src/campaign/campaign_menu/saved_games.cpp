@@ -2,6 +2,7 @@
 // community challenges button, the phone-pad corner, the broken-save line and the key hints.
 #include <algorithm>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/campaign/campaign_menu/parts.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "fmt/format.h"
@@ -183,7 +184,7 @@ SavedGamesLayout saved_games_layout(float width, bool any_run) {
 }
 
 std::string play_time_text(uint64_t ticks) {
-    return fmt::format("{}:{:02}", ticks / 216000, (ticks / 60 % 3600) / 60);
+    return common::hours_minutes_text(common::whole_secs(ticks));
 }
 
 void build_saved_games_page(ChildCommands& root, const ScreenContext& ctx) {

@@ -1,6 +1,7 @@
 // The link's status line in the menu screens' headers.
 #include <fmt/format.h>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/link/net/net.hpp"
 #include "protocol/src/rooms/rules.hpp"
 
@@ -43,8 +44,8 @@ std::optional<StatusLine> room_line(Language lang, const Net& net) {
     if (room.searching) {
         const uint32_t waited = queue(net) ? queue(net)->waited_secs : 0;
         return StatusLine{
-            fmt::format("{}: {}:{:02}", texts::menu_text(lang, MenuText::LookingForOpponents),
-                        waited / 60, waited % 60),
+            fmt::format("{}: {}", texts::menu_text(lang, MenuText::LookingForOpponents),
+                        common::clock_text(waited)),
             StatusStyle::Progress};
     }
     if (!room.ranked && room.settings.mode == dunavrel_core::Mode::BattleRoyale &&

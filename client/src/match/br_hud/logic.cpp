@@ -1,5 +1,6 @@
 // The battle-royale HUD's texts, colours, lines, rows and placements as functions of the match.
 #include "client/src/match/br_hud/logic.hpp"
+#include "client/src/base/common/common.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -225,8 +226,7 @@ LinearColor blink_colour(uint32_t steps) {
 }
 
 std::string time_text(uint32_t ticks) {
-    const uint32_t secs = round_secs(ticks);
-    return fmt::format("{}:{:02}", secs / 60u, secs % 60u);
+    return common::clock_text(round_secs(ticks));
 }
 
 StatusTexts status_texts(const GameState& game, Language lang) {

@@ -1,5 +1,6 @@
 // The match clock and its badge.
 #include "client/src/match/hud/clock.hpp"
+#include "client/src/base/common/common.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ LinearColor yellow_blink(uint32_t steps) {
 }  // namespace
 
 std::string minutes_seconds(uint32_t secs) {
-    return fmt::format("{}:{:02}", secs / 60, secs % 60);
+    return common::clock_text(secs);
 }
 
 ClockView clock_view(const core::GameState& game, uint8_t lang) {
@@ -63,8 +64,8 @@ ClockView clock_view(const core::GameState& game, uint8_t lang) {
     const uint32_t limit = game.time_limit_ticks();
     if (game.phase.tag == MatchPhaseTag::Overtime) {
         const uint32_t over = game.tick > limit ? game.tick - limit : 0;
-        return {fmt::format("+{}:{:02}", over / 3600, (over / 60) % 60), red_blink(game.steps),
-                true};
+        return {fmt::format("+{}", common::clock_text(common::whole_secs(over))),
+                red_blink(game.steps), true};
     }
     if (core::sudden_death_started(game))
         return {std::string(

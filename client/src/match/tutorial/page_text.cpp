@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/match/tutorial/inputs.hpp"
 #include "client/src/match/tutorial/tutorial.hpp"
 
@@ -49,10 +50,8 @@ const std::array<GoalRow, 9> GOAL_ROWS = {{
 
 // "{} min" on whole minutes, else "m:ss".
 std::string match_length(uint16_t secs) {
-    const unsigned minutes = secs / 60U;
-    const unsigned rest = secs % 60U;
-    if (rest == 0) return fmt::format("{} min", minutes);
-    return fmt::format("{}:{:02}", minutes, rest);
+    if (secs % 60U == 0) return fmt::format("{} min", secs / 60U);
+    return common::clock_text(secs);
 }
 
 uint64_t arena_icon(uint8_t arena) {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/online/online_screen/inputs.hpp"
 #include "client/src/online/online_screen/online_screen.hpp"
 #include "client/src/online/online_screen/words.hpp"
@@ -226,7 +227,7 @@ std::optional<PassPanel> pass_panel(Lang lang, const online_ui::OnlineUi* online
 // ---- The queue's texts.
 
 std::string queue_timer(uint32_t seconds) {
-    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    return common::clock_text(seconds);
 }
 
 uint32_t queue_seconds(std::optional<float> started_at, float now,

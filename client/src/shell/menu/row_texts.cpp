@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/row_words.hpp"
 
@@ -263,8 +264,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::WinsToMatch:
             return with(base(lang, BaseText::WinsToMatch), std::to_string(rules.wins_to_match));
         case K::RoundTime:
-            return with(base(lang, BaseText::Time),
-                        fmt::format("{}:{:02}", rules.time_secs / 60, rules.time_secs % 60));
+            return with(base(lang, BaseText::Time), common::clock_text(rules.time_secs));
         case K::SuddenDeath:
             return with(base(lang, BaseText::SuddenDeath), yes_no(lang, rules.sudden_death));
         case K::Respawn:

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/shell/results/inputs.hpp"
 #include "client/src/shell/results/results.hpp"
 
@@ -44,14 +45,11 @@ std::string final_mode_line(texts::Language lang, core::Mode mode) {
 }
 
 std::string survival_time(uint32_t ticks) {
-    return fmt::format("{}:{:02}", ticks / 3600, (ticks / 60) % 60);
+    return common::clock_text(common::whole_secs(ticks));
 }
 
 std::string rush_time(uint64_t ticks) {
-    constexpr uint64_t HOUR = 216'000;
-    if (ticks < HOUR) return fmt::format("{}:{:02}", ticks / 3600, (ticks / 60) % 60);
-    return fmt::format("{}:{:02}:{:02}", ticks / HOUR, ((ticks / 60) % 3600) / 60,
-                       (ticks / 60) % 60);
+    return common::long_clock_text(common::whole_secs(ticks));
 }
 
 LinearColor mixed(const std::array<float, 3>& srgb, float p, bool toward_white) {
