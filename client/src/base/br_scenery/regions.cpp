@@ -33,7 +33,7 @@ int32_t floor_saturating(float v) {
 }
 
 // The final zone when the match lists none.
-constexpr ZoneRect DEFAULT_FINAL_ZONE{0, 0, 15, 13};
+constexpr ZoneRect DEFAULT_FINAL_ZONE{0, 0, core::ARENA_WIDTH, core::ARENA_HEIGHT};
 
 std::vector<uint8_t> layout_walls(const core::GameState& game) {
     const int32_t w = game.width, h = game.height;

@@ -106,8 +106,8 @@ struct CardLook {
 struct LayoutInputs {
     float width = 480.0f;  // the virtual screen
     float height = 270.0f;
-    uint32_t cols = 15;  // the visible cells
-    uint32_t rows = 13;
+    uint32_t cols = dunavrel_core::ARENA_WIDTH;  // the visible cells
+    uint32_t rows = dunavrel_core::ARENA_HEIGHT;
     bool touch = false;
     bool exact_fit = false;  // the view's flag that keeps only 8 pixels above in portrait touch
     bool large = false;

@@ -157,8 +157,7 @@ inline std::string_view golden_heart_name(uint8_t lang) {
 }
 
 inline uint8_t language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
+    return static_cast<uint8_t>(settings::language(world));
 }
 inline bool large_text(const dunavrel_engine::World& world) {
     return common::seam_value<ui_kit::TouchLayout>(world).on;
@@ -182,8 +181,9 @@ inline WorldView world_view(const dunavrel_engine::World& world) {
 // The view's tiles and its top-left corner, written only when it differs.
 inline std::array<uint32_t, 2> view_tiles(const dunavrel_engine::World& world) {
     const auto* view = world.get_resource<camera::View>();
-    return view != nullptr ? std::array<uint32_t, 2>{view->cols, view->rows}
-                           : std::array<uint32_t, 2>{15, 13};
+    return view != nullptr
+               ? std::array<uint32_t, 2>{view->cols, view->rows}
+               : std::array<uint32_t, 2>{dunavrel_core::ARENA_WIDTH, dunavrel_core::ARENA_HEIGHT};
 }
 inline void set_view_corner(dunavrel_engine::World& world, std::array<float, 2> corner) {
     if (auto view = world.get_resource_mut<camera::View>())

@@ -86,9 +86,9 @@ LocalConfig local_match_config(const MatchSetup& setup, const core::CustomMapSet
 
 ViewSize match_view_size(const core::GameState& game) {
     if (game.mode == Mode::BattleRoyale) return {30, 15, true};
-    if (game.mode == Mode::Campaign && game.width >= 16)
+    if (game.mode == Mode::Campaign && game.width > core::ARENA_WIDTH)
         return {static_cast<uint32_t>(game.width), static_cast<uint32_t>(game.height), false};
-    return {15, 13, false};
+    return {core::ARENA_WIDTH, core::ARENA_HEIGHT, false};
 }
 
 void create_local_match(dunavrel_engine::SystemCtx& ctx) {

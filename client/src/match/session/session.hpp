@@ -124,8 +124,8 @@ struct LocalConfig {
 
 // The world view of a new match, in cells; battle royale fits the canvas to exactly those cells.
 struct ViewSize {
-    uint32_t cols = 15;
-    uint32_t rows = 13;
+    uint32_t cols = dunavrel_core::ARENA_WIDTH;
+    uint32_t rows = dunavrel_core::ARENA_HEIGHT;
     bool royale = false;
     friend bool operator==(const ViewSize&, const ViewSize&) = default;
 };

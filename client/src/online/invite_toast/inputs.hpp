@@ -67,7 +67,7 @@ inline const camera::View* match_view(const dunavrel_engine::World& world) {
 }
 // The top of the arena picture under touch controls.
 inline float touch_arena_top(uint32_t rows, bool top_space, float width, float height) {
-    return touch::arena_rect(15, rows, top_space, width, height).top;
+    return touch::arena_rect(dunavrel_core::ARENA_WIDTH, rows, top_space, width, height).top;
 }
 
 inline bool key_just_pressed(const dunavrel_engine::World& world,

@@ -17,6 +17,7 @@
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/link/net/net.hpp"
 #include "core/src/state/kinds.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"
@@ -113,7 +114,7 @@ struct ToastPlace {
     bool in_match = false;
     uint8_t device = 0;
     bool view = false;  // the match view is known
-    uint32_t rows = 13;
+    uint32_t rows = dunavrel_core::ARENA_HEIGHT;
     bool top_space = false;
     uint32_t width = 480;
     uint32_t height = 270;

@@ -124,13 +124,13 @@ constexpr std::string_view LAYOUT_CRISTALINA =
     "#4_........._2#\n"
     "###############\n";
 
-// A 15 x 13 arena from its layout text.
+// A standard arena from its layout text.
 CustomMapDoc arena_from_layout(std::string_view layout, std::uint32_t crates,
                                std::string_view theme) {
     CustomMapDoc doc;
     doc.cells = dunavrel_core::fill_layout_from_rows(dunavrel_core::split_layout_rows(layout));
-    doc.width = 15;
-    doc.height = 13;
+    doc.width = dunavrel_core::ARENA_WIDTH;
+    doc.height = dunavrel_core::ARENA_HEIGHT;
     doc.versao = 1;
     doc.kind = CustomMapKind::Arena;
     doc.caixotes = crates;
@@ -139,7 +139,8 @@ CustomMapDoc arena_from_layout(std::string_view layout, std::uint32_t crates,
 }
 
 CustomMapDoc template_with_theme(CustomMapKind kind, std::int32_t width, std::string_view theme) {
-    CustomMapDoc doc = dunavrel_core::new_custom_map_template(kind, width, 13);
+    CustomMapDoc doc =
+        dunavrel_core::new_custom_map_template(kind, width, dunavrel_core::ARENA_HEIGHT);
     doc.tema = dunavrel_core::theme_by_name(theme);
     return doc;
 }
@@ -153,7 +154,7 @@ CustomMapDoc build_row0() {
     return arena_from_layout(LAYOUT_ENCRUZILHADA, 78, "cristal");
 }
 CustomMapDoc build_row1() {
-    return template_with_theme(CustomMapKind::Desafio, 21, "escorada");
+    return template_with_theme(CustomMapKind::Desafio, dunavrel_core::WIDE_ARENA_WIDTH, "escorada");
 }
 CustomMapDoc build_row2() {
     return generated_br(45, 11);
@@ -165,10 +166,11 @@ CustomMapDoc build_row4() {
     return arena_from_layout(LAYOUT_PONTE, 92, "alagada");
 }
 CustomMapDoc build_row5() {
-    return dunavrel_core::new_custom_map_template(CustomMapKind::Arena, 15, 13);
+    return dunavrel_core::new_custom_map_template(CustomMapKind::Arena, dunavrel_core::ARENA_WIDTH,
+                                                  dunavrel_core::ARENA_HEIGHT);
 }
 CustomMapDoc build_row6() {
-    return template_with_theme(CustomMapKind::Desafio, 15, "paiol");
+    return template_with_theme(CustomMapKind::Desafio, dunavrel_core::ARENA_WIDTH, "paiol");
 }
 CustomMapDoc build_row7() {
     return arena_from_layout(LAYOUT_ESTEIRA, 70, "britagem");
