@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "client/src/base/debug_text/debug_text.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::debug_text {
 namespace {
@@ -20,38 +21,14 @@ void put_hex_escape(std::string& out, std::string_view prefix, uint32_t v) {
 }
 
 // The length of the UTF-8 sequence at `s[i]` and its code point, or 0 when the bytes there are
-// not one (a stray continuation byte, a short or overlong sequence, a surrogate, past U+10FFFF).
+// not one (the codec reads U+FFFD over a malformed sequence; the real U+FFFD is its three bytes).
 size_t utf8_at(std::string_view s, size_t i, uint32_t& cp) {
-    const auto b0 = static_cast<uint8_t>(s[i]);
-    size_t len = 0;
-    uint32_t min = 0;
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1Fu;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0Fu;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07u;
-        min = 0x10000;
-    } else {
+    size_t next = i;
+    const char32_t c = dunavrel_core::decode_utf8_at(s, next);
+    if (c == dunavrel_core::REPLACEMENT_CHARACTER && s.substr(i, next - i) != "\xEF\xBF\xBD")
         return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<uint8_t>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3Fu);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
+    cp = static_cast<uint32_t>(c);
+    return next - i;
 }
 
 // Control and format characters and the line and paragraph separators do not print.

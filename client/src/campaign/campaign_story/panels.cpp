@@ -7,6 +7,7 @@
 
 #include "client/src/campaign/campaign_story/campaign_story.hpp"
 #include "client/src/campaign/campaign_story/inputs.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/ui/components.hpp"
 
 namespace dunavrel_client::campaign_story {
@@ -47,10 +48,8 @@ uint64_t typed_chars(float secs, uint64_t total) {
 
 std::string_view first_chars(std::string_view text, uint64_t n) {
     std::size_t at = 0;
-    for (uint64_t k = 0; k < n && at < text.size(); ++k) {
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u) ++at;
-    }
+    for (uint64_t k = 0; k < n && at < text.size(); ++k)
+        (void)dunavrel_core::decode_utf8_at(text, at);
     return text.substr(0, at);
 }
 
