@@ -75,9 +75,9 @@ class BossStandIns {
     std::array<Entry, BOSS_KIND_COUNT> entries_{};
 };
 
-// A campaign catalogue held by the test. Level grids are the layout's walls with floor
-// everywhere else, and draw nothing.
-class TestCampaign final : public CampaignSource {
+// A campaign catalogue held by the test: its levels, enemies, map and boss stand-ins; each
+// kind below says how a level's grid is drawn.
+class HeldCampaign : public CampaignSource {
   public:
     std::vector<CampaignLevel> levels;
     std::vector<EnemyDef> enemy_table;
@@ -94,7 +94,6 @@ class TestCampaign final : public CampaignSource {
         return index < levels.size() ? &levels[index] : nullptr;
     }
     std::span<const EnemyDef> enemies() const override { return enemy_table; }
-    std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t level_players) const override;
     std::optional<size_t> level_index(std::string_view id) const override {
         if (ids.empty()) return CampaignSource::level_index(id);
         const auto it = std::ranges::find(ids, id);
@@ -106,6 +105,12 @@ class TestCampaign final : public CampaignSource {
         return bosses.behaviour(*this, kind);
     }
     TrainMover boss_train_mover(BossKind kind) const override { return bosses.mover(*this, kind); }
+};
+
+// Level grids are the layout's walls with floor everywhere else, and draw nothing.
+class TestCampaign final : public HeldCampaign {
+  public:
+    std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t level_players) const override;
 };
 
 // Lends a campaign source the test keeps to the states it plays (`GameState::campaign`).

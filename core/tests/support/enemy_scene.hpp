@@ -17,32 +17,9 @@ namespace dunavrel_core::testing {
 [[nodiscard]] std::string enemy_fixture_text(std::string_view file);
 
 // The fixture catalogue: its enemy table and levels, with the level grids level building makes.
-class FixtureCampaign final : public CampaignSource {
+class FixtureCampaign final : public HeldCampaign {
   public:
-    std::vector<CampaignLevel> levels;
-    std::vector<EnemyDef> enemy_table;
-    const MineMap* map = nullptr;
-    std::vector<std::string> ids;  // as TestCampaign's
-    BossStandIns bosses;
-
-    bool loaded() const override { return true; }
-    size_t level_count() const override { return levels.size(); }
-    const CampaignLevel* level(uint16_t index) const override {
-        return index < levels.size() ? &levels[index] : nullptr;
-    }
-    std::span<const EnemyDef> enemies() const override { return enemy_table; }
     std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t level_players) const override;
-    std::optional<size_t> level_index(std::string_view id) const override {
-        if (ids.empty()) return CampaignSource::level_index(id);
-        const auto it = std::ranges::find(ids, id);
-        if (it == ids.end()) return std::nullopt;
-        return static_cast<size_t>(it - ids.begin());
-    }
-    const MineMap* mine_map() const override { return map; }
-    const BossBehaviour* boss_behaviour(BossKind kind) const override {
-        return bosses.behaviour(*this, kind);
-    }
-    TrainMover boss_train_mover(BossKind kind) const override { return bosses.mover(*this, kind); }
 };
 
 // A level of tests/data/enemies in play on Normal, past its countdown, no events. The fixture
