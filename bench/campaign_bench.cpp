@@ -183,7 +183,7 @@ BENCHMARK(BM_CheckLevel21x13Fuga24)->Unit(benchmark::kMillisecond);
 #include <chrono>
 
 #include "core/src/campaign/check/check_catalog_level.hpp"
-#include "core/src/campaign/tape_replay.hpp"
+#include "core/src/match/tape_replay.hpp"
 #include "core/tests/support/campaign_content.hpp"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/custom/validate.hpp"
+#include "core/src/match/tape_replay.hpp"
 #include "core/src/state/utf8.hpp"
 #include "core/tests/support/campaign_content.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/match/tape_replay.hpp"
 #include "core/tests/support/campaign_folder.hpp"
 #include "core/tests/support/campaign_levels.hpp"
 

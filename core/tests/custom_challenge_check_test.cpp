@@ -6,9 +6,9 @@
 
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/maps/custom/challenge_check.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/level.hpp"
+#include "core/src/match/challenge_check.hpp"
 #include "core/tests/support/check_scene.hpp"
 
 namespace dunavrel_core {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/src/campaign/tape.hpp"
-#include "core/src/campaign/tape_replay.hpp"
+#include "core/src/match/tape_replay.hpp"
 
 namespace dunavrel_tools {
 

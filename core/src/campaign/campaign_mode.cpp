@@ -35,6 +35,11 @@ bool level_objective_is(const GameState& game) {
     return def && std::holds_alternative<Objective>(def->objective);
 }
 
+const Kit* level_start_kit(const GameState& game) {
+    const CampaignLevel* def = game_level_def(game);
+    return def && def->start_kit ? &*def->start_kit : nullptr;
+}
+
 }  // namespace
 
 constinit const ModeHooks campaign_hooks{
@@ -50,6 +55,7 @@ constinit const LevelHooks level_hooks{
     .player_set_up = &apply_level_player_setup,
     .route_cells = &route_cells,
     .switch_hit = &light_switch,
+    .start_kit = &level_start_kit,
 };
 
 }  // namespace dunavrel_core

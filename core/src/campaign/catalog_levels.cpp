@@ -14,6 +14,7 @@
 #include "core/src/campaign/move_entry.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
+#include "core/src/maps/builtin.hpp"
 #include "core/src/maps/ground.hpp"
 #include "core/src/state/layout.hpp"
 #include "core/src/state/new_game.hpp"

@@ -10,6 +10,7 @@
 #include "core/src/campaign/files/level_file.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
+#include "core/src/maps/builtin.hpp"
 #include "core/src/state/layout.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/src/state/text_join.hpp"

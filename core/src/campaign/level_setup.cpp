@@ -7,17 +7,9 @@
 #include "core/src/campaign/level.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/kit.hpp"
 
 namespace dunavrel_core {
-namespace {
-
-Kit player_now(const PlayerState& p) {
-    return Kit{p.bombs,  p.fire,   p.speed,   p.kick,   p.glove,  p.remote,
-               p.pierce, p.powder, p.pickaxe, p.helmet, p.canary, p.boots};
-}
-
-}  // namespace
-
 void apply_level_player_setup(GameState& game, uint8_t index) {
     if (!on_campaign_level(game) || index >= game.players.size()) return;
     const CampaignLevel* level = game_level_def(game);
@@ -49,7 +41,7 @@ bool collect_run_kits(RunKits& kits, const GameState& game) {
         if (!kits.start[i] || i >= game.players.size()) break;
         const Kit& start = *kits.start[i];
         const PlayerState& p = game.players[i];
-        const Kit src = p.alive ? player_now(p) : floor;
+        const Kit src = p.alive ? player_kit(p) : floor;
         // Any one of the three blast kinds keeps whichever of them the kit brought in.
         const bool blast = src.remote != 0 || src.pierce != 0 || src.powder != 0;
         const auto keep = [](uint8_t had, bool has) { return static_cast<uint8_t>(had && has); };

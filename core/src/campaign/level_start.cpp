@@ -8,6 +8,7 @@
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/kit.hpp"
 #include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {
@@ -43,21 +44,6 @@ BossState new_boss(const CampaignSource& campaign, const BossDef& def, const Lay
         behaviour->init_boss(boss, layout);
     }
     return boss;
-}
-
-void apply_kit(PlayerState& p, const Kit& k) {
-    p.bombs = k.bombs;
-    p.fire = k.fire;
-    p.speed = k.speed;
-    p.kick = k.kick;
-    p.glove = k.glove;
-    p.remote = k.remote;
-    p.pierce = k.pierce;
-    p.powder = k.powder;
-    p.pickaxe = k.pickaxe;
-    p.helmet = k.helmet;
-    p.canary = k.canary;
-    p.boots = k.boots;
 }
 
 void spawn_facing_drawn(GameState& game, uint8_t kind, CellXY cell) {

@@ -43,7 +43,8 @@ GameState level_game(const CampaignHandle& campaign, const CampaignLevel& level,
     setup.bots = bots;
     LevelState state = instantiate_arena(campaign ? *campaign : no_campaign(), level, players,
                                          static_cast<uint8_t>(difficulty), start);
-    return new_game(setup, seed, ModeState{std::move(state)}, std::move(custom_map), campaign);
+    return match_start_hooks.new_game(setup, seed, ModeState{std::move(state)},
+                                      std::move(custom_map), campaign);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/maps/builtin.hpp"
 
 namespace dunavrel_core {
 namespace {

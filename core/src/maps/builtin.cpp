@@ -41,4 +41,12 @@ const char* arena_name(ArenaIndex arena) {
     return i < BUILTIN_ARENA_TEXTS.size() ? BUILTIN_ARENA_TEXTS[i].name.data() : "";
 }
 
+std::optional<ArenaIndex> builtin_map_by_name(std::string_view name) {
+    for (uint8_t i = 0; i < ARENA_COUNT; ++i) {
+        const auto arena = static_cast<ArenaIndex>(i);
+        if (name == arena_name(arena)) return arena;
+    }
+    return std::nullopt;
+}
+
 }  // namespace dunavrel_core

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/src/state/kinds.hpp"
@@ -26,5 +27,8 @@ struct BuiltinArena {
 
 // The arena's name ("galeria" ... "alagada"); "" for a value outside the nine.
 [[nodiscard]] const char* arena_name(ArenaIndex arena);
+
+// The arena of a name ("galeria" ... "alagada").
+[[nodiscard]] std::optional<ArenaIndex> builtin_map_by_name(std::string_view name);
 
 }  // namespace dunavrel_core

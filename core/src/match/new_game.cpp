@@ -26,7 +26,6 @@ constexpr uint8_t MAX_BR_PLAYERS = 32;
 constexpr uint8_t MAX_SLOTS = 32;
 constexpr uint8_t CAMPAIGN_TEAM_SIZE = 4;
 constexpr uint8_t NORMAL = 1;
-constexpr uint8_t ARSENAL_SPEED = 3;
 
 bool is_extra(ItemKind k) {
     return k >= ItemKind::Pickaxe && k <= ItemKind::BlackPowder;
@@ -36,12 +35,6 @@ bool item_on(const Rules& rules, ItemKind k) {
     const auto bit = static_cast<uint32_t>(k);
     if (k == ItemKind::Curse) return rules.curses;
     return ((rules.items_off >> bit) & 1u) == 0;
-}
-
-// The arsenal starts a life at the bomb and fire caps.
-StartLevels rules_start_levels(const Rules& rules, Mode mode) {
-    if (!rules.arsenal) return {1, 2, 0};
-    return {BOMBS_CAP, mode_traits(mode).fire_cap, ARSENAL_SPEED};
 }
 
 uint8_t team_size_of(uint8_t asked) {
@@ -137,27 +130,7 @@ bool br_room_fits(const CustomMap& map, CellXY spawn) {
     return true;
 }
 
-Kit player_kit(const PlayerState& p) {
-    return {p.bombs,  p.fire,   p.speed,   p.kick,   p.glove,  p.remote,
-            p.pierce, p.powder, p.pickaxe, p.helmet, p.canary, p.boots};
-}
-
 }  // namespace
-
-uint8_t br_map_capacity(int32_t side) {
-    switch (side) {
-        case 31:
-            return 8;
-        case 45:
-            return 16;
-        case 55:
-            return 24;
-        case 63:
-            return 32;
-        default:
-            return 0;
-    }
-}
 
 GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared,
                    std::shared_ptr<const CustomMap> custom_map, CampaignHandle campaign) {
@@ -319,14 +292,6 @@ std::vector<ArenaIndex> builtin_maps_for_mode(Mode mode) {
     return all;
 }
 
-std::optional<ArenaIndex> builtin_map_by_name(std::string_view name) {
-    for (uint8_t i = 0; i < ARENA_COUNT; ++i) {
-        const auto arena = static_cast<ArenaIndex>(i);
-        if (name == arena_name(arena)) return arena;
-    }
-    return std::nullopt;
-}
-
 std::vector<ItemKind> items_for_mode(Mode mode) {
     std::vector<ItemKind> kinds;
     for (const ItemCount& pair : mode_item_table(mode)) {
@@ -352,13 +317,6 @@ uint8_t mode_items_state(const Rules& rules, Mode mode) {
         }
     }
     return extras_only_off && has_extra ? 1 : 2;
-}
-
-StartLevels item_limits(const GameState& game) {
-    if (const CampaignLevel* level = game_level_def(game); level && level->start_kit) {
-        return {level->start_kit->bombs, level->start_kit->fire, level->start_kit->speed};
-    }
-    return rules_start_levels(game.rules, game.mode);
 }
 
 uint8_t level_theme(const GameState& game) {
@@ -403,5 +361,15 @@ std::optional<LevelEnd> level_end_kits(const GameState& game) {
     end.level_players = state->level_players;
     return end;
 }
+
+const MatchStartHooks match_start_hooks{
+    .new_game =
+        [](const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared,
+           std::shared_ptr<const CustomMap> custom_map,
+           std::shared_ptr<const CampaignSource> campaign) {
+            return new_game(setup, seed, std::move(prepared), std::move(custom_map),
+                            std::move(campaign));
+        },
+};
 
 }  // namespace dunavrel_core

@@ -1,5 +1,5 @@
 // Replaying a tape: its game started again and stepped over its recorded inputs.
-#include "core/src/campaign/tape_replay.hpp"
+#include "core/src/match/tape_replay.hpp"
 
 #include <algorithm>
 

@@ -11,6 +11,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/new_game.hpp"
 #include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {

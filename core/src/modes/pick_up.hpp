@@ -13,7 +13,6 @@ struct PlayerState;
 
 inline constexpr uint16_t CURSE_TICKS = 600;
 inline constexpr uint16_t ROLLER_TICKS = 480;
-inline constexpr uint8_t BOMBS_CAP = 8;
 inline constexpr uint8_t SPEED_CAP = 6;
 inline constexpr uint16_t PICKAXE_BREAK_TICKS = 45;      // consecutive ticks of digging
 inline constexpr int32_t CURSE_TOUCH_UNITS = HALF_CELL;  // closer than this on both axes passes

@@ -22,6 +22,7 @@ struct Layout;
 struct CampaignLevel;
 struct CustomMap;
 struct MapId;
+struct Kit;
 
 // What a mode adds to the shared rules' events.
 struct ModeHooks {
@@ -86,6 +87,8 @@ struct LevelHooks {
     std::vector<CellXY> (*route_cells)(const GameState& game) = nullptr;
     // A blast reached the switch at the cell.
     void (*switch_hit)(GameState& game, int32_t x, int32_t y) = nullptr;
+    // The level's own start kit; none when the level gives no floor.
+    const Kit* (*start_kit)(const GameState& game) = nullptr;
 };
 
 extern const LevelHooks level_hooks;  // campaign/campaign_mode.cpp

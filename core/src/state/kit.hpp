@@ -29,6 +29,14 @@ struct Kit {
     }
 };
 
+struct PlayerState;
+
+// The power-ups the player holds, as a kit.
+[[nodiscard]] Kit player_kit(const PlayerState& p);
+
+// Puts the kit's power-ups on the player; his other fields are left as they are.
+void apply_kit(PlayerState& p, const Kit& k);
+
 // The floor `piso` of a level: the least levels and the abilities every level player starts
 // with. The defaults are those of a `piso` with no keys.
 struct FloorKit {

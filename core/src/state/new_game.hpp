@@ -45,8 +45,16 @@ class CampaignSource;
 // The built-in arenas a mode offers, in index order.
 [[nodiscard]] std::vector<ArenaIndex> builtin_maps_for_mode(Mode mode);
 
-// The arena of a name ("galeria" ... "alagada").
-[[nodiscard]] std::optional<ArenaIndex> builtin_map_by_name(std::string_view name);
+// The match's own start as the campaign's level starts reach it: new_game's body sits with the
+// round start and the step, above the campaign, so the campaign calls it through this table
+// (a fixed table, like those of state/hooks.hpp).
+struct MatchStartHooks {
+    GameState (*new_game)(const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared,
+                          std::shared_ptr<const CustomMap> custom_map,
+                          std::shared_ptr<const CampaignSource> campaign) = nullptr;
+};
+
+extern const MatchStartHooks match_start_hooks;  // match/new_game.cpp
 
 // The item kinds the mode hides in crates, in kind order; none in the campaign.
 [[nodiscard]] std::vector<ItemKind> items_for_mode(Mode mode);
@@ -54,12 +62,19 @@ class CampaignSource;
 // 0 every item of the mode on; 1 only the extras switched off (curses on); 2 any other choice.
 [[nodiscard]] uint8_t mode_items_state(const Rules& rules, Mode mode);
 
+// The highest bomb level a player reaches; the arsenal starts every life at it.
+inline constexpr uint8_t BOMBS_CAP = 8;
+
 struct StartLevels {
     uint8_t bombs = 0;
     uint8_t fire = 0;
     uint8_t speed = 0;
     friend bool operator==(const StartLevels&, const StartLevels&) = default;
 };
+
+// A player's levels at the start of a life by the rules' arsenal switch: the bomb and fire caps
+// with it, one stick and fire 2 without.
+[[nodiscard]] StartLevels rules_start_levels(const Rules& rules, Mode mode);
 
 // A player's levels at the start of a life: a campaign level's own start kit, else by the
 // rules' arsenal switch.

@@ -9,11 +9,11 @@
 #include "client/src/maps/community/inputs.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/maps/custom/challenge_check.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/match/challenge_check.hpp"
 
 namespace dunavrel_client::community {
 namespace {

@@ -9,6 +9,7 @@
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/campaign/tape.hpp"
+#include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"

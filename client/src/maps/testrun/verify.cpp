@@ -7,7 +7,7 @@
 #include "client/src/maps/testrun/inputs.hpp"
 #include "client/src/maps/testrun/testrun.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/maps/custom/challenge_check.hpp"
+#include "core/src/match/challenge_check.hpp"
 #include "core/src/state/level_state.hpp"
 #include "core/src/state/map_id_text.hpp"
 

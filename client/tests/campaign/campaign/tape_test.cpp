@@ -4,7 +4,7 @@
 
 #include "client/tests/campaign/campaign/rig.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/campaign/tape_replay.hpp"
+#include "core/src/match/tape_replay.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/campaign/tape_replay.hpp"
+#include "core/src/match/tape_replay.hpp"
 #include "core/src/state/level_state.hpp"
 
 namespace dunavrel_core::testing {

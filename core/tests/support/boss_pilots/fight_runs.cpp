@@ -10,8 +10,8 @@
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/match/tape_replay.hpp"
 #include "core/src/match/tick.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "client/src/automation/autoshot/fake/fake.hpp"
+#include "core/src/maps/builtin.hpp"
 #include "core/src/state/new_game.hpp"
 #include "protocol/src/rooms/rules.hpp"
 

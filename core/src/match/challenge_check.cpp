@@ -1,14 +1,14 @@
 // The challenge tape check: the first failing step gives the one issue.
-#include "core/src/maps/custom/challenge_check.hpp"
+#include "core/src/match/challenge_check.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "core/src/campaign/tape.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/custom/validate.hpp"
+#include "core/src/match/tape_replay.hpp"
 
 namespace dunavrel_core {
 
