@@ -80,9 +80,9 @@ std::optional<std::string> objective_value(const core::GameState& game,
         }
         case ESCAPE: {
             const int64_t delay = std::get<core::ObjFuga>(def.objective).atraso;
-            const int64_t remaining = 60 * delay - int64_t{game.tick};
+            const int64_t remaining = int64_t{core::TICKS_PER_SECOND} * delay - int64_t{game.tick};
             if (remaining <= 0) return std::nullopt;
-            return std::to_string((remaining + 59) / 60);
+            return std::to_string(core::ceil_seconds(static_cast<uint32_t>(remaining)));
         }
         default:
             return std::string{};

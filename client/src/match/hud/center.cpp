@@ -154,7 +154,7 @@ std::optional<CenterView> campaign_calls(const core::GameState& game, const core
     const core::CampaignLevel* def = core::game_level_def(game);
     const core::Objective* objective = def != nullptr ? &def->objective : nullptr;
     if (const auto* fuga = objective ? std::get_if<core::ObjFuga>(objective) : nullptr) {
-        const uint32_t d = uint32_t{fuga->atraso} * 60;
+        const uint32_t d = uint32_t{fuga->atraso} * core::TICKS_PER_SECOND;
         if (d <= t && t < d + 180) return say(texts::MatchText::EscapeGas, lang, red());
         if (t < 180) return say(texts::MatchText::RunForExit, lang, gold());
     }

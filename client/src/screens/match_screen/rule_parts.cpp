@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/base/common/common.hpp"
 #include "client/src/screens/match_screen/inputs.hpp"
 #include "client/src/screens/match_screen/match_screen.hpp"
 #include "client/src/screens/match_screen/parts.hpp"
@@ -97,11 +98,7 @@ std::string rule_value_text(Lang lang, Mode mode, const core::Rules& rules) {
             std::to_string(rules.wins_to_match) + " " +
             std::string(word(rules.wins_to_match == 1 ? SetupText::Win : SetupText::Wins)));
     }
-    if (mode != Mode::BattleRoyale) {
-        const auto secs = rules.time_secs % 60;
-        parts.push_back(std::to_string(rules.time_secs / 60) + (secs < 10 ? ":0" : ":") +
-                        std::to_string(secs));
-    }
+    if (mode != Mode::BattleRoyale) parts.push_back(common::clock_text(rules.time_secs));
     if (dunavrel_core::mode_traits(mode).respawns)
         parts.push_back(fill_numbers(word(SetupText::BackIn), {rules.respawn_secs}));
     const auto level = static_cast<uint8_t>(rules.items);
