@@ -1,4 +1,4 @@
-// The built-in arena table, built from the layout texts on first use.
+// The built-in arena table, built from the layout texts on first use, and the arenas by name.
 #include "core/src/maps/builtin.hpp"
 
 #include <cstdio>

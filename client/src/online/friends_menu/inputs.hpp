@@ -37,7 +37,7 @@ inline menu::MenuState& menu_mut(dunavrel_engine::World& world) {
     return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
 }
 inline Lang language(const dunavrel_engine::World& world) {
-    return menu::read_required<settings::Settings>(world, "Settings").lang;
+    return settings::language(world);
 }
 inline float real_now(const dunavrel_engine::World& world) {
     const auto& clock = menu::read_required<dunavrel_engine::RealTime>(world, "RealTime");
