@@ -570,13 +570,24 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
     const std::vector<Case> cases = {
         {"a sprite's colour", [&] { app.world().get_mut<Sprite>(block)->color.g = 1.0f; }},
         {"a sprite moved", [&] { app.world().get_mut<Transform>(block)->translation.x = 3; }},
-        {"a new sprite", [&] { sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1}); }},
+        {"a new sprite",
+         [&] {
+             sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1});
+         }},
         {"the camera moved", [&] { app.world().insert(cam, Transform::from_xyz(1, 0, 0)); }},
         {"the camera's clear colour",
-         [&] { app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1}; }},
+         [&] {
+             app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1};
+         }},
         {"bloom on the camera", [&] { app.world().insert(cam, Bloom{}); }},
-        {"an image added", [&] { spare = images().add(Image::filled(2, 2, {9, 9, 9, 255})); }},
-        {"an image changed", [&] { images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255}); }},
+        {"an image added",
+         [&] {
+             spare = images().add(Image::filled(2, 2, {9, 9, 9, 255}));
+         }},
+        {"an image changed",
+         [&] {
+             images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255});
+         }},
         {"a material changed",
          [&] { app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->tint[1] = 0; }},
         {"a mesh changed",
@@ -685,7 +696,9 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"a sprite's colour", [&] { world.get_mut<Sprite>(mover)->color.b = 0.2f; }},
         {"a sprite gone", [&] { world.despawn(gone); }},
         {"a new sprite between two others",
-         [&] { sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1}); }},
+         [&] {
+             sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1});
+         }},
         {"in a run, the first sprite recoloured and the last gone",
          [&] {
              world.get_mut<Sprite>(run_first)->color.g = 0.3f;
@@ -711,11 +724,17 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"the quad's mesh",
          [&] { *world.resource_mut<Assets<Mesh>>()->get_mut(quad) = Mesh::rectangle(20, 28); }},
         {"a page of both window cameras painted again",
-         [&] { images().get_mut(blue)->set_pixel(1, 0, {250, 250, 40, 255}); }},
+         [&] {
+             images().get_mut(blue)->set_pixel(1, 0, {250, 250, 40, 255});
+         }},
         {"a page drawn only into the picture painted again",
-         [&] { images().get_mut(inside)->set_pixel(0, 1, {40, 40, 40, 120}); }},
+         [&] {
+             images().get_mut(inside)->set_pixel(0, 1, {40, 40, 40, 120});
+         }},
         {"a texture of a window quad painted again",
-         [&] { images().get_mut(decal)->set_pixel(0, 0, {255, 0, 128, 255}); }},
+         [&] {
+             images().get_mut(decal)->set_pixel(0, 0, {255, 0, 128, 255});
+         }},
         {"a page grown, as an atlas grows",
          [&] {
              Image& page = *images().get_mut(green);
@@ -812,7 +831,9 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"bloom: the camera over it moved",
          [&] { world.get_mut<Transform>(over)->translation.y = 3; }},
         {"bloom: a sprite moved into the window's corner",
-         [&] { world.get_mut<Transform>(mover)->translation = {-30, -22, 1}; }},
+         [&] {
+             world.get_mut<Transform>(mover)->translation = {-30, -22, 1};
+         }},
     };
     for (const Case& c : bloomed) expect_part_as_whole(c);
     // A bloom with a threshold and taps further apart.
@@ -821,8 +842,9 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     strong.threshold_softness = 0.5f;
     world.insert(window_cameras[0], strong);
     app.update();
-    expect_part_as_whole({"bloom with a threshold and wider taps: a sprite moved",
-                          [&] { world.get_mut<Transform>(mover)->translation = {4, 12, 1}; }});
+    expect_part_as_whole({"bloom with a threshold and wider taps: a sprite moved", [&] {
+                              world.get_mut<Transform>(mover)->translation = {4, 12, 1};
+                          }});
     overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
     world.insert(over, overlay);
     app.update();
@@ -942,6 +964,75 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     for (size_t i = 0; i < plain.rgba.size(); ++i)
         gain = std::max(gain, at_present.rgba[i] - plain.rgba[i]);
     EXPECT_GT(gain, 8);
+}
+
+TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfIt) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Camera below;
+    below.clear_color = LinearColor{0.02f, 0.03f, 0.05f, 1};
+    Bloom bloom;
+    bloom.intensity = 0.05f;
+    bloom.prefilter_threshold = 0.95f;
+    bloom.threshold_softness = 0.35f;
+    bloom.composite = BloomComposite::Additive;
+    world.spawn(below, OrthographicProjection{}, Hdr{}, bloom);
+    Camera above;
+    above.order = 5;
+    above.clear_color = std::nullopt;
+    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    // A steady glow on the left, and a small spark that flies about the right-hand corner.
+    sprite(white, {6, 6}, -20, 4, 0, {3, 2.4f, 1.5f, 1});
+    const Entity spark = sprite(white, {1, 1}, 24, -16, 1, {1, 1, 1, 1});
+    const uint64_t window_pixels = 64u * 48u;
+    // The window as shown: its front buffer.
+    const auto shown = [&] {
+        CapturedImage shot;
+        shot.width = 64;
+        shot.height = 48;
+        shot.rgba.resize(window_pixels * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
+        return shot;
+    };
+    // A faint spark, whose glow far off is a sliver of a byte, and a hot one, whose glow shows
+    // well around it.
+    for (const float heat : {1.15f, 4.0f}) {
+        world.get_mut<Sprite>(spark)->color = {heat, 0.8f * heat, 0.5f * heat, 1};
+        world.get_mut<Sprite>(spark)->custom_size = heat < 2.0f ? Vec2{1, 1} : Vec2{6, 6};
+        images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+        app.update();
+        const bool in_part = world.resource<window::WindowPlatform>().sdl->presents_part();
+        uint64_t most = 0;
+        bool redrawn = false;
+        // The first moves show the whole window: after a frame swapped whole, then while
+        // nothing of the bloom shown is known.
+        for (int step = 0; step < 10; ++step) {
+            const uint64_t before = stats().presented_pixels;
+            const uint64_t redraws = stats().redraw_requests;
+            world.get_mut<Transform>(spark)->translation =
+                Vec3{12.0f + static_cast<float>(step % 4) * 5.0f,
+                     -12.0f - static_cast<float>(step % 3) * 5.0f, 1};
+            app.update();
+            redrawn = redrawn || stats().redraw_requests != redraws;
+            if (step >= 2) most = std::max(most, stats().presented_pixels - before);
+        }
+        if (!in_part || redrawn) continue;
+        // The spark's changes and where its glow shows are presented, the rest keeps its
+        // pixels: the faint spark's glow is presented around it, the hot one's shows over most
+        // of this small window and is presented there, and the window stays within a byte of
+        // the frame drawn whole.
+        if (heat < 2.0f) {
+            EXPECT_LT(most, window_pixels / 2) << "presented around the spark";
+        } else {
+            EXPECT_GT(most, window_pixels / 2) << "presented where the glow shows";
+        }
+        const CapturedImage part = shown();
+        EXPECT_LE(worst_difference(part, capture(RenderTarget::window())), 1) << heat;
+    }
 }
 
 TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
