@@ -1098,11 +1098,13 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         std::function<void()> change;
         bool worked_out;
     };
+    // Each step follows a frame worked out, after which the window buffer does not hold the
+    // picture: small changes are worked out too, rather than drawing the buffer whole again.
     const std::vector<Step> steps = {
         {"the first frame", [] {}, true},
         {"the bright spot moved a little",
-         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, false},
-        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, false},
+         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, true},
+        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, true},
         {"the tint changed",
          [&] {
              world.resource_mut<Assets<WindowTintMaterial>>()->get_mut(worked)->tint = {1.0f, 0.7f,
@@ -1110,12 +1112,14 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
          },
          true},
         {"the bright spot moved back", [&] { world.get_mut<Transform>(spot)->translation.x = -10; },
-         false},
+         true},
     };
+    CapturedImage last;
     for (const Step& step : steps) {
         step.change();
         const uint64_t before = stats().worked_out_frames;
         const CapturedImage shown = capture(RenderTarget::window());
+        last = shown;
         EXPECT_EQ(stats().worked_out_frames, before + (step.worked_out ? 1 : 0)) << step.name;
         world.remove<MeshMaterial2d<WindowTintMaterial>>(mesh);
         world.resource_mut<Assets<TintMaterial>>()->get_mut(drawn)->tint =
@@ -1130,6 +1134,25 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         world.insert(mesh, MeshMaterial2d<WindowTintMaterial>{worked});
         capture(RenderTarget::window());
     }
+    // A second mesh under the window camera keeps the picture from being worked out: the buffer
+    // is drawn whole and holds the picture again, and a small change after that (the mesh gone)
+    // is drawn into it within the change.
+    const Handle<Mesh> patch = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(4, 4));
+    const Entity extra = world
+                             .spawn(Mesh2d{patch}, MeshMaterial2d<TintMaterial>{drawn},
+                                    Transform::from_xyz(20, 15, 1), RenderLayers::layer(1))
+                             .id();
+    capture(RenderTarget::window());
+    world.despawn(extra);
+    const uint64_t before = stats().worked_out_frames;
+    const uint64_t partial = stats().partial_frames;
+    const uint64_t redraws = stats().redraw_requests;
+    const CapturedImage again = capture(RenderTarget::window());
+    EXPECT_EQ(stats().worked_out_frames, before) << "a small change into the buffer";
+    if (stats().redraw_requests == redraws) {
+        EXPECT_EQ(stats().partial_frames, partial + 1) << "drawn in part";
+    }
+    EXPECT_LE(worst_difference(again, last), 1);
 }
 
 }  // namespace

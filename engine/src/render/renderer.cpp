@@ -376,12 +376,13 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     if (partial && !window_whole) ++stats.partial_frames;
     // The blooming camera's picture is worked out as the frame is presented, one pass over the
     // window fewer, when much of the window changes; a frame that changes a little of it draws
-    // it into the window buffer within its changes (whole, the first time after one worked
-    // out), so that the rest is only read.
+    // it into the window buffer within its changes, so that the rest is only read, while the
+    // buffer holds the picture. After a frame worked out it does not, and drawing it whole
+    // again would cost more than working out the little that changed.
     composite_.reset();
     if (bloom_at_present) {
         composite_ = window_composite(views, *bloom_at, kinds, mesh_store);
-        if (composite_ && partial) {
+        if (composite_ && partial && window_buffer_current_) {
             int64_t changed = 0;
             for (const PixelRect& r : damage_of(bloom_at->fbo))
                 changed += int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
