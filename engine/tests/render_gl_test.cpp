@@ -570,24 +570,13 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
     const std::vector<Case> cases = {
         {"a sprite's colour", [&] { app.world().get_mut<Sprite>(block)->color.g = 1.0f; }},
         {"a sprite moved", [&] { app.world().get_mut<Transform>(block)->translation.x = 3; }},
-        {"a new sprite",
-         [&] {
-             sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1});
-         }},
+        {"a new sprite", [&] { sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1}); }},
         {"the camera moved", [&] { app.world().insert(cam, Transform::from_xyz(1, 0, 0)); }},
         {"the camera's clear colour",
-         [&] {
-             app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1};
-         }},
+         [&] { app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1}; }},
         {"bloom on the camera", [&] { app.world().insert(cam, Bloom{}); }},
-        {"an image added",
-         [&] {
-             spare = images().add(Image::filled(2, 2, {9, 9, 9, 255}));
-         }},
-        {"an image changed",
-         [&] {
-             images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255});
-         }},
+        {"an image added", [&] { spare = images().add(Image::filled(2, 2, {9, 9, 9, 255})); }},
+        {"an image changed", [&] { images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255}); }},
         {"a material changed",
          [&] { app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->tint[1] = 0; }},
         {"a mesh changed",
@@ -696,9 +685,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"a sprite's colour", [&] { world.get_mut<Sprite>(mover)->color.b = 0.2f; }},
         {"a sprite gone", [&] { world.despawn(gone); }},
         {"a new sprite between two others",
-         [&] {
-             sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1});
-         }},
+         [&] { sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1}); }},
         {"in a run, the first sprite recoloured and the last gone",
          [&] {
              world.get_mut<Sprite>(run_first)->color.g = 0.3f;
@@ -724,17 +711,11 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"the quad's mesh",
          [&] { *world.resource_mut<Assets<Mesh>>()->get_mut(quad) = Mesh::rectangle(20, 28); }},
         {"a page of both window cameras painted again",
-         [&] {
-             images().get_mut(blue)->set_pixel(1, 0, {250, 250, 40, 255});
-         }},
+         [&] { images().get_mut(blue)->set_pixel(1, 0, {250, 250, 40, 255}); }},
         {"a page drawn only into the picture painted again",
-         [&] {
-             images().get_mut(inside)->set_pixel(0, 1, {40, 40, 40, 120});
-         }},
+         [&] { images().get_mut(inside)->set_pixel(0, 1, {40, 40, 40, 120}); }},
         {"a texture of a window quad painted again",
-         [&] {
-             images().get_mut(decal)->set_pixel(0, 0, {255, 0, 128, 255});
-         }},
+         [&] { images().get_mut(decal)->set_pixel(0, 0, {255, 0, 128, 255}); }},
         {"a page grown, as an atlas grows",
          [&] {
              Image& page = *images().get_mut(green);
@@ -831,9 +812,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"bloom: the camera over it moved",
          [&] { world.get_mut<Transform>(over)->translation.y = 3; }},
         {"bloom: a sprite moved into the window's corner",
-         [&] {
-             world.get_mut<Transform>(mover)->translation = {-30, -22, 1};
-         }},
+         [&] { world.get_mut<Transform>(mover)->translation = {-30, -22, 1}; }},
     };
     for (const Case& c : bloomed) expect_part_as_whole(c);
     // A bloom with a threshold and taps further apart.
@@ -842,9 +821,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     strong.threshold_softness = 0.5f;
     world.insert(window_cameras[0], strong);
     app.update();
-    expect_part_as_whole({"bloom with a threshold and wider taps: a sprite moved", [&] {
-                              world.get_mut<Transform>(mover)->translation = {4, 12, 1};
-                          }});
+    expect_part_as_whole({"bloom with a threshold and wider taps: a sprite moved",
+                          [&] { world.get_mut<Transform>(mover)->translation = {4, 12, 1}; }});
     overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
     world.insert(over, overlay);
     app.update();
