@@ -114,16 +114,19 @@ struct RenderGl : ::testing::Test {
         s.color = tint;
         return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
     }
-    // The window's cameras: one with a clear colour and one above it without, seeing layer 3,
-    // like the UI's.
-    void window_cameras() {
-        Camera below;
-        below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
-        app.world().spawn(below, OrthographicProjection{});
+    // A window camera over the others without a clear colour, seeing layer 3, like the UI's.
+    void camera_over() {
         Camera above;
         above.order = 5;
         above.clear_color = std::nullopt;
         app.world().spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    }
+    // The window's cameras: one with a clear colour and `camera_over` above it.
+    void window_cameras() {
+        Camera below;
+        below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
+        app.world().spawn(below, OrthographicProjection{});
+        camera_over();
     }
     CapturedImage capture(RenderTarget source) {
         app.world().resource_mut<Screenshots>()->capture(source);
@@ -913,10 +916,7 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     bloom.intensity = 0.5f;
     bloom.prefilter_threshold = 0.2f;
     const Entity lit = world.spawn(below, OrthographicProjection{}, Hdr{}, bloom).id();
-    Camera above;
-    above.order = 5;
-    above.clear_color = std::nullopt;
-    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    camera_over();
     sprite(bright, {10, 8}, -6, 2, 1, {1, 1, 1, 1});
     const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
     world.insert(pane, RenderLayers::layer(3));
@@ -956,10 +956,7 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
     bloom.threshold_softness = 0.35f;
     bloom.composite = BloomComposite::Additive;
     world.spawn(below, OrthographicProjection{}, Hdr{}, bloom);
-    Camera above;
-    above.order = 5;
-    above.clear_color = std::nullopt;
-    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    camera_over();
     // A steady glow on the left, and a small spark that flies about the right-hand corner.
     sprite(white, {6, 6}, -20, 4, 0, {3, 2.4f, 1.5f, 1});
     const Entity spark = sprite(white, {1, 1}, 24, -16, 1, {1, 1, 1, 1});
