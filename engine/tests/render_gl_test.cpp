@@ -114,16 +114,19 @@ struct RenderGl : ::testing::Test {
         s.color = tint;
         return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
     }
-    // The window's cameras: one with a clear colour and one above it without, seeing layer 3,
-    // like the UI's.
-    void window_cameras() {
-        Camera below;
-        below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
-        app.world().spawn(below, OrthographicProjection{});
+    // A window camera over the others without a clear colour, seeing layer 3, like the UI's.
+    void camera_over() {
         Camera above;
         above.order = 5;
         above.clear_color = std::nullopt;
         app.world().spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    }
+    // The window's cameras: one with a clear colour and `camera_over` above it.
+    void window_cameras() {
+        Camera below;
+        below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
+        app.world().spawn(below, OrthographicProjection{});
+        camera_over();
     }
     CapturedImage capture(RenderTarget source) {
         app.world().resource_mut<Screenshots>()->capture(source);
@@ -913,10 +916,7 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     bloom.intensity = 0.5f;
     bloom.prefilter_threshold = 0.2f;
     const Entity lit = world.spawn(below, OrthographicProjection{}, Hdr{}, bloom).id();
-    Camera above;
-    above.order = 5;
-    above.clear_color = std::nullopt;
-    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    camera_over();
     sprite(bright, {10, 8}, -6, 2, 1, {1, 1, 1, 1});
     const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
     world.insert(pane, RenderLayers::layer(3));
@@ -942,6 +942,72 @@ TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
     for (size_t i = 0; i < plain.rgba.size(); ++i)
         gain = std::max(gain, at_present.rgba[i] - plain.rgba[i]);
     EXPECT_GT(gain, 8);
+}
+
+TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfIt) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Camera below;
+    below.clear_color = LinearColor{0.02f, 0.03f, 0.05f, 1};
+    Bloom bloom;
+    bloom.intensity = 0.05f;
+    bloom.prefilter_threshold = 0.95f;
+    bloom.threshold_softness = 0.35f;
+    bloom.composite = BloomComposite::Additive;
+    world.spawn(below, OrthographicProjection{}, Hdr{}, bloom);
+    camera_over();
+    // A steady glow on the left, and a small spark that flies about the right-hand corner.
+    sprite(white, {6, 6}, -20, 4, 0, {3, 2.4f, 1.5f, 1});
+    const Entity spark = sprite(white, {1, 1}, 24, -16, 1, {1, 1, 1, 1});
+    const uint64_t window_pixels = 64u * 48u;
+    // The window as shown: its front buffer.
+    const auto shown = [&] {
+        CapturedImage shot;
+        shot.width = 64;
+        shot.height = 48;
+        shot.rgba.resize(window_pixels * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
+        return shot;
+    };
+    // A faint spark, whose glow far off is a sliver of a byte, and a hot one, whose glow shows
+    // well around it.
+    for (const float heat : {1.15f, 4.0f}) {
+        world.get_mut<Sprite>(spark)->color = {heat, 0.8f * heat, 0.5f * heat, 1};
+        world.get_mut<Sprite>(spark)->custom_size = heat < 2.0f ? Vec2{1, 1} : Vec2{6, 6};
+        images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+        app.update();
+        const bool in_part = world.resource<window::WindowPlatform>().sdl->presents_part();
+        uint64_t most = 0;
+        bool redrawn = false;
+        // The first moves show the whole window: after a frame swapped whole, then while
+        // nothing of the bloom shown is known.
+        for (int step = 0; step < 10; ++step) {
+            const uint64_t before = stats().presented_pixels;
+            const uint64_t redraws = stats().redraw_requests;
+            world.get_mut<Transform>(spark)->translation =
+                Vec3{12.0f + static_cast<float>(step % 4) * 5.0f,
+                     -12.0f - static_cast<float>(step % 3) * 5.0f, 1};
+            app.update();
+            redrawn = redrawn || stats().redraw_requests != redraws;
+            if (step >= 2) most = std::max(most, stats().presented_pixels - before);
+        }
+        if (!in_part || redrawn) continue;
+        // The spark's changes and where its glow shows are presented, the rest keeps its
+        // pixels: the faint spark's glow is presented around it, the hot one's shows over most
+        // of this small window and is presented there, and the window stays within a byte of
+        // the frame drawn whole.
+        if (heat < 2.0f) {
+            EXPECT_LT(most, window_pixels / 2) << "presented around the spark";
+        } else {
+            EXPECT_GT(most, window_pixels / 2) << "presented where the glow shows";
+        }
+        const CapturedImage part = shown();
+        EXPECT_LE(worst_difference(part, capture(RenderTarget::window())), 1) << heat;
+    }
 }
 
 TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
@@ -1007,11 +1073,13 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         std::function<void()> change;
         bool worked_out;
     };
+    // Each step follows a frame worked out, after which the window buffer does not hold the
+    // picture: small changes are worked out too, rather than drawing the buffer whole again.
     const std::vector<Step> steps = {
         {"the first frame", [] {}, true},
         {"the bright spot moved a little",
-         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, false},
-        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, false},
+         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, true},
+        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, true},
         {"the tint changed",
          [&] {
              world.resource_mut<Assets<WindowTintMaterial>>()->get_mut(worked)->tint = {1.0f, 0.7f,
@@ -1019,12 +1087,14 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
          },
          true},
         {"the bright spot moved back", [&] { world.get_mut<Transform>(spot)->translation.x = -10; },
-         false},
+         true},
     };
+    CapturedImage last;
     for (const Step& step : steps) {
         step.change();
         const uint64_t before = stats().worked_out_frames;
         const CapturedImage shown = capture(RenderTarget::window());
+        last = shown;
         EXPECT_EQ(stats().worked_out_frames, before + (step.worked_out ? 1 : 0)) << step.name;
         world.remove<MeshMaterial2d<WindowTintMaterial>>(mesh);
         world.resource_mut<Assets<TintMaterial>>()->get_mut(drawn)->tint =
@@ -1039,6 +1109,25 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         world.insert(mesh, MeshMaterial2d<WindowTintMaterial>{worked});
         capture(RenderTarget::window());
     }
+    // A second mesh under the window camera keeps the picture from being worked out: the buffer
+    // is drawn whole and holds the picture again, and a small change after that (the mesh gone)
+    // is drawn into it within the change.
+    const Handle<Mesh> patch = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(4, 4));
+    const Entity extra = world
+                             .spawn(Mesh2d{patch}, MeshMaterial2d<TintMaterial>{drawn},
+                                    Transform::from_xyz(20, 15, 1), RenderLayers::layer(1))
+                             .id();
+    capture(RenderTarget::window());
+    world.despawn(extra);
+    const uint64_t before = stats().worked_out_frames;
+    const uint64_t partial = stats().partial_frames;
+    const uint64_t redraws = stats().redraw_requests;
+    const CapturedImage again = capture(RenderTarget::window());
+    EXPECT_EQ(stats().worked_out_frames, before) << "a small change into the buffer";
+    if (stats().redraw_requests == redraws) {
+        EXPECT_EQ(stats().partial_frames, partial + 1) << "drawn in part";
+    }
+    EXPECT_LE(worst_difference(again, last), 1);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/src/ecs/log.hpp"
+#include "engine/src/render/math.hpp"
 
 namespace dunavrel_engine::render {
 namespace {
@@ -169,7 +171,11 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
         h /= 2;
         skipped_ = 1;
     }
-    while (mips_.size() + skipped_ < 8 && w >= 2 && h >= 2) {
+    // Five levels in all: below a sixteenth of the first the levels are a few texels across,
+    // their glow a wash of less than a level in 255 over the window, yet each costs a software
+    // rasteriser two passes of its own.
+    constexpr size_t LEVELS = 5;
+    while (mips_.size() + skipped_ < LEVELS && w >= 2 && h >= 2) {
         GpuTexture mip;
         mip.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
         mips_.push_back(mip);
@@ -268,6 +274,87 @@ void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloo
     glBindTexture(GL_TEXTURE_2D, mips_[0].texture);
     draw_fullscreen(vao_);
     glDisable(GL_BLEND);
+}
+
+void BloomSight::made(uint32_t width, uint32_t height, std::span<const float> rgb) {
+    if (width != width_ || height != height_) shown_.clear();
+    width_ = width;
+    height_ = height;
+    made_.assign(rgb.begin(), rgb.end());
+    if (made_.size() != size_t{width} * height * 3) made_.clear();
+}
+
+void BloomSight::show_all() {
+    shown_ = made_;
+}
+
+std::vector<BloomTexels> BloomSight::show_changes(float byte_step) {
+    std::vector<BloomTexels> rects;
+    if (!knows_shown()) return rects;
+    // Texels are looked at in tiles, a rectangle a run of tiles along a row joined with the
+    // same run in the row above.
+    constexpr uint32_t TILE = 4;
+    const uint32_t tiles_x = (width_ + TILE - 1) / TILE;
+    const uint32_t tiles_y = (height_ + TILE - 1) / TILE;
+    moved_.assign(size_t{tiles_x} * tiles_y, 0);
+    // The window adds the bloom, magnified bilinearly (a mix of four texels), over a picture
+    // that is not negative. The curve is steepest nearest black, so a change d of a bloom of at
+    // least `low` moves a byte by at most 255 * (curve(low + d) - curve(low)), and nowhere by
+    // more than 255 * 12.92 * d.
+    const float never = byte_step / (255.0f * 12.92f);
+    const auto at = [&](const std::vector<float>& v, uint32_t x, uint32_t y, uint32_t c) {
+        return v[(size_t{y} * width_ + x) * 3 + c];
+    };
+    for (uint32_t y = 0; y < height_; ++y)
+        for (uint32_t x = 0; x < width_; ++x) {
+            uint8_t& tile = moved_[size_t{y / TILE} * tiles_x + x / TILE];
+            if (tile != 0) continue;
+            for (uint32_t c = 0; c < 3 && tile == 0; ++c) {
+                const float d = std::abs(at(made_, x, y, c) - at(shown_, x, y, c));
+                if (d <= never) continue;
+                float low = std::numeric_limits<float>::infinity();
+                for (uint32_t ny = y > 0 ? y - 1 : 0; ny <= std::min(y + 1, height_ - 1); ++ny)
+                    for (uint32_t nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, width_ - 1); ++nx)
+                        low = std::min({low, at(made_, nx, ny, c), at(shown_, nx, ny, c)});
+                low = std::clamp(low, 0.0f, 1.0f);
+                const float step =
+                    255.0f * (linear_to_srgb(std::min(low + d, 1.0f)) - linear_to_srgb(low));
+                // Not a number counts as a change.
+                if (!(step <= byte_step)) tile = 1;
+            }
+        }
+    std::vector<BloomTexels> open;
+    for (uint32_t ty = 0; ty < tiles_y; ++ty) {
+        std::vector<BloomTexels> row;
+        for (uint32_t tx = 0; tx < tiles_x; ++tx) {
+            if (moved_[size_t{ty} * tiles_x + tx] == 0) continue;
+            const uint32_t x0 = tx * TILE;
+            while (tx + 1 < tiles_x && moved_[size_t{ty} * tiles_x + tx + 1] != 0) ++tx;
+            row.push_back({x0, ty * TILE, std::min((tx + 1) * TILE, width_),
+                           std::min((ty + 1) * TILE, height_)});
+        }
+        // A run under one of the same columns grows it; the others close.
+        std::vector<BloomTexels> next;
+        for (BloomTexels& r : row) {
+            const auto above = std::ranges::find_if(
+                open, [&](const BloomTexels& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
+            if (above != open.end()) {
+                r.y0 = above->y0;
+                open.erase(above);
+            }
+            next.push_back(r);
+        }
+        rects.insert(rects.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    rects.insert(rects.end(), open.begin(), open.end());
+    for (const BloomTexels& r : rects)
+        for (uint32_t y = r.y0; y < r.y1; ++y)
+            std::copy_n(
+                made_.begin() + static_cast<std::ptrdiff_t>((size_t{y} * width_ + r.x0) * 3),
+                (r.x1 - r.x0) * 3,
+                shown_.begin() + static_cast<std::ptrdiff_t>((size_t{y} * width_ + r.x0) * 3));
+    return rects;
 }
 
 }  // namespace dunavrel_engine::render

@@ -1,10 +1,12 @@
 // The bloom chain of an HDR window camera: a thresholded down-sample to at most
-// `max_mip_dimension`, down-samples to a few pixels, weighted tent up-samples back, and the
-// composite into the camera's picture.
+// `max_mip_dimension`, down-samples to a sixteenth of that, weighted tent up-samples back, and
+// the composite into the camera's picture.
 #pragma once
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,47 @@ struct BloomSource {
 // picture(vec2 p)` of the point p of the picture ((0, 0) its top-left corner, (1, 1) its
 // bottom-right).
 std::string bloom_prefilter_fragment(std::string_view function);
+
+// A rectangle of texels, x0 <= x < x1 and y0 <= y < y1.
+struct BloomTexels {
+    uint32_t x0 = 0;
+    uint32_t y0 = 0;
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    friend bool operator==(const BloomTexels&, const BloomTexels&) = default;
+};
+
+// What a window shows of its bloom, texel by texel, so that a new bloom is shown only where it
+// differs from the shown one by a visible amount: a change spreads over the whole chain, but far
+// from where the picture changed it is a small fraction of a byte.
+class BloomSight {
+  public:
+    // The bloom just worked out, `width` x `height` texels of linear RGB, row by row.
+    void made(uint32_t width, uint32_t height, std::span<const float> rgb);
+    // Forgets the bloom worked out last (one was worked out and not read).
+    void forget_made() { made_.clear(); }
+    // Whether the bloom worked out last is known.
+    [[nodiscard]] bool has_made() const { return !made_.empty(); }
+    // Whether what the window shows is known, for a bloom of the last one's size.
+    [[nodiscard]] bool knows_shown() const {
+        return !made_.empty() && shown_.size() == made_.size();
+    }
+    // The window shows the bloom worked out last everywhere.
+    void show_all();
+    // The window shows nothing known.
+    void forget_shown() { shown_.clear(); }
+    // The rectangles of texels where the bloom worked out last may change a byte of what the
+    // window shows by more than `byte_step` (added over any picture, after the sRGB curve), apart
+    // from one another; those texels are then counted as shown. Needs `knows_shown()`.
+    std::vector<BloomTexels> show_changes(float byte_step);
+
+  private:
+    uint32_t width_ = 0;
+    uint32_t height_ = 0;
+    std::vector<float> made_;
+    std::vector<float> shown_;
+    std::vector<uint8_t> moved_;
+};
 
 class BloomPass {
   public:

@@ -376,12 +376,13 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     if (partial && !window_whole) ++stats.partial_frames;
     // The blooming camera's picture is worked out as the frame is presented, one pass over the
     // window fewer, when much of the window changes; a frame that changes a little of it draws
-    // it into the window buffer within its changes (whole, the first time after one worked
-    // out), so that the rest is only read.
+    // it into the window buffer within its changes, so that the rest is only read, while the
+    // buffer holds the picture. After a frame worked out it does not, and drawing it whole
+    // again would cost more than working out the little that changed.
     composite_.reset();
     if (bloom_at_present) {
         composite_ = window_composite(views, *bloom_at, kinds, mesh_store);
-        if (composite_ && partial) {
+        if (composite_ && partial && window_buffer_current_) {
             int64_t changed = 0;
             for (const PixelRect& r : damage_of(bloom_at->fbo))
                 changed += int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
@@ -459,8 +460,15 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
                       window_height > 0;
     const bool in_part = present_copies_ && back == BackBuffer::CopyKept && window_drawn_;
     present_part_.clear();
+    // A new bloom presented in part is presented where it shows differently; a screenshot
+    // takes it whole.
+    const bool bloom_read = bloom_changed && in_part && present_bloom_ && read_bloom();
+    if (bloom_changed && !bloom_read) bloom_sight_.forget_made();
+    const bool bloom_in_part =
+        bloom_read && (shots == nullptr || shots->pending.empty()) && bloom_sight_.knows_shown();
     if (in_part)
-        plan_present_part(window_width, window_height, bloom_changed);
+        plan_present_part(window_width, window_height, bloom_changed && !bloom_in_part,
+                          bloom_in_part);
     else if (present_copies_)
         present_part_.push_back(
             {0, 0, static_cast<int32_t>(window_width), static_cast<int32_t>(window_height)});
@@ -473,6 +481,11 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     overlay_part_.clear();
     if (present_overlay_ && present_bloom_) plan_overlay_part(views, window_height);
     timed(stats, "present", [&] { present(window_width, window_height, in_part, stats); });
+    // What the window shows of the bloom from now on.
+    if (!present_bloom_)
+        bloom_sight_.forget_shown();
+    else if (!in_part || (bloom_changed && !bloom_in_part))
+        bloom_sight_.show_all();
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
     shown_complete_ = stats.meshes_not_ready == 0;
@@ -1155,14 +1168,41 @@ void Renderer::clear_overlay(std::span<const PixelRect> clip) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::plan_present_part(uint32_t width, uint32_t height, bool bloom_changed) {
+bool Renderer::read_bloom() {
+    const GpuTexture* result = bloom_.result();
+    if (result == nullptr || result->texture == 0) return false;
+    bloom_read_.resize(size_t{result->width} * result->height * 3);
+    glBindTexture(GL_TEXTURE_2D, result->texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, bloom_read_.data());
+    bloom_sight_.made(result->width, result->height, bloom_read_);
+    return bloom_sight_.has_made();
+}
+
+void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bool bloom_part) {
     const PixelRect window{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
     // A new bloom spreads over the whole window.
-    if (bloom_changed) {
+    if (whole) {
         present_part_.push_back(window);
         return;
     }
     std::vector<PixelRect> rows_down;
+    if (bloom_part) {
+        // Where the new bloom shows differently: each texel mixes into the pixels within a
+        // texel of its centre, a pixel more for rounding.
+        const GpuTexture& result = *bloom_.result();
+        const float sx = static_cast<float>(width) / static_cast<float>(result.width);
+        const float sy = static_cast<float>(height) / static_cast<float>(result.height);
+        std::vector<PixelRect> bloom_rects;
+        for (const BloomTexels& t : bloom_sight_.show_changes(BLOOM_BYTE_STEP))
+            add_rect(bloom_rects,
+                     PixelRect{static_cast<int32_t>(std::floor((t.x0 - 0.5f) * sx)) - 1,
+                               static_cast<int32_t>(std::floor((t.y0 - 0.5f) * sy)) - 1,
+                               static_cast<int32_t>(std::ceil((t.x1 + 0.5f) * sx)) + 1,
+                               static_cast<int32_t>(std::ceil((t.y1 + 0.5f) * sy)) + 1}
+                         .intersect(window));
+        rows_down = std::move(bloom_rects);
+    }
     for (const GLuint fbo : {window_buffer_.fbo, present_overlay_ ? overlay_.fbo : GLuint{0}}) {
         if (fbo == 0) continue;
         for (const PixelRect& r : damage_of(fbo)) rows_down.push_back(r.intersect(window));

@@ -169,7 +169,11 @@ class Renderer {
     void split_by(const PixelRect& area, std::span<const PixelRect> rects,
                   std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
     // The window's changed rectangles of a partial frame, row 0 at the bottom.
-    void plan_present_part(uint32_t width, uint32_t height, bool bloom_changed);
+    // The whole window when `whole` (a new bloom shown everywhere), else the changes of the
+    // window's targets and, with `bloom_part`, where the new bloom shows differently.
+    void plan_present_part(uint32_t width, uint32_t height, bool whole, bool bloom_part);
+    // Reads the bloom just worked out into `bloom_sight_`; false when there is none.
+    bool read_bloom();
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
 
     GpuImages images_;
@@ -189,6 +193,11 @@ class Renderer {
     bool present_overlay_ = false;
     // Whether the bloom's result is that of the window buffer as it stands.
     bool bloom_current_ = false;
+    // What the window shows of the bloom; a new one is presented where it shows differently.
+    BloomSight bloom_sight_;
+    std::vector<float> bloom_read_;
+    // A new bloom is left unshown where it would move no byte by more than this.
+    static constexpr float BLOOM_BYTE_STEP = 0.4f;
     bool shown_bloom_at_present_ = false;
     GLuint empty_vao_ = 0;
     // Whether the window's framebuffer encodes sRGB as it stores (while asked to).

@@ -143,9 +143,13 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
     const float w = static_cast<float>(c.width);
     const float h = static_cast<float>(c.height);
     const float l = levels.light;
-    // The torches flicker slowly, in the pulse's steps: between them the light map and everything
-    // lit by it stay as they are.
-    const float flicker = 0.94f + 0.06f * std::sin(4.5f * step);
+    // The torches flicker slowly, in steps of their own at half the pulse's rate: between them
+    // the light map and everything lit by it stay as they are. Each step moves the torchlight by
+    // a few levels in 255 at most, which at the pulse's rate would relight both torches' circles
+    // in every step.
+    constexpr float FLICKER_STEPS = inputs::STEPS_PER_SEC / 2.0f;
+    const float flicker =
+        0.94f + 0.06f * std::sin(4.5f * std::floor(t * FLICKER_STEPS) / FLICKER_STEPS);
     std::vector<camera::Light>& lights = lighting->lights;
     if (home) {
         const std::array<float, 3> warm{1.0f, 0.72f, 0.36f};

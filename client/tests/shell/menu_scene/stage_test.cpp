@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "client/src/base/common/common.hpp"
@@ -318,6 +320,32 @@ TEST_F(Stage, AtHomeTheHeroAndTheLogoMoveOnlyOnThePulsesSteps) {
         last_step = step_now();
     }
     EXPECT_GE(changes, 20u) << "the hero breathes and the logo bobs";
+}
+
+TEST_F(Stage, AtHomeTheTorchesFlickerInStepsOfTheirOwnAtHalfThePulsesRate) {
+    set_effects(settings::EffectsLevel::High);
+    // The torches' swings (the second light of each pair) over four seconds at 50 frames a
+    // second: they move on only where a step of half the pulse's rate starts, and do move.
+    const auto torch_step = [](float t) { return std::floor(t * menu_ui::PULSE_STEPS / 2.0f); };
+    frame(backdrop, 0.02f, 0.003f);
+    auto last = std::pair{lighting().lights.at(1).intensity, lighting().lights.at(3).intensity};
+    float last_t = 0.003f;
+    size_t changes = 0;
+    for (int k = 1; k <= 200; ++k) {
+        const float t = 0.003f + 0.02f * static_cast<float>(k);
+        frame(backdrop, 0.02f, t);
+        const auto now =
+            std::pair{lighting().lights.at(1).intensity, lighting().lights.at(3).intensity};
+        if (now != last) {
+            ++changes;
+            EXPECT_NE(torch_step(t), torch_step(last_t)) << "a flicker inside its step, at " << t;
+        }
+        EXPECT_EQ(now.first, now.second) << "both torches flicker alike";
+        last = now;
+        last_t = t;
+    }
+    EXPECT_GE(changes, 12u) << "the torches flicker";
+    EXPECT_LE(changes, 16u) << "at half the pulse's rate";
 }
 
 TEST_F(Stage, ALookOfTheCatalogueDressesTheHeroAndAnythingElseShowsTheRace) {
