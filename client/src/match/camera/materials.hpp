@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,6 +15,15 @@
 namespace dunavrel_client::camera {
 
 inline constexpr size_t MAX_LIGHTS = 96;
+// The light map is split into a grid of tiles, each listing the lights that reach it, so that a
+// texel adds up only those: a software rasteriser runs the light loop for every texel.
+inline constexpr size_t LIGHT_TILES_X = 20;
+inline constexpr size_t LIGHT_TILES_Y = 12;
+// A tile's list is two uvec4 of bytes: byte 0 the count, then up to 31 light indices in
+// ascending order; a count of ALL_LIGHTS sends the tile through every light.
+inline constexpr size_t LIGHT_TILE_WORDS = 8;
+inline constexpr size_t LIGHT_TILE_SLOTS = LIGHT_TILE_WORDS * 4 - 1;
+inline constexpr uint32_t ALL_LIGHTS = 255;
 
 using Vec4 = std::array<float, 4>;
 
@@ -27,10 +37,13 @@ struct Params {
     Vec4 extra{};                           // haze, fade, 0, 0
     std::array<Vec4, MAX_LIGHTS> lights{};  // x, y (light-map coordinates), radius, intensity
     std::array<Vec4, MAX_LIGHTS> colors{};  // r, g, b, flatten
+    // By tile, row by row from the top: the tile's light list (see LIGHT_TILE_WORDS).
+    std::array<std::array<uint32_t, LIGHT_TILE_WORDS>, LIGHT_TILES_X * LIGHT_TILES_Y> tiles{};
     friend bool operator==(const Params&, const Params&) = default;
 };
-static_assert(sizeof(Params) == 3168);
-static_assert(offsetof(Params, lights) == 96 && offsetof(Params, colors) == 1632);
+static_assert(sizeof(Params) == 10848);
+static_assert(offsetof(Params, lights) == 96 && offsetof(Params, colors) == 1632 &&
+              offsetof(Params, tiles) == 3168);
 
 // The screen composite's uniform block.
 struct ScreenParams {

@@ -90,6 +90,59 @@ void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
                    lighting.saturation};
     out.flash = lighting.flash;
     out.extra = {lighting.haze, fade, 0.0f, 0.0f};
+    list_tile_lights(out);
+}
+
+void list_tile_lights(Params& p) {
+    p.tiles = {};
+    // The shader's own count: the float clamped to 0..96 and truncated.
+    const auto count = static_cast<size_t>(
+        std::isnan(p.effects[1]) ? 0.0f
+                                 : std::clamp(p.effects[1], 0.0f, static_cast<float>(MAX_LIGHTS)));
+    const float tw = p.canvas[0] / static_cast<float>(LIGHT_TILES_X);
+    const float th = p.canvas[1] / static_cast<float>(LIGHT_TILES_Y);
+    std::array<uint32_t, LIGHT_TILES_X * LIGHT_TILES_Y> listed{};
+    const auto put = [&](size_t tile, size_t light) {
+        uint32_t& n = listed[tile];
+        if (n == ALL_LIGHTS) return;
+        if (n == LIGHT_TILE_SLOTS) {
+            n = ALL_LIGHTS;
+            return;
+        }
+        ++n;
+        p.tiles[tile][n / 4] |= static_cast<uint32_t>(light) << (8 * (n % 4));
+    };
+    // The tiles whose span, a texel wider on each side, meets lo..hi along one axis; the edge
+    // tiles reach on outwards, as the shader clamps texels outside the map into them.
+    const auto span = [](float lo, float hi, float tile, size_t tiles) {
+        const float last = static_cast<float>(tiles - 1);
+        const auto index = [&](float v) {
+            return static_cast<size_t>(std::clamp(std::floor(v / tile), 0.0f, last));
+        };
+        return std::pair{index(lo - 1.0f), index(hi + 1.0f)};
+    };
+    const bool sized = tw > 0.0f && th > 0.0f && std::isfinite(tw) && std::isfinite(th);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec4& l = p.lights[i];
+        const float r = std::max(l[2], 0.001f);
+        const float flatten = std::fabs(p.colors[i][3]);
+        const float ry = flatten > 0.0f ? r / flatten : INFINITY;
+        // A light the boxes cannot bound (not a number somewhere) is listed everywhere.
+        const bool bounded = sized && std::isfinite(l[0]) && std::isfinite(l[1]) &&
+                             std::isfinite(r) && !std::isnan(ry) && !std::isnan(l[2]);
+        std::pair<size_t, size_t> xs{0, LIGHT_TILES_X - 1};
+        std::pair<size_t, size_t> ys{0, LIGHT_TILES_Y - 1};
+        if (bounded) {
+            xs = span(l[0] - r, l[0] + r, tw, LIGHT_TILES_X);
+            ys = span(l[1] - ry, l[1] + ry, th, LIGHT_TILES_Y);
+        }
+        for (size_t y = ys.first; y <= ys.second; ++y)
+            for (size_t x = xs.first; x <= xs.second; ++x) put(y * LIGHT_TILES_X + x, i);
+    }
+    for (size_t t = 0; t < listed.size(); ++t) {
+        if (listed[t] == ALL_LIGHTS) p.tiles[t] = {};
+        p.tiles[t][0] |= listed[t];
+    }
 }
 
 std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& before,

@@ -33,6 +33,10 @@ Vec4 arena_rect(const View* match_view, std::array<uint32_t, 2> canvas,
 // The light map's block: the first 96 lights whose square touches the map, in list order.
 void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
                   std::array<float, 2> origin, const Vec4& arena, float fade, Params& out);
+// Fills the block's tile lists from its canvas, lights and count: each tile lists every light
+// whose reach (its radius across, radius / flatten down) comes within a texel of the tile, so
+// that a texel adding up its tile's lights lights as one adding up all of them.
+void list_tile_lights(Params& p);
 ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
                                  std::array<uint32_t, 2> window, float fade);
 

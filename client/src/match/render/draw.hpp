@@ -9,7 +9,14 @@
 #include "engine/src/ecs/mut.hpp"
 #include "engine/src/transform/transform.hpp"
 
+namespace dunavrel_engine {
+class App;
+}
+
 namespace dunavrel_client::render {
+
+// The floor picture's systems (floor_picture.cpp).
+void add_floor_picture(dunavrel_engine::App& app);
 
 // Shows the sprite (it inherits its parent's visibility) or hides it, marking only a change.
 inline void show(dunavrel_engine::Mut<dunavrel_engine::transform::Visibility>& v, bool shown) {

@@ -1,6 +1,7 @@
 // The render plugin: the shared resources, the pools' spawn and reset, and the chain of twenty.
 #include "client/src/match/render/render.hpp"
 
+#include "client/src/match/render/draw.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::render {
@@ -22,6 +23,7 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<looks::Worn>()) world.insert_resource(looks::Worn{});
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_arena_sprites>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_render_state>());
+    add_floor_picture(app);
     app.add_systems(engine::Update,
                     engine::chain(system<&init_br_regions>(), system<&update_player_moods>(),
                                   system<&spawn_drop_flights>(), system<&animate_drop_flights>(),

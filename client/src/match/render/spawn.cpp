@@ -3,6 +3,7 @@
 
 #include "client/src/match/render/player_pools.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/render/camera.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render {
@@ -57,7 +58,9 @@ void spawn_arena_sprites(engine::SystemCtx& ctx) {
     for (int32_t dy = 0; dy < POOL_ROWS; ++dy)
         for (int32_t dx = 0; dx < POOL_COLS; ++dx) {
             const Slot slot{dx, dy};
-            pool_tile<FloorTile>(commands, floor, slot, 0.0f, false);
+            // The floor carries its layers: the floor picture moves it onto a layer of its own.
+            commands.spawn(floor, Transform::from_xyz(0.0f, 0.0f, 0.0f), slot, FloorTile{},
+                           MATCH_SCOPED, Visibility::Inherited, er::RenderLayers{});
             pool_tile<ShadowTile>(commands, shadow, slot, 2.0f, true);
             pool_tile<OverlayTile>(commands, overlay, slot, 10.0f, true);
             pool_tile<BlobTile>(commands, blob, slot, 2.5f, true);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/match/camera/camera.hpp"
@@ -202,6 +203,9 @@ struct CameraGl : ::testing::Test {
     // Checks light-map texels and window pixels (at light-map texel centres) against the
     // reference of the two shaders.
     void expect_matches(const char* what, std::initializer_list<std::array<uint32_t, 2>> at) {
+        expect_matches(what, std::vector<std::array<uint32_t, 2>>(at));
+    }
+    void expect_matches(const char* what, const std::vector<std::array<uint32_t, 2>>& at) {
         const render::CapturedImage lm = capture(
             render::RenderTarget::to_image(app.world().resource<RenderTargets>().light_map));
         const render::CapturedImage window = capture(render::RenderTarget::window());
@@ -283,6 +287,40 @@ TEST_F(CameraGl, ALightReachesNothingAtItsRadius) {
     const render::CapturedImage lm =
         capture(render::RenderTarget::to_image(app.world().resource<RenderTargets>().light_map));
     EXPECT_EQ(texel(lm, 110, 50), texel(lm, 200, 200));
+}
+
+TEST_F(CameraGl, ManyLightsLightEveryTexelAsTheirSumDoes) {
+    ASSERT_TRUE(ready());
+    flat_scene({0.4f, 0.3f, 0.2f});
+    app.update();
+    Lighting& l = scenario().lighting;
+    l.ambient = {0.1f, 0.1f, 0.1f, 1.0f};
+    l.vignette = 0;
+    // Lights of every size and flatten over the map, a crowd over one spot (more than a tile
+    // lists) and one reaching down its whole column.
+    for (int i = 0; i < 80; ++i) {
+        const auto at = world_of(static_cast<float>((i * 37) % 480) + 0.25f,
+                                 static_cast<float>((i * 53) % 270) + 0.75f);
+        l.lights.push_back({at[0],
+                            at[1],
+                            6.0f + static_cast<float>(i % 7) * 11.0f,
+                            0.12f,
+                            {0.3f + 0.1f * (i % 5), 0.4f, 0.5f},
+                            0.5f + 0.25f * (i % 4)});
+    }
+    for (int i = 0; i < 14; ++i) {
+        const auto at = world_of(300.0f + 0.5f * i, 60.0f);
+        l.lights.push_back({at[0], at[1], 20.0f, 0.05f, {1.0f, 0.6f, 0.2f}, 1.0f});
+    }
+    const auto column = world_of(120.5f, 10.5f);
+    l.lights.push_back({column[0], column[1], 4.0f, 0.3f, {0.2f, 0.9f, 0.4f}, 0.0f});
+    app.update();
+    ASSERT_EQ(params().effects[1], 95.0f);
+    std::vector<std::array<uint32_t, 2>> texels;
+    for (uint32_t j = 0; j < 270; j += 7)
+        for (uint32_t i = 0; i < 480; i += 5) texels.push_back({i, j});
+    for (uint32_t j = 0; j < 270; j += 3) texels.push_back({120, j});
+    expect_matches("many lights", texels);
 }
 
 TEST_F(CameraGl, AFullFlashReplacesThePicture) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -34,7 +35,7 @@ TEST(CameraParams, LitBlockLaysOutTheLightingAsTheShaderReadsIt) {
     LitMaterial material;
     build_params(lighting, {480, 270}, {-120.0f, 43.0f}, {1, 2, 3, 4}, 0.5f, material.params);
     const auto bytes = material.uniform_bytes();
-    ASSERT_EQ(bytes.size(), 3168u);
+    ASSERT_EQ(bytes.size(), 10848u);
 
     struct Field {
         size_t offset;
@@ -84,6 +85,108 @@ TEST(CameraParams, KeepsTheFirst96LightsThatTouchTheMap) {
     lighting.lights.clear();
     build_params(lighting, {480, 270}, {0.0f, 0.0f}, {}, 0.0f, p);
     EXPECT_EQ(p.effects[1], 0.0f);
+}
+
+// The lights a tile lists, or none with `all` when it sends its texels through every light.
+struct TileList {
+    bool all = false;
+    std::vector<uint32_t> lights;
+};
+
+TileList tile_list(const Params& p, size_t tile) {
+    const auto byte = [&](size_t k) { return (p.tiles[tile][k / 4] >> (8 * (k % 4))) & 255u; };
+    TileList out;
+    const uint32_t n = byte(0);
+    out.all = n == ALL_LIGHTS;
+    if (!out.all)
+        for (size_t k = 1; k <= n; ++k) out.lights.push_back(byte(k));
+    return out;
+}
+
+// Whether the shader's light loop adds light `i` at light-map point (x, y).
+bool reaches(const Params& p, size_t i, float x, float y) {
+    const Vec4& l = p.lights[i];
+    const float dx = x - l[0];
+    const float dy = (y - l[1]) * p.colors[i][3];
+    return std::sqrt(dx * dx + dy * dy) / std::max(l[2], 0.001f) < 1.0f;
+}
+
+TEST(CameraParams, EveryTileListsTheLightsThatReachItsTexels) {
+    struct Case {
+        const char* what;
+        std::vector<Light> lights;
+        std::array<uint32_t, 2> canvas;
+    };
+    const auto at = [](float x, float y, float radius, float flatten = 1.0f) {
+        return Light{x, -y, radius, 1.0f, {1.0f, 1.0f, 1.0f}, flatten};
+    };
+    std::vector<Light> crowd;  // 40 lights over one spot: more than a tile lists
+    for (int i = 0; i < 40; ++i) crowd.push_back(at(100.0f + 0.1f * i, 100.0f, 5.0f));
+    crowd.push_back(at(400.0f, 200.0f, 10.0f));
+    std::vector<Light> spread;
+    for (int i = 0; i < 96; ++i)
+        spread.push_back(at(static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 270),
+                            4.0f + static_cast<float>(i % 9) * 9.0f, 0.5f + 0.25f * (i % 4)));
+    const Case cases[] = {
+        {"one light on a tile's corner", {at(48.0f, 45.0f, 10.0f)}, {480, 270}},
+        {"a light on a tile's edge, its reach ending on the next",
+         {at(24.0f, 10.0f, 24.0f)},
+         {480, 270}},
+        {"flattened, reaching further down", {at(240.0f, 135.0f, 20.0f, 0.25f)}, {480, 270}},
+        {"no flatten: its whole column", {at(300.0f, 100.0f, 8.0f, 0.0f)}, {480, 270}},
+        {"a radius that is not a number", {at(50.0f, 50.0f, NAN)}, {480, 270}},
+        {"half off the map", {at(-5.0f, 268.0f, 30.0f)}, {480, 270}},
+        {"a crowd", crowd, {480, 270}},
+        {"96 lights on another canvas", spread, {600, 264}},
+    };
+    for (const Case& c : cases) {
+        Lighting lighting;
+        lighting.lights = c.lights;
+        Params p;
+        build_params(lighting, c.canvas, {0.0f, 0.0f}, {}, 0.0f, p);
+        const auto count = static_cast<size_t>(p.effects[1]);
+        ASSERT_GT(count, 0u) << c.what;
+        // Every texel centre, and points half a texel outside the map, as the shader finds
+        // their tile.
+        for (float y = -0.5f; y <= static_cast<float>(c.canvas[1]) + 0.5f; y += 1.0f)
+            for (float x = -0.5f; x <= static_cast<float>(c.canvas[0]) + 0.5f; x += 1.0f) {
+                const auto cell = [](float v, float size, size_t tiles) {
+                    return static_cast<size_t>(
+                        std::clamp(std::floor(v / size * static_cast<float>(tiles)), 0.0f,
+                                   static_cast<float>(tiles - 1)));
+                };
+                const size_t tile =
+                    cell(y, static_cast<float>(c.canvas[1]), LIGHT_TILES_Y) * LIGHT_TILES_X +
+                    cell(x, static_cast<float>(c.canvas[0]), LIGHT_TILES_X);
+                const TileList list = tile_list(p, tile);
+                if (list.all) continue;
+                ASSERT_TRUE(std::ranges::is_sorted(list.lights)) << c.what;
+                for (size_t i = 0; i < count; ++i) {
+                    const bool listed = std::ranges::find(list.lights, i) != list.lights.end();
+                    const bool unbounded = std::isnan(p.lights[i][2]);
+                    ASSERT_TRUE(listed || (!unbounded && !reaches(p, i, x, y)))
+                        << c.what << ": light " << i << " at " << x << "," << y;
+                }
+            }
+    }
+}
+
+TEST(CameraParams, TilesListOnlyTheLightsNearThemAndCrowdedTilesTakeEveryLight) {
+    Lighting lighting;
+    for (int i = 0; i < 40; ++i)
+        lighting.lights.push_back({100.0f, -100.0f, 5.0f, 1.0f, {1.0f, 1.0f, 1.0f}, 1.0f});
+    lighting.lights.push_back({400.0f, -200.0f, 10.0f, 1.0f, {1.0f, 1.0f, 1.0f}, 1.0f});
+    Params p;
+    build_params(lighting, {480, 270}, {0.0f, 0.0f}, {}, 0.0f, p);
+    // Tiles of 24 by 22.5 texels: the crowd's tile (4, 4) takes every light, the lone light's
+    // tile (16, 8) lists it alone, a tile far from both lists none.
+    EXPECT_TRUE(tile_list(p, 4 * LIGHT_TILES_X + 4).all);
+    const TileList lone = tile_list(p, 8 * LIGHT_TILES_X + 16);
+    EXPECT_FALSE(lone.all);
+    EXPECT_EQ(lone.lights, std::vector<uint32_t>{40});
+    const TileList empty = tile_list(p, 0);
+    EXPECT_FALSE(empty.all);
+    EXPECT_TRUE(empty.lights.empty());
 }
 
 TEST(CameraParams, ArenaIsTheWholeCanvasWithoutAMatchElseTheVisibleCells) {

@@ -296,6 +296,67 @@ TEST_F(ArenaSceneGl, GasOverAWallCoversItWithItsOwnTexels) {
     EXPECT_EQ(wrong, 0u);
 }
 
+TEST_F(ArenaSceneGl, TheFloorIsDrawnIntoItsPictureAndShownTexelForTexel) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::Classic, 2);
+    core::GameState& g = game();
+    for (int32_t r = 1; r <= 3; ++r)
+        for (int32_t c = 1; c < g.width - 1; ++c)
+            g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
+    settle();
+    // A view of the whole arena: the floor tiles are drawn by the floor picture's camera alone,
+    // into an image of the scene's size.
+    std::optional<er::Camera> floor_camera;
+    world().query<const er::Camera, const er::RenderLayers>().each(
+        [&](const er::Camera& c, const er::RenderLayers& l) {
+            if (c.order == -3) {
+                floor_camera = c;
+                EXPECT_EQ(l, er::RenderLayers::layer(3));
+            }
+        });
+    ASSERT_TRUE(floor_camera);
+    EXPECT_TRUE(floor_camera->is_active);
+    size_t floor_tiles = 0;
+    world().query<const er::RenderLayers>().with<FloorTile>().each([&](const er::RenderLayers& l) {
+        ++floor_tiles;
+        EXPECT_EQ(l, er::RenderLayers::layer(3));
+    });
+    EXPECT_GT(floor_tiles, 0u);
+
+    const er::CapturedImage shown = scene();
+    world().resource_mut<er::Screenshots>()->capture(floor_camera->target);
+    app.update();
+    auto shots = world().resource_mut<er::Screenshots>();
+    ASSERT_EQ(shots->captured.size(), 1u);
+    const er::CapturedImage picture = shots->captured.back();
+    shots->captured.clear();
+    ASSERT_EQ(picture.width, shown.width);
+    ASSERT_EQ(picture.height, shown.height);
+    // Cell (5, 2) of rows 1 to 3 cleared to floor: no shadow or picture of a neighbour lies on
+    // it, and there the scene shows the picture's pixels as they are.
+    const std::optional<std::array<int32_t, 2>> cell = std::array<int32_t, 2>{5, 2};
+    const auto tile = drawing<FloorTile>((*cell)[0], (*cell)[1]);
+    ASSERT_TRUE(tile);
+    const auto& targets = world().resource<camera::RenderTargets>();
+    const Transform* t = world().get<Transform>(*tile);
+    const int64_t left = std::lround((t->translation.x - 8.0f - targets.light_origin[0]) * 4.0f);
+    const int64_t bottom = std::lround((targets.light_origin[1] - t->translation.y) * 4.0f);
+    size_t compared = 0;
+    size_t wrong = 0;
+    size_t unlike_clear = 0;  // a picture drawn, not one colour
+    const Rgba clear = scene_pixel(picture, 0, 0);
+    for (int64_t y = bottom - 60; y < bottom - 4; ++y)
+        for (int64_t x = left + 4; x < left + 60; ++x) {
+            ++compared;
+            if (scene_pixel(picture, x, y) != clear) ++unlike_clear;
+            if (scene_pixel(shown, x, y) != scene_pixel(picture, x, y) && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << " differs from the floor picture";
+        }
+    EXPECT_EQ(compared, 56u * 56u);
+    EXPECT_GT(unlike_clear, compared / 2);
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
     start(core::Mode::Classic, 2);
