@@ -20,6 +20,7 @@
 #include "client/src/link/api/ranking.hpp"
 #include "client/src/link/api/reply.hpp"
 #include "client/src/link/api/request.hpp"
+#include "client/src/link/api/request_kinds.hpp"
 #include "client/src/link/api/shop.hpp"
 #include "client/src/link/api/social.hpp"
 #include "client/src/link/api/value_io.hpp"

@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "client/src/base/common/common.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::api {
 
@@ -23,50 +24,11 @@ int hex_value(char c) {
     return -1;
 }
 
-void append_utf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The length of the well-formed UTF-8 sequence at `s` (lead byte 0x80 or above), or 0.
 std::size_t utf8_sequence(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = b(0);
-    std::size_t n = 0;
-    uint32_t low = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        n = 2;
-        low = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        n = 3;
-        low = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        n = 4;
-        low = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() < n) return 0;
-    uint32_t cp = lead & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((b(i) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i) & 0x3F);
-    }
-    if (cp < low || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
+    std::size_t end = 0;
+    (void)dunavrel_core::decode_utf8_at(s, end);
+    return dunavrel_core::is_valid_utf8(s.substr(0, end)) ? end : 0;
 }
 
 // A value as the shared wording names it; a string's contents stay out.
@@ -128,10 +90,12 @@ bool too_large(std::string_view text) {
 }  // namespace
 
 std::string echo_text(std::string_view name) {
-    std::size_t cut = name.size();
-    if (cut > ECHO_BYTES) {
-        cut = ECHO_BYTES;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    // The last character boundary within the limit.
+    std::size_t cut = 0;
+    for (std::size_t next = 0; next < name.size();) {
+        (void)dunavrel_core::decode_utf8_at(name, next);
+        if (next > ECHO_BYTES) break;
+        cut = next;
     }
     std::string out;
     out.reserve(cut);
@@ -301,7 +265,7 @@ bool JsonReader::scan_string(std::string* out) {
             if (low < 0xDC00 || low > 0xDFFF) return fail_here("invalid unicode code point");
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
-        if (out != nullptr) append_utf8(*out, cp);
+        if (out != nullptr) dunavrel_core::append_utf8(*out, static_cast<char32_t>(cp));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/src/link/net/inputs.hpp"
+#include "client/src/link/net/link.hpp"
 #include "client/src/link/net/net.hpp"
 #include "core/src/state/utf8.hpp"
 

@@ -5,11 +5,8 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +25,10 @@
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
+// Exported with this header: the link's channels and the events the pump publishes.
+#include "client/src/link/net/channel.hpp"
+#include "client/src/link/net/events.hpp"
+
 namespace dunavrel_core {
 struct CustomMap;
 struct CustomMapDoc;
@@ -39,296 +40,6 @@ using dunavrel_protocol::ClientMsg;
 using dunavrel_protocol::DisconnectKind;
 using dunavrel_protocol::DisconnectReason;
 
-// One end each of an unbounded first-in-first-out channel; the sender never blocks, the
-// receiver only when it asks to wait, and each side sees when the other has let go of its end.
-template <class T>
-struct ChannelState {
-    std::mutex lock;
-    std::condition_variable ready;  // an item came or the sender let go
-    std::deque<T> items;
-    bool sender_alive = true;
-    bool receiver_alive = true;
-    // Raised by every send and by the sender letting go, for a receiver that waits on a socket.
-    std::shared_ptr<const ws_link::Wake> wake;
-};
-
-template <class T>
-class Sender {
-  public:
-    explicit Sender(std::shared_ptr<ChannelState<T>> state) : state_(std::move(state)) {}
-    Sender(Sender&&) noexcept = default;
-    Sender& operator=(Sender&& other) noexcept {
-        release();
-        state_ = std::move(other.state_);
-        return *this;
-    }
-    Sender(const Sender&) = delete;
-    Sender& operator=(const Sender&) = delete;
-    ~Sender() { release(); }
-
-    // False when the receiver has gone; the item is then dropped.
-    bool send(T item) {
-        {
-            const std::scoped_lock guard(state_->lock);
-            if (!state_->receiver_alive) return false;
-            state_->items.push_back(std::move(item));
-        }
-        state_->ready.notify_all();
-        if (state_->wake) state_->wake->raise();
-        return true;
-    }
-
-  private:
-    void release() {
-        if (!state_) return;
-        {
-            const std::scoped_lock guard(state_->lock);
-            state_->sender_alive = false;
-        }
-        state_->ready.notify_all();
-        if (state_->wake) state_->wake->raise();
-    }
-    std::shared_ptr<ChannelState<T>> state_;
-};
-
-template <class T>
-class Receiver {
-  public:
-    explicit Receiver(std::shared_ptr<ChannelState<T>> state) : state_(std::move(state)) {}
-    Receiver(Receiver&&) noexcept = default;
-    Receiver& operator=(Receiver&& other) noexcept {
-        release();
-        state_ = std::move(other.state_);
-        return *this;
-    }
-    Receiver(const Receiver&) = delete;
-    Receiver& operator=(const Receiver&) = delete;
-    ~Receiver() { release(); }
-
-    // The oldest item, without waiting.
-    std::optional<T> try_receive() {
-        std::optional<T> out;
-        const std::scoped_lock guard(state_->lock);
-        if (!state_->items.empty()) {
-            out.emplace(std::move(state_->items.front()));
-            state_->items.pop_front();
-        }
-        return out;
-    }
-    // The oldest item, waiting for one until `deadline` at most; none when the time is up or
-    // the sender let go with nothing left.
-    std::optional<T> receive_until(std::chrono::steady_clock::time_point deadline) {
-        std::unique_lock guard(state_->lock);
-        state_->ready.wait_until(
-            guard, deadline, [this] { return !state_->items.empty() || !state_->sender_alive; });
-        std::optional<T> out;
-        if (!state_->items.empty()) {
-            out.emplace(std::move(state_->items.front()));
-            state_->items.pop_front();
-        }
-        return out;
-    }
-    // The event the senders raise, for a channel made by make_waking_channel; else null.
-    [[nodiscard]] const ws_link::Wake* wake() const { return state_->wake.get(); }
-    // Every waiting item, oldest first, and whether the sender is still there.
-    bool take_all(std::vector<T>& out) {
-        const std::scoped_lock guard(state_->lock);
-        for (T& item : state_->items) out.push_back(std::move(item));
-        state_->items.clear();
-        return state_->sender_alive;
-    }
-
-  private:
-    void release() {
-        if (!state_) return;
-        const std::scoped_lock guard(state_->lock);
-        state_->receiver_alive = false;
-        state_->items.clear();
-    }
-    std::shared_ptr<ChannelState<T>> state_;
-};
-
-template <class T>
-std::pair<Sender<T>, Receiver<T>> make_channel() {
-    auto state = std::make_shared<ChannelState<T>>();
-    return {Sender<T>(state), Receiver<T>(state)};
-}
-// The same with the wake event a receiver waiting on a socket needs.
-template <class T>
-std::pair<Sender<T>, Receiver<T>> make_waking_channel() {
-    auto state = std::make_shared<ChannelState<T>>();
-    state->wake = std::make_shared<const ws_link::Wake>();
-    return {Sender<T>(state), Receiver<T>(state)};
-}
-
-using Frame = std::vector<uint8_t>;
-
-// What the worker tells the game, in this order over a link's life.
-struct WorkerEvent {
-    struct Connected {
-        friend bool operator==(const Connected&, const Connected&) = default;
-    };
-    struct Frame {
-        std::vector<uint8_t> bytes;
-        friend bool operator==(const Frame&, const Frame&) = default;
-    };
-    struct Closed {
-        friend bool operator==(const Closed&, const Closed&) = default;
-    };
-    std::variant<Connected, Frame, Closed> value;
-    friend bool operator==(const WorkerEvent&, const WorkerEvent&) = default;
-};
-
-// The game side of one worker.
-struct ServerLink {
-    Sender<Frame> to_worker;
-    Receiver<WorkerEvent> from_worker;  // locked for each receive, never waited on
-    uint8_t close_code = 255;           // the server's announced close code; 255 none
-};
-
-using dunavrel_protocol::QueueStatus;
-using dunavrel_protocol::RoomView;
-using dunavrel_protocol::ServerMsg;
-
-// What the pump publishes to the game, one message per event, in the order it produced them
-// within the frame. The variant's position is the event's kind (0-19).
-struct NetEvent {
-    // A fresh session: the server's welcome, not a resume.
-    struct Welcome {
-        friend bool operator==(const Welcome&, const Welcome&) = default;
-    };
-    // A resume attempt came back with the seat kept.
-    struct Resumed {
-        friend bool operator==(const Resumed&, const Resumed&) = default;
-    };
-    // The link dropped in a room with a session identity; resume attempts start.
-    struct Reconnecting {
-        friend bool operator==(const Reconnecting&, const Reconnecting&) = default;
-    };
-    struct RoomUpdate {
-        RoomView room;
-        friend bool operator==(const RoomUpdate&, const RoomUpdate&) = default;
-    };
-    struct RoomLeft {
-        friend bool operator==(const RoomLeft&, const RoomLeft&) = default;
-    };
-    struct MatchStarted {
-        uint8_t seat = 0;
-        friend bool operator==(const MatchStarted&, const MatchStarted&) = default;
-    };
-    struct FullState {
-        ServerMsg::FullState state;
-        friend bool operator==(const FullState&, const FullState&) = default;
-    };
-    struct EventUpdate {
-        ServerMsg::Update update;
-        friend bool operator==(const EventUpdate&, const EventUpdate&) = default;
-    };
-    struct DeltaState {
-        ServerMsg::Delta delta;
-        friend bool operator==(const DeltaState&, const DeltaState&) = default;
-    };
-    struct CampaignState {
-        ServerMsg::CampaignState state;
-        friend bool operator==(const CampaignState&, const CampaignState&) = default;
-    };
-    struct CampaignNode {
-        ServerMsg::StatusNote node;
-        friend bool operator==(const CampaignNode&, const CampaignNode&) = default;
-    };
-    // The room's custom map, checked and registered (as kept in `Net::room_map`).
-    struct RoomMap {
-        ServerMsg::MapData map;
-        friend bool operator==(const RoomMap&, const RoomMap&) = default;
-    };
-    struct Queue {
-        std::optional<QueueStatus> status;  // none: not queued
-        friend bool operator==(const Queue&, const Queue&) = default;
-    };
-    // The ranked queue found a match; its ticket went out or waits for the match server.
-    struct Matched {
-        friend bool operator==(const Matched&, const Matched&) = default;
-    };
-    // The record is in `rank_record(net)`.
-    struct RankUpdate {
-        friend bool operator==(const RankUpdate&, const RankUpdate&) = default;
-    };
-    struct MoveToRoom {
-        std::string code;
-        friend bool operator==(const MoveToRoom&, const MoveToRoom&) = default;
-    };
-    struct Invite {
-        ServerMsg::Invite invite;
-        friend bool operator==(const Invite&, const Invite&) = default;
-    };
-    struct Request {
-        dunavrel_protocol::SocialNote note;
-        friend bool operator==(const Request&, const Request&) = default;
-    };
-    struct Emote {
-        std::string id;
-        uint8_t player = 0;
-        friend bool operator==(const Emote&, const Emote&) = default;
-    };
-    // The session ended or failed; `Net::last_error` holds the same reason.
-    struct Ended {
-        DisconnectReason reason{};
-        friend bool operator==(const Ended&, const Ended&) = default;
-    };
-    using Value =
-        std::variant<Welcome, Resumed, Reconnecting, RoomUpdate, RoomLeft, MatchStarted, FullState,
-                     EventUpdate, DeltaState, CampaignState, CampaignNode, RoomMap, Queue, Matched,
-                     RankUpdate, MoveToRoom, Invite, Request, Emote, Ended>;
-    Value value;
-
-    // Made once, in pump.cpp: a file that publishes, copies or compares events does not make
-    // the variant's code of twenty kinds again.
-    NetEvent();
-    template <class E>
-        requires(dunavrel_core::IS_ALTERNATIVE<E, Value>)
-    NetEvent(E e);  // NOLINT: an event of a kind is a NetEvent
-    NetEvent(const NetEvent& other);
-    NetEvent(NetEvent&& other) noexcept;
-    NetEvent& operator=(const NetEvent& other);
-    NetEvent& operator=(NetEvent&& other) noexcept;
-    ~NetEvent();
-
-    [[nodiscard]] uint8_t kind() const { return static_cast<uint8_t>(value.index()); }
-    friend bool operator==(const NetEvent&, const NetEvent&);
-};
-inline constexpr size_t NET_EVENT_KINDS = 20;
-static_assert(std::variant_size_v<NetEvent::Value> == NET_EVENT_KINDS);
-
-enum NetEventKind : uint8_t {
-    EVENT_WELCOME = 0,
-    EVENT_RESUMED = 1,
-    EVENT_RECONNECTING = 2,
-    EVENT_ROOM_UPDATE = 3,
-    EVENT_ROOM_LEFT = 4,
-    EVENT_MATCH_STARTED = 5,
-    EVENT_FULL_STATE = 6,
-    EVENT_EVENT_UPDATE = 7,
-    EVENT_DELTA_STATE = 8,
-    EVENT_CAMPAIGN_STATE = 9,
-    EVENT_CAMPAIGN_NODE = 10,
-    EVENT_ROOM_MAP = 11,
-    EVENT_QUEUE = 12,
-    EVENT_MATCHED = 13,
-    EVENT_RANK_UPDATE = 14,
-    EVENT_MOVE_TO_ROOM = 15,
-    EVENT_INVITE = 16,
-    EVENT_REQUEST = 17,
-    EVENT_EMOTE = 18,
-    EVENT_ENDED = 19,
-};
-
-inline constexpr const char* WORKER_THREAD = "kovarn-net";
-inline constexpr size_t WORKER_STACK_BYTES = 2 * 1024 * 1024;
-// The largest server message; a larger one ends the session.
-inline constexpr size_t SERVER_MESSAGE_CAP = 256 * 1024;
-// Each frame sent, the Close of a closing link among them: a server that stops reading cannot
-// hold the worker longer.
-inline constexpr auto WRITE_DEADLINE = std::chrono::milliseconds(5000);
 inline constexpr double RETRY_SECS = 30.0;
 
 enum LinkStateValue : uint8_t {
@@ -450,14 +161,6 @@ void start_server_link(Net& net, uint8_t state);
 void close_server_link(Net& net);
 // Ends the link after a failure: the retry time, the reason, its `Ended` event.
 void lose_server_link(Net& net, DisconnectReason reason, std::vector<NetEvent>& events);
-// The retry jitter in milliseconds, 0-3999, from the wall clock's nanoseconds since 1970.
-[[nodiscard]] uint32_t retry_jitter_ms(int64_t wall_ns);
-
-// The thread body: the transport over `ws_link`, then the thread ends.
-void net_worker_main(ws_link::Request request, ws_link::Options options, Receiver<Frame> frames,
-                     Sender<WorkerEvent> events);
-// The limits of the game link.
-[[nodiscard]] ws_link::Options server_link_options(const Net& net);
 
 // Once a frame: drains the worker's events, opens sessions, keeps the session, the keep-alive
 // and the resume attempts, and appends what the game must hear to `events`, in order. False
@@ -473,10 +176,6 @@ bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
 struct KnownMaps {
     std::shared_ptr<const dunavrel_core::CustomMapSet> maps;
 };
-
-// Hands the menus and matches the maps the link made known (`KnownMaps`): a new table each time
-// one arrived. PreUpdate, after `receive_server_messages`.
-void publish_known_maps(dunavrel_engine::SystemCtx& ctx);
 
 // A map text from the server read, within the reader's limits; none when it does not read
 // (whatever the reader throws counts as that).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/src/link/net/inputs.hpp"
+#include "client/src/link/net/link.hpp"
 #include "client/src/link/net/net.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/compile.hpp"

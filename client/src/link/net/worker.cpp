@@ -1,5 +1,6 @@
 // The worker thread: one connection, waited on together with the frames the game hands over.
 #include "client/src/link/net/inputs.hpp"
+#include "client/src/link/net/link.hpp"
 #include "client/src/link/net/net.hpp"
 
 namespace dunavrel_client::net {

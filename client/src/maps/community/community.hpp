@@ -34,6 +34,9 @@
 #include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
 
+// Exported with this header: the community side's commands.
+#include "client/src/maps/community/commands.hpp"
+
 namespace dunavrel_client::community {
 
 // The browse filter: the working copy in `CommunityState`, the saved one in `Settings`.
@@ -49,13 +52,6 @@ inline constexpr std::array<std::string_view, 6> MODE_KEYS = {"classic", "deathm
 // The tricks of the filter, in command order 0-7.
 inline constexpr std::array<std::string_view, 8> TRICK_KEYS = {
     "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada"};
-
-// The share codes' 32 symbols: the capitals without I and O, and the digits 2-9.
-inline constexpr std::string_view SHARE_CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-inline constexpr std::size_t SHARE_CODE_LENGTH = 6;
-
-// Where map links point: the game's web address, then "/m/" and the code.
-inline constexpr std::string_view MAP_LINK_BASE = "https://dunavrel.games";
 
 // How long an editor toast stays, in seconds.
 inline constexpr float TOAST_SECS = 3.5f;
@@ -185,31 +181,6 @@ struct ViewedMap {
     std::array<float, 2> centre{};  // in cells
 };
 
-// The operations of `EditorSide`, by the bit each logs under once.
-enum EditorOp : uint8_t {
-    EDITOR_DOCUMENT_OPEN = 0,
-    EDITOR_DOCUMENT_CODE,
-    EDITOR_SET_DOCUMENT_CODE,
-    EDITOR_SAVE_DRAFT,
-    EDITOR_CLEAR_DRAFT_CODES,
-    EDITOR_ADD_DOCUMENT_PROBLEMS,
-    EDITOR_FIND_DRAFT,
-    EDITOR_TOAST,
-    EDITOR_HUB_TAB,
-    EDITOR_CANVAS_SIZE,
-    EDITOR_VIEW_DOCUMENT,
-    EDITOR_COPY_MAP,
-    EDITOR_EDIT_MAP,
-    EDITOR_START_MAP_MATCH,
-    EDITOR_OPEN_DOCUMENT,
-    EDITOR_FIND_PUBLISHED_DRAFT,
-    EDITOR_START_TEST_RUN,
-    EDITOR_SEND_ROOM_MAP,
-    EDITOR_PICK_ROOM_MAP,
-    EDITOR_DIALOG,
-    EDITOR_SET_DIALOG,
-};
-
 // A resource of operations: what the community needs of the map editor. An empty member does
 // nothing (logged once) and answers neutrally (no document, tab 0, no draft).
 struct EditorSide {
@@ -259,27 +230,15 @@ struct EditorSide {
     std::function<EditorDialog(const dunavrel_engine::World&)> dialog;
     std::function<void(dunavrel_engine::World&, EditorDialog)> set_dialog;
 };
-// The editor operations an app without the editor was asked for, logged once each.
-struct MissingEditorLogged {
-    uint32_t bits = 0;
-};
 
 // ---- State, filter and pages.
 
 [[nodiscard]] dunavrel_engine::Mut<CommunityState> community_state_mut(
     dunavrel_engine::World& world);
 [[nodiscard]] BrowseFilter default_community_filter();
-// Unknown sort keys become "em_alta", unknown periods "semana"; nothing else changes.
-void normalize_browse_filter(BrowseFilter& filter);
-[[nodiscard]] api::LevelQuery build_levels_query(const BrowseFilter& filter,
-                                                 std::string_view search, uint32_t page,
-                                                 bool signed_in);
 // Sends one community request with the server address and token of the settings; its number.
 uint64_t community_api_request(dunavrel_engine::World& world, api::ApiRequest request);
 void request_community_page(dunavrel_engine::World& world);
-void request_next_page(dunavrel_engine::World& world);
-void request_my_maps(dunavrel_engine::World& world);
-void select_page_map(dunavrel_engine::World& world, uint64_t index);
 void refresh_community_view(dunavrel_engine::World& world);
 void refresh_community_tab(dunavrel_engine::World& world);
 // The saved filter back in place of a preset.
@@ -288,25 +247,12 @@ void apply_community_filter(dunavrel_engine::World& world);
 void install_filter_preset(dunavrel_engine::World& world, BrowseFilter preset);
 // The search field's commit: stored trimmed, the first page asked, and a share code opened.
 void commit_community_search(dunavrel_engine::World& world, std::string_view text);
-// Startup: the saved filter, normalised, as the working copy.
-void sync_browse_filter(dunavrel_engine::SystemCtx& ctx);
-[[nodiscard]] bool is_signed_in(const dunavrel_engine::World& world);
 
 // ---- Share codes, opening and links.
 
 [[nodiscard]] bool is_share_code(std::string_view text);
-// The text trimmed and upper-cased, when it is a share code.
-[[nodiscard]] std::optional<std::string> share_code_of(std::string_view text);
-// The text without ASCII white space at either end.
-[[nodiscard]] std::string trimmed_ascii(std::string_view text);
 // Asks for the map's detail and opens it; false (nothing changed) for a text that is no code.
 bool open_map_by_code(dunavrel_engine::World& world, std::string_view text);
-// The map link of a share code; empty for a text that is no code.
-[[nodiscard]] std::string share_link(std::string_view code);
-// Puts the opened map's link on the clipboard; the notice says so, or shows the bare link.
-void copy_share_link(dunavrel_engine::World& world);
-[[nodiscard]] std::optional<std::pair<std::string, std::string>> clone_level_ref(
-    const std::optional<api::LevelRef>& based_on);
 void set_map_notice(dunavrel_engine::World& world, std::optional<std::string> text);
 // A toast over the editor's document; without the editor the text goes to the log.
 void editor_toast(dunavrel_engine::World& world, const std::string& text);
@@ -314,50 +260,10 @@ void close_community_map(dunavrel_engine::World& world);
 
 // ---- Playing and viewing.
 
-// The local modes 0-3 (classic, deathmatch, gold rush, paint) a map can be played in.
-[[nodiscard]] std::vector<dunavrel_core::Mode> allowed_local_modes(
-    const dunavrel_core::CustomMap& map);
-// Reads, compiles, checks and registers a map text for play; the map's identity, or the text
-// that says why it cannot be played.
-[[nodiscard]] std::expected<dunavrel_core::MapId, std::string> load_playable_map(
-    dunavrel_engine::World& world, texts::Language lang, std::string_view text);
-// The mode an arena map is set up in: the current one when the map allows it, else the first
-// it allows.
-[[nodiscard]] dunavrel_core::Mode arena_play_mode(dunavrel_core::Mode current,
-                                                  std::span<const dunavrel_core::Mode> allowed);
-void play_community_map(dunavrel_engine::World& world, const dunavrel_core::MapId& id);
-// Plays a card or detail; the error text when it cannot.
-[[nodiscard]] std::optional<std::string> play_level_record(dunavrel_engine::World& world,
-                                                           const api::LevelDetail& record,
-                                                           bool mine, bool voted);
-void play_list_map(dunavrel_engine::World& world, const api::LevelCard& card);
-void play_opened_map(dunavrel_engine::World& world);
-void play_draft(dunavrel_engine::World& world, uint64_t draft);
-void start_challenge_play(dunavrel_engine::World& world);
 void view_map_in_editor(dunavrel_engine::World& world);
-// Canvas pixels a cell for a map fitted in a canvas (4 pixels of margin a side), 2-64.
-[[nodiscard]] int32_t fit_cell_size(std::array<float, 2> canvas, int32_t width, int32_t height);
-[[nodiscard]] std::optional<menu::MapCacheEntry> cache_entry_from_detail(
-    const dunavrel_engine::World& world, const api::LevelDetail& detail);
-[[nodiscard]] std::optional<size_t> find_cached_map(std::span<const menu::MapCacheEntry> entries,
-                                                    std::string_view code);
-void remember_level_detail(std::map<std::string, api::LevelDetail>& details,
-                           const std::string& code, api::LevelDetail detail);
-
-// ---- Replies.
-
-void apply_community_reply(dunavrel_engine::World& world, uint64_t id,
-                           const api::ApiRequest& request, const api::ApiResult& result);
-[[nodiscard]] api::LevelDetail level_detail_from_cache(const menu::MapCacheEntry& entry);
 
 // ---- Error and problem texts.
 
-[[nodiscard]] std::string community_error_text(texts::Language lang,
-                                               const api::ApiFailure& failure);
-[[nodiscard]] std::string publish_error_text(texts::Language lang, std::string_view code);
-// The editor problem of a server problem; none for a code outside the table without a place.
-[[nodiscard]] std::optional<dunavrel_core::MapIssue> server_problem(
-    texts::Language lang, const api::LevelProblem& problem);
 // Appends the problems `list` lacks, each once; how many errors and warnings were appended, which
 // the document's two counters grow by.
 struct MergedProblems {
@@ -367,86 +273,11 @@ struct MergedProblems {
 };
 MergedProblems merge_problems(std::vector<dunavrel_core::MapIssue>& list,
                               std::span<const dunavrel_core::MapIssue> added);
-// The server's problems into the open document's list; false when none could be used.
-bool add_server_problems(dunavrel_engine::World& world, texts::Language lang,
-                         std::span<const api::LevelProblem> problems);
 
 // ---- Commands.
 
-// The community side's commands, by their tag numbers.
-enum class CommunityCommand : uint8_t {
-    SetOrder = 0,
-    SetPeriod,
-    ToggleFilters,
-    SetKind,
-    SetMode,
-    ToggleDifficulty,
-    ToggleTag,
-    ToggleTrick,
-    ToggleSymmetric,
-    ChooseSlots,
-    ChooseStars,
-    ToggleUnplayed,
-    ClearFilters,
-    EditSearch,
-    ClearSearch,
-    NextPage,
-    Reload,
-    OpenCard,
-    SelectOrOpenCard,
-    SelectCard,
-    PlayCard,
-    OpenMyMap,
-    PlayMyMap,
-    PlayDraft,
-    ViewInEditor,
-    PlayOpened,
-    SendToRoom,
-    PickForRoom,
-    CopyLink,
-    RateOpened,
-    AskReport,
-    Report,
-    CancelConfirm,
-    EditInEditor,
-    CopyToEditor,
-    OpenBasedOn,
-    UpdateFromDraft,
-    Unpublish,
-    SetTestMode,
-    SetTestBots,
-    StepTestSetup,
-    StartTestRun,
-    SetTestPlayers,
-    SetChallengePlayers,
-    SetChallengeDifficulty,
-    PlayChallenge,
-    StepChallengeCard,
-    OpenPublish,
-    SetPublishDifficulty,
-    TogglePublishTag,
-    Publish,
-    UpdatePublished,
-    GoToSignIn,
-};
-inline constexpr uint8_t COMMUNITY_COMMAND_COUNT = 53;
-
-// One command: its tag and the payload it reads, a byte `v`, two signed steps `a` and `b`, or a
-// number `n` (an index, a choice or an id).
-struct CommunityAction {
-    CommunityCommand tag = CommunityCommand::ToggleFilters;
-    uint64_t n = 0;
-    uint8_t v = 0;
-    int8_t a = 0;
-    int8_t b = 0;
-    friend bool operator==(const CommunityAction&, const CommunityAction&) = default;
-};
-
 // Performs one command.
 void community_action(dunavrel_engine::World& world, const CommunityAction& action);
-// Steps the test-run setup of the open document: the mode by `a` (wrapping) and the bots by `b`
-// for an arena map, the people by `b` for a challenge.
-void step_test_setup(dunavrel_engine::World& world, int8_t a, int8_t b);
 // The kind of the filter by number (0 arena, 1 desafio, 2 br, larger any): the slots cleared,
 // the tags the kind lacks dropped, and for a challenge or battle royale no mode, tricks or
 // symmetry.
@@ -461,41 +292,6 @@ inline constexpr uint8_t TAPE_STALE = 2;  // no win, a broken tape, or another v
 [[nodiscard]] uint8_t draft_publish_state(const OpenDocument& document);
 // The name trimmed, counted in characters: 3 to 32.
 [[nodiscard]] bool publish_name_fits(std::string_view name);
-// The publish body of a document with the dialog's difficulty and tags.
-[[nodiscard]] api::LevelSubmission publish_body(const OpenDocument& document,
-                                                const PublishDialog& dialog);
-void open_publish_dialog(dunavrel_engine::World& world);
-void publish_map(dunavrel_engine::World& world);
-void update_published_map(dunavrel_engine::World& world);
-void update_map_from_draft(dunavrel_engine::World& world);
-void send_map_update(dunavrel_engine::World& world, const std::string& code,
-                     const std::string& text, const std::string& name,
-                     const std::string& description, std::optional<std::string> tape);
-void unpublish_map(dunavrel_engine::World& world);
-void report_map(dunavrel_engine::World& world, uint64_t reason);
-void set_map_confirm(dunavrel_engine::World& world, uint8_t value);
-void rate_opened_map(dunavrel_engine::World& world);
-void require_sign_in_notice(dunavrel_engine::World& world);
-void go_to_sign_in(dunavrel_engine::World& world);
-
-// ---- Start switches.
-
-// The map to open at start (`KOVARN_MAP`) and whether to play it (`KOVARN_MAP_PLAY`), read when
-// the plugin is built, with the two systems' progress.
-struct MapSwitches {
-    std::optional<std::string> map;
-    bool play = false;
-    bool opened = false;    // the open switch has been acted on
-    uint8_t play_step = 0;  // 0 waiting, 1 play started, 2 finished
-};
-// First frame of the main menu: the editor hub with the map of `KOVARN_MAP` opened.
-void open_map_from_env(dunavrel_engine::SystemCtx& ctx);
-// Every frame in the editor's state: the opened map played once its own fetch has answered (a
-// detail kept from an earlier one does not count), a challenge's card pressed at its defaults.
-void play_map_from_env(dunavrel_engine::SystemCtx& ctx);
-// The names of the cached community maps into the custom maps' names, by map identity; a later
-// entry of an identity wins.
-void seed_map_names(custom_meta::CustomMeta& names, std::span<const menu::MapCacheEntry> entries);
 
 // Inserts `CommunityState`, names the cached maps in `custom_meta::CustomMeta`, declares the
 // editor's operations, installs the menu's, the online menu's and the rating's community

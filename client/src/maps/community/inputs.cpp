@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
 #include "client/src/maps/community/inputs.hpp"
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
 #include "client/src/maps/community/inputs.hpp"
+#include "client/src/maps/community/play.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/state/map_id_text.hpp"
 #include "core/src/state/new_game.hpp"

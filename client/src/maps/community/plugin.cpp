@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
 #include "client/src/maps/community/inputs.hpp"
 #include "core/src/state/map_id_text.hpp"

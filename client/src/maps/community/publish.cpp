@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
 #include "client/src/maps/community/inputs.hpp"
+#include "client/src/maps/community/publish.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/maps/custom/compile.hpp"
@@ -14,6 +16,7 @@
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "core/src/match/challenge_check.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::community {
 namespace {
@@ -103,8 +106,7 @@ uint8_t draft_publish_state(const OpenDocument& document) {
 
 bool publish_name_fits(std::string_view name) {
     const std::string trimmed = trimmed_ascii(name);
-    const auto chars = std::ranges::count_if(
-        trimmed, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const size_t chars = core::utf8_scalar_count(trimmed);
     return chars >= 3 && chars <= 32;
 }
 

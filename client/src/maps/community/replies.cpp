@@ -4,8 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
 #include "client/src/maps/community/inputs.hpp"
+#include "client/src/maps/community/play.hpp"
+#include "client/src/maps/community/publish.hpp"
 
 namespace dunavrel_client::community {
 namespace {

@@ -2,6 +2,7 @@
 // fuzz target of the codes compiles them alone.
 #include <string>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
 
 namespace dunavrel_client::community {

@@ -138,10 +138,6 @@ void observe_row(engine::EntityCommands& node, const menu::MenuRow& row, uint64_
     menu::observe_row_pointer(node, row, index);
 }
 
-std::string row_label(const menu::RowTexts& t) {
-    return t.value ? t.label + ": " + *t.value : t.label;
-}
-
 void spawn_header(ChildCommands& card, const Screen& s) {
     ui::Node row;
     row.column_gap = ui::Val::px(8.0f);
@@ -280,8 +276,9 @@ void spawn_card(ChildCommands& panel, const Screen& s) {
                     const uint64_t sprite = kind == ClanRow::Leave ? inputs::LEAVE_FRAME
                                             : s.focused(i)         ? inputs::BUTTON_FRAME_FOCUS
                                                                    : inputs::BUTTON_FRAME;
-                    const std::string label =
-                        i < s.in.row_texts.size() ? row_label(s.in.row_texts[i]) : std::string();
+                    const std::string label = i < s.in.row_texts.size()
+                                                  ? menu_screen::row_label(s.in.row_texts[i])
+                                                  : std::string();
                     spawn_card_button(buttons, s, i, 18.0f, sprite, 4.0f, label, 7.0f,
                                       Shadow::Buttons, ClanPart{ClanRole::CardButton, i});
                 }

@@ -22,6 +22,7 @@
 #include "client/src/shell/menu_screen/menu_screen.hpp"
 #include "client/src/shell/options_screen/options_screen.hpp"
 #include "client/src/shell/results/results.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/input/clipboard.hpp"

@@ -76,23 +76,23 @@ void publish_shop_facts(engine::SystemCtx& ctx) {
 }
 
 // The menu navigation's answers: the grid's shape, the waiting toast and the neighbour checks.
-options_screen::ShopGridShape grid_shape(bool large, float width, float height) {
+screen_nav::ShopGridShape grid_shape(bool large, float width, float height) {
     const ShopGeometry g = shop_panel_geometry(large, width, height);
     return {static_cast<uint32_t>(std::min<uint64_t>(g.columns, UINT32_MAX)), g.narrow};
 }
 bool toast_waits(const engine::World& world) {
     return inputs::invite_toast_shown(world);
 }
-std::vector<ShopEntry> as_listing(std::span<const options_screen::NavEntry> entries) {
+std::vector<ShopEntry> as_listing(std::span<const screen_nav::NavEntry> entries) {
     std::vector<ShopEntry> out;
     out.reserve(entries.size());
-    for (const options_screen::NavEntry& e : entries)
+    for (const screen_nav::NavEntry& e : entries)
         out.push_back(ShopEntry{static_cast<EntryKind>(e.kind), e.sub, e.payload});
     return out;
 }
 template <bool (*Check)(std::optional<uint64_t>, std::span<const ShopEntry>)>
 std::optional<uint64_t> neighbour_check(bool exists, uint64_t position,
-                                        std::span<const options_screen::NavEntry> entries) {
+                                        std::span<const screen_nav::NavEntry> entries) {
     if (!exists || !Check(position, as_listing(entries))) return std::nullopt;
     return position;
 }

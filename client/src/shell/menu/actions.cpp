@@ -9,6 +9,8 @@
 
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
+#include "client/src/shell/menu/rules.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::menu {

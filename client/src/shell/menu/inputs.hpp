@@ -21,6 +21,7 @@
 #include "client/src/match/input/input.hpp"
 #include "client/src/match/pause/pause.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/stack.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/state/new_game.hpp"
 #include "engine/src/app/state.hpp"

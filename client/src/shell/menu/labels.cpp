@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "client/src/shell/menu/inputs.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
 #include "client/src/shell/menu/row_words.hpp"
 
 namespace dunavrel_client::menu {

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "client/src/shell/menu/inputs.hpp"
+#include "client/src/shell/menu/list.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
+#include "client/src/shell/menu/rules.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

@@ -46,6 +46,8 @@ using net::NetEvent;
 #include "client/src/shell/menu/row.hpp"
 #include "client/src/shell/menu/stand_ins.hpp"
 #include "client/src/shell/menu/state.hpp"
+// The list panel over those records.
+#include "client/src/shell/menu/list_panel.hpp"
 
 namespace dunavrel_client::menu {
 
@@ -63,16 +65,6 @@ void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg);
 // The back step: the last covered screen comes back with its focus and the field being typed
 // closes; nothing without a covered screen.
 void pop_screen(MenuState& state);
-
-// What the entry into the menu reads of the online side.
-struct RestoreFacts {
-    bool in_room = false;
-    bool ranked_lobby = false;  // the lobby lay over the online screen, not the social one
-    bool ranked_queued = false;
-};
-// The state an entry into the menu leaves: the room lobby, the ranked queue, the online tab
-// the lobby lay on, or the screen that was current; nothing open, nothing captured.
-[[nodiscard]] MenuState restored_menu_state(const MenuState& old, const RestoreFacts& facts);
 
 // The focus after a step of +1 or -1 over the rows, past the rows that take no focus; the
 // start when none does.
@@ -92,9 +84,6 @@ void begin_binding_capture(dunavrel_engine::World& world, const CaptureRequest& 
 // bindings of the player.
 [[nodiscard]] std::vector<MenuRow> player_controls_rows(uint64_t player);
 
-// Whether the frame's mouse motions hold a real movement (a NaN counts as one).
-[[nodiscard]] bool hover_gate_opens(std::span<const dunavrel_engine::input::MouseMotion> motions);
-
 // ---- Rules and maps of the local setup (`session::MatchSetup`).
 
 // One entry of a map-choice list: a map, or the community entry that always ends it.
@@ -104,26 +93,15 @@ struct MapListEntry {
     friend bool operator==(const MapListEntry&, const MapListEntry&) = default;
 };
 using MapList = std::vector<MapListEntry>;
-inline constexpr std::size_t RECENT_MAPS = 5;
 
 // The choice when the mode can play it here (a custom map only when `known_maps` holds it), else
 // built-in arena 0.
 [[nodiscard]] dunavrel_core::MapChoice playable_choice(
     const dunavrel_core::MapChoice& choice, dunavrel_core::Mode mode,
     const dunavrel_core::CustomMapSet& known_maps);
-// Whether the choice is a challenge map of `known_maps`.
-[[nodiscard]] bool is_challenge_choice(const dunavrel_core::MapChoice& choice,
-                                       const dunavrel_core::CustomMapSet& known_maps);
-// One rule row (kind as stored, the item kind for kind 50) applied to the setup's mode.
-dunavrel_core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step,
-                                      session::MatchSetup& setup);
 // Players of a battle-royale match: the capacity of its known custom map, else the rules' slots.
 [[nodiscard]] uint8_t mode_slots(const session::MatchSetup& setup,
                                  const dunavrel_core::CustomMapSet& known_maps);
-// The battle-royale custom map chosen, when it can be played; else built-in arena 0.
-[[nodiscard]] dunavrel_core::MapChoice br_custom_map_choice(
-    const std::map<dunavrel_core::Mode, dunavrel_core::MapChoice>& maps,
-    const dunavrel_core::CustomMapSet& known_maps);
 // At most five recently played custom maps of `known_maps` the mode can play, most recent first.
 [[nodiscard]] std::vector<dunavrel_core::MapId> recent_maps_for_mode(
     std::span<const MapCacheEntry> entries, dunavrel_core::Mode mode,
@@ -134,11 +112,6 @@ dunavrel_core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step,
                                            const dunavrel_core::CustomMapSet& known_maps);
 // Makes entry `index` of the current mode's list the choice; past the end, nothing.
 void pick_map_choice(dunavrel_engine::World& world, std::size_t index);
-// The map row: steps through the list, or opens the community browser on the community entry.
-void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool activate);
-// The browse filter the map row opens the community browser with.
-[[nodiscard]] settings::MapsView community_filter(const settings::MapsView& saved,
-                                                  dunavrel_core::Mode mode);
 // The text naming an online room's map.
 [[nodiscard]] std::string room_map_label(
     Lang lang, const online_ui::RoomMapPick& picked, const RoomSettings& room,
@@ -171,9 +144,6 @@ inline constexpr uint64_t MUSIC_ENTRIES = 27;
 [[nodiscard]] std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg,
                                                     dunavrel_core::Mode mode, const RowContext& ctx,
                                                     bool players_on_touch);
-// The campaign entry's switch: off only when `KOVARN_CAMPAIGN_ON` is exactly "0" and
-// `KOVARN_CAMPAIGN` is unset.
-[[nodiscard]] bool campaign_entry_offered(const dunavrel_core::env::Environment& env);
 // Whether the home screen offers the campaign in this world: the switch, and a module that
 // handles `AppState::CampaignMap`.
 [[nodiscard]] bool home_offers_campaign(const dunavrel_engine::World& world);
@@ -198,15 +168,7 @@ struct Reward {
 // The stored value the online menu keeps for a field on that screen.
 [[nodiscard]] std::string text_field_value(const OnlineUi& online, uint64_t screen,
                                            TextFieldKind kind);
-// The text a field row shows: the text being typed, or the stored value, or "—".
-[[nodiscard]] std::string text_field_display(const std::optional<TextEdit>& edit,
-                                             const OnlineUi& online, TextFieldKind kind,
-                                             const settings::Settings& settings, uint64_t screen);
-[[nodiscard]] std::string gamepad_label(bool assigned, uint8_t pad, Lang lang);
 using settings::gamepad_button_name;
-void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool assigned,
-                           uint8_t pad);
-void restore_default_controls(settings::Settings& settings);
 
 // ---- Key names and online errors.
 
@@ -235,10 +197,10 @@ struct RowChoices {
 [[nodiscard]] std::optional<RowChoices> menu_row_choices(const MenuRow& row,
                                                          const settings::Settings& settings,
                                                          Lang lang);
-// The help line under a focused row; empty for rows without one.
 // Whether activating the row opens a text field (name, room code, server, the account's and the
 // clan's fields).
 [[nodiscard]] bool is_text_field(const MenuRow& row);
+// The help line under a focused row; empty for rows without one.
 [[nodiscard]] std::string_view menu_row_hint(const MenuRow& row, Lang lang);
 inline constexpr uint8_t TOGGLE_OFF = 0;
 inline constexpr uint8_t TOGGLE_ON = 1;
@@ -246,17 +208,7 @@ inline constexpr uint8_t NOT_A_TOGGLE = 2;
 [[nodiscard]] uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes,
                                             const session::MatchSetup& setup, const Net& net,
                                             const OnlineUi& online);
-[[nodiscard]] std::optional<dunavrel_core::MapChoice> row_map_choice(
-    MenuRowKind kind, const session::MatchSetup& setup, const Net& net,
-    const dunavrel_core::CustomMapSet& known_maps);
 [[nodiscard]] std::string_view mode_name(Lang lang, dunavrel_core::Mode mode);
-// The name of sound-test entry `entry` (clamped to the last).
-[[nodiscard]] std::string_view sound_test_name(Lang lang, uint64_t entry);
-
-// Value steps of the mode and two settings.
-[[nodiscard]] dunavrel_core::Mode cycle_play_mode(dunavrel_core::Mode mode, int step);
-[[nodiscard]] uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int step);
-[[nodiscard]] uint8_t cycle_emotes_from(uint8_t value, int step);
 
 // ---- Row actions.
 
@@ -293,8 +245,6 @@ void press_row_arrow(dunavrel_engine::World& world, const MenuRow& row, uint64_t
 // One of the buttons inside a friend row. Guarded.
 void press_row_part(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus,
                     uint64_t button);
-// A row pressed: focus, then a confirm. Guarded.
-void press_row(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus);
 // The pointer entering a row: takes the focus (sound 17) while the hover gate is open and the
 // input is not touch. Guarded.
 void hover_row(dunavrel_engine::World& world, uint64_t focus);
@@ -327,93 +277,18 @@ void queue_menu_command(dunavrel_engine::Commands commands, F command) {
     });
 }
 
-// ---- The list panel.
-
-// The look the screen gives its list.
-struct MenuListStyle {
-    float width = 200.0f;  // of the rows
-    float row_height = 16.0f;
-    float text_size = 7.0f;
-    float small_text_size = 6.0f;  // of the scroll markers
-    bool active = true;            // the list has the keyboard focus
-    bool rules_read_only = false;  // the rules shown are the room's, not the player's to change
-    bool thumb_boxed = false;      // the map thumbnails in a box of their own under their row,
-                                   // else at the start of the row
-};
-
-// What a list screen hands the panel, borrowed for the call.
-struct MenuListInput {
-    std::span<const MenuRow> rows;
-    uint64_t focus = 0;
-    MenuScreen screen;
-    MenuListStyle style;
-    const settings::Settings& settings;
-    const session::MatchSetup& setup;
-    const std::optional<BindingCapture>& capture;
-    const RowContext& ctx;
-    // The map rows' pictures; none leaves the rows without one.
-    const map_thumb::MapThumbs* thumbs = nullptr;
-};
-
-// The rows the panel shows: the first index and the end, and the markers of rows hidden above
-// and below.
-struct ListWindow {
-    std::size_t first = 0;
-    std::size_t end = 0;
-    bool more_above = false;
-    bool more_below = false;
-    friend bool operator==(const ListWindow&, const ListWindow&) = default;
-};
-[[nodiscard]] ListWindow menu_list_window(std::size_t count, uint64_t focus, uint64_t screen_kind,
-                                          bool touch_layout);
-// Whether the start buttons of a room can be pressed (outside a room, always).
-[[nodiscard]] bool room_search_enabled(const Net& net);
-[[nodiscard]] bool start_room_match_enabled(const Net& net);
-// What chip `slot` of the players strip shows: "1"-"4" for a human, "CPU" for a bot, "-" free.
-[[nodiscard]] std::string_view player_chip_text(const session::MatchSetup& setup, uint8_t slot);
-
-// Markers of the panel's widgets, for the screens and tests that look at them.
-struct MenuListRow {
-    MenuRow row;
-    uint64_t index = 0;  // in the screen's rows
-};
-struct PlayerChip {
-    uint8_t slot = 0;
-};
-struct ModeCard {
-    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
-};
-struct ScrollMarker {};
-struct HelpLine {};
-struct TextBox {};
-
-// Spawns the framed list panel under `parent` (in a page node of its own with `page`) and
-// fills it with the visible rows, the scroll markers, the help line and the status line.
-void spawn_menu_list_panel(dunavrel_engine::ChildCommands& parent, bool page,
-                           const ui_kit::Kit& kit, const MenuListInput& input);
-
 // ---- Systems.
 
 // The slots of the Update chain that the text fields fill: typing and the touch watch after
 // the options input, the caret blink before the screen is built.
 struct MenuTypingSlot {};
 struct MenuCaretSlot {};
-// Every system of the menu's Update chain; runs only in `AppState::Menu`.
-struct MenuChain {};
 
-// PreUpdate, before the UI picking: a real mouse movement opens the hover gate.
-void open_hover_gate(dunavrel_engine::SystemCtx& ctx);
-// On entering `AppState::Menu`: the screen stack restored, the view cleared, the screen's data
-// asked for.
-void restore_menu_screen(dunavrel_engine::SystemCtx& ctx);
-// The chain's input systems: the binding being captured; the keys, pads and phones on the menu
-// screens (the options screen's module installs its body in `Neighbours`); the
-// link's room, queue and error events and the expiry of its status notice.
-void capture_binding_input(dunavrel_engine::SystemCtx& ctx);
+// The chain's input systems after the binding capture: the keys, pads and phones on the menu
+// screens (the options screen's module installs its body in `Neighbours`); the link's room,
+// queue and error events and the expiry of its status notice.
 void run_options_screen(dunavrel_engine::SystemCtx& ctx);
 void follow_room_events(dunavrel_engine::SystemCtx& ctx);
-// How long a status notice seen unchanged stays, in real-time seconds.
-inline constexpr double NOTICE_SECONDS = 6.0;
 // Last of the chain: the screen builder, once a frame.
 void run_menu_screen(dunavrel_engine::SystemCtx& ctx);
 

@@ -2,6 +2,8 @@
 // entry and exit steps of the menu state and the Update chain.
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/stack.hpp"
+#include "client/src/shell/menu/systems.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/ui/ui_plugin.hpp"

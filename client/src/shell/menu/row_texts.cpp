@@ -8,7 +8,9 @@
 
 #include "client/src/base/common/common.hpp"
 #include "client/src/shell/menu/inputs.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
 #include "client/src/shell/menu/row_words.hpp"
+#include "client/src/shell/menu/rules.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/rules.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
+#include "client/src/shell/menu/rules.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

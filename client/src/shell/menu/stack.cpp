@@ -5,6 +5,7 @@
 
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/stack.hpp"
 
 namespace dunavrel_client::menu {
 

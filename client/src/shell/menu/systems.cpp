@@ -8,6 +8,7 @@
 
 #include "client/src/shell/menu/inputs.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/systems.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/key_code.hpp"
 #include "engine/src/input/mouse.hpp"

@@ -6,6 +6,8 @@
 
 #include "client/src/shell/menu_screen/inputs.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
+#include "client/src/shell/menu_screen/titles.hpp"
 #include "engine/src/ui/picking.hpp"
 
 namespace dunavrel_client::menu_screen {

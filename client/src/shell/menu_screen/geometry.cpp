@@ -7,6 +7,7 @@
 
 #include "client/src/shell/menu_screen/inputs.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
 
 namespace dunavrel_client::menu_screen {
 namespace {

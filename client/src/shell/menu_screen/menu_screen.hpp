@@ -26,19 +26,11 @@
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/world.hpp"
 
-// The records of the modules above that the screens read.
+// Exported with this header: the layout records, the shop's layout and the screen signature.
+#include "client/src/shell/menu_screen/geometry.hpp"
 #include "client/src/shell/menu_screen/shop_geometry.hpp"
+#include "client/src/shell/menu_screen/signature.hpp"
 
-namespace dunavrel_client::api {
-struct Account;
-struct FriendsView;
-struct LeaderboardPage;
-struct MyClan;
-struct PacksView;
-struct PassView;
-struct Profile;
-struct TrophyRoadView;
-}  // namespace dunavrel_client::api
 namespace dunavrel_client::assets {
 struct GameAssets;
 }
@@ -100,22 +92,6 @@ struct ShopMemory {
     friend bool operator==(const ShopMemory&, const ShopMemory&) = default;
 };
 
-// The layout of the online and ranked-queue screens (kinds 6 and 7).
-struct OnlineGeometry {
-    float width = 0, height = 0, cell_width = 0, card_height = 0, x0 = 0, content_width = 0;
-    float title_height = 31, avail = 0, side_width = 0, list_width = 0, gap = 0, row_height = 0;
-    float extra_height = 0;
-    bool touch = false, narrow = false, touch_wide = false;
-    friend bool operator==(const OnlineGeometry&, const OnlineGeometry&) = default;
-};
-// The layout of the leaderboard (kind 8).
-struct BoardGeometry {
-    float width = 0, height = 0, x0 = 0, content_width = 0, title_height = 31;
-    float column_width = 0, column_head = 0, avail = 0, left_width = 0, board_x = 0;
-    float board_width = 0, row_font = 0, row_padding = 0, list_font = 0;
-    bool touch = false, narrow = false;
-    friend bool operator==(const BoardGeometry&, const BoardGeometry&) = default;
-};
 // What the account screens (kinds 5, 9 and 10) read beyond the shared inputs: the online menu's
 // record (with `MenuViewContext::text_edit` and `net` the menu's state triple), the content
 // rectangle under the top bar, the short flag (the content less than 200 high) and the width of
@@ -127,19 +103,6 @@ struct AccountFields {
     float side_width = 150.0f;
     // The status line over the content: its text and style byte.
     std::optional<std::pair<std::string, uint8_t>> status;
-};
-
-// The layout of the option pages (kinds 15 and 18): the panel runs from `title_height` down to
-// `panel_bottom`; the options page's rows are `row_height` high, the sound test's grid cells
-// `cell_height`, `columns` to a grid row.
-struct OptionsGeometry {
-    float width = 0, height = 0;
-    uint32_t columns = 1;
-    float cell_width = 0, list_font = 0, x0 = 0, content_width = 0, title_height = 31;
-    float avail = 0, size_a = 0, size_b = 0;
-    bool touch = false, narrow = false;
-    float panel_bottom = 0, row_height = 19, cell_height = 14;
-    friend bool operator==(const OptionsGeometry&, const OptionsGeometry&) = default;
 };
 
 // The layout of a plain list page.
@@ -158,13 +121,6 @@ struct MenuListLayout {
 
 // The header player chip of the top bars and the home screen.
 using Chip = ui_kit::Chip;
-
-// The viewport in UI pixels, whole numbers.
-struct Viewport {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    friend bool operator==(const Viewport&, const Viewport&) = default;
-};
 
 // Everything a rebuild hands the dispatcher; receivers read and never write. The pointed-to
 // records are the world's own and outlive the call.
@@ -225,9 +181,6 @@ struct ScreenInputs {
     uint32_t friend_requests = 0;
 };
 
-// Marks the footer's bar.
-struct FooterBar {};
-
 // What a top bar of the dispatcher shows.
 struct TopBarSpec {
     std::string title;
@@ -283,12 +236,6 @@ struct ScreenBuilders {
 
 // ---- The steps of a rebuild, each on its own.
 
-// Whether the menu's focus stepping stops at the row.
-[[nodiscard]] bool row_selectable(const MenuRow& row);
-// The stored focus clamped to the rows, moved forwards (cyclically) to the first selectable
-// row; kept at the clamp when none is; 0 without rows.
-[[nodiscard]] uint64_t normalise_focus(std::span<const MenuRow> rows, uint64_t stored);
-
 // The row's label: its title, or "title: value".
 [[nodiscard]] std::string row_label(const menu::RowTexts& texts);
 
@@ -307,180 +254,19 @@ struct ChipFacts {
     std::optional<ui_kit::ClanEmblem> clan;
 };
 [[nodiscard]] Chip screen_chip(const ChipFacts& facts);
-// The chip's facts as the online menu holds them: the balances of the signed-in profile (the
-// shop's view) when loaded and else the account's, the points of the account's mode ratings
-// with games, and the account's clan emblem.
-[[nodiscard]] ChipFacts chip_facts(Lang lang, const settings::Settings& settings,
-                                   const menu::Net& net, const online_ui::OnlineUi& online,
-                                   bool account_offline);
 
-// The footer's text as it enters the signature.
-[[nodiscard]] std::string footer_text(Lang lang, uint64_t kind, bool text_field_open,
-                                      const std::optional<menu::BindingCapture>& capture);
-// The prompt that replaces the key hints: the capture prompt, the typing prompt, or none.
-[[nodiscard]] std::optional<std::string> screen_prompt(
-    Lang lang, bool text_field_open, const std::optional<menu::BindingCapture>& capture);
-// The footer groups of a screen kind for the input device.
-[[nodiscard]] std::vector<KeyHint> key_hints(uint64_t kind, uint8_t device, bool shop_dialog_open);
-
-// The seconds value of the signature: the ranked room's match-found countdown (99 with no match
-// found), the queue's waiting seconds, else 0.
-struct SecondsFacts {
-    bool ranked_room = false;
-    std::optional<float> match_found_at;
-    std::optional<float> queue_joined_at;
-    uint32_t server_waited = 0;
-    float now = 0.0f;
-};
-[[nodiscard]] uint64_t seconds_value(uint64_t kind, const SecondsFacts& facts);
-
-// The HTTP API's records a screen shows, each entering the signature by its text form; none
-// where the screen does not show it or it has not arrived.
-struct ShownApiRecords {
-    const api::Account* account = nullptr;  // its form holds the e-mail: in memory only
-    const api::Profile* profile = nullptr;
-    const api::LeaderboardPage* board = nullptr;
-    const api::FriendsView* friends = nullptr;
-    const api::MyClan* clan = nullptr;
-    const api::TrophyRoadView* road = nullptr;
-    const api::PassView* pass = nullptr;
-    const api::PacksView* packs = nullptr;
-};
-
-// Everything the signature condenses.
-struct SignatureFacts {
-    std::string footer;
-    uint8_t device = 0;
-    Viewport viewport;
-    Chip chip;
-    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
-    uint8_t pad_count = 0;
-    // The per-kind key.
-    uint64_t kind = 0;
-    settings::Race race = settings::Race::Humano;
-    std::optional<std::string> skin;
-    uint32_t crates = 0;
-    dunavrel_core::Rules rules{};
-    settings::EffectsLevel effects = settings::EffectsLevel::Low;
-    uint8_t music = 255;
-    // The screen data.
-    std::optional<std::string> status_line;
-    std::optional<std::pair<std::string, uint8_t>> home_status;  // the home's
-    uint32_t friend_requests = 0;                                // the home's
-    const dunavrel_protocol::RoomView* room = nullptr;  // only on the lobby and its rules page
-    // The friends screen's: the room the player is in, by code, status, ranked flag and members.
-    std::optional<std::tuple<std::string, dunavrel_protocol::RoomStatus, bool, uint64_t>>
-        friends_room;
-    const online_ui::OnlineUi* online = nullptr;
-    ShownApiRecords api;
-    // The ranked queue's state as the server last told it, on the queue screen.
-    const dunavrel_protocol::QueueStatus* queue = nullptr;
-    uint64_t seconds = 0;
-    std::optional<uint8_t> copy_feedback;  // while less than 3 s old
-    const std::optional<menu::TextEdit>* text_edit = nullptr;
-    bool signed_in = false;
-    // A shop dialog stands over the listing: the screen draws the listing under it, with the
-    // dialog's key hints.
-    bool shop_dialog = false;
-    // The clan screen's card stands for the list page once the online menu publishes the clan,
-    // a frame after its record came: that rebuilds the screen once more.
-    bool clan_loaded = false;
-};
-// The canonical text of the facts: equal facts give equal texts, any change a different one.
-// Secrets never enter it: a text being typed into a code field counts only by its length.
-[[nodiscard]] std::string screen_signature(const SignatureFacts& facts);
-// The API's records of the online menu's record that screen `kind` shows.
-[[nodiscard]] ShownApiRecords shown_api_records(uint64_t kind, const online_ui::OnlineUi& online);
-
-// The layout of a plain list page.
-[[nodiscard]] MenuListLayout menu_list_layout(const menu::MenuScreen& screen,
-                                              std::span<const MenuRow> rows, Viewport viewport,
-                                              bool touch, bool read_only_rules);
-
-// The geometry records.
-[[nodiscard]] OnlineGeometry online_geometry(Viewport viewport, bool touch);
-[[nodiscard]] BoardGeometry board_geometry(Viewport viewport, bool touch);
-[[nodiscard]] OptionsGeometry options_geometry(Viewport viewport, bool touch);
-// The account screens' content rectangle and short flag, with the online menu's record.
-[[nodiscard]] AccountFields account_fields(Viewport viewport, bool touch,
-                                           const online_ui::OnlineUi* online);
-
-// The offset that keeps an item (top `top`, height `height`) in a view `visible` high with the
-// margin; never below 0.
-[[nodiscard]] float keep_in_view(float top, float height, float visible, float offset,
-                                 float margin);
-// The options page's rule: the offset that shows the focused row, its section's title with the
-// first row; a focus in no section keeps the offset (never below 0).
-[[nodiscard]] float options_page_scroll(const OptionsGeometry& geometry,
-                                        std::span<const MenuRow> rows, uint64_t focus,
-                                        float offset);
-// The sound test's rule: the offset that shows entry `focus` of the two grids, a grid's title with
-// its first line; past the last entry the top.
-[[nodiscard]] float sound_test_scroll(const OptionsGeometry& geometry, uint64_t focus,
-                                      float offset);
-// The trophy road's rule; any focus out of range or not on a milestone keeps the offset.
-[[nodiscard]] float trophy_road_scroll_offset(bool touch, std::span<const MenuRow> rows,
-                                              uint64_t focus, Viewport viewport, float offset);
 // The leaderboard's rule: keeps the focused entry (of the screen's `entries`) in view, in the
 // one scrolling column of the narrow layout or in the wide layout's list of ranked rows.
 [[nodiscard]] float leaderboard_scroll_offset(const BoardGeometry& geometry,
                                               const online_ui::BoardUi* board,
                                               std::span<const FocusEntry> entries, uint64_t focus,
                                               float offset);
-// The scroll of a bar of tabs (or of a list page's rows) that keeps the selected one in view:
-// each `size` long (the shop's small tabs their own), `gap` apart, from 10 on, in a view
-// `visible` long.
-[[nodiscard]] float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected, float offset,
-                                   float size, float gap, float visible, bool large_text);
 // The scroll step of a rebuild: reads and clears the request flag, moves the offset by the
 // screen's rule (the friends screen's from the builders, when given).
 void scroll_step(ScrollDrag& scroll, const ScreenInputs& in,
                  const ScreenBuilders* builders = nullptr);
 
-// ---- Titles and the top bar.
-
-// The title of a screen (kind and argument) in the language, with the mode being set up.
-[[nodiscard]] std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang,
-                                           dunavrel_core::Mode mode, const menu::Net& net,
-                                           const online_ui::OnlineUi& online);
-// The top bar's title: the entry title, marked read-only on a rules page over the lobby that
-// the player may not edit.
-[[nodiscard]] std::string menu_tab_label(uint64_t kind, uint64_t arg, Lang lang,
-                                         dunavrel_core::Mode mode, const menu::Net& net,
-                                         const online_ui::OnlineUi& online, bool rules_over_lobby);
-// One title per back-history entry, oldest first.
-[[nodiscard]] std::vector<std::string> history_titles(std::span<const menu::ScreenMark> history,
-                                                      Lang lang, dunavrel_core::Mode mode,
-                                                      const MenuViewContext& view);
-// What the dispatcher's top bar shows on this screen.
-[[nodiscard]] TopBarSpec screen_top_bar(const ScreenInputs& in);
-// The top bar's back action: queues the menu's back command.
-void queue_menu_back(dunavrel_engine::Trigger<dunavrel_engine::ui::Activate>& trigger,
-                     dunavrel_engine::Commands& commands);
-
-// Builds the current screen under the root: its panel (with its top bar unless home), then the
-// footer unless the layout is touch.
-void build_screen_panel(ChildCommands& root, const ScreenInputs& in,
-                        const ScreenBuilders& builders);
-
 // ---- The system.
-
-// The system-local state of the screen system, kept as a resource.
-struct ScreenSystemState {
-    std::optional<menu::MenuScreen> transition;  // the screen whose slide-in runs
-    float transition_start = 0.0f;
-    std::optional<ShopGeometry> shop_geometry;
-    std::optional<ShopMemory> shop_memory;
-};
-
-// The slide-in of the menu panels at `t` seconds after it started: the translation down and
-// the scale.
-struct SlideIn {
-    float offset_y = 0.0f;
-    float scale = 1.0f;
-    friend bool operator==(const SlideIn&, const SlideIn&) = default;
-};
-[[nodiscard]] SlideIn slide_in_at(float seconds);
 
 // Once a frame in the menu: the slide-in, then, when what the screen shows has changed, the
 // screen built anew.
@@ -516,11 +302,6 @@ struct ShopFacts {
                                           uint8_t kind) = nullptr;
 };
 
-// The shop's scroll rule: the offset that keeps the focused entry of `entries` in view on tab
-// `tab` of the layout `g`.
-[[nodiscard]] float shop_scroll(const ShopGeometry& g, uint8_t tab,
-                                std::span<const FocusEntry> entries, uint64_t focus, float offset,
-                                bool large_text);
 // The shop entry to highlight: the focused grid entry, else the remembered one of the tab when
 // the list still holds it, else the worn item of the active filter's kind (that kind's usual
 // item when nothing of it is worn), else the first grid entry; none when the list has no grid

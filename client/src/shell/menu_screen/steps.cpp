@@ -8,6 +8,8 @@
 
 #include "client/src/shell/menu_screen/inputs.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
+#include "client/src/shell/menu_screen/system.hpp"
 
 namespace dunavrel_client::menu_screen {
 namespace {

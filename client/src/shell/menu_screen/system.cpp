@@ -5,6 +5,9 @@
 
 #include "client/src/shell/menu_screen/inputs.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
+#include "client/src/shell/menu_screen/system.hpp"
+#include "client/src/shell/menu_screen/titles.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::menu_screen {

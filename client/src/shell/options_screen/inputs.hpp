@@ -18,6 +18,7 @@
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/base/texts/texts.hpp"
 #include "client/src/base/ui_kit/ui_kit.hpp"
+#include "client/src/link/api/api.hpp"
 #include "client/src/link/remote_pad/remote_pad.hpp"
 #include "client/src/match/audio/audio.hpp"
 #include "client/src/match/input/input.hpp"
@@ -144,12 +145,12 @@ inline uint8_t selected_friend_action(const dunavrel_engine::World& world) {
     const auto* online = world.get_resource<online_ui::OnlineUi>();
     return online != nullptr ? online->social.armed_flag : 0;
 }
-inline ShopGridShape shop_panel_geometry(const dunavrel_engine::World& world, bool large,
-                                         float width, float height) {
+inline screen_nav::ShopGridShape shop_panel_geometry(const dunavrel_engine::World& world,
+                                                     bool large, float width, float height) {
     const auto* n = neighbours(world);
     if (n != nullptr && n->shop_panel_geometry != nullptr)
         return n->shop_panel_geometry(large, width, height);
-    return ShopGridShape{1, width < menu::WIDE_VIEW_FROM};
+    return screen_nav::ShopGridShape{1, width < menu::WIDE_VIEW_FROM};
 }
 inline bool shop_dialog_pending(const dunavrel_engine::World& world) {
     const auto* n = neighbours(world);
@@ -160,7 +161,7 @@ inline void open_gift_dialog(dunavrel_engine::World& world, uint64_t cosmetic) {
     if (n != nullptr && n->open_gift_dialog != nullptr) n->open_gift_dialog(world, cosmetic);
 }
 // The shop's three neighbour checks, each answering no without a writer.
-inline ShopChecks shop_checks(const dunavrel_engine::World& world) {
+inline screen_nav::ShopChecks shop_checks(const dunavrel_engine::World& world) {
     const auto* n = neighbours(world);
     if (n == nullptr) return {};
     return {n->focus_item_kind_is_5, n->focus_item_kind_is_5_alt, n->focus_item_kind_in_9_12};
@@ -211,7 +212,7 @@ inline dunavrel_engine::render::LinearColor player_colour(uint64_t player) {
     return dunavrel_engine::render::LinearColor::srgb(c[0], c[1], c[2]);
 }
 
-// The controls pages' pictures.
+// The controls pages' pictures; the row frames are the options page's too.
 namespace controls_art {
 inline constexpr uint64_t ROW_FRAME = 138;
 inline constexpr uint64_t ROW_FRAME_FOCUSED = 139;
@@ -272,27 +273,6 @@ inline void spawn_frame(dunavrel_engine::ChildCommands& parent, const ui_kit::Ki
     assets::AtlasIconNode f =
         assets::atlas_icon_node(assets::game_or_empty(kit.assets), index, tint, edge);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
-}
-
-// Where `focus` stands in a list of row positions, if it is there.
-inline std::optional<std::size_t> place_in(std::span<const uint64_t> list, uint64_t focus) {
-    const auto it = std::find(list.begin(), list.end(), focus);
-    if (it == list.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - list.begin());
-}
-
-// The first row of `kind` (whose value is `payload`, when one is given).
-inline std::optional<uint64_t> first_of(std::span<const MenuRow> rows, menu::MenuRowKind kind,
-                                        std::optional<uint64_t> payload = std::nullopt) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == kind && (!payload || rows[i].value == *payload)) return i;
-    return std::nullopt;
-}
-
-// A move of the focus to `target`, or none when there is no such row.
-inline NavOutcome move_or_stay(std::optional<uint64_t> target) {
-    if (target) return MoveFocus{*target};
-    return DoNothing{};
 }
 
 }  // namespace dunavrel_client::options_screen::inputs

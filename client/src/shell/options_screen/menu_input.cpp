@@ -1,5 +1,5 @@
 // The menu's navigation frame: the focus repaired, the gate, the tab step and the navigation
-// codes, each handed to the screen's rule or to the list rule.
+// codes, each handed to the screen's rule or to the list rule (`screen_nav`).
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,9 @@
 #include "engine/src/input/keyboard.hpp"
 
 namespace dunavrel_client::options_screen {
+
+namespace nav = screen_nav;
+
 namespace {
 
 namespace engine = dunavrel_engine;
@@ -21,11 +24,6 @@ using K = menu::MenuRowKind;
 using menu::screen_number;
 using menu::ScreenKind;
 
-constexpr uint8_t PHONE_PREVIOUS_TAB = 6;
-
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
 
 // Moves the focus: the state marked, the screen rebuilt with the focused row brought into view,
 // sound 17. Landing on the focused row changes nothing.
@@ -68,7 +66,7 @@ void place_trophy_focus(engine::World& world, std::span<const MenuRow> rows) {
     const bool arrived = inputs::trophy_data_arrived(world);
     if (!local.trophy_placed || (!local.trophy_loaded && arrived && !local.trophy_moved)) {
         const uint64_t focus =
-            trophy_first_focus(rows, inputs::road_milestones(world), inputs::signed_in(world));
+            nav::trophy_first_focus(rows, inputs::road_milestones(world), inputs::signed_in(world));
         {
             auto l = menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
             l->trophy_placed = true;
@@ -88,7 +86,7 @@ void place_trophy_focus(engine::World& world, std::span<const MenuRow> rows) {
 // Where the focus repair puts the focus: on the trophy road the remembered milestone's row.
 std::optional<uint64_t> repair_target(const engine::World& world, std::span<const MenuRow> rows,
                                       uint64_t screen, uint64_t focus) {
-    const uint64_t repaired = repaired_focus(rows, focus);
+    const uint64_t repaired = nav::repaired_focus(rows, focus);
     if (repaired == focus) return std::nullopt;
     if (screen == screen_number(ScreenKind::TrophyRoadScreen)) {
         const uint64_t remembered =
@@ -105,21 +103,21 @@ std::optional<uint64_t> repair_target(const engine::World& world, std::span<cons
 struct EntryScreen {
     std::vector<NavEntry> entries;
     std::vector<uint64_t> rows;  // the row of each entry (the shop's entries are its rows)
-    ShopGridShape shop;
+    nav::ShopGridShape shop;
 };
 
 EntryScreen entry_screen(const engine::World& world, std::span<const MenuRow> rows,
                          uint64_t screen) {
     EntryScreen e;
     if (screen == screen_number(ScreenKind::ShopScreen)) {
-        e.entries = shop_entries(rows);
+        e.entries = nav::shop_entries(rows);
         e.shop = inputs::shop_panel_geometry(world, inputs::large_layout(world),
                                              inputs::view_width(world), inputs::view_height(world));
         e.shop.columns = std::max<uint32_t>(e.shop.columns, 1);
     } else if (screen == screen_number(ScreenKind::RankedScreen) ||
                screen == screen_number(ScreenKind::LeaderboardScreen)) {
-        e.entries = action_entries(rows);
-        e.rows = action_entry_rows(rows);
+        e.entries = nav::action_entries(rows);
+        e.rows = nav::action_entry_rows(rows);
     }
     return e;
 }
@@ -131,13 +129,13 @@ std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t entry) {
 }
 
 // The rule of a screen walked as it is drawn; none for the screens of the list rule.
-std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
-                                            std::span<const MenuRow> rows, uint64_t screen,
-                                            uint64_t focus, NavAction code, const EntryScreen& e,
-                                            uint64_t remembered) {
+std::optional<nav::NavOutcome> drawn_screen_step(const engine::World& world,
+                                                 std::span<const MenuRow> rows, uint64_t screen,
+                                                 uint64_t focus, NavAction code,
+                                                 const EntryScreen& e, uint64_t remembered) {
     const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
     const auto actions = [&] {
-        FriendActions a;
+        nav::FriendActions a;
         if (focus < rows.size() && rows[focus].kind == K::FriendEntry) {
             a.count = inputs::friend_row_actions(world, rows[focus]);
             a.selected = inputs::selected_friend_action(world);
@@ -146,35 +144,36 @@ std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
     };
     switch (static_cast<ScreenKind>(screen)) {
         case ScreenKind::PlayWithFriendsScreen:
-            return social_focus_step(rows, focus, code, actions());
+            return nav::social_focus_step(rows, focus, code, actions());
         case ScreenKind::FriendsScreen:
-            return friends_focus_step(rows, focus, code, actions());
+            return nav::friends_focus_step(rows, focus, code, actions());
         case ScreenKind::RoomLobbyScreen:
-            return lobby_focus_step(rows, focus, code);
+            return nav::lobby_focus_step(rows, focus, code);
         case ScreenKind::TrophyRoadScreen:
-            return trophy_focus_step(rows, focus, code, wide, remembered);
+            return nav::trophy_focus_step(rows, focus, code, wide, remembered);
         case ScreenKind::ShopScreen: {
-            const ShopChecks checks = inputs::shop_checks(world);
-            return shop_focus_step(e.entries, focus, code, e.shop, checks);
+            const nav::ShopChecks checks = inputs::shop_checks(world);
+            return nav::shop_focus_step(e.entries, focus, code, e.shop, checks);
         }
         case ScreenKind::RankedScreen:
         case ScreenKind::LeaderboardScreen: {
-            if (code == NavAction::Confirm) return ActivateRow{};
-            const auto at = inputs::place_in(e.rows, focus);
-            if (!at) return DoNothing{};
+            if (code == NavAction::Confirm) return nav::ActivateRow{};
+            const auto at = nav::place_in(e.rows, focus);
+            if (!at) return nav::DoNothing{};
             if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
-                const NavOutcome o = leaderboard_focus_step(e.entries, *at, code, !wide);
-                if (const auto* move = std::get_if<MoveFocus>(&o)) {
+                const nav::NavOutcome o = nav::leaderboard_focus_step(e.entries, *at, code, !wide);
+                if (const auto* move = std::get_if<nav::MoveFocus>(&o)) {
                     const auto row = entry_row(e, move->focus);
-                    return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
+                    return row ? nav::NavOutcome{nav::MoveFocus{*row}}
+                               : nav::NavOutcome{nav::DoNothing{}};
                 }
                 return o;
             }
             const auto step = inputs::online_focus_step(world);
-            if (step == nullptr) return DoNothing{};
+            if (step == nullptr) return nav::DoNothing{};
             const auto target = step(e.entries, *at, static_cast<uint8_t>(code), !wide);
             const auto row = target ? entry_row(e, *target) : std::nullopt;
-            return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
+            return row ? nav::NavOutcome{nav::MoveFocus{*row}} : nav::NavOutcome{nav::DoNothing{}};
         }
         default:
             return std::nullopt;
@@ -183,14 +182,14 @@ std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
 
 // The step or activation of the focused row, copied as it is now.
 void queue_row_outcome(engine::SystemCtx& ctx, std::span<const MenuRow> rows, uint64_t focus,
-                       const NavOutcome& outcome) {
+                       const nav::NavOutcome& outcome) {
     if (focus >= rows.size()) return;
     const MenuRow row = rows[focus];
-    if (const auto* step = std::get_if<StepRow>(&outcome)) {
+    if (const auto* step = std::get_if<nav::StepRow>(&outcome)) {
         menu::queue_menu_command(ctx.commands(), [row, s = step->step](engine::World& w) {
             menu::step_focused_row(w, row, s);
         });
-    } else if (std::holds_alternative<ActivateRow>(outcome)) {
+    } else if (std::holds_alternative<nav::ActivateRow>(outcome)) {
         menu::queue_menu_command(ctx.commands(),
                                  [row](engine::World& w) { menu::confirm_focused_row(w, row); });
     }
@@ -221,11 +220,11 @@ bool input_gated(const engine::World& world) {
            inputs::used_as_controller(world);
 }
 
-TabPresses tab_presses(const engine::World& world) {
-    return TabPresses{inputs::key_just_pressed(world, KeyCode::KeyQ),
-                      inputs::key_just_pressed(world, KeyCode::KeyE),
-                      inputs::any_pad_just_pressed(world, GamepadButton::LeftTrigger),
-                      inputs::any_pad_just_pressed(world, GamepadButton::RightTrigger)};
+nav::TabPresses tab_presses(const engine::World& world) {
+    return nav::TabPresses{inputs::key_just_pressed(world, KeyCode::KeyQ),
+                           inputs::key_just_pressed(world, KeyCode::KeyE),
+                           inputs::any_pad_just_pressed(world, GamepadButton::LeftTrigger),
+                           inputs::any_pad_just_pressed(world, GamepadButton::RightTrigger)};
 }
 
 // The tab step's use by the current screen.
@@ -254,15 +253,15 @@ void use_tab_step(engine::SystemCtx& ctx, std::span<const MenuRow> rows, int ste
                 });
             break;
         case ScreenKind::OptionsScreen:
-            if (const auto target = section_focus(rows, state.focus, step))
+            if (const auto target = nav::section_focus(rows, state.focus, step))
                 move_focus(world, *target);
             break;
         case ScreenKind::FriendsScreen:
-            if (const auto target = friends_tab_focus(rows, state.focus, step))
+            if (const auto target = nav::friends_tab_focus(rows, state.focus, step))
                 move_focus_clearing_notice(ctx, *target);
             break;
         case ScreenKind::TrophyRoadScreen:
-            if (const auto target = trophy_tab_focus(rows, state.focus, step))
+            if (const auto target = nav::trophy_tab_focus(rows, state.focus, step))
                 move_focus_on_road(world, *target);
             break;
         default:
@@ -271,77 +270,6 @@ void use_tab_step(engine::SystemCtx& ctx, std::span<const MenuRow> rows, int ste
 }
 
 }  // namespace
-
-int tab_step(const TabPresses& presses, std::span<const uint8_t> phone_codes) {
-    const int back = presses.q || presses.left_shoulder ? -1 : 0;
-    const int forward = presses.e || presses.right_shoulder ? 1 : 0;
-    int phones = 0;
-    for (const uint8_t code : phone_codes) {
-        if (code == PHONE_PREVIOUS_TAB) --phones;
-        if (code > PHONE_PREVIOUS_TAB) ++phones;
-    }
-    return sign(back + forward + sign(phones));
-}
-
-bool row_selectable(const MenuRow& row) {
-    switch (row.kind) {
-        case K::Section:
-            return false;
-        case K::FriendEntry:
-            return row.value != 0 && row.value != 1;
-        case K::ClanOption:
-            return row.value != 9 && row.value != 10 && row.value != 11;
-        default:
-            return true;
-    }
-}
-
-uint64_t repaired_focus(std::span<const MenuRow> rows, uint64_t focus) {
-    const uint64_t count = rows.size();
-    if (count == 0) return 0;
-    const uint64_t start = std::min(focus, count - 1);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = (start + i) % count;
-        if (row_selectable(rows[at])) return at;
-    }
-    return start;
-}
-
-std::optional<uint64_t> section_focus(std::span<const MenuRow> rows, uint64_t focus, int step) {
-    const std::vector<menu::RowSection> sections = menu::group_row_sections(rows);
-    if (sections.empty()) return std::nullopt;
-    const auto count = static_cast<int>(sections.size());
-    int section = 0;
-    for (int s = 0; s < count; ++s) {
-        const auto& at = sections[static_cast<std::size_t>(s)].positions;
-        if (std::find(at.begin(), at.end(), focus) != at.end()) {
-            section = s;
-            break;
-        }
-    }
-    const auto& target =
-        sections[static_cast<std::size_t>(((section + step) % count + count) % count)];
-    if (target.positions.empty()) return std::nullopt;
-    return target.positions.front();
-}
-
-NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAction code) {
-    switch (code) {
-        case NavAction::Up:
-            return MoveFocus{menu::step_menu_focus(rows, focus, -1)};
-        case NavAction::Down:
-            return MoveFocus{menu::step_menu_focus(rows, focus, 1)};
-        case NavAction::Left:
-            return StepRow{-1};
-        case NavAction::Right:
-            return StepRow{1};
-        case NavAction::Confirm:
-            return ActivateRow{};
-        case NavAction::Back:
-            break;
-    }
-    return DoNothing{};
-}
 
 void run_options_input(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
@@ -386,7 +314,7 @@ void run_options_input(engine::SystemCtx& ctx) {
     }
 
     const std::vector<uint8_t> phones = inputs::phone_codes(world);
-    if (const int step = tab_step(tab_presses(world), phones); step != 0)
+    if (const int step = nav::tab_step(tab_presses(world), phones); step != 0)
         use_tab_step(ctx, rows, step);
     // The entries are read only on a frame with something pressed.
     const std::vector<NavAction> codes = input::read_menu_nav(world);
@@ -403,8 +331,9 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool rules = screen == screen_number(ScreenKind::RulesScreen);
     const bool options = screen == screen_number(ScreenKind::OptionsScreen);
     const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
-    const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
-    const uint64_t sound_cols = sound_test_columns(inputs::view_width(world));
+    const uint64_t item_cols =
+        nav::item_columns(inputs::view_width(world), inputs::large_layout(world));
+    const uint64_t sound_cols = nav::sound_test_columns(inputs::view_width(world));
     for (const NavAction code : codes) {
         if (code == NavAction::Back) {
             if (!home) menu::queue_menu_command(ctx.commands(), &menu::back_from_input);
@@ -414,7 +343,7 @@ void run_options_input(engine::SystemCtx& ctx) {
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
         if (const auto drawn = drawn_screen_step(world, rows, screen, focus, code, entries,
                                                  local.trophy_milestone)) {
-            if (const auto* move = std::get_if<MoveFocus>(&*drawn)) {
+            if (const auto* move = std::get_if<nav::MoveFocus>(&*drawn)) {
                 if (screen == screen_number(ScreenKind::PlayWithFriendsScreen) ||
                     screen == screen_number(ScreenKind::FriendsScreen))
                     move_focus_clearing_notice(ctx, move->focus);
@@ -427,25 +356,26 @@ void run_options_input(engine::SystemCtx& ctx) {
             queue_row_outcome(ctx, rows, focus, *drawn);
             continue;
         }
-        const std::optional<NavOutcome> item =
-            rules     ? item_toggle_step(rows, focus, code, item_cols)
-            : options ? options_column_step(rows, focus, code, wide)
+        const std::optional<nav::NavOutcome> item =
+            rules     ? nav::item_toggle_step(rows, focus, code, item_cols)
+            : options ? nav::options_column_step(rows, focus, code, wide)
             : screen == screen_number(ScreenKind::AccountScreen)
-                ? account_column_step(rows, focus, code, wide)
+                ? nav::account_column_step(rows, focus, code, wide)
             : screen == screen_number(ScreenKind::SoundTestScreen)
-                ? sound_test_step(focus, code, sound_cols)
-                : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
+                ? nav::sound_test_step(focus, code, sound_cols)
+                : nav::controls_screens_step(screen, rows, focus, code, wide,
+                                             local.controls_player);
         if (item && rules) {
-            if (const auto* move = std::get_if<MoveFocus>(&*item)) {
+            if (const auto* move = std::get_if<nav::MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
                 continue;
             }
         }
-        const NavOutcome outcome = item   ? *item
-                                   : home ? home_focus_step(rows, focus, code, compact)
-                                   : clan ? clan_focus_step(rows, focus, code, compact)
-                                          : list_focus_step(rows, focus, code);
-        if (const auto* move = std::get_if<MoveFocus>(&outcome)) {
+        const nav::NavOutcome outcome = item   ? *item
+                                        : home ? nav::home_focus_step(rows, focus, code, compact)
+                                        : clan ? nav::clan_focus_step(rows, focus, code, compact)
+                                               : nav::list_focus_step(rows, focus, code);
+        if (const auto* move = std::get_if<nav::MoveFocus>(&outcome)) {
             move_focus(world, move->focus);
             continue;
         }
@@ -457,7 +387,7 @@ void queue_gift_key(engine::Commands commands, const engine::World& world,
                     std::span<const NavEntry> entries, uint64_t focus) {
     if (!gift_key_pressed(world)) return;
     const bool key = inputs::key_just_pressed(world, KeyCode::KeyG);
-    const auto cosmetic = gift_target(entries, focus);
+    const auto cosmetic = nav::gift_target(entries, focus);
     if (!cosmetic) return;
     menu::queue_menu_command(commands, [c = *cosmetic, from_pad = !key](engine::World& w) {
         if (from_pad && inputs::shop_dialog_pending(w)) return;

@@ -21,8 +21,6 @@ using dunavrel_engine::render::LinearColor;
 using K = menu::MenuRowKind;
 using menu_screen::ScreenInputs;
 
-constexpr uint64_t ROW_FRAME = 138;
-constexpr uint64_t ROW_FRAME_FOCUSED = 139;
 constexpr uint64_t MARK_FRAME = 140;
 constexpr uint64_t CHECK_OFF = 2471;
 constexpr uint64_t CHECK_ON = 2472;
@@ -73,8 +71,8 @@ struct RowLook {
     }
 };
 
-void spawn_line(engine::ChildCommands& parent, std::string content, const LinearColor& colour,
-                float size, bool wrap = false) {
+void spawn_row_text(engine::ChildCommands& parent, std::string content, const LinearColor& colour,
+                    float size, bool wrap = false) {
     ui::Text t = ui_kit::line_text(std::move(content), colour, size);
     t.linebreak = wrap ? text::LineBreak::WordBoundary : text::LineBreak::NoWrap;
     t.justify = text::Justify::Left;
@@ -101,7 +99,7 @@ ui_kit::PressCommand arrow_press(const RowLook& look, int8_t step) {
 
 void spawn_stepper(engine::ChildCommands& parent, const RowLook& look) {
     ui_kit::spawn_arrow_button(parent, look.kit, -1, look.focused, arrow_press(look, -1));
-    spawn_line(parent, look.texts.value.value_or(""), look.value(), look.size(6.5f, 7.5f));
+    spawn_row_text(parent, look.texts.value.value_or(""), look.value(), look.size(6.5f, 7.5f));
     ui_kit::spawn_arrow_button(parent, look.kit, 1, look.focused, arrow_press(look, 1));
 }
 
@@ -135,8 +133,8 @@ void spawn_level(engine::ChildCommands& parent, const RowLook& look) {
     const uint8_t level = level_of(look.settings, look.row.kind);
     ui_kit::spawn_arrow_button(parent, look.kit, -1, look.focused, arrow_press(look, -1));
     spawn_level_meter(parent, look, level);
-    spawn_line(parent, std::to_string(unsigned{level} * 10) + "%", look.value(),
-               look.size(6.5f, 6.5f));
+    spawn_row_text(parent, std::to_string(unsigned{level} * 10) + "%", look.value(),
+                   look.size(6.5f, 6.5f));
     ui_kit::spawn_arrow_button(parent, look.kit, 1, look.focused, arrow_press(look, 1));
 }
 
@@ -160,8 +158,8 @@ void spawn_phone_mark(engine::ChildCommands& parent, const RowLook& look) {
     const uint8_t phones = look.in.pad_count;
     const LinearColor colour = phones > 0 ? value_gold() : value_grey();
     spawn_image(parent, look.kit, PHONE_MARK, 10.0f, 10.0f, colour);
-    spawn_line(parent, phones > 0 ? std::to_string(unsigned{phones}) + "/4" : "QR", colour,
-               look.size(6.0f, 6.0f));
+    spawn_row_text(parent, phones > 0 ? std::to_string(unsigned{phones}) + "/4" : "QR", colour,
+                   look.size(6.0f, 6.0f));
 }
 
 bool editing_server(const ScreenInputs& in) {
@@ -208,7 +206,7 @@ void spawn_value(engine::ChildCommands& parent, const RowLook& look) {
             spawn_chevron(parent, look.kit, look.focused);
             return;
         case K::SoundTest:
-            spawn_line(
+            spawn_row_text(
                 parent,
                 std::to_string(SOUND_TEST_TRACKS) + " + " + std::to_string(SOUND_TEST_SOUNDS),
                 value_grey(), look.size(6.0f, 6.0f));
@@ -248,8 +246,10 @@ void spawn_row_bar(engine::ChildCommands& parent, const RowLook& look, float wid
         !(menu::is_value_row(look.row) && look.toggle == menu::NOT_A_TOGGLE && !in.touch_layout);
     auto bar = parent.spawn(node, scale, OptionsRowBar{look.position, look.focused, pressable});
     bar.with_children([&](engine::ChildCommands& inside) {
-        inputs::spawn_frame(inside, look.kit, look.focused ? ROW_FRAME_FOCUSED : ROW_FRAME, white(),
-                            4.0f);
+        inputs::spawn_frame(inside, look.kit,
+                            look.focused ? inputs::controls_art::ROW_FRAME_FOCUSED
+                                         : inputs::controls_art::ROW_FRAME,
+                            white(), 4.0f);
         ui::Node label_block;
         label_block.column_gap = ui::Val::px(4.0f);
         label_block.align_items = ui::AlignItems::Center;
@@ -265,12 +265,13 @@ void spawn_row_bar(engine::ChildCommands& parent, const RowLook& look, float wid
                 lines.min_width = ui::Val::px(0.0f);
                 block.spawn(lines, ui::Pickable::ignore())
                     .with_children([&](engine::ChildCommands& texts) {
-                        spawn_line(texts, look.texts.label, look.focused ? white() : label_colour(),
-                                   look.size(6.5f, 7.5f));
+                        spawn_row_text(texts, look.texts.label,
+                                       look.focused ? white() : label_colour(),
+                                       look.size(6.5f, 7.5f));
                         if (hinted)
-                            spawn_line(texts, std::string(look.hint),
-                                       look.focused ? focused_hint() : value_grey(),
-                                       look.size(5.0f, row_height > 20.0f ? 5.5f : 5.0f), true);
+                            spawn_row_text(texts, std::string(look.hint),
+                                           look.focused ? focused_hint() : value_grey(),
+                                           look.size(5.0f, row_height > 20.0f ? 5.5f : 5.0f), true);
                     });
             });
         ui::Node value_block;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "client/src/link/net/link.hpp"
 #include "client/src/link/net/net.hpp"
 
 namespace dunavrel_client::net::testing {

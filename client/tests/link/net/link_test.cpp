@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/link/net/link.hpp"
 #include "client/src/link/net/net.hpp"
 #include "client/tests/link/net/link_support.hpp"
 #include "client/tests/support/log_capture.hpp"

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
+#include "client/src/maps/community/play.hpp"
+#include "client/src/maps/community/publish.hpp"
 #include "client/src/match/audio/audio.hpp"
 #include "client/tests/maps/community/rig.hpp"
 #include "core/src/campaign/program_campaign.hpp"

@@ -8,6 +8,7 @@
 
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/maps/community/community.hpp"
+#include "client/src/maps/community/play.hpp"
 #include "client/src/match/session/session.hpp"
 #include "client/src/shell/menu/menu.hpp"
 #include "client/tests/support/api_stand_in.hpp"

@@ -12,7 +12,9 @@
 
 #include "client/src/base/custom_meta/custom_meta.hpp"
 #include "client/src/link/maps_cache/maps_cache.hpp"
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
+#include "client/src/maps/community/play.hpp"
 #include "client/tests/maps/community/rig.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/program_app.hpp"

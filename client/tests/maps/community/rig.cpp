@@ -1,4 +1,5 @@
 #include "client/tests/maps/community/rig.hpp"
+#include "client/src/maps/community/browse.hpp"
 
 namespace dunavrel_client::community::testing {
 

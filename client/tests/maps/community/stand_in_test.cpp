@@ -6,7 +6,9 @@
 #include <string>
 
 #include "client/src/base/ui_kit/ui_kit.hpp"
+#include "client/src/maps/community/browse.hpp"
 #include "client/src/maps/community/community.hpp"
+#include "client/src/maps/community/play.hpp"
 #include "client/src/maps/rate/rate.hpp"
 #include "client/src/match/session/session.hpp"
 #include "client/src/shell/menu/menu.hpp"

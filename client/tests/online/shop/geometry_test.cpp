@@ -4,6 +4,7 @@
 
 #include "client/src/online/shop/shop.hpp"
 #include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
 namespace dunavrel_client::shop {
 namespace {
@@ -70,10 +71,9 @@ TEST(ShopGeometry, TheMenuNavigationReadsTheShopsAnswers) {
     const auto& nav = app.world().resource<options_screen::Neighbours>();
     ASSERT_NE(nav.shop_panel_geometry, nullptr);
     EXPECT_EQ(nav.shop_panel_geometry(false, 1440.0f, 810.0f),
-              (options_screen::ShopGridShape{6, false}));
-    EXPECT_EQ(nav.shop_panel_geometry(false, 360.0f, 810.0f),
-              (options_screen::ShopGridShape{4, true}));
-    const std::vector<options_screen::NavEntry> entries{{0, 0, 0}, {5, 0, 2}, {10, 0, 0}};
+              (screen_nav::ShopGridShape{6, false}));
+    EXPECT_EQ(nav.shop_panel_geometry(false, 360.0f, 810.0f), (screen_nav::ShopGridShape{4, true}));
+    const std::vector<screen_nav::NavEntry> entries{{0, 0, 0}, {5, 0, 2}, {10, 0, 0}};
     EXPECT_EQ(nav.focus_item_kind_is_5(true, 1, entries), 1u);
     EXPECT_EQ(nav.focus_item_kind_is_5(false, 1, entries), std::nullopt);
     EXPECT_EQ(nav.focus_item_kind_is_5_alt(true, 2, entries), std::nullopt);

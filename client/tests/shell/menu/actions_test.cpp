@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/shell/menu/row_texts.hpp"
 #include "client/tests/shell/menu/menu_rig.hpp"
 
 namespace dunavrel_client::menu {

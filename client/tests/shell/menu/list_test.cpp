@@ -8,6 +8,7 @@
 
 #include "client/src/base/map_thumb/map_thumb.hpp"
 #include "client/src/base/texts/texts.hpp"
+#include "client/src/shell/menu/list.hpp"
 #include "client/tests/shell/menu/menu_rig.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/hierarchy.hpp"

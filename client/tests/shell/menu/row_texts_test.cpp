@@ -9,6 +9,8 @@
 #include "client/src/base/texts/texts.hpp"
 #include "client/src/link/account/account.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
+#include "client/src/shell/menu/rules.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

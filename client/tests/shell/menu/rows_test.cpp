@@ -10,6 +10,7 @@
 #include "client/src/base/common/common.hpp"
 #include "client/src/link/account/account.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
 #include "core/src/state/env.hpp"
 #include "core/src/state/new_game.hpp"
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/row_texts.hpp"
+#include "client/src/shell/menu/rules.hpp"
 #include "client/tests/support/known_maps.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/shell/menu/menu.hpp"
+#include "client/src/shell/menu/stack.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 

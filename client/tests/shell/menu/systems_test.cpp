@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/shell/menu/systems.hpp"
 #include "client/tests/shell/menu/menu_rig.hpp"
 #include "engine/src/ecs/system_state.hpp"
 #include "engine/src/input/button_input.hpp"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
+#include "client/src/shell/menu_screen/titles.hpp"
 #include "client/tests/shell/menu_screen/menu_world.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 

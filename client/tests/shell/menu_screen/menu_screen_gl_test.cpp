@@ -3,6 +3,7 @@
 
 #include "client/src/shell/menu/menu.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/titles.hpp"
 #include "client/tests/support/match_driver.hpp"
 
 namespace dunavrel_client::menu_screen {

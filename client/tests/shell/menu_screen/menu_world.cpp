@@ -1,4 +1,5 @@
 #include "client/tests/shell/menu_screen/menu_world.hpp"
+#include "client/src/shell/menu_screen/system.hpp"
 
 namespace dunavrel_client::menu_screen::testing {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
 #include "protocol/src/catalogue/cosmetics_table.hpp"
 
 namespace dunavrel_client::menu_screen {

@@ -21,6 +21,8 @@
 #include "engine/src/ui/picking.hpp"
 
 namespace dunavrel_client::options_screen {
+
+namespace nav = screen_nav;
 namespace {
 
 namespace engine = dunavrel_engine;
@@ -504,7 +506,7 @@ std::vector<MenuRow> player_rows() {
 }
 
 TEST(ControlsInput, TheControlsScreenMovesBetweenThePlayersAndTheBar) {
-    const std::optional<NavOutcome> list_rule;
+    const std::optional<nav::NavOutcome> list_rule;
     const struct {
         const char* name;
         bool phones;
@@ -512,64 +514,69 @@ TEST(ControlsInput, TheControlsScreenMovesBetweenThePlayersAndTheBar) {
         uint64_t focus;
         NavAction code;
         uint64_t last_player;
-        std::optional<NavOutcome> outcome;
+        std::optional<nav::NavOutcome> outcome;
     } cases[] = {
-        {"down from a player, no phone rows", false, true, 1, NavAction::Down, 0, MoveFocus{4}},
-        {"up from a player", true, true, 1, NavAction::Up, 0, DoNothing{}},
-        {"right to the next player", true, true, 1, NavAction::Right, 0, MoveFocus{2}},
-        {"left from the first player", true, true, 0, NavAction::Left, 0, DoNothing{}},
-        {"right from the last player", true, true, 3, NavAction::Right, 0, DoNothing{}},
+        {"down from a player, no phone rows", false, true, 1, NavAction::Down, 0,
+         nav::MoveFocus{4}},
+        {"up from a player", true, true, 1, NavAction::Up, 0, nav::DoNothing{}},
+        {"right to the next player", true, true, 1, NavAction::Right, 0, nav::MoveFocus{2}},
+        {"left from the first player", true, true, 0, NavAction::Left, 0, nav::DoNothing{}},
+        {"right from the last player", true, true, 3, NavAction::Right, 0, nav::DoNothing{}},
         {"up from the bar to the last player focused", true, true, 5, NavAction::Up, 2,
-         MoveFocus{2}},
-        {"up from the bar, capped at the fourth", true, true, 6, NavAction::Up, 9, MoveFocus{3}},
-        {"along the bar", true, true, 4, NavAction::Right, 0, MoveFocus{5}},
-        {"the bar does not wrap", true, true, 6, NavAction::Right, 0, DoNothing{}},
-        {"down from the bar", true, true, 4, NavAction::Down, 0, DoNothing{}},
+         nav::MoveFocus{2}},
+        {"up from the bar, capped at the fourth", true, true, 6, NavAction::Up, 9,
+         nav::MoveFocus{3}},
+        {"along the bar", true, true, 4, NavAction::Right, 0, nav::MoveFocus{5}},
+        {"the bar does not wrap", true, true, 6, NavAction::Right, 0, nav::DoNothing{}},
+        {"down from the bar", true, true, 4, NavAction::Down, 0, nav::DoNothing{}},
         {"confirm goes on", true, true, 1, NavAction::Confirm, 0, list_rule},
         {"narrow goes on", true, false, 1, NavAction::Down, 0, list_rule},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(
-            controls_focus_step(controls_rows(c.phones), c.focus, c.code, c.wide, c.last_player),
-            c.outcome);
+        EXPECT_EQ(nav::controls_focus_step(controls_rows(c.phones), c.focus, c.code, c.wide,
+                                           c.last_player),
+                  c.outcome);
     }
     std::vector<MenuRow> no_bar = controls_rows(false);
     no_bar.pop_back();
-    EXPECT_EQ(controls_focus_step(no_bar, 0, NavAction::Down, true, 0),
-              std::optional<NavOutcome>{DoNothing{}});
+    EXPECT_EQ(nav::controls_focus_step(no_bar, 0, NavAction::Down, true, 0),
+              std::optional<nav::NavOutcome>{nav::DoNothing{}});
 }
 
 TEST(ControlsInput, APlayersPageWalksItsRowsAndCrossesBetweenItsCards) {
     // Positions: 0 gamepad choice, 1-8 keys (up .. taunt), 9-12 buttons (bomb .. taunt).
-    const std::optional<NavOutcome> list_rule;
+    const std::optional<nav::NavOutcome> list_rule;
     const struct {
         const char* name;
         bool wide;
         uint64_t focus;
         NavAction code;
-        std::optional<NavOutcome> outcome;
+        std::optional<nav::NavOutcome> outcome;
     } cases[] = {
         {"down from the last button wraps to the first key", true, 12, NavAction::Down,
-         MoveFocus{1}},
-        {"up from the first key wraps to the last button", true, 1, NavAction::Up, MoveFocus{12}},
-        {"down from the last key to the gamepad choice", true, 8, NavAction::Down, MoveFocus{0}},
+         nav::MoveFocus{1}},
+        {"up from the first key wraps to the last button", true, 1, NavAction::Up,
+         nav::MoveFocus{12}},
+        {"down from the last key to the gamepad choice", true, 8, NavAction::Down,
+         nav::MoveFocus{0}},
         {"right from bomb, the fifth key, to the last button", true, 5, NavAction::Right,
-         MoveFocus{12}},
-        {"right from down to the first button", true, 2, NavAction::Right, MoveFocus{9}},
-        {"left from the first button to down", true, 9, NavAction::Left, MoveFocus{2}},
-        {"left on a key", true, 3, NavAction::Left, DoNothing{}},
-        {"right on a button", true, 10, NavAction::Right, DoNothing{}},
-        {"left steps the gamepad choice", true, 0, NavAction::Left, StepRow{-1}},
-        {"right steps it on a narrow view too", false, 0, NavAction::Right, StepRow{1}},
-        {"narrow: right on a key", false, 3, NavAction::Right, DoNothing{}},
-        {"narrow: left on a button", false, 10, NavAction::Left, DoNothing{}},
+         nav::MoveFocus{12}},
+        {"right from down to the first button", true, 2, NavAction::Right, nav::MoveFocus{9}},
+        {"left from the first button to down", true, 9, NavAction::Left, nav::MoveFocus{2}},
+        {"left on a key", true, 3, NavAction::Left, nav::DoNothing{}},
+        {"right on a button", true, 10, NavAction::Right, nav::DoNothing{}},
+        {"left steps the gamepad choice", true, 0, NavAction::Left, nav::StepRow{-1}},
+        {"right steps it on a narrow view too", false, 0, NavAction::Right, nav::StepRow{1}},
+        {"narrow: right on a key", false, 3, NavAction::Right, nav::DoNothing{}},
+        {"narrow: left on a button", false, 10, NavAction::Left, nav::DoNothing{}},
         {"confirm starts the capture (list rule), wide", true, 3, NavAction::Confirm, list_rule},
         {"and narrow", false, 3, NavAction::Confirm, list_rule},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(player_controls_focus_step(player_rows(), c.focus, c.code, c.wide), c.outcome);
+        EXPECT_EQ(nav::player_controls_focus_step(player_rows(), c.focus, c.code, c.wide),
+                  c.outcome);
     }
 }
 

@@ -4,10 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "client/src/shell/options_screen/inputs.hpp"
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 // The rows of a column's sections, in order.
@@ -32,11 +31,11 @@ std::optional<NavOutcome> options_column_step(std::span<const MenuRow> rows, uin
     const bool rightwards = code == NavAction::Right;
     const std::vector<uint64_t>& from = rightwards ? left : right;
     const std::vector<uint64_t>& to = rightwards ? right : left;
-    const std::optional<std::size_t> at = inputs::place_in(from, focus);
+    const std::optional<std::size_t> at = place_in(from, focus);
     if (!at || to.empty()) return std::nullopt;
     if (!rightwards && rows[focus].kind == menu::MenuRowKind::ServerField)
         return MoveFocus{to.back()};
     return MoveFocus{to[std::min(*at, to.size() - 1)]};
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

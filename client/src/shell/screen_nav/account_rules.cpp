@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 // The positions of the first account rows carrying these items, those present, in order.
@@ -57,4 +57,4 @@ std::optional<NavOutcome> account_column_step(std::span<const MenuRow> rows, uin
     }
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/menu_screen/menu_screen.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using input::NavAction;
@@ -444,4 +445,4 @@ TEST(BoardGeometry, TheLeaderboardsWidthsAndMargins) {
 }
 
 }  // namespace
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

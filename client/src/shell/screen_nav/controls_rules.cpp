@@ -6,18 +6,18 @@
 #include <span>
 #include <vector>
 
-#include "client/src/shell/options_screen/inputs.hpp"
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/moves.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using K = menu::MenuRowKind;
 using menu::screen_number;
 using menu::ScreenKind;
 
-using inputs::first_of;
-using inputs::move_or_stay;
+using moves::first_of;
+using moves::move_or_stay;
 
 constexpr uint64_t LAST_CONTROLS_PLAYER = 3;
 
@@ -44,7 +44,7 @@ std::optional<NavOutcome> controls_focus_step(std::span<const MenuRow> rows, uin
                 return DoNothing{};
         }
     }
-    const std::optional<std::size_t> at = inputs::place_in(bar, focus);
+    const std::optional<std::size_t> at = place_in(bar, focus);
     if (!at) return std::nullopt;
     switch (code) {
         case NavAction::Up:
@@ -70,7 +70,7 @@ std::optional<NavOutcome> player_controls_focus_step(std::span<const MenuRow> ro
     }
     std::vector<uint64_t> order = keys;
     order.insert(order.end(), pad.begin(), pad.end());
-    const std::optional<std::size_t> at = inputs::place_in(order, focus);
+    const std::optional<std::size_t> at = place_in(order, focus);
     if (!at) return std::nullopt;
     const std::size_t n = order.size();
     const K kind = rows[focus].kind;
@@ -105,4 +105,4 @@ std::optional<NavOutcome> controls_screens_step(uint64_t screen, std::span<const
     return std::nullopt;
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

@@ -6,15 +6,15 @@
 #include <span>
 #include <vector>
 
-#include "client/src/shell/options_screen/inputs.hpp"
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/moves.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using K = menu::MenuRowKind;
 
-using inputs::move_or_stay;
+using moves::move_or_stay;
 
 std::optional<uint64_t> first_entry_where(std::span<const NavEntry> entries, auto&& pick) {
     for (uint64_t i = 0; i < entries.size(); ++i)
@@ -228,7 +228,7 @@ NavOutcome leaderboard_focus_step(std::span<const NavEntry> entries, uint64_t fo
             if (code == NavAction::Up) return move_or_stay(season);
             if (code == NavAction::Down)
                 return narrow ? move_or_stay(first) : NavOutcome{DoNothing{}};
-            const auto at = inputs::place_in(tabs, focused);
+            const auto at = place_in(tabs, focused);
             if (!at) return DoNothing{};
             if (code == NavAction::Left)
                 return *at > 0 ? NavOutcome{MoveFocus{tabs[*at - 1]}} : NavOutcome{DoNothing{}};
@@ -236,7 +236,7 @@ NavOutcome leaderboard_focus_step(std::span<const NavEntry> entries, uint64_t fo
             return narrow ? NavOutcome{DoNothing{}} : move_or_stay(first);
         }
         case BOARD_ROW: {
-            const std::size_t at = inputs::place_in(list, focused).value_or(0);
+            const std::size_t at = place_in(list, focused).value_or(0);
             if (code == NavAction::Up) {
                 if (at > 0) return MoveFocus{list[at - 1]};
                 if (narrow) return move_or_stay(all_tab ? all_tab : season);
@@ -270,4 +270,4 @@ NavOutcome leaderboard_focus_step(std::span<const NavEntry> entries, uint64_t fo
     }
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

@@ -8,16 +8,16 @@
 #include <span>
 #include <vector>
 
-#include "client/src/shell/options_screen/inputs.hpp"
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/moves.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using K = menu::MenuRowKind;
 
-using inputs::first_of;
-using inputs::move_or_stay;
+using moves::first_of;
+using moves::move_or_stay;
 
 // The selected action and whether a step either way has an action to land on.
 bool can_step_back(FriendActions a) {
@@ -135,7 +135,7 @@ NavOutcome social_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
     const auto join_code = first_of(rows, K::RoomCodeField);
     const auto guest_name = first_of(rows, K::NameField);
     const K kind = rows[focus].kind;
-    const auto in_right = inputs::place_in(right, focus);
+    const auto in_right = place_in(right, focus);
     switch (code) {
         case NavAction::Up:
             if (kind == K::NameField) return move_or_stay(open_room);
@@ -179,7 +179,7 @@ NavOutcome friends_focus_step(std::span<const MenuRow> rows, uint64_t focus, Nav
         return DoNothing{};
     }
     const std::vector<uint64_t>& own = sections[*section];
-    const std::size_t at = inputs::place_in(own, focus).value_or(0);
+    const std::size_t at = place_in(own, focus).value_or(0);
     switch (code) {
         case NavAction::Up:
             if (at > 0) return MoveFocus{own[at - 1]};
@@ -302,7 +302,7 @@ uint64_t trophy_first_focus(std::span<const MenuRow> rows, const api::TrophyRoad
 std::optional<uint64_t> trophy_tab_focus(std::span<const MenuRow> rows, uint64_t focus, int step) {
     const std::vector<uint64_t> milestones = milestone_rows(rows);
     if (milestones.empty()) return std::nullopt;
-    const auto at = static_cast<int64_t>(inputs::place_in(milestones, focus).value_or(0));
+    const auto at = static_cast<int64_t>(place_in(milestones, focus).value_or(0));
     const int64_t target = std::clamp<int64_t>(at + 3 * static_cast<int64_t>(step), 0,
                                                static_cast<int64_t>(milestones.size()) - 1);
     return milestones[static_cast<std::size_t>(target)];
@@ -319,7 +319,7 @@ NavOutcome trophy_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
         std::vector<uint64_t> column;
         if (head) column.push_back(*head);
         column.insert(column.end(), milestones.begin(), milestones.end());
-        const auto at = inputs::place_in(column, focus);
+        const auto at = place_in(column, focus);
         if (!at) return DoNothing{};
         if (code == NavAction::Up && *at > 0) return MoveFocus{column[*at - 1]};
         if (code == NavAction::Down && *at + 1 < column.size()) return MoveFocus{column[*at + 1]};
@@ -332,7 +332,7 @@ NavOutcome trophy_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
                 first_of(rows, K::Milestone, remembered).value_or(milestones.front()));
         return MoveFocus{milestones.front()};
     }
-    const auto at = inputs::place_in(milestones, focus);
+    const auto at = place_in(milestones, focus);
     if (!at) return DoNothing{};
     switch (code) {
         case NavAction::Up:
@@ -348,4 +348,4 @@ NavOutcome trophy_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
     }
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using K = menu::MenuRowKind;
@@ -60,4 +60,4 @@ std::optional<NavOutcome> item_toggle_step(std::span<const MenuRow> rows, uint64
     return std::nullopt;
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "client/src/shell/options_screen/inputs.hpp"
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/moves.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using K = menu::MenuRowKind;
@@ -17,7 +17,7 @@ using Pos = std::optional<uint64_t>;
 struct HomeRows {
     std::span<const MenuRow> rows;
 
-    Pos first(K kind) const { return inputs::first_of(rows, kind); }
+    Pos first(K kind) const { return moves::first_of(rows, kind); }
     bool has(K kind) const { return first(kind).has_value(); }
     std::vector<uint64_t> list(std::initializer_list<K> kinds) const {
         std::vector<uint64_t> out;
@@ -25,14 +25,14 @@ struct HomeRows {
             if (const Pos p = first(kind)) out.push_back(*p);
         return out;
     }
-    Pos hero() const { return inputs::first_of(rows, K::Race, 0); }
+    Pos hero() const { return moves::first_of(rows, K::Race, 0); }
     K account_or_sign_in() const { return has(K::Account) ? K::Account : K::SignIn; }
 };
 
 // The shared moves, by this file's short names: a move to a row or none, and where in a list of
 // rows the focus is, if it is there.
-constexpr auto& go = inputs::move_or_stay;
-constexpr auto& place = inputs::place_in;
+constexpr auto& go = moves::move_or_stay;
+constexpr auto& place = place_in;
 
 Pos either(Pos a, Pos b) {
     return a ? a : b;
@@ -212,4 +212,4 @@ NavOutcome home_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAct
     return compact_layout ? compact(h, focus, code) : regular(h, focus, code);
 }
 
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/src/shell/screen_nav/screen_nav.hpp"
 
-namespace dunavrel_client::options_screen {
+namespace dunavrel_client::screen_nav {
 namespace {
 
 using input::NavAction;
@@ -68,4 +68,4 @@ TEST(AccountColumnStep, TheCodePanelsRowsAreTheLists) {
 }
 
 }  // namespace
-}  // namespace dunavrel_client::options_screen
+}  // namespace dunavrel_client::screen_nav
