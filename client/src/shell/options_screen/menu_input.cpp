@@ -24,7 +24,6 @@ using K = menu::MenuRowKind;
 using menu::screen_number;
 using menu::ScreenKind;
 
-
 // Moves the focus: the state marked, the screen rebuilt with the focused row brought into view,
 // sound 17. Landing on the focused row changes nothing.
 void move_focus(engine::World& world, uint64_t focus) {
