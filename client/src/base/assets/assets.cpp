@@ -64,6 +64,7 @@ struct LatePicture {
     render::Handle<render::Image> image;
     bool requested = false;
     bool arrived = false;
+    uint64_t arrived_frame = 0;  // renderer frame count when it was stored
 };
 
 // A resource: the pages still decoding, and when each page reached the store.
@@ -154,6 +155,7 @@ void place_page(dunavrel_engine::World& world, PageLoading& loading, DecodedPage
                 if (render::Image* slot = images->get_mut(late.image))
                     *slot = checked_picture(late.job, decoded.image);
                 late.arrived = true;
+                late.arrived_frame = renderer_frames(world);
             }
         return;
     }
@@ -259,11 +261,16 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
         loading->released[p] = true;
         freed = true;
     }
-    // A backdrop drawn once is on the GPU with its mip levels, made ahead: its pixels are not
-    // needed here any more (whether it covers what lies behind it was worked out as it was drawn).
-    for (const auto background : {assets->lobby_background, assets->lobby_background_mobile}) {
-        render::Image* image = images->get_mut_untracked(background);
-        if (image != nullptr && !image->mips.empty()) {
+    // The cave texture and the backdrops are on the GPU (with their mip levels, made ahead) once
+    // a frame has been drawn since they were stored: their pixels are not needed here any more
+    // (whether a picture covers what lies behind it was worked out from them as it was drawn).
+    for (const auto picture :
+         {assets->cave_texture, assets->lobby_background, assets->lobby_background_mobile}) {
+        const auto late = std::ranges::find(loading->late, picture, &LatePicture::image);
+        if (late != loading->late.end() && (!late->arrived || frames <= late->arrived_frame))
+            continue;
+        render::Image* image = images->get_mut_untracked(picture);
+        if (image != nullptr && !image->data.empty()) {
             image->data.clear();
             image->data.shrink_to_fit();
             image->mips = {};
