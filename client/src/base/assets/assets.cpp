@@ -7,6 +7,7 @@
 #include <array>
 #include <expected>
 #include <memory>
+#include <mutex>
 #include <ranges>
 #include <string>
 #include <thread>
@@ -53,12 +54,26 @@ constexpr size_t PAGES_AHEAD = 2 * PAGES_PER_FRAME;
 
 constexpr uint64_t NOT_ARRIVED = UINT64_MAX;
 
+// The decoding jobs of the pictures that are not pages come past the last page.
+constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
+
+// A picture the start screen does not draw (the cave texture of the matches, the portrait
+// backdrop): it waits behind an empty image until something shows it, like the pages.
+struct LatePicture {
+    size_t job = 0;
+    render::Handle<render::Image> image;
+    bool requested = false;
+    bool arrived = false;
+    uint64_t arrived_frame = 0;  // renderer frame count when it was stored
+};
+
 // A resource: the pages still decoding, and when each page reached the store.
 struct PageLoading {
     std::unique_ptr<PageStream> stream;
     std::vector<uint64_t> arrived_frame;  // renderer frame count when the page was stored
     std::vector<bool> released;
     std::vector<bool> requested;  // handed to the workers
+    std::vector<LatePicture> late;
     size_t arrived = 0;
     bool first_frame_logged = false;
 };
@@ -67,18 +82,48 @@ std::string decode_text(const render::DecodeError& e) {
     return e.message;
 }
 
+std::span<const uint8_t> late_webp(size_t job) {
+    return job == CAVE ? cave_texture::webp_bytes() : atlas_embed::lobby_background_mobile_webp();
+}
+
+// The cave texture tiles: linear filtering, repeated both ways, no mip levels.
+render::Sampler cave_sampler() {
+    render::Sampler s = render::Sampler::linear();
+    s.address_u = render::AddressMode::Repeat;
+    s.address_v = render::AddressMode::Repeat;
+    return s;
+}
+
+// The decoded cave texture or backdrop with its sampler; stops the program when it is broken.
+render::Image checked_picture(size_t job, DecodeResult& decoded) {
+    const std::string_view failure = job == CAVE ? "textura da caverna WebP embutida é válida"
+                                     : job == LOBBY
+                                         ? "fundo WebP do Lobby embutido é válido"
+                                         : "fundo WebP mobile do Lobby embutido é válido";
+    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
+                          decoded ? std::string() : decode_text(decoded.error()));
+    decoded->sampler = job == CAVE ? cave_sampler() : default_sampler();
+    return std::move(*decoded);
+}
+
 size_t decoder_threads(size_t pages) {
     return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(pages, 8));
 }
 
-// Decodes the pages on a few threads; the results keep page order.
-std::vector<DecodeResult> decode_now(const std::vector<PageStream::Job>& jobs) {
+// Everything the stream decoded, in the order of `jobs`.
+std::vector<DecodeResult> results_in_order(PageStream& stream,
+                                           const std::vector<PageStream::Job>& jobs) {
     std::vector<DecodeResult> out(jobs.size(), std::unexpected(render::DecodeError{}));
-    PageStream stream(jobs, decoder_threads(jobs.size()));
     for (DecodedPage& d : stream.take_all())
         for (size_t j = 0; j < jobs.size(); ++j)
             if (jobs[j].page == d.page) out[j] = std::move(d.image);
     return out;
+}
+
+// Decodes the pages on a few threads; the results keep page order.
+std::vector<DecodeResult> decode_now(const std::vector<PageStream::Job>& jobs) {
+    PageStream stream(jobs, decoder_threads(jobs.size()));
+    return results_in_order(stream, jobs);
 }
 
 // Checks a decoded page against its table row and gives it the page sampler.
@@ -104,12 +149,38 @@ uint64_t renderer_frames(const dunavrel_engine::World& world) {
 void place_page(dunavrel_engine::World& world, PageLoading& loading, DecodedPage& decoded) {
     const GameAssets& assets = world.resource<GameAssets>();
     auto images = world.resource_mut<render::Assets<render::Image>>();
+    if (decoded.page >= PAGE_COUNT) {
+        for (LatePicture& late : loading.late)
+            if (late.job == decoded.page) {
+                if (render::Image* slot = images->get_mut(late.image))
+                    *slot = checked_picture(late.job, decoded.image);
+                late.arrived = true;
+                late.arrived_frame = renderer_frames(world);
+            }
+        return;
+    }
     if (render::Image* slot = images->get_mut(assets.pages[decoded.page].image))
         *slot = checked_page(decoded.page, decoded.image);
     if (loading.arrived_frame[decoded.page] == NOT_ARRIVED) ++loading.arrived;
     loading.arrived_frame[decoded.page] = renderer_frames(world);
     // The UI keeps its meshes until something it shows changes; a page arriving is such a change.
     if (auto ui_state = world.get_resource_mut<ui::UiDrawState>()) ui_state.bypass().dirty = true;
+}
+
+bool everything_asked_for(const PageLoading& loading) {
+    return std::ranges::all_of(std::views::iota(size_t{0}, loading.requested.size()),
+                               [&](size_t p) {
+                                   return loading.requested[p] ||
+                                          loading.arrived_frame[p] != NOT_ARRIVED;
+                               }) &&
+           std::ranges::all_of(loading.late, [](const LatePicture& l) { return l.requested; });
+}
+
+// Hands a late picture to the workers, once.
+void request_late(PageLoading& loading, LatePicture& late) {
+    if (loading.stream == nullptr || late.requested) return;
+    late.requested = true;
+    loading.stream->add(PageStream::Job{late.job, late_webp(late.job), late.job != CAVE});
 }
 
 // Hands a page still missing to the workers, once.
@@ -130,14 +201,13 @@ void request_shown_pages(dunavrel_engine::SystemCtx& ctx) {
     PageLoading& loading = found.bypass();
     // Once every page is in or asked for there is nothing to look for; a match changes thousands
     // of sprites a frame, nearly all on pages already seen, so one handle is looked up once.
-    if (std::ranges::none_of(std::views::iota(size_t{0}, loading.requested.size()), [&](size_t p) {
-            return !loading.requested[p] && loading.arrived_frame[p] == NOT_ARRIVED;
-        }))
-        return;
+    if (everything_asked_for(loading)) return;
     render::Handle<render::Image> last_seen;
     const auto want = [&](render::Handle<render::Image> image) {
         if (image == last_seen) return;
         last_seen = image;
+        for (LatePicture& late : loading.late)
+            if (late.image == image) return request_late(loading, late);
         for (size_t p = 0; p < assets->pages.size(); ++p)
             if (assets->pages[p].image == image) return request_page(loading, p);
     };
@@ -158,7 +228,9 @@ void receive_pages(dunavrel_engine::SystemCtx& ctx) {
     PageLoading& loading = found.bypass();
     for (DecodedPage& d : loading.stream->take(PAGES_PER_FRAME))
         place_page(ctx.world(), loading, d);
-    if (loading.arrived == PAGE_COUNT) loading.stream.reset();
+    if (loading.arrived == PAGE_COUNT &&
+        std::ranges::all_of(loading.late, [](const LatePicture& l) { return l.arrived; }))
+        loading.stream.reset();
 }
 
 // Once the renderer has drawn the frame a page arrived in, the page is on the GPU: keep only
@@ -189,10 +261,18 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
         loading->released[p] = true;
         freed = true;
     }
-    // The backgrounds keep their pixels; their mip levels, made ahead, are on the GPU now.
-    for (const auto background : {assets->lobby_background, assets->lobby_background_mobile}) {
-        render::Image* image = images->get_mut_untracked(background);
-        if (image != nullptr && !image->mips.empty()) {
+    // The cave texture and the backdrops are on the GPU (with their mip levels, made ahead) once
+    // a frame has been drawn since they were stored: their pixels are not needed here any more
+    // (whether a picture covers what lies behind it was worked out from them as it was drawn).
+    for (const auto picture :
+         {assets->cave_texture, assets->lobby_background, assets->lobby_background_mobile}) {
+        const auto late = std::ranges::find(loading->late, picture, &LatePicture::image);
+        if (late != loading->late.end() && (!late->arrived || frames <= late->arrived_frame))
+            continue;
+        render::Image* image = images->get_mut_untracked(picture);
+        if (image != nullptr && !image->data.empty()) {
+            image->data.clear();
+            image->data.shrink_to_fit();
             image->mips = {};
             freed = true;
         }
@@ -259,10 +339,9 @@ PageLoading all_pages_arrived(size_t pages) {
     return loading;
 }
 
-// Builds the resource with a handle for every page. With `stream`, only the start screen's
-// pages are decoded here; the others hold an empty image until the workers of the returned
-// `PageLoading` deliver them.
-std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& world, bool stream) {
+// The pictures decoded before the first frame: every page, the cave texture and the
+// backgrounds; with `stream`, only the start screen's pages and its landscape backdrop.
+std::vector<PageStream::Job> start_jobs(bool stream) {
     std::vector<PageStream::Job> now;
     for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
         const AtlasSheet& sheet = ATLAS_SHEETS[p];
@@ -272,13 +351,52 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
             std::ranges::find(FIRST_FRAME_PAGES, static_cast<Page>(p)) != FIRST_FRAME_PAGES.end();
         if (!stream || first) now.push_back(PageStream::Job{p, *file});
     }
-    // The cave texture and the backgrounds decode beside the first pages, as jobs past the last.
-    constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
-    const size_t page_jobs = now.size();
-    now.push_back(PageStream::Job{CAVE, cave_texture::webp_bytes(), false});
     now.push_back(PageStream::Job{LOBBY, atlas_embed::lobby_background_webp()});
-    now.push_back(PageStream::Job{LOBBY_MOBILE, atlas_embed::lobby_background_mobile_webp()});
-    std::vector<DecodeResult> decoded = decode_now(now);
+    if (!stream) {
+        now.push_back(PageStream::Job{CAVE, late_webp(CAVE), false});
+        now.push_back(PageStream::Job{LOBBY_MOBILE, late_webp(LOBBY_MOBILE)});
+    }
+    return now;
+}
+
+// The start screen's pictures, decoding since the program began (`begin_decoding`), for the
+// first streaming build to take.
+struct EarlyDecoding {
+    std::mutex mutex;
+    std::unique_ptr<PageStream> stream;
+    std::vector<PageStream::Job> jobs;
+};
+EarlyDecoding& early_decoding() {
+    static EarlyDecoding early;
+    return early;
+}
+
+// The results of `jobs`, in their order: those the early decoding holds when it decoded the same
+// jobs, else decoded now.
+std::vector<DecodeResult> decode_start_jobs(const std::vector<PageStream::Job>& jobs) {
+    std::unique_ptr<PageStream> early;
+    {
+        EarlyDecoding& e = early_decoding();
+        std::lock_guard lock(e.mutex);
+        const auto same = [](const PageStream::Job& a, const PageStream::Job& b) {
+            return a.page == b.page && a.webp.data() == b.webp.data() && a.mips == b.mips;
+        };
+        if (e.stream != nullptr && std::ranges::equal(e.jobs, jobs, same))
+            early = std::move(e.stream);
+        e.stream.reset();
+        e.jobs.clear();
+    }
+    return early != nullptr ? results_in_order(*early, jobs) : decode_now(jobs);
+}
+
+// Builds the resource with a handle for every page. With `stream`, only the start screen's
+// pages are decoded here; the others hold an empty image until the workers of the returned
+// `PageLoading` deliver them.
+std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& world, bool stream) {
+    const std::vector<PageStream::Job> now = start_jobs(stream);
+    std::vector<DecodeResult> decoded = stream ? decode_start_jobs(now) : decode_now(now);
+    const size_t page_jobs = static_cast<size_t>(
+        std::ranges::count_if(now, [](const PageStream::Job& j) { return j.page < PAGE_COUNT; }));
 
     auto& images = *world.resource_mut<render::Assets<render::Image>>();
     auto& layouts = *world.resource_mut<render::Assets<render::AtlasLayout>>();
@@ -305,23 +423,23 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
                                          layouts.add(std::move(layout)),
                                          WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
     }
-    if (loading.arrived < ATLAS_SHEETS.size())
+    // The cave texture and the backdrops: decoded above, or (streaming) an empty image that a
+    // worker fills once something shows it; the landscape backdrop is always decoded above.
+    const auto picture = [&](size_t job) {
+        for (size_t j = page_jobs; j < now.size(); ++j)
+            if (now[j].page == job) return images.add(checked_picture(job, decoded[j]));
+        render::Image empty;
+        empty.sampler = job == CAVE ? cave_sampler() : default_sampler();
+        const render::Handle<render::Image> handle = images.add(std::move(empty));
+        loading.late.push_back(LatePicture{job, handle});
+        return handle;
+    };
+    assets.cave_texture = picture(CAVE);
+    assets.lobby_background = picture(LOBBY);
+    assets.lobby_background_mobile = picture(LOBBY_MOBILE);
+    if (loading.arrived < ATLAS_SHEETS.size() || !loading.late.empty())
         loading.stream = std::make_unique<PageStream>(
             std::vector<PageStream::Job>{}, decoder_threads(ATLAS_SHEETS.size()), PAGES_AHEAD);
-
-    {
-        DecodeResult& cave = decoded[page_jobs];
-        DUNAVREL_ENGINE_CHECK(cave.has_value(), "textura da caverna WebP embutida é válida: {}",
-                              cave ? std::string() : decode_text(cave.error()));
-        cave->sampler = render::Sampler::linear();
-        cave->sampler.address_u = render::AddressMode::Repeat;
-        cave->sampler.address_v = render::AddressMode::Repeat;
-        assets.cave_texture = images.add(std::move(*cave));
-    }
-    assets.lobby_background =
-        add_background(images, decoded[page_jobs + 1], "fundo WebP do Lobby embutido é válido");
-    assets.lobby_background_mobile = add_background(images, decoded[page_jobs + 2],
-                                                    "fundo WebP mobile do Lobby embutido é válido");
 
     // Fonts live in the text layer's store; without it the default handle stands for both.
     if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {
@@ -349,6 +467,15 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
     return make_game_assets(world, false).first;
 }
 
+void begin_decoding() {
+    std::vector<PageStream::Job> jobs = start_jobs(true);
+    EarlyDecoding& e = early_decoding();
+    std::lock_guard lock(e.mutex);
+    if (e.stream != nullptr) return;
+    e.stream = std::make_unique<PageStream>(jobs, decoder_threads(jobs.size()));
+    e.jobs = std::move(jobs);
+}
+
 void start_game_assets(dunavrel_engine::World& world) {
     auto [assets, loading] = make_game_assets(world, true);
     world.insert_resource(std::move(assets));
@@ -360,6 +487,7 @@ void finish_page_loading(dunavrel_engine::World& world) {
     if (!found || found.get().stream == nullptr) return;
     PageLoading& loading = found.bypass();
     for (size_t p = 0; p < loading.requested.size(); ++p) request_page(loading, p);
+    for (LatePicture& late : loading.late) request_late(loading, late);
     for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
     loading.stream.reset();
 }

@@ -62,9 +62,9 @@ inline constexpr std::array<uint8_t, 2> QUIET_FONT_KEYS = {30, 34};
 [[nodiscard]] dunavrel_engine::text::FontHandle menu_font(const GameAssets* assets, uint8_t key);
 
 // The module: makes Barlow Bold the default font and starts `GameAssets` when the world has
-// none. Its systems ask the workers for the pages that sprites and UI pictures show, store the
-// pages as the workers finish them (PreUpdate) and free each page's main-memory copy once the
-// renderer has uploaded it (First).
+// none. Its systems ask the workers for the pages (and the cave texture and portrait backdrop)
+// that sprites and UI pictures show, store them as the workers finish them (PreUpdate) and free
+// each page's and backdrop's main-memory copy once the renderer has uploaded it (First).
 void plugin(dunavrel_engine::App& app);
 
 // Decodes every page (in parallel), the cave texture and the backgrounds into the world's
@@ -75,9 +75,14 @@ GameAssets build_game_assets(dunavrel_engine::World& world);
 // decoding); `finish_page_loading` still stores them. For tests that need a page missing.
 struct HoldStreamedPages {};
 
-// Inserts `GameAssets` with a handle for every page, the start screen's pages decoded; each
-// other page is decoded on a worker thread once something shows it and stored in the frames
-// after (until then its image is empty and a sprite on it draws nothing).
+// Starts decoding the start screen's pages, the cave texture and the backgrounds on worker
+// threads, for the next `start_game_assets` to take: the program calls it first thing, so the
+// pictures decode while the window and its GL context open.
+void begin_decoding();
+// Inserts `GameAssets` with a handle for every page, the start screen's pages and landscape
+// backdrop decoded; each other page, the cave texture and the portrait backdrop are decoded on a
+// worker thread once something shows them and stored in the frames after (until then the image
+// is empty and a sprite on it draws nothing).
 void start_game_assets(dunavrel_engine::World& world);
 // Asks for every page still missing, waits for the workers and stores them all (tests and
 // pictures that need them all). Nothing happens when the pages are all in.

@@ -262,6 +262,8 @@ int run() {
     // to the system when freed: the allocator would otherwise raise that bound after the first
     // atlas page is freed and keep the later ones in its heap, where freed space lingers.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The start screen's pictures decode on worker threads while the window opens.
+    assets::begin_decoding();
     dunavrel_engine::App app;
     build_app(app, dunavrel_core::env::Environment::process());
     // Closing the window ends the loop with success; a window that could not open, with an

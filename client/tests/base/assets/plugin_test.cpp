@@ -2,6 +2,7 @@
 // fonts, and the failures on broken embedded data.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -34,7 +35,13 @@ struct AtStart {
     size_t loaded = 0;
     std::vector<std::pair<uint32_t, uint32_t>> sizes;  // per page
     std::vector<AtlasPage> pages;
+    // The cave texture, the landscape and the portrait backdrop.
+    std::array<std::pair<uint32_t, uint32_t>, 3> pictures;
 };
+
+std::pair<uint32_t, uint32_t> size_of(const render::Image* image) {
+    return image != nullptr ? std::make_pair(image->width, image->height) : std::make_pair(0u, 0u);
+}
 
 // Decoding every page takes a moment: one app serves the whole suite.
 struct AssetsPlugin : ::testing::Test {
@@ -45,8 +52,11 @@ struct AssetsPlugin : ::testing::Test {
         at_start = AtStart{pages_loaded(app->world()), {}, assets().pages};
         for (const AtlasPage& page : assets().pages) {
             const render::Image* image = images().get(page.image);
-            at_start.sizes.emplace_back(image ? image->width : 0, image ? image->height : 0);
+            at_start.sizes.push_back(size_of(image));
         }
+        at_start.pictures = {size_of(images().get(assets().cave_texture)),
+                             size_of(images().get(assets().lobby_background)),
+                             size_of(images().get(assets().lobby_background_mobile))};
         finish_page_loading(app->world());
     }
     static void TearDownTestSuite() {
@@ -71,6 +81,10 @@ TEST_F(AssetsPlugin, StartScreenPagesAreDecodedAndTheRestStreamInBehindTheSameHa
     EXPECT_LT(at_start.loaded, PAGE_COUNT);
     EXPECT_GT(at_start.loaded, 0u);
     EXPECT_EQ(at_start.sizes[LATE_PAGE], std::make_pair(0u, 0u));
+    // So do the match's cave texture and the portrait backdrop; the landscape one is there.
+    EXPECT_EQ(at_start.pictures[0], std::make_pair(0u, 0u));
+    EXPECT_EQ(at_start.pictures[1], std::make_pair(1280u, 720u));
+    EXPECT_EQ(at_start.pictures[2], std::make_pair(0u, 0u));
     EXPECT_EQ(pages_loaded(app->world()), PAGE_COUNT);
     EXPECT_EQ(at_start.pages, assets().pages);
     const render::Image* late = images().get(assets().pages[LATE_PAGE].image);
@@ -148,6 +162,34 @@ TEST_F(AssetsPlugin, BackgroundsAndCaveTextureUseTheirSamplers) {
     EXPECT_EQ(lobby->pixel(640, 360)[3], 255);
 }
 
+// The program starts decoding before it opens its window; the plugin then takes those pictures.
+TEST_F(AssetsPlugin, PicturesDecodedWhileTheWindowOpensAreThoseDecodedInPlace) {
+    begin_decoding();
+    App early;
+    base_plugins(early);
+    early.add_plugins<&plugin>();
+    const GameAssets& got = early.world().resource<GameAssets>();
+    const auto& got_images = early.world().resource<render::Assets<render::Image>>();
+    const auto same = [&](render::Handle<render::Image> a, render::Handle<render::Image> b) {
+        const render::Image* x = got_images.get(a);
+        const render::Image* y = images().get(b);
+        ASSERT_TRUE(x != nullptr && y != nullptr);
+        EXPECT_EQ(size_of(x), size_of(y));
+        EXPECT_EQ(x->sampler, y->sampler);
+        EXPECT_TRUE(x->data == y->data);
+        EXPECT_EQ(x->mips.size(), y->mips.size());
+    };
+    constexpr auto MENU_PAGE = std::to_underlying(Page::UiHd0);
+    same(got.pages[MENU_PAGE].image, assets().pages[MENU_PAGE].image);
+    same(got.lobby_background, assets().lobby_background);
+    EXPECT_EQ(pages_loaded(early.world()), at_start.loaded);
+    // Taken once: the next app decodes its own.
+    App later;
+    base_plugins(later);
+    later.add_plugins<&plugin>();
+    EXPECT_EQ(pages_loaded(later.world()), at_start.loaded);
+}
+
 TEST_F(AssetsPlugin, FontsAreTheEmbeddedOnes) {
     EXPECT_NE(assets().display_font, text::DEFAULT_FONT);
     EXPECT_EQ(assets().text_font, text::DEFAULT_FONT);
@@ -208,6 +250,21 @@ TEST(AssetsPluginStreaming, OnlyThePagesSomethingShowsAreDecoded) {
     EXPECT_EQ(images.get(late)->height, ATLAS_SHEETS[LATE_PAGE].height);
     const auto other = std::to_underlying(Page::Story0);
     EXPECT_EQ(images.get(assets.pages[other].image)->width, 0u);
+
+    // The portrait backdrop comes the same way, with its sampler; the cave texture waits on.
+    render::Sprite backdrop;
+    backdrop.image = assets.lobby_background_mobile;
+    app.world().spawn(backdrop);
+    for (int frame = 0; frame < 2000 && images.get(backdrop.image)->width == 0; ++frame) {
+        app.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const render::Image* mobile = images.get(backdrop.image);
+    EXPECT_EQ(size_of(mobile), std::make_pair(720u, 1280u));
+    EXPECT_EQ(mobile->sampler, default_sampler());
+    EXPECT_EQ(pages_loaded(app.world()), at_start + 1);
+    EXPECT_EQ(images.get(assets.cave_texture)->width, 0u);
+    EXPECT_EQ(images.get(assets.cave_texture)->sampler.address_u, render::AddressMode::Repeat);
 }
 
 TEST(AssetsPluginOrder, AnExistingResourceStaysAndNothingIsDecoded) {
