@@ -15,6 +15,8 @@
 #include "client/src/campaign/campaign_menu/campaign_menu.hpp"
 #include "client/src/link/net/net.hpp"
 #include "client/src/maps/community/community.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/rate/rate.hpp"
 #include "client/src/match/audio/audio.hpp"

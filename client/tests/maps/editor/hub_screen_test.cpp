@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "client/tests/maps/editor/hub_rig.hpp"
 #include "core/src/maps/custom/new.hpp"

@@ -3,6 +3,9 @@
 
 #include "client/src/base/common/common.hpp"
 #include "client/src/base/settings/settings.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/look.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/tests/maps/editor/panel_rig.hpp"
 #include "engine/src/transform/transform.hpp"

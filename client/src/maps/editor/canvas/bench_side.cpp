@@ -1,5 +1,7 @@
 // The editor's side of the benchmark's editor scenario: its draft, the view it moves and the
 // strokes it paints, each an ordinary edit.
+#include "client/src/maps/editor/document.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/maps/custom/new.hpp"

@@ -7,6 +7,8 @@
 
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 
 namespace dunavrel_client::editor::hub_nav {
 namespace {

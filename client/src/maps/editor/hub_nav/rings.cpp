@@ -2,6 +2,7 @@
 // the panels built this frame.
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ui/components.hpp"

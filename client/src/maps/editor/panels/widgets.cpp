@@ -2,7 +2,9 @@
 // options, the icon tile and the text button.
 #include <algorithm>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 
 namespace dunavrel_client::editor::panels {
 
