@@ -413,7 +413,7 @@ bool save_editor_draft(dunavrel_engine::World& world);
 // dialog, then the editor state.
 void enter_editor(dunavrel_engine::World& world);
 
-// ---- Actions, entry and start options --------------------------------------------------------
+// ---- Actions and start switches ------------------------------------------------------------
 
 // The flat code of an editor action: the challenge actions keep their numbers 0 to 28 (and 81
 // toggles the creature layer too); the others follow from 29.
@@ -544,7 +544,7 @@ enum class CompileFailure : uint8_t { Problems = 0, NoMode = 1 };
 [[nodiscard]] std::expected<PlayableMap, CompileFailure> compile_map_for_play(
     const dunavrel_core::CustomMapDoc& doc);
 
-// ---- The hub's focus, the panels and the hub --------------------------------------------------
+// ---- What the benchmarks build: the hub's focus, the panels and the hub --------------------
 
 namespace hub_nav {
 // A control that keyboard and gamepad focus can reach: the action it performs, which is also
