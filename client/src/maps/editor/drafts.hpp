@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "core/src/state/env.hpp"
 
 namespace dunavrel_client::editor {
 

@@ -1,5 +1,5 @@
 // The map editor as the other modules see it: its state resource with the open document and
-// its history, the dialogs, the drafts of editor.json, the view's frame and scene, the numbered
+// its history, the dialogs, the drafts of editor.json, the view's frame, the numbered
 // actions its controls and the test runs queue, the compiled map a test run plays, what the
 // benchmarks and the automated runs drive, and the plugin with the editor's chain.
 #pragma once
@@ -8,44 +8,29 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "client/src/base/editor_icons/editor_icons.hpp"
 #include "client/src/base/texts/texts.hpp"
-#include "client/src/link/api/api.hpp"
 #include "client/src/maps/community/community.hpp"
 #include "client/src/match/input/input.hpp"
-#include "client/src/shell/menu/menu.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/region.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/state/env.hpp"
-#include "core/src/state/map_records.hpp"
 #include "core/src/state/units.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
-#include "engine/src/render/assets.hpp"
-#include "engine/src/render/image.hpp"
-#include "engine/src/render/math.hpp"
-#include "engine/src/ui/style.hpp"
-
-namespace dunavrel_client::assets {
-struct GameAssets;
-}
 
 namespace dunavrel_client::editor {
 
@@ -328,61 +313,7 @@ struct Frame {
     bool touch = false;
     friend bool operator==(const Frame&, const Frame&) = default;
 };
-// What the near layers were last drawn from; floats compare exactly (an undefined one never
-// matches).
-struct ViewKey {
-    uint64_t revision = 0;
-    uint64_t paint_revision = 0;
-    uint64_t overlay_revision = 0;
-    ScreenRect canvas;
-    int32_t width = 0;
-    int32_t height = 0;
-    uint64_t signature = 0;
-    std::array<float, 2> centre{0.0f, 0.0f};
-    float zoom = 0.0f;
-    bool dim = false;
-    friend bool operator==(const ViewKey&, const ViewKey&) = default;
-};
-// The built scene of the edited map: the far picture, the near layers' key, the slot grid and
-// what the far picture was made for. All empty while there is no scene.
-struct SceneState {
-    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> picture{};
-    std::optional<ViewKey> key;
-    int32_t cols = 0;
-    int32_t rows = 0;
-    int32_t picture_width = 0;
-    int32_t picture_height = 0;
-    uint64_t picture_signature = 0;
-};
 }  // namespace view
-
-namespace hub_art {
-// A map's small picture: one block of `scale` x `scale` pixels a cell.
-struct MapArt {
-    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
-    uint32_t width = 0;   // pixels
-    uint32_t height = 0;  // pixels
-    uint32_t scale = 1;   // 1 or 3
-    uint8_t style = 255;  // the arena style painted with; 255 a preview in the plain colours
-    friend bool operator==(const MapArt&, const MapArt&) = default;
-};
-// The SHA-256 prefix a table is keyed by: the whole text counts, so two texts never share a
-// picture or a registration.
-using TextKey = std::array<uint8_t, 16>;
-// The hub's map pictures and registered maps, each worked out once per distinct text. The
-// pictures are kept up to PICTURE_LIMIT, the least recently used one dropped (its image too).
-struct Thumbs {
-    struct Picture {
-        MapArt art;
-        uint64_t used = 0;  // the `clock` value of its last use
-    };
-    std::map<TextKey, Picture> pictures;
-    std::map<uint64_t, TextKey> by_use;  // last use -> key, oldest first
-    // A map text's registered map, or none when it did not read or compile.
-    std::map<TextKey, std::optional<dunavrel_core::MapId>> registrations;
-    uint64_t clock = 0;
-};
-}  // namespace hub_art
 
 // What the benchmark's editor scenario drives, each an ordinary edit: its draft (a new battle
 // royale map, opened), the open map's width and height in cells (none without a document), the
@@ -394,6 +325,21 @@ void open_bench_draft(dunavrel_engine::World& world);
 void set_bench_view(dunavrel_engine::World& world, float scale, std::array<float, 2> centre);
 void paint_bench_stroke(dunavrel_engine::World& world, char tile, std::array<int32_t, 2> from,
                         std::array<int32_t, 2> to);
+
+// What the benchmark's editor frames build, each as the editor's own systems do: the canvas's
+// empty scene and the number of its slots once built; one build of everything around the open
+// document under `parent` (with the open page when `with_page`); the hub's pictures of what it
+// shows worked out, and the hub built under `parent`; a `columns` x `rows` grid of laid-out
+// controls the hub's focus moves over (each a new map size, 44 x 24 UI pixels apart), the focus
+// on the `focused`-th.
+void insert_bench_scene(dunavrel_engine::World& world);
+[[nodiscard]] int64_t bench_scene_slots(const dunavrel_engine::World& world);
+void build_bench_main_panel(const dunavrel_engine::World& world,
+                            dunavrel_engine::ChildCommands& parent, bool with_page);
+void prepare_bench_hub(dunavrel_engine::World& world);
+void spawn_bench_hub(dunavrel_engine::World& world, dunavrel_engine::ChildCommands& parent);
+void spawn_bench_focus_grid(dunavrel_engine::World& world, uint64_t columns, uint64_t rows,
+                            uint64_t focused);
 
 // ---- The drafts file -----------------------------------------------------------------------
 
@@ -527,6 +473,9 @@ struct StartSwitches {
     void (*run)(dunavrel_engine::World&, bool document_mode) = nullptr;
 };
 
+// The action of the control the hub's keyboard, gamepad and phone focus is on; none without one.
+[[nodiscard]] std::optional<EditorAction> hub_focus_action(const dunavrel_engine::World& world);
+
 // The world command of one editor control's action, followed by its notices.
 void run_editor_action_command(dunavrel_engine::World& world, const EditorAction& action);
 
@@ -543,91 +492,6 @@ enum class CompileFailure : uint8_t { Problems = 0, NoMode = 1 };
 // Compiles the document for play; warnings and an exact copy of a built-in arena still play.
 [[nodiscard]] std::expected<PlayableMap, CompileFailure> compile_map_for_play(
     const dunavrel_core::CustomMapDoc& doc);
-
-// ---- What the benchmarks build: the hub's focus, the panels and the hub --------------------
-
-namespace hub_nav {
-// A control that keyboard and gamepad focus can reach: the action it performs, which is also
-// its identity for the focus. Inert controls carry none.
-struct Nav {
-    EditorAction action;
-};
-
-// What the focus follows of the editor: the canvas or the hub, an opened community map, an open
-// pop-up, the hub tab and the editor page.
-struct HubContext {
-    bool canvas_shown = false;
-    bool map_open = false;
-    bool popup_open = false;
-    uint8_t tab = 0;
-    uint64_t page = 0;
-    friend bool operator==(const HubContext&, const HubContext&) = default;
-};
-// The keyboard, gamepad and phone focus of the hub and the publish page, a resource kept for the
-// whole run. `anchor` is the focused control's centre when it was last seen (UI pixels).
-struct HubFocus {
-    std::optional<HubContext> context;
-    std::optional<EditorAction> focus;
-    std::optional<EditorAction> before_map;
-    std::optional<EditorAction> before_popup;
-    std::optional<std::array<float, 2>> anchor;
-    bool scroll_pending = false;
-    uint8_t missing_frames = 0;  // runs in a row without the focused control, saturating
-    // The focus stands in for a default target not built yet (a map page still loading): it
-    // moves there once that target is built, unless a key moved it first.
-    bool stand_in = false;
-    friend bool operator==(const HubFocus&, const HubFocus&) = default;
-};
-}  // namespace hub_nav
-
-namespace panels {
-
-struct PanelContext;
-// The builders of the panel parts drawn by code of their own, filled by it; a part without one
-// is left out.
-struct PanelParts {
-    // The open page's sheet and body (pages 1 to 6), and the challenge's level panel.
-    void (*page)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
-                 float scroll) = nullptr;
-    void (*level_panel)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
-                        float scroll) = nullptr;
-};
-
-// What the panel builders read, gathered once per build.
-struct PanelContext {
-    const menu::TextEdit* text_edit = nullptr;  // the field being typed into, if any
-    const assets::GameAssets* assets = nullptr;
-    const icons::Icons* icons = nullptr;
-    const view::Frame* frame = nullptr;
-    const Editor* editor = nullptr;
-    texts::Language lang = texts::Language::Pt;
-    bool gamepad = false;     // key hints name the gamepad's buttons
-    bool pointer = true;      // the input is not touch
-    bool large_text = false;  // the UI-wide larger text sizes
-    const PanelParts* parts = nullptr;
-};
-
-// Everything around the canvas while a document is open; nothing without one.
-void build_editor_main_panel(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
-                             float scroll);
-// The open page's sheet and body, pages 1 to 6: the menu, the problems, the properties (with a
-// challenge's level panel), the map text, the test setup and the publish page.
-void build_editor_page(dunavrel_engine::ChildCommands& root, const PanelContext& ctx, float scroll);
-}  // namespace panels
-
-namespace hub_art {
-// Works out the pictures of every map the hub shows now (the Explore list, the opened map, the
-// player's published maps and drafts, the Create tab's cards) and the registered maps of those
-// whose text is known, before the hub is built.
-void prepare_hub_art(dunavrel_engine::World& world);
-}  // namespace hub_art
-
-namespace hub {
-// The pictures worked out first, then the hub built: what the editor's panels call while no map
-// is open.
-void spawn_editor_hub(dunavrel_engine::World& world, dunavrel_engine::ChildCommands& root,
-                      bool gamepad);
-}  // namespace hub
 
 // ---- The plugin ----------------------------------------------------------------------------
 

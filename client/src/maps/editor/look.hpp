@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::editor {
 

@@ -7,7 +7,10 @@
 #include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/entry.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 

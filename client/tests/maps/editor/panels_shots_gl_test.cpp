@@ -11,6 +11,7 @@
 
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/common/common.hpp"
+#include "client/src/base/editor_icons/editor_icons.hpp"
 #include "client/src/base/menu_ui/menu_ui.hpp"
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/base/wide_kit/wide_kit.hpp"
@@ -18,6 +19,7 @@
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/entry.hpp"
 #include "client/src/maps/editor/look.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "engine/src/app/plugins.hpp"

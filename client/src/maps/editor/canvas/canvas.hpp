@@ -13,10 +13,40 @@
 
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/look.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
+#include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::editor {
 
 namespace view {
+// What the near layers were last drawn from; floats compare exactly (an undefined one never
+// matches).
+struct ViewKey {
+    uint64_t revision = 0;
+    uint64_t paint_revision = 0;
+    uint64_t overlay_revision = 0;
+    ScreenRect canvas;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint64_t signature = 0;
+    std::array<float, 2> centre{0.0f, 0.0f};
+    float zoom = 0.0f;
+    bool dim = false;
+    friend bool operator==(const ViewKey&, const ViewKey&) = default;
+};
+// The built scene of the edited map: the far picture, the near layers' key, the slot grid and
+// what the far picture was made for. All empty while there is no scene.
+struct SceneState {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> picture{};
+    std::optional<ViewKey> key;
+    int32_t cols = 0;
+    int32_t rows = 0;
+    int32_t picture_width = 0;
+    int32_t picture_height = 0;
+    uint64_t picture_signature = 0;
+};
+
 // Every entity of the scene, the overlay's pools included.
 struct SceneEntity {};
 // The one sprite of the far picture.

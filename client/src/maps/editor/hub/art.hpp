@@ -2,16 +2,53 @@
 // and the thumbnail setup of a custom map.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/inputs.hpp"
+#include "core/src/state/map_records.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::editor::hub_art {
+
+// A map's small picture: one block of `scale` x `scale` pixels a cell.
+struct MapArt {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
+    uint32_t width = 0;   // pixels
+    uint32_t height = 0;  // pixels
+    uint32_t scale = 1;   // 1 or 3
+    uint8_t style = 255;  // the arena style painted with; 255 a preview in the plain colours
+    friend bool operator==(const MapArt&, const MapArt&) = default;
+};
+// The SHA-256 prefix a table is keyed by: the whole text counts, so two texts never share a
+// picture or a registration.
+using TextKey = std::array<uint8_t, 16>;
+// The hub's map pictures and registered maps, each worked out once per distinct text. The
+// pictures are kept up to PICTURE_LIMIT, the least recently used one dropped (its image too).
+struct Thumbs {
+    struct Picture {
+        MapArt art;
+        uint64_t used = 0;  // the `clock` value of its last use
+    };
+    std::map<TextKey, Picture> pictures;
+    std::map<uint64_t, TextKey> by_use;  // last use -> key, oldest first
+    // A map text's registered map, or none when it did not read or compile.
+    std::map<TextKey, std::optional<dunavrel_core::MapId>> registrations;
+    uint64_t clock = 0;
+};
+
+// Works out the pictures of every map the hub shows now (the Explore list, the opened map, the
+// player's published maps and drafts, the Create tab's cards) and the registered maps of those
+// whose text is known, before the hub is built.
+void prepare_hub_art(dunavrel_engine::World& world);
 
 inline constexpr size_t PICTURE_LIMIT = 1000;
 // The picture of a whole map text: none when it does not read (tried again next time) or has no

@@ -14,13 +14,23 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
 #include "client/src/maps/editor/hub/layout.hpp"
+#include "client/src/maps/editor/inputs.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
+#include "engine/src/ui/style.hpp"
 
 namespace dunavrel_client::map_thumb {
 struct MapThumbs;
 }
 
 namespace dunavrel_client::editor::hub {
+
+// The pictures worked out first, then the hub built: what the editor's panels call while no map
+// is open.
+void spawn_editor_hub(dunavrel_engine::World& world, dunavrel_engine::ChildCommands& root,
+                      bool gamepad);
 
 // ---- The hub's screen.
 

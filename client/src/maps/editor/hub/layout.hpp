@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/inputs.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::editor::hub {
 

@@ -12,6 +12,38 @@
 
 namespace dunavrel_client::editor::hub_nav {
 
+// A control that keyboard and gamepad focus can reach: the action it performs, which is also
+// its identity for the focus. Inert controls carry none.
+struct Nav {
+    EditorAction action;
+};
+
+// What the focus follows of the editor: the canvas or the hub, an opened community map, an open
+// pop-up, the hub tab and the editor page.
+struct HubContext {
+    bool canvas_shown = false;
+    bool map_open = false;
+    bool popup_open = false;
+    uint8_t tab = 0;
+    uint64_t page = 0;
+    friend bool operator==(const HubContext&, const HubContext&) = default;
+};
+// The keyboard, gamepad and phone focus of the hub and the publish page, a resource kept for the
+// whole run. `anchor` is the focused control's centre when it was last seen (UI pixels).
+struct HubFocus {
+    std::optional<HubContext> context;
+    std::optional<EditorAction> focus;
+    std::optional<EditorAction> before_map;
+    std::optional<EditorAction> before_popup;
+    std::optional<std::array<float, 2>> anchor;
+    bool scroll_pending = false;
+    uint8_t missing_frames = 0;  // runs in a row without the focused control, saturating
+    // The focus stands in for a default target not built yet (a map page still loading): it
+    // moves there once that target is built, unless a key moved it first.
+    bool stand_in = false;
+    friend bool operator==(const HubFocus&, const HubFocus&) = default;
+};
+
 // The root of a pop-up or page: while the focus is kept inside one, only the controls under a
 // scope take part.
 struct NavScope {};

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
 #include "client/src/maps/editor/panels/panels.hpp"
 #include "core/src/maps/ground.hpp"

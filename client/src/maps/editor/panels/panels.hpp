@@ -10,8 +10,48 @@
 #include <string_view>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/inputs.hpp"
+#include "core/src/state/env.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
+
+namespace dunavrel_client::assets {
+struct GameAssets;
+}
 
 namespace dunavrel_client::editor::panels {
+
+struct PanelContext;
+// The builders of the panel parts drawn by code of their own, filled by it; a part without one
+// is left out.
+struct PanelParts {
+    // The open page's sheet and body (pages 1 to 6), and the challenge's level panel.
+    void (*page)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
+                 float scroll) = nullptr;
+    void (*level_panel)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
+                        float scroll) = nullptr;
+};
+
+// What the panel builders read, gathered once per build.
+struct PanelContext {
+    const menu::TextEdit* text_edit = nullptr;  // the field being typed into, if any
+    const assets::GameAssets* assets = nullptr;
+    const icons::Icons* icons = nullptr;
+    const view::Frame* frame = nullptr;
+    const Editor* editor = nullptr;
+    texts::Language lang = texts::Language::Pt;
+    bool gamepad = false;     // key hints name the gamepad's buttons
+    bool pointer = true;      // the input is not touch
+    bool large_text = false;  // the UI-wide larger text sizes
+    const PanelParts* parts = nullptr;
+};
+
+// Everything around the canvas while a document is open; nothing without one.
+void build_editor_main_panel(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
+                             float scroll);
+// The open page's sheet and body, pages 1 to 6: the menu, the problems, the properties (with a
+// challenge's level panel), the map text, the test setup and the publish page.
+void build_editor_page(dunavrel_engine::ChildCommands& root, const PanelContext& ctx, float scroll);
 
 // The root of the editor's panel tree, rebuilt whole when what it shows changes.
 struct UiRoot {};

@@ -5,6 +5,8 @@
 
 #include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
 #include "client/src/maps/editor/panels/panels.hpp"

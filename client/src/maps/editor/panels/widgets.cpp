@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
 #include "client/src/maps/editor/panels/panels.hpp"
 
