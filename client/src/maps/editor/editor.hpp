@@ -495,25 +495,13 @@ enum class CompileFailure : uint8_t { Problems = 0, NoMode = 1 };
 
 // ---- The plugin ----------------------------------------------------------------------------
 
-// The chain in Update while the editor state lasts, in this order.
-void layout_editor_frame(dunavrel_engine::SystemCtx& ctx);
-void run_editor_document(dunavrel_engine::SystemCtx& ctx);
+// The systems of the editor's chain the benchmarks run on their own (the whole chain, in its
+// order, is the module's own).
 void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx);
-void keep_menu_selection_in_view(dunavrel_engine::SystemCtx& ctx);
 void editor_upkeep(dunavrel_engine::SystemCtx& ctx);
-void prefetch_map_details(dunavrel_engine::SystemCtx& ctx);
 void sync_editor_view(dunavrel_engine::SystemCtx& ctx);
 void sync_editor_overlay(dunavrel_engine::SystemCtx& ctx);
-void neutral_editor_lighting(dunavrel_engine::SystemCtx& ctx);
-void park_editor_camera(dunavrel_engine::SystemCtx& ctx);
 void build_editor_panels(dunavrel_engine::SystemCtx& ctx);
-void update_nav_rings(dunavrel_engine::SystemCtx& ctx);
-void update_magnifier(dunavrel_engine::SystemCtx& ctx);
-// On entering the editor state.
-void reset_editor_scene(dunavrel_engine::SystemCtx& ctx);
-void spawn_magnifier(dunavrel_engine::SystemCtx& ctx);
-// On leaving it.
-void save_draft_on_exit(dunavrel_engine::SystemCtx& ctx);
 
 void plugin(dunavrel_engine::App& app);
 

@@ -4,6 +4,7 @@
 // in the chain doing nothing, so that the order is fixed from the start.
 #include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/entry.hpp"

@@ -4,6 +4,7 @@
 
 #include "client/src/maps/community/community.hpp"
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/match/camera/camera.hpp"
 #include "client/src/match/session/session.hpp"

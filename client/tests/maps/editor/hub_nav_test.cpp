@@ -12,6 +12,7 @@
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/link/net/net.hpp"
 #include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub/art.hpp"
 #include "client/src/maps/editor/hub_nav/nav.hpp"

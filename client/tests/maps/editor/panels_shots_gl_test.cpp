@@ -16,6 +16,7 @@
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/base/wide_kit/wide_kit.hpp"
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/entry.hpp"
 #include "client/src/maps/editor/look.hpp"

@@ -9,6 +9,7 @@
 #include "client/src/base/common/common.hpp"
 #include "client/src/base/editor_icons/editor_icons.hpp"
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/entry.hpp"

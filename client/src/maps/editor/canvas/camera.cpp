@@ -2,6 +2,7 @@
 // entry, a still camera, plain light; and the details of the highlighted community map fetched
 // once the highlight rests.
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

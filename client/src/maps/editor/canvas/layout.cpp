@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
 #include "client/src/maps/editor/hub_nav/nav.hpp"

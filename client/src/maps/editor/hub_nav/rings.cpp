@@ -1,5 +1,6 @@
 // The focus ring: a thin gold frame inside the focused control, one at most, kept on the control
 // the panels built this frame.
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
 #include "client/src/maps/editor/hub_nav/nav.hpp"
