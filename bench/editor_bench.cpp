@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/src/base/assets/assets.hpp"
+#include "client/src/base/editor_icons/editor_icons.hpp"
 #include "client/src/link/net/net.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/match/input/input.hpp"
@@ -150,7 +151,7 @@ struct PanelScene {
 struct SceneWorld {
     SceneWorld() {
         namespace engine = dunavrel_engine;
-        world.insert_resource(editor::view::SceneState{});
+        editor::insert_bench_scene(world);
         editor::view::Frame frame;
         frame.canvas = {0.0f, 0.0f, 800.0f, 800.0f};
         world.insert_resource(frame);
@@ -182,19 +183,13 @@ struct SceneWorld {
 void BM_MainPanelRebuild(benchmark::State& state) {
     PanelScene scene;
     dunavrel_engine::World& world = scene.world;
-    editor::panels::PanelContext ctx;
-    ctx.icons = &world.resource<editor::icons::Icons>();
-    ctx.frame = &world.resource<editor::view::Frame>();
-    ctx.editor = &world.resource<editor::Editor>();
-    const editor::panels::PanelParts parts;
-    ctx.parts = &parts;
     std::optional<dunavrel_engine::Entity> root;
     size_t nodes = 0;
     for (auto _ : state) {
         if (root) world.despawn(*root);
         root = world.spawn().id();
         dunavrel_engine::ChildCommands parent(world.commands(), *root);
-        editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
+        editor::build_bench_main_panel(world, parent, false);
         world.flush();
         nodes = world.entity_count();
     }
@@ -222,9 +217,7 @@ void BM_SceneAfterAOneCellPan(benchmark::State& state) {
         step = -step;
         scene.frame_once();
     }
-    state.counters["slots"] =
-        static_cast<double>(scene.world.resource<editor::view::SceneState>().cols *
-                            scene.world.resource<editor::view::SceneState>().rows);
+    state.counters["slots"] = static_cast<double>(editor::bench_scene_slots(scene.world));
 }
 BENCHMARK(BM_SceneAfterAOneCellPan)->Unit(benchmark::kMicrosecond);
 
@@ -240,7 +233,6 @@ void BM_HubRebuildTwelveCards(benchmark::State& state) {
     dunavrel_engine::World world;
     world.insert_resource(dunavrel_client::net::Net{});
     world.insert_resource(dunavrel_engine::render::Assets<dunavrel_engine::render::Image>{});
-    world.insert_resource(editor::hub_art::Thumbs{});
     dunavrel_client::community::CommunityState community;
     community.page_status.state = dunavrel_client::community::PageState::Loaded;
     for (int i = 0; i < 12; ++i) {
@@ -264,12 +256,12 @@ void BM_HubRebuildTwelveCards(benchmark::State& state) {
     hub.hub_tab = 0;
     world.insert_resource(std::move(hub));
     world.insert_resource(editor::view::Frame{});
-    editor::hub_art::prepare_hub_art(world);
+    editor::prepare_bench_hub(world);
     for (auto _ : state) {
         auto root = world.commands().spawn(dunavrel_engine::ui::Node{});
         const dunavrel_engine::Entity id = root.id();
         root.with_children([&](dunavrel_engine::ChildCommands& parent) {
-            editor::hub::spawn_editor_hub(world, parent, false);
+            editor::spawn_bench_hub(world, parent);
         });
         world.flush();
         state.PauseTiming();
@@ -289,12 +281,6 @@ void BM_EditorFrameProblemsPage(benchmark::State& state) {
         e->modal = editor::dialog::Problems{};
         e->doc->brush = U'#';
     }
-    editor::panels::PanelParts parts;
-    parts.page = &editor::panels::build_editor_page;
-    editor::panels::PanelContext ctx;
-    ctx.icons = &world.resource<editor::icons::Icons>();
-    ctx.frame = &world.resource<editor::view::Frame>();
-    ctx.parts = &parts;
     std::optional<dunavrel_engine::Entity> root;
     size_t problems = 0;
     for (auto _ : state) {
@@ -307,11 +293,10 @@ void BM_EditorFrameProblemsPage(benchmark::State& state) {
             editor::refresh_document_checks(doc);
             problems = doc.problems.size();
         }
-        ctx.editor = &world.resource<editor::Editor>();
         if (root) world.despawn(*root);
         root = world.spawn().id();
         dunavrel_engine::ChildCommands parent(world.commands(), *root);
-        editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
+        editor::build_bench_main_panel(world, parent, true);
         world.flush();
     }
     state.counters["problems"] = static_cast<double>(problems);
@@ -322,29 +307,13 @@ BENCHMARK(BM_EditorFrameProblemsPage)->Unit(benchmark::kMicrosecond);
 // One key press of the hub's focus over a 10 x 10 grid of laid-out controls: the candidates
 // gathered, the focus found, the move scored, the ring left alone.
 void BM_HubNavStep(benchmark::State& state) {
-    namespace ui = dunavrel_engine::ui;
     using dunavrel_engine::input::KeyCode;
     dunavrel_engine::World world;
     editor::Editor hub;
     hub.hub_tab = 2;
     world.insert_resource(std::move(hub));
-    world.insert_resource(editor::hub_nav::HubFocus{});
     world.insert_resource(dunavrel_engine::input::ButtonInput<KeyCode>{});
-    const dunavrel_engine::Entity root = world.spawn().id();
-    for (uint64_t n = 0; n < 100; ++n) {
-        ui::ComputedNode node;
-        node.position = {10.0f + 44.0f * static_cast<float>(n % 10),
-                         10.0f + 24.0f * static_cast<float>(n / 10)};
-        node.size = {40.0f, 20.0f};
-        const auto control = world
-                                 .spawn(editor::hub_nav::Nav{editor::EditorAction::with_id(
-                                            editor::ActionCode::SetNewSize, n)},
-                                        node)
-                                 .id();
-        world.insert(control, dunavrel_engine::ChildOf{root});
-    }
-    world.resource_mut<editor::hub_nav::HubFocus>()->focus =
-        editor::EditorAction::with_id(editor::ActionCode::SetNewSize, 55);
+    editor::spawn_bench_focus_grid(world, 10, 10, 55);
     bool right = true;
     for (auto _ : state) {
         auto& keys = world.resource_mut<dunavrel_engine::input::ButtonInput<KeyCode>>().bypass();

@@ -7,7 +7,11 @@
 
 #include <fmt/format.h>
 
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/document.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/entry.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
@@ -848,8 +852,10 @@ uint64_t fresh_map_seed(const World& world) {
 }
 
 std::span<const std::array<int32_t, 2>> new_map_sizes(core::CustomMapKind kind) {
-    static constexpr std::array<std::array<int32_t, 2>, 1> ARENA = {{{15, 13}}};
-    static constexpr std::array<std::array<int32_t, 2>, 2> CHALLENGE = {{{15, 13}, {21, 13}}};
+    static constexpr std::array<std::array<int32_t, 2>, 1> ARENA = {
+        {{core::ARENA_WIDTH, core::ARENA_HEIGHT}}};
+    static constexpr std::array<std::array<int32_t, 2>, 2> CHALLENGE = {
+        {{core::ARENA_WIDTH, core::ARENA_HEIGHT}, {core::WIDE_ARENA_WIDTH, core::ARENA_HEIGHT}}};
     static constexpr std::array<std::array<int32_t, 2>, 4> ROYALE = {
         {{31, 31}, {45, 45}, {55, 55}, {63, 63}}};
     switch (kind) {

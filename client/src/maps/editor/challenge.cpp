@@ -3,6 +3,8 @@
 // differs, as one undo step), and the actor layer's switch.
 #include <algorithm>
 
+#include "client/src/maps/editor/challenge.hpp"
+#include "client/src/maps/editor/document.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

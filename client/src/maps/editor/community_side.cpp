@@ -5,7 +5,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/entry.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 
 namespace dunavrel_client::editor {

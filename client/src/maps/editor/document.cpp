@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/src/maps/editor/challenge.hpp"
+#include "client/src/maps/editor/document.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/look.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"

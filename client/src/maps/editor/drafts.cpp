@@ -9,7 +9,10 @@
 
 #include <fmt/format.h>
 
+#include "client/src/maps/editor/document.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/entry.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"

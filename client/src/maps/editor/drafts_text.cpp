@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "client/src/base/common/common.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "core/src/state/utf8.hpp"
 

@@ -6,7 +6,11 @@
 #include <charconv>
 #include <memory>
 
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/document.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/entry.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/maps/builtin.hpp"
@@ -133,7 +137,8 @@ core::CustomMapDoc sample_document_map(const World& world, uint8_t kind,
         const auto arena =
             kind == 0 && arena_name ? core::builtin_map_by_name(*arena_name) : std::nullopt;
         map = arena ? core::custom_map_from_builtin(*arena)
-                    : core::new_custom_map_template(static_cast<core::CustomMapKind>(kind), 15, 13);
+                    : core::new_custom_map_template(static_cast<core::CustomMapKind>(kind),
+                                                    core::ARENA_WIDTH, core::ARENA_HEIGHT);
     }
     if (const auto theme = read(world, "KOVARN_EDITOR_THEME")) {
         const uint8_t tema = core::theme_by_name(*theme);
@@ -291,7 +296,8 @@ void sample_drafts(World& world) {
                         static_cast<core::ArenaIndex>((i / 3) % core::ARENA_COUNT));
                     break;
                 case 1:
-                    map = core::new_custom_map_template(core::CustomMapKind::Desafio, 21, 13);
+                    map = core::new_custom_map_template(core::CustomMapKind::Desafio,
+                                                        core::WIDE_ARENA_WIDTH, core::ARENA_HEIGHT);
                     map.tema = SAMPLE_THEMES[(i / 3) % SAMPLE_THEMES.size()];
                     break;
                 default:
@@ -302,11 +308,13 @@ void sample_drafts(World& world) {
         }
     } else {
         samples.push_back(
-            sample_draft(0, core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13)));
+            sample_draft(0, core::new_custom_map_template(core::CustomMapKind::Arena,
+                                                          core::ARENA_WIDTH, core::ARENA_HEIGHT)));
         samples.push_back(
             sample_draft(1, core::new_custom_map_template(core::CustomMapKind::Br, 31, 31)));
         samples.push_back(
-            sample_draft(2, core::new_custom_map_template(core::CustomMapKind::Desafio, 15, 13)));
+            sample_draft(2, core::new_custom_map_template(core::CustomMapKind::Desafio,
+                                                          core::ARENA_WIDTH, core::ARENA_HEIGHT)));
         samples[1].name = "Labirinto";
         samples[2].name = "Mina velha";
     }

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

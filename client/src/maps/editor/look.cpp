@@ -2,8 +2,10 @@
 // crate sample; the sprites and tints of a cell; and the outline strips of a rectangle.
 #include <cmath>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/look.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

@@ -2,8 +2,16 @@
 // systems, the upkeep of toasts, checks and saves, and the chain of sixteen in Update while the
 // editor state lasts, before the camera's follow. The systems whose screens are not drawn yet stand
 // in the chain doing nothing, so that the order is fixed from the start.
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/entry.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 

@@ -29,7 +29,6 @@ using engine::input::GamepadButton;
 using engine::input::GamepadEvent;
 using engine::input::GamepadEventKind;
 namespace dialog = editor::dialog;
-namespace hub_nav = editor::hub_nav;
 
 // What reached the community, in order: each request's path and query, and its body.
 struct Asked {
@@ -92,7 +91,7 @@ struct HubProgram : ProgramApp {
         const auto& drive = world().resource<drive::Roteiro>();
         return drive.next == drive.steps.size() && drive.wait == 0;
     }
-    std::optional<EditorAction> focus() { return world().resource<hub_nav::HubFocus>().focus; }
+    std::optional<EditorAction> focus() { return editor::hub_focus_action(world()); }
     const std::optional<rate::RateQuestion>& question() {
         return world().resource<rate::Rate>().question;
     }

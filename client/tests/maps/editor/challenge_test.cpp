@@ -2,6 +2,8 @@
 // undo step when it changes the part, and the normal order of actors and waves.
 #include <gtest/gtest.h>
 
+#include "client/src/maps/editor/challenge.hpp"
+#include "client/src/maps/editor/document.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/editor.hpp"
 
 namespace dunavrel_client::editor {

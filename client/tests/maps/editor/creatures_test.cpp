@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/src/maps/community/community.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/match/camera/camera.hpp"
 #include "client/src/match/session/session.hpp"

@@ -6,6 +6,8 @@
 
 #include "client/src/base/common/common.hpp"
 #include "client/src/base/settings/settings.hpp"
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 #include "client/tests/support/log_capture.hpp"

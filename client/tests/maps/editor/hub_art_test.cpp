@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/tests/maps/community/rig.hpp"
 #include "client/tests/maps/editor/hub_rig.hpp"
 

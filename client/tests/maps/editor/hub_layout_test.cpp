@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/layout.hpp"
 
 namespace dunavrel_client::editor::hub {
 namespace {

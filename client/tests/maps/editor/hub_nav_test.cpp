@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "client/src/base/common/common.hpp"
+#include "client/src/base/editor_icons/editor_icons.hpp"
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/link/net/net.hpp"
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/rate/rate.hpp"
 #include "client/src/match/audio/audio.hpp"
 #include "client/src/match/touch/touch.hpp"

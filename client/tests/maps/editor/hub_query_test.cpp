@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/hub/look.hpp"
 #include "client/tests/maps/editor/hub_rig.hpp"
 #include "fmt/format.h"

@@ -1,4 +1,6 @@
 #include "client/tests/maps/editor/hub_rig.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 
 namespace dunavrel_client::editor::hub::testing {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
 #include "client/src/maps/editor/hub/look.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "client/src/base/editor_icons/editor_icons.hpp"
+#include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "client/tests/maps/editor/hub_rig.hpp"
 #include "core/src/maps/custom/new.hpp"

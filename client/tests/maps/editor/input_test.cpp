@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/document.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 #include "engine/src/ecs/world.hpp"

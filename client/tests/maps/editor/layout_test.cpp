@@ -2,6 +2,8 @@
 // scale floor, the shortest canvas, and no write while nothing changed.
 #include <gtest/gtest.h>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/match/camera/camera.hpp"
 #include "client/src/match/input/input.hpp"

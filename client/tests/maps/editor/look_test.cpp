@@ -5,6 +5,7 @@
 #include <set>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/look.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 
 namespace dunavrel_client::editor {

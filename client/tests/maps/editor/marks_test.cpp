@@ -2,7 +2,9 @@
 // axes, and a long problem list that never hides the selection or the cursor.
 #include <gtest/gtest.h>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/look.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 
 namespace dunavrel_client::editor {

@@ -8,6 +8,9 @@
 
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/texts/texts.hpp"
+#include "client/src/maps/editor/challenge.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "client/src/maps/rate/rate.hpp"
 #include "client/tests/maps/editor/panel_rig.hpp"
 #include "core/src/maps/custom/new.hpp"

@@ -1,4 +1,6 @@
 #include "client/tests/maps/editor/panel_rig.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 
 namespace dunavrel_client::editor::testing {
 

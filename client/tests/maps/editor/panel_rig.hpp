@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -3,6 +3,10 @@
 
 #include "client/src/base/common/common.hpp"
 #include "client/src/base/settings/settings.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
+#include "client/src/maps/editor/look.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/tests/maps/editor/panel_rig.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -88,7 +92,9 @@ TEST(EditorPanelSystem, RebuildsOnlyWhenWhatItShowsChanges) {
          [](PanelWorld& w) { w.world.insert_resource(dunavrel_client::input::InputMode::Gamepad); },
          true, true},
         {"a resize",
-         [](PanelWorld& w) { w.world.resource_mut<view::Frame>()->screen = {640.0f, 360.0f}; },
+         [](PanelWorld& w) {
+             w.world.resource_mut<view::Frame>()->screen = {640.0f, 360.0f};
+         },
          true, true},
         {"a lost root",
          [](PanelWorld& w) {

@@ -4,6 +4,9 @@
 
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/texts/texts.hpp"
+#include "client/src/maps/editor/document.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "client/tests/maps/editor/panel_rig.hpp"
 #include "core/src/campaign/level_build.hpp"
 

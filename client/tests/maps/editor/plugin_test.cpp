@@ -7,7 +7,14 @@
 #include <fstream>
 
 #include "client/src/base/common/common.hpp"
+#include "client/src/base/editor_icons/editor_icons.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
+#include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/entry.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/rate/rate.hpp"
 #include "client/src/shell/menu/menu.hpp"
 #include "client/src/shell/text_input/text_input.hpp"

@@ -4,7 +4,9 @@
 
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/sprites/sprites.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/look.hpp"
 #include "client/src/match/input/input.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -1,6 +1,8 @@
 // The shared camera and light as the editor wants them: an empty scene and a reset view on
 // entry, a still camera, plain light; and the details of the highlighted community map fetched
 // once the highlight rests.
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/canvas/geometry.hpp"
+#include "client/src/maps/editor/chain.hpp"
+#include "client/src/maps/editor/document.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

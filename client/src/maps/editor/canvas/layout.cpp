@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 

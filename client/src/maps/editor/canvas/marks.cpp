@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/canvas/geometry.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/look.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

@@ -2,6 +2,7 @@
 // edited drawn opaque, the other faint.
 #include <array>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/canvas/geometry.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"

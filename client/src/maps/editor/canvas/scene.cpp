@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/canvas/geometry.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/look.hpp"
 
 namespace dunavrel_client::editor {
 namespace {

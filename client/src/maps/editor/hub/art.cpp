@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/state/utf8.hpp"

@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/hub/look.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "fmt/format.h"
 

@@ -1,6 +1,8 @@
 // What one build of the hub reads of the world, and the hub built under the editor's panel root
 // once its pictures are worked out.
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 
 namespace dunavrel_client::editor::hub {

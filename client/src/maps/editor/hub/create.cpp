@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/hub/look.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "core/src/maps/custom/new.hpp"
@@ -20,20 +23,6 @@ using dunavrel_core::CustomMapKind;
 
 constexpr uint8_t ICON_CREATE_MAP = 31;
 constexpr uint64_t SAMPLE_BR_SEED = 7;
-
-struct Size {
-    int32_t w;
-    int32_t h;
-};
-constexpr std::array<Size, 1> ARENA_SIZES = {{{15, 13}}};
-constexpr std::array<Size, 2> CHALLENGE_SIZES = {{{15, 13}, {21, 13}}};
-constexpr std::array<Size, 4> BR_SIZES = {{{31, 31}, {45, 45}, {55, 55}, {63, 63}}};
-
-std::span<const Size> sizes_of(uint8_t kind) {
-    if (kind == 1) return CHALLENGE_SIZES;
-    if (kind == 2) return BR_SIZES;
-    return ARENA_SIZES;
-}
 
 // The starts a kind offers, in order: 0 empty, 1 pillar grid, 2 copy an official map, 3 generate.
 std::span<const uint8_t> starts_of(uint8_t kind) {
@@ -61,8 +50,8 @@ const std::array<std::string, 3>& sample_texts() {
     static const std::array<std::string, 3> texts = [] {
         std::array<std::string, 3> out;
         out[0] = dunavrel_core::write_custom_map(sample_arena_map());
-        dunavrel_core::CustomMapDoc challenge =
-            dunavrel_core::new_custom_map_template(CustomMapKind::Desafio, 21, 13);
+        dunavrel_core::CustomMapDoc challenge = dunavrel_core::new_custom_map_template(
+            CustomMapKind::Desafio, dunavrel_core::WIDE_ARENA_WIDTH, dunavrel_core::ARENA_HEIGHT);
         challenge.tema = dunavrel_core::theme_by_name("termal");
         out[1] = dunavrel_core::write_custom_map(challenge);
         if (auto br = dunavrel_core::new_battle_royale_custom_map(31, SAMPLE_BR_SEED))
@@ -79,8 +68,8 @@ dunavrel_core::CustomMapDoc sample_arena_map() {
         "###############\n#1_........._3#\n#_..........._#\n#.>>>v#L#>>>v.#\n#.^..>>>>^..v.#\n"
         "#.^##.....##v.#\n#.^##.#.#.##v.#\n#.^##.....##v.#\n#.^..v<<<<..v.#\n#.^<<<#L#^<<<.#\n"
         "#_..........._#\n#4_........._2#\n###############\n";
-    dunavrel_core::CustomMapDoc doc =
-        dunavrel_core::new_blank_custom_map(CustomMapKind::Arena, 15, 13);
+    dunavrel_core::CustomMapDoc doc = dunavrel_core::new_blank_custom_map(
+        CustomMapKind::Arena, dunavrel_core::ARENA_WIDTH, dunavrel_core::ARENA_HEIGHT);
     doc.cells = dunavrel_core::fill_layout_from_rows(dunavrel_core::split_layout_rows(ROWS));
     doc.versao = 1;
     doc.caixotes = 70;
@@ -188,13 +177,13 @@ void build_create_tab(ChildCommands& parent, const HubContext& ctx) {
                                        colour, 6.0f);
                 });
                 spawn_hub_text(c, ctx, maps(ctx, MapsText::CreateSize), palette::light(), 6.0f);
-                const std::span<const Size> sizes = sizes_of(chosen);
+                const auto sizes = new_map_sizes(static_cast<CustomMapKind>(chosen));
                 chip_row([&](ChildCommands& r) {
                     for (size_t i = 0; i < sizes.size(); ++i) {
                         EditorAction action = act(ActionCode::SetNewSize, 0, i);
                         if (sizes.size() == 1) action = no_action();
-                        spawn_hub_chip(r, ctx, fmt::format("{}×{}", sizes[i].w, sizes[i].h), action,
-                                       editor.new_size == i, colour, 6.0f);
+                        spawn_hub_chip(r, ctx, fmt::format("{}×{}", sizes[i][0], sizes[i][1]),
+                                       action, editor.new_size == i, colour, 6.0f);
                     }
                 });
                 if (editor.new_base == 2)

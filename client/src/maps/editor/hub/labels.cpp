@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/layout.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "engine/src/text/case_mapping.hpp"
 #include "fmt/format.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/layout.hpp"
 
 namespace dunavrel_client::editor::hub {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 
 namespace dunavrel_client::editor::hub {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/hub/look.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "fmt/format.h"

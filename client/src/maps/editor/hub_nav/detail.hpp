@@ -5,6 +5,7 @@
 #include <array>
 
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 
 namespace dunavrel_client::editor::hub_nav::detail {

@@ -7,6 +7,8 @@
 
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 
 namespace dunavrel_client::editor::hub_nav {
 namespace {
@@ -174,3 +176,12 @@ float scroll_into_view_delta(float top, float control_height, float area_height,
 }
 
 }  // namespace dunavrel_client::editor::hub_nav
+
+namespace dunavrel_client::editor {
+
+std::optional<EditorAction> hub_focus_action(const dunavrel_engine::World& world) {
+    const auto* focus = world.get_resource<hub_nav::HubFocus>();
+    return focus != nullptr ? focus->focus : std::nullopt;
+}
+
+}  // namespace dunavrel_client::editor

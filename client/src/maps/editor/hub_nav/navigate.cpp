@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/src/maps/editor/actions.hpp"
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ui/components.hpp"
 

@@ -1,7 +1,9 @@
 // The focus ring: a thin gold frame inside the focused control, one at most, kept on the control
 // the panels built this frame.
+#include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/hub_nav/detail.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ui/components.hpp"

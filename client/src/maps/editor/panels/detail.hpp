@@ -7,6 +7,7 @@
 
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/picking.hpp"
 #include "engine/src/ui/style.hpp"

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 
 namespace dunavrel_client::editor::panels {
 

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/chain.hpp"
+#include "client/src/maps/editor/look.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/log.hpp"
 

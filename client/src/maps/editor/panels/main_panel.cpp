@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "core/src/maps/ground.hpp"
 
 namespace dunavrel_client::editor::panels {

@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "core/src/maps/ground.hpp"
 #include "protocol/src/catalogue/cosmetics_table.hpp"
 
@@ -218,7 +220,8 @@ struct SizeChoice {
     int32_t height;
     uint32_t slots;
 };
-constexpr std::array<SizeChoice, 2> CHALLENGE_SIZES = {{{15, 13, 0}, {21, 13, 0}}};
+constexpr std::array<SizeChoice, 2> CHALLENGE_SIZES = {
+    {{core::ARENA_WIDTH, core::ARENA_HEIGHT, 0}, {core::WIDE_ARENA_WIDTH, core::ARENA_HEIGHT, 0}}};
 constexpr std::array<SizeChoice, 4> BR_SIZES = {
     {{31, 31, 8}, {45, 45, 16}, {55, 55, 24}, {63, 63, 32}}};
 

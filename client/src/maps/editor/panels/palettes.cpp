@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "client/src/maps/editor/canvas/canvas.hpp"
+#include "client/src/maps/editor/challenge.hpp"
+#include "client/src/maps/editor/document.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/src/maps/editor/inputs.hpp"
+#include "client/src/maps/editor/look.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/state/match_setup.hpp"
 

@@ -3,9 +3,13 @@
 #include <bit>
 #include <charconv>
 
+#include "client/src/maps/editor/actions.hpp"
 #include "client/src/maps/editor/editor.hpp"
+#include "client/src/maps/editor/hub/art.hpp"
+#include "client/src/maps/editor/hub/hub.hpp"
 #include "client/src/maps/editor/inputs.hpp"
 #include "client/src/maps/editor/panels/detail.hpp"
+#include "client/src/maps/editor/panels/panels.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::editor::panels {
