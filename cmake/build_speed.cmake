@@ -86,16 +86,14 @@ set(DUNAVREL_UNITY_SPLIT_LINES 1800 CACHE STRING
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
 # The continuous-integration build's two jobs take the client's library batches twice as long:
 # each batch loads its precompiled header (2.2 s for a screen's wide one) and emits the inline
-# code its files share once. The libraries of DUNAVREL_CI_UNITY_LIBRARY_KEEP keep the batches of
-# four: files of one folder there, four apart, have helpers or constants of the same name (a
-# `square` in two of the kit's widgets, a `SPARK` in two of the campaign's pictures), as the
-# core's have (the bots' `plus`), which keeps its batches too.
+# code its files share once. A library named in DUNAVREL_CI_UNITY_LIBRARY_KEEP keeps the batches of
+# four there: for when files of one folder, four apart, have helpers or constants of the same
+# name, as the core's have (the bots' `plus`), which keeps its batches too. The client's files
+# name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
+# none is kept today.
 set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
-set(DUNAVREL_CI_UNITY_LIBRARY_KEEP
-    dunavrel_client_campaign_map dunavrel_client_campaign_menu dunavrel_client_editor
-    dunavrel_client_fx dunavrel_client_render_campaign dunavrel_client_results
-    dunavrel_client_shop_screen dunavrel_client_ui_kit
-    CACHE STRING "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
+set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
+    "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
