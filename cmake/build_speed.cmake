@@ -109,6 +109,14 @@ endif()
 # as one).
 set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
     "Weighed lines past which a group of test files is cut in the CI build")
+# The client's test batches there take up to DUNAVREL_CI_UNITY_CLIENT_BATCH files and
+# DUNAVREL_CI_UNITY_CLIENT_LINES lines: every batch loads the wide header, parses GoogleTest and
+# emits the inline code its files share once, so two batches of the main test binary, 16.3 and
+# 23.3 CPU s, took 37.4 as one (1.6 GB), and its 35 batches come in 18.
+set(DUNAVREL_CI_UNITY_CLIENT_BATCH 16 CACHE STRING
+    "Client test files in one unity batch in the CI build, at most")
+set(DUNAVREL_CI_UNITY_CLIENT_LINES 8000 CACHE STRING
+    "Weighed lines past which a group of client test files is cut in the CI build")
 
 # In the CI build, compiles the libraries and programs defined in `dir` and below that are not
 # tests (nor test fixtures linking GoogleTest, already at DUNAVREL_TEST_OPTIMISATION) at
@@ -208,8 +216,15 @@ function(dunavrel_batch_tests target)
             set(limit ${DUNAVREL_UNITY_LINES})
         endif()
     endforeach()
+    set(per_group ${DUNAVREL_UNITY_BATCH})
     if(DUNAVREL_CI)
         set(limit ${DUNAVREL_CI_UNITY_LINES})
+        set(client_dir "${CMAKE_SOURCE_DIR}/client")
+        cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
+        if(in_client)
+            set(limit ${DUNAVREL_CI_UNITY_CLIENT_LINES})
+            set(per_group ${DUNAVREL_CI_UNITY_CLIENT_BATCH})
+        endif()
     endif()
     set(batch 0)
     # The files of the group being filled and their lengths, for the cut of a long group.
@@ -234,7 +249,7 @@ function(dunavrel_batch_tests target)
         list(APPEND group_paths ${path})
         list(APPEND group_lengths ${length})
         list(LENGTH group_paths filled)
-        if(filled EQUAL DUNAVREL_UNITY_BATCH)
+        if(filled EQUAL per_group)
             dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch ${limit})
             set(group_paths)
             set(group_lengths)
