@@ -112,7 +112,8 @@ set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
 # The client's test batches there take up to DUNAVREL_CI_UNITY_CLIENT_BATCH files and
 # DUNAVREL_CI_UNITY_CLIENT_LINES lines: every batch loads the wide header, parses GoogleTest and
 # emits the inline code its files share once, so two batches of the main test binary, 16.3 and
-# 23.3 CPU s, took 37.4 as one (1.6 GB), and its 35 batches come in 18.
+# 23.3 CPU s, took 37.4 as one (1.6 GB at most), and the 43 batches of the five test binaries
+# this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both).
 set(DUNAVREL_CI_UNITY_CLIENT_BATCH 16 CACHE STRING
     "Client test files in one unity batch in the CI build, at most")
 set(DUNAVREL_CI_UNITY_CLIENT_LINES 8000 CACHE STRING
