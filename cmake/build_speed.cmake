@@ -90,7 +90,8 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # four there: for when files of one folder, four apart, have helpers or constants of the same
 # name, as the core's have (the bots' `plus`), which keeps its batches too. The client's files
 # name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
-# none is kept today.
+# none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
+# 21 of 194 s in eights (a busy machine's CPU seconds, both).
 set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
 set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
     "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
