@@ -86,16 +86,15 @@ set(DUNAVREL_UNITY_SPLIT_LINES 1800 CACHE STRING
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
 # The continuous-integration build's two jobs take the client's library batches twice as long:
 # each batch loads its precompiled header (2.2 s for a screen's wide one) and emits the inline
-# code its files share once. The libraries of DUNAVREL_CI_UNITY_LIBRARY_KEEP keep the batches of
-# four: files of one folder there, four apart, have helpers or constants of the same name (a
-# `square` in two of the kit's widgets, a `SPARK` in two of the campaign's pictures), as the
-# core's have (the bots' `plus`), which keeps its batches too.
+# code its files share once. A library named in DUNAVREL_CI_UNITY_LIBRARY_KEEP keeps the batches of
+# four there: for when files of one folder, four apart, have helpers or constants of the same
+# name, as the core's have (the bots' `plus`), which keeps its batches too. The client's files
+# name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
+# none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
+# 21 of 194 s in eights (a busy machine's CPU seconds, both).
 set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
-set(DUNAVREL_CI_UNITY_LIBRARY_KEEP
-    dunavrel_client_campaign_map dunavrel_client_campaign_menu dunavrel_client_editor
-    dunavrel_client_fx dunavrel_client_render_campaign dunavrel_client_results
-    dunavrel_client_shop_screen dunavrel_client_ui_kit
-    CACHE STRING "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
+set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
+    "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
@@ -111,6 +110,15 @@ endif()
 # as one).
 set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
     "Weighed lines past which a group of test files is cut in the CI build")
+# The client's test batches there take up to DUNAVREL_CI_UNITY_CLIENT_BATCH files and
+# DUNAVREL_CI_UNITY_CLIENT_LINES lines: every batch loads the wide header, parses GoogleTest and
+# emits the inline code its files share once, so two batches of the main test binary, 16.3 and
+# 23.3 CPU s, took 37.4 as one (1.6 GB at most), and the 43 batches of the five test binaries
+# this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both).
+set(DUNAVREL_CI_UNITY_CLIENT_BATCH 16 CACHE STRING
+    "Client test files in one unity batch in the CI build, at most")
+set(DUNAVREL_CI_UNITY_CLIENT_LINES 8000 CACHE STRING
+    "Weighed lines past which a group of client test files is cut in the CI build")
 
 # In the CI build, compiles the libraries and programs defined in `dir` and below that are not
 # tests (nor test fixtures linking GoogleTest, already at DUNAVREL_TEST_OPTIMISATION) at
@@ -210,8 +218,15 @@ function(dunavrel_batch_tests target)
             set(limit ${DUNAVREL_UNITY_LINES})
         endif()
     endforeach()
+    set(per_group ${DUNAVREL_UNITY_BATCH})
     if(DUNAVREL_CI)
         set(limit ${DUNAVREL_CI_UNITY_LINES})
+        set(client_dir "${CMAKE_SOURCE_DIR}/client")
+        cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
+        if(in_client)
+            set(limit ${DUNAVREL_CI_UNITY_CLIENT_LINES})
+            set(per_group ${DUNAVREL_CI_UNITY_CLIENT_BATCH})
+        endif()
     endif()
     set(batch 0)
     # The files of the group being filled and their lengths, for the cut of a long group.
@@ -236,7 +251,7 @@ function(dunavrel_batch_tests target)
         list(APPEND group_paths ${path})
         list(APPEND group_lengths ${length})
         list(LENGTH group_paths filled)
-        if(filled EQUAL DUNAVREL_UNITY_BATCH)
+        if(filled EQUAL per_group)
             dunavrel_cut_test_group(${target} "${group_paths}" "${group_lengths}" batch ${limit})
             set(group_paths)
             set(group_lengths)

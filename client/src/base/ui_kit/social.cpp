@@ -19,7 +19,7 @@ constexpr uint64_t SKIN_FIGURES = assets::SKINS[0];             // codes 32-98, 
 constexpr uint64_t AVATAR_FIGURE_FRAMES = 68;
 constexpr uint8_t LAST_AVATAR = 98;
 
-ui::Node square(float side) {
+ui::Node icon_square(float side) {
     ui::Node n;
     n.width = ui::Val::px(side);
     n.height = ui::Val::px(side);
@@ -54,7 +54,7 @@ void spawn_avatar_picture(ChildCommands& parent, const Kit& kit, uint64_t sprite
     ui::ImageNode image = inputs::picture(kit.assets, sprite);
     image.color = tint;
     if (size < 44.0f) {
-        ui::Node n = square(32.0f);
+        ui::Node n = icon_square(32.0f);
         n.margin.bottom = ui::Val::px(1.0f);
         parent.spawn(n, std::move(image), ui::Pickable::ignore());
         return;
@@ -68,7 +68,7 @@ void spawn_avatar_picture(ChildCommands& parent, const Kit& kit, uint64_t sprite
     shadow.height = ui::Val::px(3.0f);
     parent.spawn(shadow, ui::BackgroundColor{LinearColor::srgb(0.0f, 0.0f, 0.0f, 0.45f)},
                  ui::Pickable::ignore());
-    parent.spawn(square(48.0f), std::move(image), ui::Pickable::ignore());
+    parent.spawn(icon_square(48.0f), std::move(image), ui::Pickable::ignore());
 }
 
 void spawn_list_row(ChildCommands& parent, const Kit& kit, const ListRowSpec& spec) {

@@ -30,7 +30,7 @@ using render::Transform;
 using motion::CELL;
 using motion::cell_index;
 constexpr float GROUND_Z = 0.5f, OVERLAY_Z = 0.6f, SHADE_Z = 2.0f, JUNCTION_Z = 0.65f;
-constexpr float LAMP_LIFT = 12.0f, SIGN_LIFT = 4.0f, MARKER_LIFT = 3.0f;
+constexpr float LAMP_SPRITE_LIFT = 12.0f, SIGN_LIFT = 4.0f, MARKER_LIFT = 3.0f;
 constexpr float LAMP_FPS = 6.0f, MARKER_FPS = 5.0f;
 constexpr float PLATE_W = 32.0f, PLATE_H = 42.0f, BOSS_PLATE_W = 48.0f, BOSS_PLATE_H = 52.0f;
 constexpr float ICON_ROW_H = 9.0f, PLATE_LIFT = 26.0f, BOSS_PLATE_LIFT = 34.0f;
@@ -202,8 +202,9 @@ void Spawner::piece(ChunkEntry entry) {
         case PieceKind::Lamp: {
             const campaign_layout::LampPiece& m = at(l.lamps, entry.index);
             const auto [x, y] = place(m.cell);
-            return world_sprite(m.sprite, x, y + LAMP_LIFT, depth_of(y + LAMP_LIFT) + 0.01f,
-                                Lamp{m.color, m.lit}, Anim{m.sprite, m.lit ? 2u : 1u, LAMP_FPS});
+            return world_sprite(m.sprite, x, y + LAMP_SPRITE_LIFT,
+                                depth_of(y + LAMP_SPRITE_LIFT) + 0.01f, Lamp{m.color, m.lit},
+                                Anim{m.sprite, m.lit ? 2u : 1u, LAMP_FPS});
         }
         case PieceKind::Junction: {
             const campaign_layout::JunctionPiece& j = at(l.junctions, entry.index);

@@ -58,7 +58,7 @@ const std::string& in_language(uint8_t lang, const core::Names& names) {
     return lang == 0 ? names.pt : lang == 1 ? names.en : names.es;
 }
 
-float sized(const ScreenContext& ctx, float base, float touch) {
+float story_sized(const ScreenContext& ctx, float base, float touch) {
     return ctx.touch ? touch : base;
 }
 
@@ -157,7 +157,7 @@ void spawn_story_button(ChildCommands& row, const ScreenContext& ctx, uint64_t s
                         std::string label, StoryKey key) {
     ui::Node node;
     node.width = ui::Val::px(66);
-    node.height = ui::Val::px(sized(ctx, 20, 26));
+    node.height = ui::Val::px(story_sized(ctx, 20, 26));
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
     spawn_button(row, node, [key](engine::World& w) {
@@ -201,7 +201,7 @@ void spawn_dialogue(ChildCommands& root, const ScreenContext& ctx, const core::F
                           ui::Pickable::ignore())
                     .with_children([&](ChildCommands& t) {
                         ui::Text name = ui_kit::line_text(in_language(ctx.language, *f.quem),
-                                                          colour, sized(ctx, 8.5f, 10.0f));
+                                                          colour, story_sized(ctx, 8.5f, 10.0f));
                         name.shadow = ui::TextShadow{LinearColor::srgb(0.04f, 0.03f, 0.09f, 0.95f),
                                                      {0, 1.4f}};
                         t.spawn(ui::Node{}, std::move(name), ui::Pickable::ignore());
@@ -215,7 +215,7 @@ void spawn_dialogue(ChildCommands& root, const ScreenContext& ctx, const core::F
                 if (story.revealed) typed.shown = typed.total;
                 ui::Text t;
                 t.text = story.revealed ? text : std::string{};
-                t.size = sized(ctx, 8.2f, 9.7f);
+                t.size = story_sized(ctx, 8.2f, 9.7f);
                 t.color = LinearColor::white();
                 t.shadow = page_shadow();
                 t.linebreak = engine::text::LineBreak::WordBoundary;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t TRAIL_SEED = 1'103'515'245u;
 constexpr uint32_t ARENA_SEED = 3'266'489'917u;
-constexpr Color FIRE_SPARK{3.2f, 2.2f, 1.0f, 1.0f};
+constexpr Color TRAIL_SPARK{3.2f, 2.2f, 1.0f, 1.0f};
 constexpr uint32_t MAX_CATCH_UP = 4;
 
 // The match step a system handled last.
@@ -162,7 +162,7 @@ void spawn_arena_effects(engine::SystemCtx& ctx) {
             if (d.barrel == 0) continue;
             const int32_t col = fixed_cell(d.x), row = fixed_cell(d.y);
             if (!cell_on_screen(view, col, row) || (t & every) != 0) continue;
-            spawn_sparks(spawn, 1, FIRE_SPARK, static_cast<float>(16 * col + 9),
+            spawn_sparks(spawn, 1, TRAIL_SPARK, static_cast<float>(16 * col + 9),
                          3.0f - 16.0f * static_cast<float>(row), 45.0f);
         }
         if (props != nullptr)
@@ -171,7 +171,7 @@ void spawn_arena_effects(engine::SystemCtx& ctx) {
                 const auto col = static_cast<uint32_t>(cell.x), row = static_cast<uint32_t>(cell.y);
                 if (cell.fall_ticks > 30) {
                     if ((t + col) % (high ? 5u : 10u) == 0)
-                        spawn_sparks(spawn, 1, FIRE_SPARK, static_cast<float>(16 * cell.x + 8),
+                        spawn_sparks(spawn, 1, TRAIL_SPARK, static_cast<float>(16 * cell.x + 8),
                                      6.0f - 16.0f * static_cast<float>(cell.y), 35.0f);
                 } else if (high && (t + row) % 3 == 0) {
                     falling_chip(spawn, core::non_wall_cells(layout, cell.x, cell.y));

@@ -19,7 +19,7 @@ using engine::transform::Visibility;
 
 namespace {
 
-constexpr uint64_t ARROW = 10511, SPARK = 2657;
+constexpr uint64_t ARROW = 10511, EXIT_SPARK = 2657;
 constexpr size_t DOOR_SPARKS = 4;
 
 struct Target {
@@ -110,7 +110,7 @@ void update_door_sparks(engine::SystemCtx& ctx) {
     for (const core::DoorLink& link : level->door_links)
         if (link.elapsed < link.delay) running.push_back(spark_point(link));
     const assets::GameAssets none{};
-    const uint64_t frame = SPARK + (game.tick / 2) % 3;
+    const uint64_t frame = EXIT_SPARK + (game.tick / 2) % 3;
     marks::fill<DoorSpark>(
         world, inputs::game_assets(world, none), [&](size_t k) -> std::optional<marks::MarkRecord> {
             if (k >= running.size()) return std::nullopt;

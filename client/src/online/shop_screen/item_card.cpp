@@ -59,7 +59,7 @@ std::optional<EntryPreview> usual_preview(Lang lang, uint8_t kind) {
     return p;
 }
 
-ui::Node sized(ui::Node style, float width, float height) {
+ui::Node card_sized(ui::Node style, float width, float height) {
     style.width = ui::Val::px(width);
     style.height = ui::Val::px(height);
     return style;
@@ -196,7 +196,7 @@ PictureSize item_picture_size(const EntryPreview& p, float s) {
 void spawn_item_card(const EntryPreview& p, ChildCommands& parent, const assets::GameAssets* assets,
                      bool fast, ui::Node style, float s) {
     const PictureSize size = item_picture_size(p, s);
-    const ui::Node node = sized(std::move(style), size.width, size.height);
+    const ui::Node node = card_sized(std::move(style), size.width, size.height);
     switch (p.kind) {
         case PreviewKind::Look: {
             const uint64_t first = p.parameter.value_or(inputs::USUAL_LOOK) + (fast ? 8 : 0);

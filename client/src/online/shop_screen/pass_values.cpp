@@ -28,7 +28,7 @@ std::string level_text(Lang lang, uint32_t level) {
     return fmt::format("{} {}", lang == Lang::En ? "Lv" : "Nv", level);
 }
 
-const PassReward* reward_at(std::span<const PassReward> track, uint8_t level) {
+const PassReward* track_reward_at(std::span<const PassReward> track, uint8_t level) {
     for (const PassReward& r : track)
         if (r.level == level) return &r;
     return nullptr;
@@ -36,8 +36,8 @@ const PassReward* reward_at(std::span<const PassReward> track, uint8_t level) {
 
 std::string tier_hint(Lang lang, uint8_t level) {
     const season_pass::PassTracks tracks = season_pass::season_pass_track();
-    const PassReward* free = reward_at(tracks.free, level);
-    const PassReward* paid = reward_at(tracks.paid, level);
+    const PassReward* free = track_reward_at(tracks.free, level);
+    const PassReward* paid = track_reward_at(tracks.paid, level);
     const bool free_item = free && free->kind == season_pass::RewardKind::Look;
     const PassReward* featured =
         free_item ? free : (paid && paid->kind == season_pass::RewardKind::Look ? paid : nullptr);

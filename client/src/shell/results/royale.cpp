@@ -14,7 +14,7 @@ using engine::ChildCommands;
 using parts::sized;
 using texts::ResultsText;
 
-constexpr float BADGE_SCALE = 6.0f;
+constexpr float ROYALE_BADGE_SCALE = 6.0f;
 constexpr std::size_t SOLO_ROWS = 8;
 constexpr std::size_t TEAM_ROWS = 6;
 
@@ -88,7 +88,7 @@ void spawn_player_row(ChildCommands& list, const Build& b, const Panel& p,
         const LinearColor tint = r.placement == 1     ? first_tint()
                                  : p.viewer == r.slot ? viewer_tint()
                                                       : parts::white();
-        parts::frame(row, b, assets::UI_FRAMES[0], tint, BADGE_SCALE);
+        parts::frame(row, b, assets::UI_FRAMES[0], tint, ROYALE_BADGE_SCALE);
         spawn_place(row, b, r.placement, r.placement == 1, 18.0f);
         parts::picture(row, b, face_sprite(b, r.slot), 12.0f, 12.0f);
         ui::Node name;
@@ -106,7 +106,7 @@ void spawn_team_row(ChildCommands& list, const Build& b, const TeamRecord& t, bo
                      winners   ? first_tint()
                      : viewers ? viewer_tint()
                                : parts::white(),
-                     BADGE_SCALE);
+                     ROYALE_BADGE_SCALE);
         spawn_place(row, b, t.place, winners, 16.0f);
         ui::Node faces;
         faces.column_gap = ui::Val::px(1.0f);

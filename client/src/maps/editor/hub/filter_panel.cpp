@@ -39,7 +39,7 @@ bool listed(const std::vector<T>& list, const T& value) {
     return std::ranges::find(list, value) != list.end();
 }
 
-ui::Node column(float width, float gap) {
+ui::Node filter_column(float width, float gap) {
     ui::Node n;
     n.flex_direction = ui::FlexDirection::Column;
     n.row_gap = ui::Val::px(gap);
@@ -172,7 +172,7 @@ void spawn_filter_panel(ChildCommands& root, const HubContext& ctx) {
         area.overflow = ui::Overflow::scroll_y();
         auto holder = p.spawn(area, ui::ScrollPosition{ctx.scroll, 0.0f}, inputs::HubDragScroll{});
         holder.with_children([&](ChildCommands& a) {
-            a.spawn(column(column_w, spacing.gap), ui::Pickable::ignore())
+            a.spawn(filter_column(column_w, spacing.gap), ui::Pickable::ignore())
                 .with_children([&](ChildCommands& c) {
                     const auto row = [&](MapsText caption, auto fill) {
                         spawn_filter_row(
@@ -193,7 +193,7 @@ void spawn_filter_panel(ChildCommands& root, const HubContext& ctx) {
                             },
                             CHIP_TEXT);
                 });
-            a.spawn(column(column_w, spacing.gap), ui::Pickable::ignore())
+            a.spawn(filter_column(column_w, spacing.gap), ui::Pickable::ignore())
                 .with_children([&](ChildCommands& c) {
                     spawn_filter_row(
                         c, ctx, maps(ctx, MapsText::FilterTags),
