@@ -122,8 +122,9 @@ struct Walk {
 
 NodeCache* memory_of(UiLayoutState& state, Entity e) {
     UiLayoutState::NodeMemory& m = state.nodes[e.index];
-    if (m.generation != e.generation) {
+    if (m.generation != e.generation || m.era != state.memory_era) {
         m.generation = e.generation;
+        m.era = state.memory_era;
         m.cache.clear();
     }
     return &m.cache;
@@ -320,7 +321,7 @@ void ui_layout(SystemCtx& ctx) {
     // Structure changes and a new surface invalidate everything; other changes only the
     // changed nodes and their ancestors.
     if (state.dirty || ctx.resource_changed<UiSurface>()) {
-        for (auto& m : state.nodes) m.cache.clear();
+        ++state.memory_era;
     } else {
         for (auto [e, n] : ctx.query<const Node>().changed<Node>()) forget(world, state, e);
         for (auto [e, t] : ctx.query<const Text>().changed<Text>()) forget(world, state, e);
