@@ -202,10 +202,7 @@ std::expected<PlayerState, DecodeError> decode_player(WireReader& r) {
 
 std::expected<std::vector<PlayerState>, DecodeError> decode_player_list(WireReader& r) {
     const uint64_t count = r.read_count();
-    std::vector<PlayerState> players;
-    read_list_in_place(
-        r, count, [](WireReader& in, PlayerState& v) { read_rows_inline<PLAYER_ROWS>(in, v); },
-        players);
+    std::vector<PlayerState> players = read_list<PlayerState>(r, count, read_player);
     if (r.failed()) return std::unexpected(*r.error());
     return players;
 }
