@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dunavrel_engine {
@@ -55,6 +56,63 @@ TEST(EcsComponents, InsertReplaceRemoveAndSwapRemoval) {
     EXPECT_EQ(d.index, b.index);
     EXPECT_FALSE(w.has<WorldPos>(d));
     EXPECT_EQ(w.get<WorldPos>(b), nullptr);
+}
+
+// A companion arrives with its component's addition, before that addition's observers run,
+// and leaves a value the entity already holds alone.
+TEST(EcsComponents, CompanionsComeAtOnceAndKeepAHeldOne) {
+    World w;
+    w.add_companion<WorldPos, WorldScore>();
+    std::vector<int> seen;  // the score each WorldPos addition's observer found
+    w.add_observer([&](Trigger<OnAdd<WorldPos>>& t, SystemCtx& c) {
+        const WorldScore* score = c.world().get<WorldScore>(t.target());
+        seen.push_back(score != nullptr ? score->points : -1);
+    });
+    const Entity a = w.spawn(WorldPos{1}).id();
+    const Entity b = w.spawn(WorldScore{5}, WorldPos{2}).id();
+    ASSERT_TRUE(w.has<WorldScore>(a));
+    EXPECT_EQ(w.get<WorldScore>(a)->points, 0);
+    EXPECT_EQ(w.get<WorldScore>(b)->points, 5);
+    // Replacing is no addition: a removed companion stays away.
+    w.remove<WorldScore>(a);
+    w.insert(a, WorldPos{3});
+    EXPECT_FALSE(w.has<WorldScore>(a));
+    EXPECT_EQ(seen, (std::vector<int>{0, 5}));
+}
+
+template <int N>
+struct Many {
+    int value = N;
+};
+
+// An entity holding more component types than one word of the world's record counts: a
+// despawn removes every one of them, counted as removals, and the reused index holds none.
+TEST(EcsComponents, DespawnTakesEveryComponentTypeAndCountsTheRemovals) {
+    World w;
+    const auto insert_all = [&]<int... I>(Entity e, std::integer_sequence<int, I...>) {
+        (w.insert(e, Many<I>{}), ...);
+    };
+    const auto held = [&]<int... I>(Entity e, std::integer_sequence<int, I...>) {
+        return (int{w.has<Many<I>>(e)} + ...);
+    };
+    const auto removals = [&]<int... I>(std::integer_sequence<int, I...>) {
+        return w.removals<Many<I>...>();
+    };
+    constexpr auto kinds = std::make_integer_sequence<int, 140>{};
+    const Entity keep = w.spawn(Many<139>{}).id();
+    const Entity e = w.spawn(WorldPos{1}).id();
+    insert_all(e, kinds);
+    ASSERT_EQ(held(e, kinds), 140);
+    EXPECT_TRUE(w.remove<Many<70>>(e));
+    EXPECT_EQ(removals(kinds), 1u);
+    w.despawn(e);
+    EXPECT_EQ(removals(kinds), 140u);
+    EXPECT_EQ((w.removals<WorldPos, Name>()), 1u);
+    const Entity reused = w.spawn().id();
+    ASSERT_EQ(reused.index, e.index);
+    EXPECT_EQ(held(reused, kinds), 0);
+    EXPECT_FALSE(w.has<WorldPos>(reused));
+    EXPECT_EQ(w.get<Many<139>>(keep)->value, 139);
 }
 
 TEST(EcsResources, InsertReplacesInitOnlyWhenAbsent) {

@@ -46,6 +46,32 @@ class SparseIndex {
     std::vector<std::unique_ptr<uint32_t[]>> pages_;
 };
 
+// Which components each entity index holds: one bit a component id, in words of 64 ids, each
+// word a list by entity index. A despawn reads an entity's few words instead of asking every
+// storage in turn.
+class ComponentMasks {
+  public:
+    void set(uint32_t component, uint32_t index) {
+        const uint32_t w = component >> 6;
+        if (w >= words_.size()) words_.resize(w + 1);
+        std::vector<uint64_t>& list = words_[w];
+        if (index >= list.size()) list.resize(std::max<size_t>(index + 1, 2 * list.size()), 0);
+        list[index] |= uint64_t{1} << (component & 63);
+    }
+    void clear(uint32_t component, uint32_t index) {
+        words_[component >> 6][index] &= ~(uint64_t{1} << (component & 63));
+    }
+    size_t words() const { return words_.size(); }
+    // The bits of components 64·w … 64·w+63 that `index` holds.
+    uint64_t word(size_t w, uint32_t index) const {
+        const std::vector<uint64_t>& list = words_[w];
+        return index < list.size() ? list[index] : 0;
+    }
+
+  private:
+    std::vector<std::vector<uint64_t>> words_;
+};
+
 // The untyped part of a storage: membership, dense entities and ticks. Values live in the typed
 // subclass. Removal swaps the last slot into the hole, so dense order is insertion order only
 // until the first removal.
@@ -81,6 +107,15 @@ class StorageBase {
     uint32_t on_remove_event = 0;
     void (*after_insert_hook)(World&, Entity) = nullptr;
     void (*before_remove_hook)(World&, Entity) = nullptr;
+    // Filled in after a new entry's add: the components that go with this one (defaults,
+    // inserted only when absent), in the order they were asked for.
+    std::vector<void (*)(World&, Entity)> companions;
+
+    // The world's record of who holds what, kept in step with this storage from now on.
+    void keep_masks(ComponentMasks* masks) {
+        masks_ = masks;
+        for (const Entity e : entities_) masks_->set(component_, e.index);
+    }
 
   protected:
     uint32_t push_slot(Entity e, Tick now) {
@@ -88,6 +123,7 @@ class StorageBase {
         entities_.push_back(e);
         ticks_.push_back({now, now});
         sparse_.set(e.index, slot);
+        if (masks_ != nullptr) masks_->set(component_, e.index);
         return slot;
     }
     // Moves the bookkeeping of the last slot into `slot`; returns the last slot.
@@ -102,6 +138,7 @@ class StorageBase {
         entities_.pop_back();
         ticks_.pop_back();
         sparse_.clear(index);
+        if (masks_ != nullptr) masks_->clear(component_, index);
         ++removals_;
         return last;
     }
@@ -113,6 +150,7 @@ class StorageBase {
     uint32_t component_;
     std::string_view name_;
     uint64_t removals_ = 0;
+    ComponentMasks* masks_ = nullptr;
 };
 
 template <class T>

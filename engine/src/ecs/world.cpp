@@ -2,6 +2,7 @@
 #include "engine/src/ecs/world.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/src/ecs/log.hpp"
 
@@ -34,6 +35,7 @@ EntityWorldMut World::entity(Entity e) {
 void World::install_storage(uint32_t id, std::unique_ptr<StorageBase> storage) {
     if (id >= storages_.size()) storages_.resize(id + 1);
     storages_[id] = std::move(storage);
+    storages_[id]->keep_masks(&masks_);
     storage_order_.clear();
     for (const auto& s : storages_)
         if (s) storage_order_.push_back(s.get());
@@ -65,9 +67,13 @@ bool World::despawn(Entity e) {
     fire(event_id<OnDespawn>(), e);
     if (!alive(e)) return true;  // an observer despawned it already
     if (const Children* children = get<Children>(e)) {
-        // A copy: each child's despawn takes it out of the list.
-        const std::vector<Entity> kids = children->entities;
-        for (const Entity child : kids) despawn(child);
+        // A copy: each child's despawn takes it out of the list. Index loop: the children's own
+        // despawns use the list beyond this range.
+        const size_t first = despawning_.size();
+        despawning_.insert(despawning_.end(), children->entities.begin(), children->entities.end());
+        const size_t last = despawning_.size();
+        for (size_t i = first; i < last; ++i) despawn(despawning_[i]);
+        despawning_.resize(first);
     }
     if (!alive(e)) return true;  // a child's observer despawned it
     // The storages holding `e` are looked up once; only a component added meanwhile (by an
@@ -120,10 +126,12 @@ void World::remove_component(StorageBase& s, Entity e) {
 bool World::gather_held(Entity e, size_t start) {
     held_.resize(start);
     bool observed = false;
-    for (StorageBase* s : storage_order_) {
-        if (!s->contains(e)) continue;
-        held_.push_back(s);
-        observed = observed || has_observers(s->on_remove_event);
+    for (size_t w = 0; w < masks_.words(); ++w) {
+        for (uint64_t bits = masks_.word(w, e.index); bits != 0; bits &= bits - 1) {
+            StorageBase* s = storages_[w * 64 + static_cast<size_t>(std::countr_zero(bits))].get();
+            held_.push_back(s);
+            observed = observed || has_observers(s->on_remove_event);
+        }
     }
     return observed;
 }
@@ -184,6 +192,8 @@ bool World::accept_parent(Entity child, Entity parent) const {
         log()->warn("ChildOf on {}: parent {} is not alive; not attached", child, parent);
         return false;
     }
+    // Nothing hangs under a child without children, so it is no ancestor of anything.
+    if (child != parent && !has<Children>(child)) return true;
     for (Entity up = parent;;) {
         if (up == child) {
             log()->warn("ChildOf on {}: {} is its own descendant; not attached", child, parent);
@@ -208,8 +218,10 @@ void World::detach_from_parent(World& world, Entity child) {
     const Entity parent = world.get<ChildOf>(child)->parent;
     Mut<Children> children = world.get_mut<Children>(parent);
     if (!children) return;
+    // A child is listed once; a despawning parent loses its children from the front.
     auto& list = children->entities;
-    list.erase(std::remove(list.begin(), list.end(), child), list.end());
+    const auto at = std::find(list.begin(), list.end(), child);
+    if (at != list.end()) list.erase(at);
     if (list.empty()) world.remove<Children>(parent);
 }
 

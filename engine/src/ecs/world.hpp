@@ -76,6 +76,18 @@ class World {
     template <class... Ts>
     Query<Ts...> query();
 
+    // From now on an entity given a T also gets a default-made R, unless it holds one already:
+    // at once, before the observers of T's addition run.
+    template <class T, class R>
+    void add_companion();
+
+    // How many components of these types have gone so far (removed or despawned with their
+    // entity): a change of it tells of removals that change detection cannot see.
+    template <class... Ts>
+    uint64_t removals() const {
+        return (removals_in(storage<Ts>()) + ... + uint64_t{0});
+    }
+
     // Null until the first component of type T is inserted.
     template <class T>
     ComponentStorage<T>* storage();
@@ -197,6 +209,7 @@ class World {
         SystemState state;
     };
 
+    static uint64_t removals_in(const StorageBase* s) { return s != nullptr ? s->removals() : 0; }
     template <class T>
     ComponentStorage<T>& storage_or_create();
     void install_storage(uint32_t id, std::unique_ptr<StorageBase> storage);
@@ -226,12 +239,16 @@ class World {
     static void attach_to_parent(World& world, Entity child);
     static void detach_from_parent(World& world, Entity child);
 
+    template <class R>
+    static void insert_companion(World& world, Entity e);
+
     Entities entities_;
-    std::vector<std::unique_ptr<StorageBase>> storages_;        // by component id; null if unused
-    std::vector<StorageBase*> storage_order_;                   // the used ones, by component id
-    std::vector<std::unique_ptr<ResourceSlotBase>> resources_;  // by resource id
-    std::vector<std::unique_ptr<MessageStoreBase>> messages_;   // by message id
-    std::vector<MessageStoreBase*> message_order_;              // in registration order
+    ComponentMasks masks_;                                // which storages hold each entity index
+    std::vector<std::unique_ptr<StorageBase>> storages_;  // by component id; null if unused
+    std::vector<StorageBase*> storage_order_;             // the used ones, by component id
+    std::vector<std::unique_ptr<ResourceSlotBase>> resources_;              // by resource id
+    std::vector<std::unique_ptr<MessageStoreBase>> messages_;               // by message id
+    std::vector<MessageStoreBase*> message_order_;                          // in registration order
     std::vector<std::vector<std::shared_ptr<Observer>>> global_observers_;  // by event id
     std::vector<uint32_t> observer_counts_;  // global + per entity, by event id
     uint64_t observers_added_ = 0;
@@ -240,6 +257,8 @@ class World {
     uint64_t additions_ = 0;
     // The storages holding the entities being despawned, a range per despawn under way.
     std::vector<StorageBase*> held_;
+    // The children of the entities being despawned, a range per despawn under way.
+    std::vector<Entity> despawning_;
     ComponentStorage<EntityObservers> entity_observers_;
     std::vector<std::unique_ptr<RegisteredSystem>> systems_;
     std::vector<std::pair<SystemFn, SystemId>> cached_;

@@ -34,6 +34,17 @@ ComponentStorage<T>& World::storage_or_create() {
     return ref;
 }
 
+template <class T, class R>
+void World::add_companion() {
+    static_assert(!std::is_same_v<T, R>);
+    storage_or_create<T>().companions.push_back(&World::insert_companion<R>);
+}
+
+template <class R>
+void World::insert_companion(World& world, Entity e) {
+    if (!world.has<R>(e)) world.insert(e, R{});
+}
+
 template <class... Cs>
 EntityWorldMut World::spawn(Cs&&... components) {
     EntityWorldMut builder = spawn();
@@ -60,7 +71,12 @@ void World::insert(Entity e, T value) {
     const bool added = s.put(e, std::move(value), change_tick());
     if (added) ++additions_;
     if (rehook && s.after_insert_hook) s.after_insert_hook(*this, e);
-    if (added) fire(s.on_add_event, e);
+    if (added) {
+        // Index loop and a fresh look at the storage: a companion may create storages.
+        for (size_t i = 0; i < s.companions.size() && alive(e); ++i) s.companions[i](*this, e);
+        if (!alive(e)) return;
+        fire(s.on_add_event, e);
+    }
     if (alive(e)) fire(s.on_insert_event, e);  // an OnAdd observer may have despawned it
 }
 

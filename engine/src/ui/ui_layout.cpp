@@ -38,18 +38,10 @@ bool layout_inputs_changed(SystemCtx& ctx) {
     return changed;
 }
 
-template <class T>
-uint64_t removals_of(const World& world) {
-    const ComponentStorage<T>* s = world.storage<T>();
-    return s != nullptr ? s->removals() : 0;
-}
-
 // Removals leave no trace for change detection, so the storages' counts tell of them.
 bool removed_since(const World& world, UiLayoutState& state) {
-    const uint64_t removals = removals_of<Node>(world) + removals_of<Text>(world) +
-                              removals_of<ChildOf>(world) + removals_of<ScrollPosition>(world) +
-                              removals_of<ZIndex>(world) + removals_of<GlobalZIndex>(world) +
-                              removals_of<transform::Visibility>(world);
+    const uint64_t removals = world.removals<Node, Text, ChildOf, ScrollPosition, ZIndex,
+                                             GlobalZIndex, transform::Visibility>();
     const bool removed = removals != state.removals_seen;
     state.removals_seen = removals;
     return removed;
@@ -130,8 +122,9 @@ struct Walk {
 
 NodeCache* memory_of(UiLayoutState& state, Entity e) {
     UiLayoutState::NodeMemory& m = state.nodes[e.index];
-    if (m.generation != e.generation) {
+    if (m.generation != e.generation || m.era != state.memory_era) {
         m.generation = e.generation;
+        m.era = state.memory_era;
         m.cache.clear();
     }
     return &m.cache;
@@ -328,7 +321,7 @@ void ui_layout(SystemCtx& ctx) {
     // Structure changes and a new surface invalidate everything; other changes only the
     // changed nodes and their ancestors.
     if (state.dirty || ctx.resource_changed<UiSurface>()) {
-        for (auto& m : state.nodes) m.cache.clear();
+        ++state.memory_era;
     } else {
         for (auto [e, n] : ctx.query<const Node>().changed<Node>()) forget(world, state, e);
         for (auto [e, t] : ctx.query<const Text>().changed<Text>()) forget(world, state, e);

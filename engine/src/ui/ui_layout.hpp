@@ -51,9 +51,13 @@ struct UiLayoutState {
     // Layout's memory of each node by entity index, kept between runs.
     struct NodeMemory {
         uint32_t generation = UINT32_MAX;
+        uint64_t era = 0;  // the `memory_era` it was made in; an older one is forgotten
         NodeCache cache;
     };
     std::vector<NodeMemory> nodes;
+    // Moved on where everything laid out so far is forgotten, so that no memory is wiped
+    // before a node is met again (most of a rebuilt screen's are never met: new entities).
+    uint64_t memory_era = 1;
 
     // Each node's subtree by what decides its layout (styles, texts, fonts, order), and how many
     // nodes it holds, in the tree's order.

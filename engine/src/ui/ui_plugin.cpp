@@ -1,5 +1,4 @@
-// The UI plugin: resources, the observer that gives every node its computed box, and system
-// order.
+// The UI plugin: resources, the computed box that goes with every node, and system order.
 #include "engine/src/ui/ui_plugin.hpp"
 
 #include "engine/src/input/input_plugin.hpp"
@@ -18,10 +17,7 @@ void ui_plugin(App& app) {
     app.init_resource<UiFocus>();
     app.init_resource<UiHovered>();
     app.init_resource<UiLayoutState>();
-    app.add_observer([](Trigger<OnAdd<Node>>& t, SystemCtx& ctx) {
-        if (!ctx.world().has<ComputedNode>(t.target()))
-            ctx.commands().entity(t.target()).insert(ComputedNode{});
-    });
+    app.world().add_companion<Node, ComputedNode>();
 
     app.add_systems(PreUpdate, chain(system<&read_pointer>(), system<&ui_picking>())
                                    .after<input::InputSystems>()

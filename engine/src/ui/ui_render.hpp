@@ -22,6 +22,7 @@ struct UiDrawState {
     bool dirty = true;
     uint64_t rebuilds = 0;
     uint64_t last_layout_run = UINT64_MAX;
+    uint64_t removals_seen = 0;  // the drawn components' storages' removals at the last look
     std::unordered_map<uint64_t, std::vector<Entity>> draws;  // by node entity bits
 };
 

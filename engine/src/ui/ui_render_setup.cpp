@@ -1,5 +1,4 @@
-// Setting up UI drawing: the UI material, the drawing and camera systems, the UI camera, and the
-// observers that mark the drawing as due when a UI component goes away.
+// Setting up UI drawing: the UI material, the drawing and camera systems, and the UI camera.
 #include "engine/src/ui/ui_render.hpp"
 
 #include "engine/src/render/camera.hpp"
@@ -25,13 +24,6 @@ void sync_ui_camera(SystemCtx& ctx) {
         });
 }
 
-template <class T>
-void redraw_on_remove(App& app) {
-    app.add_observer([](Trigger<OnRemove<T>>&, SystemCtx& ctx) {
-        if (Mut<UiDrawState> s = ctx.get_resource_mut<UiDrawState>()) s.bypass().dirty = true;
-    });
-}
-
 }  // namespace
 
 Entity spawn_ui_camera(World& world, int32_t order) {
@@ -54,14 +46,6 @@ void ui_render_setup(App& app) {
     render::material2d_plugin<UiImageMaterial>(app);
     render::material2d_plugin<UiGlyphMaterial>(app);
     app.init_resource<UiDrawState>();
-    // Removals leave no trace for change detection, so they mark the drawing as due.
-    redraw_on_remove<ComputedNode>(app);
-    redraw_on_remove<BackgroundColor>(app);
-    redraw_on_remove<BorderColor>(app);
-    redraw_on_remove<BorderRadius>(app);
-    redraw_on_remove<ImageNode>(app);
-    redraw_on_remove<UiTransform>(app);
-    redraw_on_remove<Text>(app);
     app.add_systems(PostUpdate, chain(system<&ui_draw>(), system<&sync_ui_camera>())
                                     .after<UiLayoutSystems>()
                                     .before<transform::TransformSystems>());

@@ -95,7 +95,10 @@ std::expected<Dynamite, DecodeError> decode_entity(WireReader& r) {
 
 std::expected<std::vector<Dynamite>, DecodeError> decode_entity_records(WireReader& r) {
     const uint64_t count = r.read_count();
-    std::vector<Dynamite> entities = read_list<Dynamite>(r, count, read_entity);
+    std::vector<Dynamite> entities;
+    read_list_in_place(
+        r, count, [](WireReader& in, Dynamite& v) { read_rows_inline<ENTITY_ROWS>(in, v); },
+        entities);
     if (r.failed()) return std::unexpected(*r.error());
     return entities;
 }

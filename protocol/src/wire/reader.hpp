@@ -201,6 +201,22 @@ void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector
     if (r.failed()) out.clear();
 }
 
+// The same for a trivially copyable T read straight into its place in the list by
+// `read_into(reader, T&)`, each element value-initialised beforehand: no element is built
+// aside and copied in.
+template <class T, class ReadInto>
+void read_list_in_place(WireReader& r, uint64_t count, ReadInto read_into, std::vector<T>& out) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    out.clear();
+    if (!pay_for_list<T>(r, count)) return;
+    out.resize(static_cast<size_t>(count));
+    for (T& value : out) {
+        read_into(r, value);
+        if (r.failed()) break;
+    }
+    if (r.failed()) out.clear();
+}
+
 // How many elements a quick decoder made, and from how many bytes.
 struct QuickRun {
     size_t values = 0;
