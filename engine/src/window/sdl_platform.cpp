@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <future>
 #include <limits>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -62,10 +61,14 @@ constexpr std::array<const char*, 4> MESA_DRIVER_FOLDERS = {"/usr/lib/x86_64-lin
                                                             "/usr/lib/aarch64-linux-gnu/dri",
                                                             "/usr/lib64/dri", "/usr/lib/dri"};
 
-// Opens the software rasteriser's driver from the first folder that has it, as Mesa's loader
-// opens it (the hardware drivers of a Mesa build are the same file under other names). The
-// handle is kept: the driver stays in the process for its whole run anyway.
+// Opens the GL library SDL opens, Mesa's GLX side and the software rasteriser's driver from the
+// first folder that has it, as Mesa's loader opens it (the hardware drivers of a Mesa build are
+// the same file under other names). The handles are kept: the libraries stay in the process for
+// its whole run anyway.
 void load_gl_driver() {
+    // Local, as SDL and the GL dispatcher open them: their names are not put before others'.
+    for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0"})
+        dlopen(library, RTLD_NOW | RTLD_LOCAL);
     std::vector<std::string> folders;
     if (const char* named = std::getenv("LIBGL_DRIVERS_PATH"); named != nullptr) {
         const std::string_view list = named;
@@ -80,15 +83,6 @@ void load_gl_driver() {
         if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) return;
 }
 
-struct DriverLoading {
-    std::mutex mutex;
-    std::future<void> done;
-};
-DriverLoading& driver_loading() {
-    static DriverLoading loading;
-    return loading;
-}
-
 std::uint16_t motor_strength(float value) {
     return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
 }
@@ -96,9 +90,9 @@ std::uint16_t motor_strength(float value) {
 }  // namespace
 
 void begin_loading_gl_driver() {
-    DriverLoading& loading = driver_loading();
-    const std::lock_guard lock(loading.mutex);
-    if (!loading.done.valid()) loading.done = std::async(std::launch::async, &load_gl_driver);
+    // Started once; the program's end waits for it, should the window never have opened.
+    [[maybe_unused]] static const std::future<void> loading =
+        std::async(std::launch::async, &load_gl_driver);
 }
 
 std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
