@@ -2,17 +2,22 @@
 #include "engine/src/window/sdl_platform.hpp"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <future>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "engine/src/ecs/log.hpp"
+#include "engine/src/window/gl_driver.hpp"
 
 namespace dunavrel_engine::window {
 namespace {
@@ -51,11 +56,44 @@ AppLifecycle lifecycle_of(Uint32 type) {
     }
 }
 
+// Where Mesa looks for its drivers when the player names no folder of their own.
+constexpr std::array<const char*, 4> MESA_DRIVER_FOLDERS = {"/usr/lib/x86_64-linux-gnu/dri",
+                                                            "/usr/lib/aarch64-linux-gnu/dri",
+                                                            "/usr/lib64/dri", "/usr/lib/dri"};
+
+// Opens the GL library SDL opens, Mesa's GLX side and the software rasteriser's driver from the
+// first folder that has it, as Mesa's loader opens it (the hardware drivers of a Mesa build are
+// the same file under other names). The handles are kept: the libraries stay in the process for
+// its whole run anyway.
+void load_gl_driver() {
+    // Local, as SDL and the GL dispatcher open them: their names are not put before others'.
+    for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0"})
+        dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    std::vector<std::string> folders;
+    if (const char* named = std::getenv("LIBGL_DRIVERS_PATH"); named != nullptr) {
+        const std::string_view list = named;
+        for (size_t start = 0; start <= list.size();) {
+            const size_t end = std::min(list.find(':', start), list.size());
+            if (end > start) folders.emplace_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    folders.insert(folders.end(), MESA_DRIVER_FOLDERS.begin(), MESA_DRIVER_FOLDERS.end());
+    for (const std::string& folder : folders)
+        if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) return;
+}
+
 std::uint16_t motor_strength(float value) {
     return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
 }
 
 }  // namespace
+
+void begin_loading_gl_driver() {
+    // Started once; the program's end waits for it, should the window never have opened.
+    [[maybe_unused]] static const std::future<void> loading =
+        std::async(std::launch::async, &load_gl_driver);
+}
 
 std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     const WindowConfig& config) {

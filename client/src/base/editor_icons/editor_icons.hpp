@@ -45,8 +45,11 @@ extern const std::array<std::string_view, ICON_COUNT> ICON_USES;
 [[nodiscard]] std::vector<uint8_t> rasterise_icon(uint8_t kind);
 // The image of one icon, sampled linearly and clamped at the edges.
 [[nodiscard]] dunavrel_engine::render::Image icon_image(uint8_t kind);
-// Draws the 45 icons into the world's image assets (the program stops without them) and gives
-// their handles.
+// Starts drawing the 45 icons' pixels on a worker thread, so that the program's start can go on
+// opening its window meanwhile; the first `build_editor_icons` after it takes them from there.
+void begin_drawing_icons();
+// Puts the 45 icons into the world's image assets (the program stops without them) and gives
+// their handles: their pixels from `begin_drawing_icons` when it ran, else drawn here.
 [[nodiscard]] Icons build_editor_icons(dunavrel_engine::World& world);
 
 }  // namespace dunavrel_client::editor::icons

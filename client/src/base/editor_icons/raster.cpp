@@ -1,6 +1,9 @@
 // The icons drawn into images: each pixel centre sampled once, the edge faded over 1.1 pixels.
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <utility>
 
 #include "client/src/base/editor_icons/editor_icons.hpp"
 
@@ -29,21 +32,61 @@ std::vector<uint8_t> rasterise_icon(uint8_t kind) {
     return bytes;
 }
 
-render::Image icon_image(uint8_t kind) {
+namespace {
+
+using IconPixels = std::vector<std::vector<uint8_t>>;
+
+IconPixels rasterise_all() {
+    IconPixels pixels;
+    pixels.reserve(ICON_COUNT);
+    for (uint8_t kind = 0; kind < ICON_COUNT; ++kind) pixels.push_back(rasterise_icon(kind));
+    return pixels;
+}
+
+// The icons being drawn ahead, until the first build takes them.
+struct EarlyIcons {
+    std::mutex mutex;
+    std::future<IconPixels> pixels;
+};
+EarlyIcons& early_icons() {
+    static EarlyIcons early;
+    return early;
+}
+
+render::Image image_of(std::vector<uint8_t> pixels) {
     render::Image image;
     image.width = ICON_SIDE;
     image.height = ICON_SIDE;
     image.format = render::ImageFormat::Rgba8Srgb;
     image.sampler = render::Sampler::linear();
-    image.data = rasterise_icon(kind);
+    image.data = std::move(pixels);
     return image;
 }
 
+}  // namespace
+
+render::Image icon_image(uint8_t kind) {
+    return image_of(rasterise_icon(kind));
+}
+
+void begin_drawing_icons() {
+    EarlyIcons& early = early_icons();
+    const std::lock_guard lock(early.mutex);
+    if (!early.pixels.valid()) early.pixels = std::async(std::launch::async, &rasterise_all);
+}
+
 Icons build_editor_icons(dunavrel_engine::World& world) {
+    std::future<IconPixels> ahead;
+    {
+        EarlyIcons& early = early_icons();
+        const std::lock_guard lock(early.mutex);
+        ahead = std::move(early.pixels);
+    }
+    IconPixels pixels = ahead.valid() ? ahead.get() : rasterise_all();
     auto images = world.resource_mut<render::Assets<render::Image>>();
     Icons icons;
     for (uint8_t kind = 0; kind < ICON_COUNT; ++kind)
-        icons.images[kind] = images->add(icon_image(kind));
+        icons.images[kind] = images->add(image_of(std::move(pixels[kind])));
     return icons;
 }
 

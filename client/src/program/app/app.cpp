@@ -10,6 +10,7 @@
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/common/common.hpp"
 #include "client/src/base/custom_meta/custom_meta.hpp"
+#include "client/src/base/editor_icons/editor_icons.hpp"
 #include "client/src/base/map_thumb/map_thumb.hpp"
 #include "client/src/base/settings/settings.hpp"
 #include "client/src/base/sprites/sprites.hpp"
@@ -84,6 +85,7 @@
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/plugins/default_plugins.hpp"
 #include "engine/src/ui/ui_render.hpp"
+#include "engine/src/window/gl_driver.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
 namespace dunavrel_client::app {
@@ -262,8 +264,11 @@ int run() {
     // to the system when freed: the allocator would otherwise raise that bound after the first
     // atlas page is freed and keep the later ones in its heap, where freed space lingers.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // The start screen's pictures decode on worker threads while the window opens.
+    // The GL driver loads, the start screen's pictures decode and the editor's icons are drawn
+    // on worker threads while the window opens.
+    dunavrel_engine::window::begin_loading_gl_driver();
     assets::begin_decoding();
+    editor::icons::begin_drawing_icons();
     dunavrel_engine::App app;
     build_app(app, dunavrel_core::env::Environment::process());
     // Closing the window ends the loop with success; a window that could not open, with an

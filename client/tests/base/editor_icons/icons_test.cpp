@@ -106,20 +106,26 @@ TEST(EditorIcons, StarPointsUpFromBelowTheCentre) {
     EXPECT_EQ(draw_editor_icons(ICON_COUNT, 0.0f, 0.0f), 1.0f);
 }
 
-TEST(EditorIcons, BuiltIntoTheImageStore) {
-    dunavrel_engine::World world;
-    world.insert_resource(render::Assets<render::Image>{});
-    const Icons icons = build_editor_icons(world);
-    ASSERT_EQ(icons.images.size(), ICON_COUNT);
-    const auto& store = world.resource<render::Assets<render::Image>>();
-    for (const auto& [kind, handle] : icons.images) {
-        const render::Image* image = store.get(handle);
-        ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->width, ICON_SIDE);
-        EXPECT_EQ(image->height, ICON_SIDE);
-        EXPECT_EQ(image->format, render::ImageFormat::Rgba8Srgb);
-        EXPECT_EQ(image->sampler, render::Sampler::linear());
-        EXPECT_EQ(image->data, rasterise_icon(kind));
+// Drawn where the store is filled, or ahead on the worker (taken by the first build only; a
+// second build draws its own).
+TEST(EditorIcons, BuiltIntoTheImageStoreWhetherDrawnAheadOrNot) {
+    for (const bool ahead : {false, true, false}) {
+        SCOPED_TRACE(ahead ? "drawn ahead" : "drawn here");
+        if (ahead) begin_drawing_icons();
+        dunavrel_engine::World world;
+        world.insert_resource(render::Assets<render::Image>{});
+        const Icons icons = build_editor_icons(world);
+        ASSERT_EQ(icons.images.size(), ICON_COUNT);
+        const auto& store = world.resource<render::Assets<render::Image>>();
+        for (const auto& [kind, handle] : icons.images) {
+            const render::Image* image = store.get(handle);
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->width, ICON_SIDE);
+            EXPECT_EQ(image->height, ICON_SIDE);
+            EXPECT_EQ(image->format, render::ImageFormat::Rgba8Srgb);
+            EXPECT_EQ(image->sampler, render::Sampler::linear());
+            EXPECT_EQ(image->data, rasterise_icon(kind));
+        }
     }
 }
 
