@@ -49,7 +49,7 @@ struct AssetsPlugin : ::testing::Test {
         app = new App;
         base_plugins(*app);
         app->add_plugins<&plugin>();
-        at_start = AtStart{pages_loaded(app->world()), {}, assets().pages};
+        at_start = AtStart{pages_loaded(app->world()), {}, assets().pages, {}};
         for (const AtlasPage& page : assets().pages) {
             const render::Image* image = images().get(page.image);
             at_start.sizes.push_back(size_of(image));

@@ -53,7 +53,8 @@ TEST(SignInScreen, WideContentRootAddsNoScrolling) {
 TEST(SignInScreen, TheCodePageCutsALongAddress) {
     Screen s;
     s.page(LoginStep::Code);
-    s.online.login.email = std::string(38, 'a') + "@mina.test.pt";  // 51 characters
+    s.online.login.email.assign(38, 'a');
+    s.online.login.email += "@mina.test.pt";  // 51 characters
     s.build_screen(480);
     const auto lead = s.texts_under(s.one(R::Lead));
     ASSERT_EQ(lead.size(), 1u);
