@@ -49,6 +49,18 @@ TEST(Utf8, DecodesEachMalformedSequenceAsOneReplacement) {
         EXPECT_EQ(decode_utf8_text(c.bytes), c.scalars) << c.name;
         EXPECT_EQ(utf8_scalar_count(c.bytes), c.scalars.size()) << c.name;
         EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.name;
+        // The pieces are the scalars' bytes, one a scalar, and put back together give the text.
+        const std::vector<std::string_view> pieces = utf8_pieces(c.bytes);
+        ASSERT_EQ(pieces.size(), c.scalars.size()) << c.name;
+        std::string joined;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            EXPECT_EQ(decode_utf8_text(pieces[k]), std::vector<char32_t>{c.scalars[k]}) << c.name;
+            joined += pieces[k];
+            EXPECT_EQ(utf8_prefix_bytes(c.bytes, k + 1), joined.size()) << c.name;
+        }
+        EXPECT_EQ(joined, c.bytes) << c.name;
+        EXPECT_EQ(utf8_prefix_bytes(c.bytes, 0), 0u) << c.name;
+        EXPECT_EQ(utf8_prefix_bytes(c.bytes, pieces.size() + 5), c.bytes.size()) << c.name;
         // Lossy text keeps what is valid and reads back as the same scalars.
         const std::string lossy = lossy_utf8(c.bytes);
         EXPECT_TRUE(is_valid_utf8(lossy)) << c.name;

@@ -186,6 +186,22 @@ size_t utf8_scalar_count(std::string_view text) {
     return count;
 }
 
+std::vector<std::string_view> utf8_pieces(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = read_sequence(text, i).length;
+        out.push_back(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+size_t utf8_prefix_bytes(std::string_view text, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; n < count && i < text.size(); ++n) i += read_sequence(text, i).length;
+    return i;
+}
+
 std::string lossy_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -1,6 +1,7 @@
 // UTF-8 text: validation, decoding, encoding, Unicode white space and trimming, scalar counts,
-// lossy conversion, and characters as messages show them. One policy for bad bytes everywhere:
-// a malformed sequence reads as U+FFFD over its longest valid prefix, at least one byte.
+// the bytes of each scalar, lossy conversion, and characters as messages show them. One policy for
+// bad bytes everywhere: a malformed sequence reads as U+FFFD over its longest valid prefix, at
+// least one byte.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +43,13 @@ inline constexpr size_t LOG_TEXT_BYTES = 200;
 
 // The number of scalars decode_utf8_at reads in the text.
 [[nodiscard]] size_t utf8_scalar_count(std::string_view text);
+
+// The text's scalars, each as the bytes decode_utf8_at passes over (a malformed sequence as its
+// longest valid prefix), in order; together they are the whole text.
+[[nodiscard]] std::vector<std::string_view> utf8_pieces(std::string_view text);
+
+// The byte length of the text's first `count` scalars, the whole text when it has fewer.
+[[nodiscard]] size_t utf8_prefix_bytes(std::string_view text, size_t count);
 
 // The bytes as UTF-8 text, each malformed sequence replaced by one U+FFFD.
 [[nodiscard]] std::string lossy_utf8(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "client/src/base/ui_kit/inputs.hpp"
 #include "client/src/base/ui_kit/text_style.hpp"
 #include "client/src/base/ui_kit/ui_kit.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::ui_kit {
 namespace {
@@ -50,9 +51,7 @@ LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t) {
 }
 
 std::size_t char_count(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return dunavrel_core::utf8_scalar_count(text);
 }
 
 ui::Node screen_overlay_node() {

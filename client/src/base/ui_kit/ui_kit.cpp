@@ -5,6 +5,7 @@
 
 #include "client/src/base/ui_kit/inputs.hpp"
 #include "client/src/base/ui_kit/text_style.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/ui/picking.hpp"
 
 namespace dunavrel_client::ui_kit {
@@ -28,11 +29,6 @@ ui::Text detail::make_text(std::string content, const LinearColor& color, float 
 namespace {
 
 using detail::make_text;
-
-bool continuation(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x80 && b <= 0xBF;
-}
 
 void spawn_clipped_text(ChildCommands& parent, const Kit& kit, std::string content,
                         const LinearColor& color, float size, float width,
@@ -168,32 +164,16 @@ HintPart styled_text_part(std::string_view content, std::vector<KeyGlyph> keys) 
 }
 
 std::string ellipsize(std::string_view content, unsigned max_chars, bool from_end) {
-    const auto count = static_cast<size_t>(
-        std::count_if(content.begin(), content.end(), [](char c) { return !continuation(c); }));
+    const size_t count = dunavrel_core::utf8_scalar_count(content);
     // However small the room, a cut text keeps at least the ellipsis that says it was cut.
     max_chars = std::max(max_chars, 1u);
     if (count <= max_chars) return std::string(content);
     const size_t keep = max_chars - 1;
-    // Byte offset where the kept characters start (tail) or end (head).
-    size_t chars = 0;
-    size_t cut = 0;
-    if (!from_end) {
-        for (cut = 0; cut < content.size(); ++cut) {
-            if (!continuation(content[cut])) {
-                if (chars == keep) break;
-                ++chars;
-            }
-        }
-        return std::string(content.substr(0, cut)) + "…";
-    }
-    const size_t skip = count - keep;
-    for (cut = 0; cut < content.size(); ++cut) {
-        if (!continuation(content[cut])) {
-            if (chars == skip) break;
-            ++chars;
-        }
-    }
-    return "…" + std::string(content.substr(cut));
+    if (!from_end)
+        return std::string(content.substr(0, dunavrel_core::utf8_prefix_bytes(content, keep))) +
+               "…";
+    return "…" +
+           std::string(content.substr(dunavrel_core::utf8_prefix_bytes(content, count - keep)));
 }
 
 }  // namespace dunavrel_client::ui_kit

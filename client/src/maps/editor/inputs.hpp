@@ -51,8 +51,7 @@ inline std::shared_ptr<spdlog::logger> drafts_log() {
 }
 
 inline texts::Language language(const dunavrel_engine::World& world) {
-    const auto* s = world.get_resource<settings::Settings>();
-    return s != nullptr ? s->lang : texts::Language::Pt;
+    return settings::language(world);
 }
 
 inline float frame_secs(const dunavrel_engine::World& world) {

@@ -5,6 +5,7 @@
 #include "client/src/match/tutorial/inputs.hpp"
 #include "client/src/match/tutorial/page_parts.hpp"
 #include "client/src/match/tutorial/tutorial.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::tutorial::parts {
 namespace {
@@ -19,14 +20,6 @@ uint64_t item_icon(core::ItemKind kind) {
     if (k < 10) return assets::ITEM_ICONS[k];
     if (k < 15) return assets::MINE_ITEM_ICONS[k - 10];
     return assets::CAMPAIGN_ITEM_ICONS[std::min<uint64_t>(k - 15, 3)];
-}
-
-// The byte length of the UTF-8 character that `lead` starts.
-std::size_t char_length(unsigned char lead) {
-    if (lead < 0xC0) return 1;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    return 4;
 }
 
 }  // namespace
@@ -58,8 +51,7 @@ void spawn_items_body(ChildCommands& panel, const ScreenInputs& in, bool portrai
 std::string arena_sentence(texts::Language lang, uint8_t arena) {
     const std::string_view line = inputs::arena_line(lang, arena);
     if (line.empty()) return ".";
-    const std::size_t first =
-        std::min(char_length(static_cast<unsigned char>(line[0])), line.size());
+    const std::size_t first = core::utf8_prefix_bytes(line, 1);
     return inputs::upper_case(line.substr(0, first)) + std::string(line.substr(first)) + ".";
 }
 

@@ -21,31 +21,14 @@
 
 namespace dunavrel_client::friends_menu::inputs {
 
-inline online_ui::OnlineUi& online_of(dunavrel_engine::World& world) {
-    return *menu::write_required<online_ui::OnlineUi>(world, "online_ui::OnlineUi");
-}
-inline const online_ui::OnlineUi& online_of(const dunavrel_engine::World& world) {
-    return menu::read_required<online_ui::OnlineUi>(world, "online_ui::OnlineUi");
-}
-inline const net::Net& net_of(const dunavrel_engine::World& world) {
-    return menu::read_required<net::Net>(world, "net::Net");
-}
-inline const menu::MenuState& menu_of(const dunavrel_engine::World& world) {
-    return menu::read_required<menu::MenuState>(world, "menu::MenuState");
-}
-inline menu::MenuState& menu_mut(dunavrel_engine::World& world) {
-    return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
-}
-inline Lang language(const dunavrel_engine::World& world) {
-    return settings::language(world);
-}
-inline float real_now(const dunavrel_engine::World& world) {
-    const auto& clock = menu::read_required<dunavrel_engine::RealTime>(world, "RealTime");
-    return dunavrel_engine::secs_f32(clock.elapsed);
-}
+using menu::menu_mut;
+using menu::menu_of;
+using menu::net_of;
+using menu::online_of;
+using menu::real_now;
+using settings::language;
 inline bool in_menu_state(const dunavrel_engine::World& world) {
-    const auto* state = world.get_resource<dunavrel_engine::State<common::AppState>>();
-    return state != nullptr && state->value == common::AppState::Menu;
+    return menu::in_app_state(world, common::AppState::Menu);
 }
 
 inline std::string_view online_text(Lang lang, texts::OnlineText key) {

@@ -30,28 +30,16 @@
 
 namespace dunavrel_client::invite_toast::inputs {
 
+using menu::menu_mut;
+using menu::menu_of;
+using menu::net_of;
+using menu::real_now;
+using settings::language;
 inline const online_ui::OnlineUi& online_of(const dunavrel_engine::World& world) {
-    return menu::read_required<online_ui::OnlineUi>(world, "online_ui::OnlineUi");
-}
-inline const net::Net& net_of(const dunavrel_engine::World& world) {
-    return menu::read_required<net::Net>(world, "net::Net");
-}
-inline const menu::MenuState& menu_of(const dunavrel_engine::World& world) {
-    return menu::read_required<menu::MenuState>(world, "menu::MenuState");
-}
-inline menu::MenuState& menu_mut(dunavrel_engine::World& world) {
-    return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
-}
-inline Lang language(const dunavrel_engine::World& world) {
-    return settings::language(world);
-}
-inline float real_now(const dunavrel_engine::World& world) {
-    const auto& clock = menu::read_required<dunavrel_engine::RealTime>(world, "RealTime");
-    return dunavrel_engine::secs_f32(clock.elapsed);
+    return menu::online_of(world);
 }
 inline bool in_match(const dunavrel_engine::World& world) {
-    const auto* state = world.get_resource<dunavrel_engine::State<common::AppState>>();
-    return state != nullptr && state->value == common::AppState::InMatch;
+    return menu::in_app_state(world, common::AppState::InMatch);
 }
 // The input device: 0 keyboard and mouse, 1 gamepad, 2 touch.
 inline uint8_t input_device(const dunavrel_engine::World& world) {

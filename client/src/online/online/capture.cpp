@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/src/online/online/inputs.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::online {
 
@@ -102,8 +103,9 @@ std::optional<OnlineCapture> read_online_capture(const dunavrel_core::env::Envir
 bool has_key_after_prefix(std::string_view text, const std::set<std::string>& keys) {
     constexpr size_t PREFIX = 4;
     if (text.size() < PREFIX) return false;
-    // A UTF-8 continuation byte right after the prefix would cut a character in two.
-    if (text.size() > PREFIX && (static_cast<uint8_t>(text[PREFIX]) & 0xC0) == 0x80) return false;
+    // A key that starts inside the prefix's last character would cut it in two.
+    const size_t prefix_chars = dunavrel_core::utf8_scalar_count(text.substr(0, PREFIX));
+    if (dunavrel_core::utf8_prefix_bytes(text, prefix_chars) != PREFIX) return false;
     return keys.contains(std::string(text.substr(PREFIX)));
 }
 

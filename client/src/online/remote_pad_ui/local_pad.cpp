@@ -7,6 +7,7 @@
 #include "client/src/online/remote_pad_ui/inputs.hpp"
 #include "client/src/online/remote_pad_ui/parts.hpp"
 #include "client/src/online/remote_pad_ui/remote_pad_ui.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::remote_pad_ui {
@@ -56,12 +57,8 @@ void spawn_code_boxes(ChildCommands& panel, const Screen& s, const std::string& 
     row.flex_direction = ui::FlexDirection::Row;
     row.column_gap = ui::Val::px(6.0f);
     panel.spawn(row).with_children([&](ChildCommands& r) {
-        const size_t typed = ui_kit::char_count(code);
-        std::vector<std::string> chars;
-        for (size_t i = 0; i < code.size(); ++i) {
-            if ((static_cast<uint8_t>(code[i]) & 0xC0) != 0x80) chars.emplace_back();
-            if (!chars.empty()) chars.back().push_back(code[i]);
-        }
+        const std::vector<std::string_view> chars = dunavrel_core::utf8_pieces(code);
+        const size_t typed = chars.size();
         for (size_t i = 0; i < 4; ++i) {
             ui::Node box;
             box.width = ui::Val::px(30.0f);
@@ -73,8 +70,8 @@ void spawn_code_boxes(ChildCommands& panel, const Screen& s, const std::string& 
             r.spawn(box, ui::BorderColor::all(border),
                     ui::BackgroundColor{parts::rgba8(14, 18, 30)})
                 .with_children([&](ChildCommands& b) {
-                    parts::spawn_label(b, s.kit, i < chars.size() ? chars[i] : " ", 15.0f,
-                                       parts::gold(), true);
+                    parts::spawn_label(b, s.kit, std::string(i < chars.size() ? chars[i] : " "),
+                                       15.0f, parts::gold(), true);
                 });
         }
     });

@@ -172,12 +172,9 @@ void queue(dunavrel_engine::Commands commands, F command) {
 }
 
 inline bool guarded(const dunavrel_engine::World& world) {
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    return state.text_edit.has_value() || state.capture.has_value();
+    return menu::menu_guarded(world);
 }
-inline void set_focus(dunavrel_engine::World& world, uint64_t focus) {
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
-}
+using menu::set_focus;
 inline void perform_room_map(dunavrel_engine::World& world, uint64_t focus, uint8_t arg) {
     set_focus(world, focus);
     menu::apply_menu_action(world, menu::row_of(menu::MenuRowKind::RoomMap, 0, arg), 0, true);

@@ -10,6 +10,7 @@
 #include "client/src/screens/lobby_screen/inputs.hpp"
 #include "client/src/screens/lobby_screen/lobby_screen.hpp"
 #include "client/src/screens/lobby_screen/parts.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::lobby_screen {
 namespace {
@@ -407,10 +408,9 @@ uint32_t countdown_seconds(uint8_t found_mode, double found_at, double now) {
 
 std::string spaced_code(const std::string& code) {
     std::string out;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(code[i]) & 0xC0) != 0x80;
-        if (starts && i > 0) out += ' ';
-        out += code[i];
+    for (const std::string_view piece : dunavrel_core::utf8_pieces(code)) {
+        if (!out.empty()) out += ' ';
+        out += piece;
     }
     return out;
 }

@@ -150,12 +150,9 @@ ui::ImageNode arena_picture(const arena_picture::ArenaPictures* pictures, const 
 // ---- The menu's state and commands.
 
 inline bool setup_guarded(const dunavrel_engine::World& world) {
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    return state.text_edit.has_value() || state.capture.has_value();
+    return menu::menu_guarded(world);
 }
-inline void set_focus(dunavrel_engine::World& world, uint64_t focus) {
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
-}
+using menu::set_focus;
 inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
     world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
 }

@@ -181,9 +181,8 @@ inline std::vector<FriendAction> row_actions(const menu_screen::ScreenInputs& in
 // cleared, with the move sound; nothing while a text field or a binding capture is open, or when
 // it has the focus already.
 inline void focus_social_row(dunavrel_engine::World& world, uint64_t index) {
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    if (state.text_edit.has_value() || state.capture.has_value() || state.focus == index) return;
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = index;
+    if (menu::menu_guarded(world) || menu::menu_of(world).focus == index) return;
+    menu::set_focus(world, index);
     (void)online_menu::disarm_menu_row(world);
     world.send(audio::PlaySfx{audio::Sfx::MenuMove});
 }

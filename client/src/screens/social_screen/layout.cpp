@@ -8,6 +8,7 @@
 #include "client/src/screens/social_screen/parts.hpp"
 #include "client/src/screens/social_screen/social_screen.hpp"
 #include "client/src/screens/social_screen/words.hpp"
+#include "core/src/state/utf8.hpp"
 
 namespace dunavrel_client::social_screen {
 namespace {
@@ -20,12 +21,7 @@ using namespace parts;
 // The code's characters, each a whole UTF-8 sequence.
 std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
+    for (const std::string_view piece : dunavrel_core::utf8_pieces(text)) out.emplace_back(piece);
     return out;
 }
 

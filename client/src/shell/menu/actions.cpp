@@ -34,12 +34,6 @@ settings::Settings& settings_of(World& world) {
 session::MatchSetup& setup_of(World& world) {
     return *write_required<session::MatchSetup>(world, "session::MatchSetup");
 }
-Net& net_of(World& world) {
-    return *write_required<Net>(world, "net::Net");
-}
-OnlineUi& online_of(World& world) {
-    return *write_required<OnlineUi>(world, "online_menu::OnlineUi");
-}
 
 bool is_rule_row(K kind) {
     const auto k = static_cast<uint8_t>(kind);

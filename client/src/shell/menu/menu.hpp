@@ -46,6 +46,8 @@ using net::NetEvent;
 #include "client/src/shell/menu/row.hpp"
 #include "client/src/shell/menu/stand_ins.hpp"
 #include "client/src/shell/menu/state.hpp"
+// The reads every menu screen makes of those records.
+#include "client/src/shell/menu/reads.hpp"
 // The list panel over those records.
 #include "client/src/shell/menu/list_panel.hpp"
 

@@ -43,11 +43,9 @@ inline void send_equip_request(dunavrel_engine::World& world, settings::Race rac
 }
 
 inline const menu::MenuState& menu_state(const dunavrel_engine::World& world) {
-    return menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    return menu::menu_of(world);
 }
-inline void set_focus(dunavrel_engine::World& world, uint64_t focus) {
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
-}
+using menu::set_focus;
 
 // The account and sign-in screens belong to the online menu, which installs them.
 inline void open_account_screen(dunavrel_engine::World& world) {

@@ -10,6 +10,8 @@
 
 #include "client/src/shell/options_screen/inputs.hpp"
 #include "client/src/shell/options_screen/options_screen.hpp"
+#include "core/src/state/utf8.hpp"
+#include "engine/src/text/case_mapping.hpp"
 
 namespace dunavrel_client::options_screen {
 namespace {
@@ -114,17 +116,10 @@ std::string sound_test_label(texts::Language lang, uint64_t entry) {
     const std::string_view stored = texts::sound_test_entry_name(lang, entry);
     if (entry >= TRACKS) return std::string(stored);
     const std::size_t colon = stored.find(": ");
-    std::string name(colon == std::string_view::npos ? stored : stored.substr(colon + 2));
-    if (name.empty()) return name;
-    const auto first = static_cast<unsigned char>(name[0]);
-    if (first >= 'a' && first <= 'z') {
-        name[0] = static_cast<char>(first - 0x20);
-    } else if (first == 0xC3 && name.size() > 1) {
-        const auto second = static_cast<unsigned char>(name[1]);
-        if (second >= 0xA0 && second <= 0xBE && second != 0xB7)
-            name[1] = static_cast<char>(second - 0x20);
-    }
-    return name;
+    const std::string_view name =
+        colon == std::string_view::npos ? stored : stored.substr(colon + 2);
+    const size_t first = dunavrel_core::utf8_prefix_bytes(name, 1);
+    return dunavrel_engine::text::to_upper(name.substr(0, first)) + std::string(name.substr(first));
 }
 
 void build_sound_test_screen(engine::ChildCommands& parent, const ScreenInputs& in) {

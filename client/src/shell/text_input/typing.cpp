@@ -6,6 +6,7 @@
 
 #include "client/src/shell/text_input/inputs.hpp"
 #include "client/src/shell/text_input/text_input.hpp"
+#include "core/src/state/utf8.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/mouse.hpp"
@@ -23,10 +24,7 @@ bool is_control(char32_t c) {
 
 void remove_last_char(std::string& text) {
     if (text.empty()) return;
-    std::size_t end = text.size() - 1;
-    // Back to the lead byte of the last character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.erase(end);
+    text.resize(text.size() - dunavrel_core::utf8_pieces(text).back().size());
 }
 
 TypingFrame frame_of(dunavrel_engine::SystemCtx& ctx) {

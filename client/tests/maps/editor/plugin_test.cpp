@@ -8,6 +8,7 @@
 
 #include "client/src/base/common/common.hpp"
 #include "client/src/base/editor_icons/editor_icons.hpp"
+#include "client/src/base/settings/settings.hpp"
 #include "client/src/maps/editor/canvas/canvas.hpp"
 #include "client/src/maps/editor/chain.hpp"
 #include "client/src/maps/editor/drafts.hpp"
@@ -55,6 +56,12 @@ struct EditorApp {
     }
     fs::path file() const { return home.path() / ".config" / "dunavrel" / "editor.json"; }
     engine::World& world() { return app.world(); }
+    // The player's settings, in Portuguese.
+    void in_portuguese() {
+        settings::Settings chosen;
+        chosen.lang = settings::Language::Pt;
+        world().insert_resource(std::move(chosen));
+    }
     void enter(common::AppState state) {
         world().resource_mut<engine::NextState<common::AppState>>()->set(state);
         app.update();
@@ -270,6 +277,7 @@ TEST(EditorUpkeep, NoSaveWhileBlockedOrOnTheHub) {
 
 TEST(EditorUpkeep, AFailedSaveIsShownOnceAndTriedAgainLater) {
     EditorApp rig;
+    rig.in_portuguese();
     rig.build();
     rig.stop_clock();
     rig.enter(common::AppState::Editor);
@@ -306,6 +314,7 @@ TEST(EditorUpkeep, AFailedSaveIsShownOnceAndTriedAgainLater) {
 
 TEST(EditorUpkeep, ADraftRefusedAtTheLimitStaysUnsaved) {
     EditorApp rig;
+    rig.in_portuguese();
     rig.build();
     rig.stop_clock();
     rig.enter(common::AppState::Editor);
