@@ -61,10 +61,11 @@ void setup_cameras(dunavrel_engine::SystemCtx& ctx) {
     const bool touch = touch_mode(inputs::environment(world));
     const auto scene = images->add(
         target_image(1920, 1080, touch ? ImageFormat::Rgba8Srgb : ImageFormat::Rgba16Float));
-    // The light map holds light / 2 and the glow in half floats: finer than 8-bit sRGB at every
-    // level, and read by the composite without a per-texel sRGB decode, which a software
-    // rasteriser works out the long way for each of the four texels it filters.
-    const auto light_map = images->add(target_image(480, 270, ImageFormat::Rgba16Float));
+    // The light map holds light / 2 and the glow in plain bytes: a software rasteriser filters
+    // such texels in integers, where it decodes half floats or sRGB bytes texel by texel and
+    // filters in floats. Light / 2 changes smoothly, so a byte's step is within a step of the
+    // window's bytes wherever the light is not almost black.
+    const auto light_map = images->add(target_image(480, 270, ImageFormat::Rgba8Unorm));
     const auto lit = lits->add(LitMaterial{initial_params()});
     const auto screen = screens->add(ScreenMaterial{{{480.0f, 270.0f, 1920.0f, 1080.0f},
                                                      {0.22f, 1.0f, 0.05f, 0.0f},

@@ -21,7 +21,6 @@ namespace dunavrel_client::camera {
 namespace {
 
 using render::linear_to_srgb;
-using render::srgb_to_linear;
 using Rgb = std::array<float, 3>;
 
 // What the test's feeder writes into the lighting every frame.
@@ -47,8 +46,9 @@ void no_bloom(dunavrel_engine::SystemCtx& ctx) {
 uint8_t byte_of(float linear) {
     return static_cast<uint8_t>(std::lround(linear_to_srgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
 }
-float linear_of(uint8_t srgb) {
-    return srgb_to_linear(srgb / 255.0f);
+// A light-map byte holds its value as it is.
+uint8_t plain_byte_of(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
 float smoothstep(float e0, float e1, float x) {
@@ -82,11 +82,11 @@ std::array<float, 4> lit_reference(const Params& P, float px, float py) {
             std::clamp(light[2] * 0.5f, 0.0f, 1.0f), std::clamp(glow, 0.0f, 1.0f)};
 }
 
-// The composite's shader for one fragment, the light map as stored (sRGB bytes, alpha).
+// The composite's shader for one fragment, the light map as stored (plain bytes).
 Rgb screen_reference(const ScreenParams& S, Rgb base, std::array<uint8_t, 4> lm, float u, float v) {
     Rgb color;
     for (int c = 0; c < 3; ++c)
-        color[c] = base[c] * linear_of(lm[c]) * 2 + S.glow_tint[c] * (lm[3] / 255.0f * S.fx[2]);
+        color[c] = base[c] * (lm[c] / 255.0f) * 2 + S.glow_tint[c] * (lm[3] / 255.0f * S.fx[2]);
     const float gray = color[0] * 0.3f + color[1] * 0.59f + color[2] * 0.11f;
     for (float& c : color) c = gray + (c - gray) * S.fx[1];
     const float aspect = S.sizes[0] / std::max(S.sizes[1], 1.0f);
@@ -215,9 +215,9 @@ struct CameraGl : ::testing::Test {
             const auto want = lit_reference(params(), i + 0.5f, j + 0.5f);
             const auto got = texel(lm, i, j);
             for (int c = 0; c < 3; ++c)
-                EXPECT_NEAR(got[c], byte_of(want[c]), 1)
+                EXPECT_NEAR(got[c], plain_byte_of(want[c]), 1)
                     << what << " light map " << i << "," << j << " channel " << c;
-            EXPECT_NEAR(got[3], std::lround(want[3] * 255), 1) << what << " glow";
+            EXPECT_NEAR(got[3], plain_byte_of(want[3]), 1) << what << " glow";
 
             const uint32_t x = 3 * i + 1;
             const uint32_t y = 3 * j + 1;

@@ -76,7 +76,7 @@ TEST_F(CameraApp, TheRigIsBuiltAtStartUp) {
     EXPECT_EQ(targets.scene_size, (std::array<uint32_t, 2>{1440, 810}));
     const auto& images = world().resource<render::Assets<render::Image>>();
     EXPECT_EQ(images.get(targets.scene)->width, 1440u);
-    EXPECT_EQ(images.get(targets.light_map)->format, render::ImageFormat::Rgba16Float);
+    EXPECT_EQ(images.get(targets.light_map)->format, render::ImageFormat::Rgba8Unorm);
     EXPECT_EQ(images.get(targets.light_map)->width, 480u);
 
     std::vector<int32_t> orders;

@@ -1,9 +1,10 @@
 #version 330 core
 // The light map: ambient light, darkened outside the arena by a contact shadow and a distance
-// falloff, plus up to 96 point lights; rgb stores light / 2, alpha the glow in the air. The map is
-// a grid of 20 by 12 tiles, each listing the lights that reach it (byte 0 of its two words the
-// count, 255 for every light; then the lights' indices, ascending), so that a texel adds up its
-// tile's lights only, in the order it would add up all of them.
+// falloff, plus up to 96 point lights; rgb stores light / 2, alpha the glow in the air, in plain
+// bytes (which a software rasteriser filters in integers). The map is a grid of 20 by 12 tiles,
+// each listing the lights that reach it (byte 0 of its two words the count, 255 for every light;
+// then the lights' indices, ascending), so that a texel adds up its tile's lights only, in the
+// order it would add up all of them.
 in vec2 uv;
 out vec4 frag_color;
 
