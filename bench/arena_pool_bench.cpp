@@ -39,6 +39,7 @@
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/render/draw_list.hpp"

@@ -17,6 +17,7 @@
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 

@@ -10,6 +10,7 @@
 #include "core/src/campaign/level_grid.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/level_fixture.hpp"
 

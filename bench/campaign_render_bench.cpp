@@ -20,6 +20,7 @@
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"

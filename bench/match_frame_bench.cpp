@@ -49,6 +49,7 @@
 #include "core/src/data/campaign_keys.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -17,6 +17,7 @@
 #include "core/src/match/tick.hpp"
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/bagre_pilot.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_scene.hpp"

@@ -14,6 +14,7 @@
 #include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/rules/dynamite.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/cupim_rei_pilot.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/fight_runs.hpp"

@@ -13,6 +13,7 @@
 #include "core/src/campaign/chefes/estopim/searches.hpp"
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/estopim_pilot.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_scene.hpp"

@@ -11,6 +11,7 @@
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/falso_coracao_pilot.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_scene.hpp"

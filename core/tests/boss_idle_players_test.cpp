@@ -7,7 +7,6 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/state/level_state.hpp"
-#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/fight_runs.hpp"
 
 namespace dunavrel_core {

@@ -19,6 +19,7 @@
 #include "core/src/match/tick.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
 #include "core/tests/support/boss_scene.hpp"

@@ -17,6 +17,7 @@
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/match/tick.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/perfuratriz_pilot.hpp"
 #include "core/tests/support/boss_scene.hpp"

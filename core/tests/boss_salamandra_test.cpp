@@ -14,6 +14,7 @@
 #include "core/src/match/tick.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/salamandra_pilot.hpp"
 #include "core/tests/support/boss_scene.hpp"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/bots/bomb_value.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 
 using namespace dunavrel_core;

@@ -14,6 +14,7 @@
 #include "core/src/rules/danger_map.hpp"
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/player_cells.hpp"
 #include "core/src/state/rng.hpp"
 #include "core/tests/support/threat_text.hpp"
 #include "core/tests/support/trick_arena.hpp"

@@ -18,6 +18,7 @@
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/state/enemy_states.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 #include "core/tests/support/fake_boss.hpp"
 #include "core/tests/support/threat_text.hpp"

@@ -11,6 +11,7 @@
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/state/enemy_states.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

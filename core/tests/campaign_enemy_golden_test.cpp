@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/src/campaign/enemies/step_enemies.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/state_hash.hpp"
 

@@ -8,6 +8,7 @@
 #include "core/src/state/enemy_states.hpp"
 #include "core/src/state/rng.hpp"
 #include "core/src/state/trick_state.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

@@ -10,6 +10,7 @@
 #include "core/src/campaign/enemies/enemy_rules.hpp"
 #include "core/src/state/enemy_states.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/fake_boss.hpp"
 #include "core/tests/support/tick_builders.hpp"

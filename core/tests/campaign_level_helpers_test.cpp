@@ -11,6 +11,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core {

@@ -10,6 +10,7 @@
 #include "core/src/state/arena.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/setup_maps.hpp"
 

@@ -8,6 +8,7 @@
 #include "core/src/match/tick.hpp"
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/rules/teams.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

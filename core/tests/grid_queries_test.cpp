@@ -8,6 +8,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 
 using namespace dunavrel_core;

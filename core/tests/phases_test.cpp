@@ -6,6 +6,7 @@
 #include "core/src/match/step.hpp"
 #include "core/src/rules/teams.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 
 using namespace dunavrel_core;

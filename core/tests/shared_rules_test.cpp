@@ -9,6 +9,7 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

@@ -7,6 +7,7 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/match/tick.hpp"
 #include "core/src/state/trick_state.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;

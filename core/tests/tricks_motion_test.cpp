@@ -10,6 +10,7 @@
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/rules/players.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;

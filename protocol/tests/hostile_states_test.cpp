@@ -20,6 +20,7 @@
 #include "core/src/match/tick.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/src/state/steppable.hpp"

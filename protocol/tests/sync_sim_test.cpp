@@ -14,6 +14,7 @@
 
 #include "core/src/match/step.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/prediction.hpp"

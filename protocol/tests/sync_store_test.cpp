@@ -10,6 +10,7 @@
 #include "core/src/match/step.hpp"
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/src/sync/prediction.hpp"

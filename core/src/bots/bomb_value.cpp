@@ -1,5 +1,6 @@
 // Bomb value: rivals and targets caught, crates broken, and each mode's own gains.
 #include "core/src/bots/bomb_value.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <vector>

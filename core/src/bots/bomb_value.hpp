@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/src/state/units.hpp"
+#include "core/src/state/cell.hpp"
 
 namespace dunavrel_core {
 

@@ -8,7 +8,6 @@
 
 #include "core/src/bots/bot_route.hpp"
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

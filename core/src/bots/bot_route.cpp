@@ -1,5 +1,6 @@
 // The bots' route map: a first-in first-out search with arrival ticks.
 #include "core/src/bots/bot_route.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // The bot stage: upkeep, light turns, then stay clear of danger, lay dynamite, follow a goal.
 #include "core/src/bots/bot_stage.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,7 @@
 // Cell tests and cell lists of the bots.
 #include "core/src/bots/cell_tests.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The dynamite forecast the bots share: the core's own trick and stick steps run on a scratch
 // copy, so the forecast can never drift from the rules that move the stick.
 #include "core/src/bots/dynamite_forecast.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>

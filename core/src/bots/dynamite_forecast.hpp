@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/state/units.hpp"
+#include "core/src/state/cell.hpp"
 
 namespace dunavrel_core {
 

@@ -1,5 +1,6 @@
 // Enemy threat windows, by behaviour state and brain.
 #include "core/src/bots/enemy_threats.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>

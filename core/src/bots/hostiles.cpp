@@ -1,5 +1,6 @@
 // Rivals and campaign enemies a bot treats as hostile.
 #include "core/src/bots/hostiles.hpp"
+#include "core/src/state/units.hpp"
 
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,5 +1,6 @@
 // The threat map: dynamite and its chains, barrels and props set off, then the shared threats.
 #include "core/src/bots/threat_map.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/src/bots/bot_profile.hpp"
-#include "core/src/state/units.hpp"
+#include "core/src/state/cell.hpp"
 
 namespace dunavrel_core {
 

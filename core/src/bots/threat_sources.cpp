@@ -1,5 +1,6 @@
 // The dynamite records of a threat map and the threats every bot shares.
 #include "core/src/bots/threat_sources.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

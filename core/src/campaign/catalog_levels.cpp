@@ -1,6 +1,7 @@
 // The catalogue's levels and boss arenas: built from their files with the catalogue, looked up
 // by id, and served to the match as its campaign source.
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,5 +1,7 @@
 // Enemies against flames and players, and slow cells.
 #include "core/src/campaign/enemy_pass.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,6 @@
 // Questions the views ask about the campaign's enemies.
 #include "core/src/campaign/enemy_queries.hpp"
+#include "core/src/state/units.hpp"
 
 #include <variant>
 

@@ -2,6 +2,8 @@
 // sapper's and the termite's tests, escape and spawn tests, cell walks, the clean-up of a cell
 // turned solid, the stranded-enemy keep-test, the data files that are levels, and two orderings.
 #include "core/src/campaign/level_helpers.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // Read-only questions over a running campaign match: a copycat's trail, a wanderer's random
 // step, the exit and the cart cells.
 #include "core/src/campaign/level_queries.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>

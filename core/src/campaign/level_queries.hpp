@@ -9,7 +9,6 @@
 
 #include "core/src/state/kinds.hpp"
 #include "core/src/state/level_state.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,5 +1,7 @@
 // Starting a campaign level: its level state, and the level's part of every round start.
 #include "core/src/campaign/level_start.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 

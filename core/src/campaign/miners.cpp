@@ -1,5 +1,7 @@
 // Freed miners: walking, stunning and freeing.
 #include "core/src/campaign/miners.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,6 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

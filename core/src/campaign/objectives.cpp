@@ -1,5 +1,7 @@
 // The objectives of a campaign level: completion tests, the escape gas and the cart.
 #include "core/src/campaign/objectives.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <variant>

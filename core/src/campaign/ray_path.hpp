@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,5 +1,7 @@
 // Bringing a campaign enemy into play, within the level's limit of enemies.
 #include "core/src/campaign/spawn_enemy.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 // The stranded-enemy pass of sudden death.
 #include "core/src/campaign/stranded.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <deque>

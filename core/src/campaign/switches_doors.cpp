@@ -1,5 +1,6 @@
 // Switches, door links, doors and the alternative exit under a door.
 #include "core/src/campaign/switches_doors.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,7 @@
 // Waves of enemies and the elevator of a `sobreviver` level.
 #include "core/src/campaign/waves.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>

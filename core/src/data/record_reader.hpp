@@ -15,6 +15,7 @@
 
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core::data {

@@ -5,6 +5,8 @@
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -5,6 +5,7 @@
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/rules/players.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -10,6 +10,8 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

@@ -6,6 +6,7 @@
 #include "core/src/rules/teams.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/hooks.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -7,6 +7,8 @@
 #include "core/src/rules/teams.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

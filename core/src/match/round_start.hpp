@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {

@@ -1,5 +1,6 @@
 // The phase machine of a match: countdown, play, overtime, settling, round over and the end.
 #include "core/src/match/step.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 // The 21 stages of a tick of play. What a stage sees is what the stages before it left.
 #include "core/src/match/tick.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include "core/src/bots/bot_stage.hpp"
 #include "core/src/campaign/level_tick.hpp"

@@ -1,5 +1,7 @@
 // Battle royale: team start rooms, the zone and gas stage of the tick, and the round's end.
 #include "core/src/modes/battle_royale.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 // Gold rush in the tick: picking nuggets up, banking at the cart, cave-ins and spilled gold.
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // Paint: claims by blasts, by the roller and by kill splashes, paint waiting on crates, and the
 // round's end by the painted cells.
 #include "core/src/modes/paint.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>

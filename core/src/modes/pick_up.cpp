@@ -1,5 +1,6 @@
 // The pick-up of items, their effects, the curse timers and touch passing, and the pickaxe.
 #include "core/src/modes/pick_up.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/src/state/kinds.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,7 @@
 // Respawning: the safety test, the choice of the cell, the reservation and the return; and the
 // per-mode HUD counter and bot threshold.
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 #include "core/src/state/mode_traits.hpp"
 

@@ -8,6 +8,7 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

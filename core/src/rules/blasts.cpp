@@ -1,5 +1,7 @@
 // Blasts in the tick: arms and flames, chain reactions, breaking crates and flame damage.
 #include "core/src/rules/blasts.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,6 @@
 // The danger map: resting, sliding and belt-carried sticks, with chain reactions.
 #include "core/src/rules/danger_map.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 // Dynamite in the tick: laying, kicks, slides, lifts, throws, flight, fuses, the detonator.
 #include "core/src/rules/dynamite.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,6 @@
 // The player stage: input and facing, movement with lanes, corners and kicks, action buttons.
 #include "core/src/rules/players.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {

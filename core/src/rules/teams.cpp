@@ -1,5 +1,7 @@
 // Deaths: downing and rescue in team play, team wipe-out, the kill and its power-up drop.
 #include "core/src/rules/teams.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "core/src/state/units.hpp"
+#include "core/src/state/cell.hpp"
 
 namespace dunavrel_core {
 

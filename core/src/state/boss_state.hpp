@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {

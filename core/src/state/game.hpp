@@ -14,6 +14,7 @@
 #include "core/src/state/kinds.hpp"
 #include "core/src/state/match_setup.hpp"
 #include "core/src/state/mode_state.hpp"
+#include "core/src/state/ticks.hpp"
 #include "core/src/state/trick_state.hpp"
 
 namespace dunavrel_core {
@@ -102,14 +103,6 @@ struct GameState {
 
 inline bool on_campaign_level(const GameState& game) {
     return std::holds_alternative<LevelState>(game.mode_state);
-}
-
-// Whether a living player (downed players are alive) stands on the cell.
-[[nodiscard]] inline bool living_player_at(const GameState& game, int32_t x, int32_t y) {
-    for (const PlayerState& p : game.players) {
-        if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return true;
-    }
-    return false;
 }
 
 }  // namespace dunavrel_core

@@ -5,7 +5,10 @@
 #include <optional>
 #include <tuple>
 
+#include "core/src/state/cell.hpp"
+#include "core/src/state/ground.hpp"
 #include "core/src/state/kinds.hpp"
+#include "core/src/state/questions.hpp"
 
 namespace dunavrel_core {
 

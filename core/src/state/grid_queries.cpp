@@ -1,5 +1,6 @@
 // The grid and map queries: cells, free tests, tricks' cells, belts and speeds, layout scans.
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/state/units.hpp"
+#include "core/src/state/cell.hpp"
 
 namespace dunavrel_core {
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <tuple>
 
-#include "core/src/state/units.hpp"
-
 namespace dunavrel_core {
 
 // One byte; 255 means none. Steps: Up (0,-1), Down (0,+1), Left (-1,0), Right (+1,0).

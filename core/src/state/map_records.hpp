@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {

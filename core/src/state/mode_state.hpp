@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/src/state/arena_size.hpp"
 #include "core/src/state/kinds.hpp"
 #include "core/src/state/level_state.hpp"
 

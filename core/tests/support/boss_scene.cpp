@@ -1,5 +1,6 @@
 // A boss level in play for a boss's own tests.
 #include "core/tests/support/boss_scene.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,6 +7,7 @@
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core::testing {
 

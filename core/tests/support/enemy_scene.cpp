@@ -1,5 +1,6 @@
 // Campaign games started from the enemy fixture levels.
 #include "core/tests/support/enemy_scene.hpp"
+#include "core/src/state/units.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -22,6 +22,7 @@
 #include "core/src/match/tick.hpp"
 #include "core/src/rules/players.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/campaign_folder.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/state_hash.hpp"

@@ -1,4 +1,5 @@
 #include "core/tests/support/tick_builders.hpp"
+#include "core/src/state/units.hpp"
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 // The drawn arenas, and the drawn layout played as a campaign level (campaign_scene.hpp).
 #include "core/tests/support/trick_arena.hpp"
+#include "core/src/state/units.hpp"
 
 #include "core/tests/support/campaign_scene.hpp"
 

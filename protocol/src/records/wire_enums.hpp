@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
-#include "core/src/state/units.hpp"
 #include "protocol/src/wire/reader.hpp"
 
 namespace dunavrel_protocol {

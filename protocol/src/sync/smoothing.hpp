@@ -9,7 +9,6 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/kinds.hpp"
 #include "core/src/state/level_state.hpp"
-#include "core/src/state/units.hpp"
 #include "protocol/src/sync/sync_state.hpp"
 
 namespace dunavrel_protocol {

@@ -17,6 +17,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::autoshot {
 namespace {

@@ -10,6 +10,7 @@
 #include "core/src/match/step.hpp"
 #include "core/src/state/boss_state.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/screenshot.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/src/state/units.hpp"
+#include "core/src/state/ticks.hpp"
 
 namespace dunavrel_client::common {
 

@@ -15,7 +15,6 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::campaign_layout {
 

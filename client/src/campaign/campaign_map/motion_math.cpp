@@ -6,6 +6,7 @@
 
 #include "client/src/campaign/campaign_map/inputs.hpp"
 #include "client/src/campaign/campaign_map/motion.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::campaign_map::motion {
 

@@ -27,7 +27,6 @@
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/region.hpp"
 #include "core/src/maps/custom/registry.hpp"
-#include "core/src/state/units.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"

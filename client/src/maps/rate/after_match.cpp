@@ -6,7 +6,6 @@
 #include "client/src/maps/rate/rate.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/new_game.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::rate {
 namespace {

@@ -16,6 +16,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::arena_picture {
 

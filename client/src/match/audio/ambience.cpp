@@ -6,6 +6,7 @@
 
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

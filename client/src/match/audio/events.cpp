@@ -13,6 +13,7 @@
 #include "core/src/state/event_table.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

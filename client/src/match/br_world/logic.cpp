@@ -1,6 +1,7 @@
 // The world marks' rules: the bars, the ally marks and the "you" marker's owner, the next zone's
 // dashes and the edge arrows toward incoming dynamite.
 #include "client/src/match/br_world/logic.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -12,6 +12,7 @@
 
 #include "client/src/match/feed/inputs.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"

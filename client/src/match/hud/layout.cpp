@@ -6,6 +6,7 @@
 
 #include "client/src/match/hud/hud.hpp"
 #include "client/src/match/hud/inputs.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/transform/transform.hpp"

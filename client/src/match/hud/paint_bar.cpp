@@ -5,6 +5,7 @@
 #include "client/src/match/hud/inputs.hpp"
 #include "client/src/match/hud/layout.hpp"
 #include "client/src/match/hud/shares.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/style.hpp"

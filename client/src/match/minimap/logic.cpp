@@ -1,6 +1,7 @@
 // The minimap's rules: the fog of war, the panels' scales, the picture's colours and outlines,
 // the noise pings and the markers and labels over the panels.
 #include "client/src/match/minimap/logic.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,7 @@
 #include "client/src/match/render/render.hpp"
 #include "core/src/maps/cage_queries.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render {
 

@@ -11,6 +11,7 @@
 #include "client/src/match/render/poses.hpp"
 #include "client/src/match/render/render.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::render {

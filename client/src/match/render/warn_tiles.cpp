@@ -6,6 +6,7 @@
 #include "client/src/match/render/draw.hpp"
 #include "client/src/match/render/markers.hpp"
 #include "core/src/rules/danger_map.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render {

@@ -5,6 +5,7 @@
 
 #include "client/src/match/render_campaign/draw.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 

@@ -2,6 +2,7 @@
 // marks of greased players, the shadows of spiders about to drop, the revive marks of fallen
 // crew and the rocks of a boss's rain falling onto their cells.
 #include "client/src/match/render_campaign/marks.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 

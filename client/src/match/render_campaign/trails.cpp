@@ -2,6 +2,7 @@
 // afterimages of itself and kicks dust backwards, an eating enemy throws crumbs up out of the
 // cell ahead.
 #include "client/src/match/render_campaign/launch.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 

@@ -11,6 +11,7 @@
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/campaign/level_queries.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 

@@ -11,6 +11,7 @@
 #include "client/src/match/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_chefes::looks {
 

@@ -12,6 +12,7 @@
 #include "core/src/maps/tricks.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::render_maps {

@@ -5,6 +5,7 @@
 
 #include "client/src/match/tombstone/inputs.hpp"
 #include "client/src/match/tombstone/stones.hpp"
+#include "core/src/state/units.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
 

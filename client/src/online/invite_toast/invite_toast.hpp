@@ -17,7 +17,6 @@
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/link/net/net.hpp"
 #include "core/src/state/kinds.hpp"
-#include "core/src/state/units.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"

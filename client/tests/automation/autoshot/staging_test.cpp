@@ -17,6 +17,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/trick_arena.hpp"
 #include "engine/src/ecs/world.hpp"

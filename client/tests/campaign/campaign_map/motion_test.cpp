@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/src/campaign/campaign_map/motion.hpp"
+#include "core/src/state/units.hpp"
 #include "generated/atlas/sprite_ids.hpp"
 
 namespace dunavrel_client::campaign_map::motion {

@@ -15,7 +15,6 @@
 #include "client/src/match/fx/stars.hpp"
 #include "client/src/match/session/session.hpp"
 #include "core/src/state/new_game.hpp"
-#include "core/src/state/units.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -16,7 +16,6 @@
 #include "client/src/match/session/session.hpp"
 #include "client/tests/support/scene_window.hpp"
 #include "core/src/state/new_game.hpp"
-#include "core/src/state/units.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

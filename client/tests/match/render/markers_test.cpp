@@ -9,6 +9,7 @@
 #include "client/src/match/render/poses.hpp"
 #include "client/tests/match/render/render_app.hpp"
 #include "core/src/rules/danger_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "client/src/match/render_chefes/render_chefes.hpp"
 #include "client/tests/match/render_campaign/scene_gl.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

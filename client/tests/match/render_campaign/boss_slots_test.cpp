@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/tests/match/render_campaign/campaign_app.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

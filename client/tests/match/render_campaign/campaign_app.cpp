@@ -1,4 +1,5 @@
 #include "client/tests/match/render_campaign/campaign_app.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign::test_support {
 

@@ -9,6 +9,7 @@
 #include "client/tests/match/render_campaign/scene_gl.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/program_campaign.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

@@ -16,6 +16,7 @@
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/layout.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "client/tests/match/render_campaign/campaign_app.hpp"
 #include "core/src/campaign/program_campaign.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

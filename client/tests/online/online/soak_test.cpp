@@ -9,6 +9,7 @@
 
 #include "client/tests/support/online_harness.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/prediction.hpp"
 #include "protocol/tests/support/field_diff.hpp"

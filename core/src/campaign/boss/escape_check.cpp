@@ -1,5 +1,6 @@
 // The fair-warning test of planned boss moves, and the boss's threat and warning queries.
 #include "core/src/campaign/boss/escape_check.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/src/campaign/boss/behaviour.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

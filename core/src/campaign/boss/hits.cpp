@@ -1,5 +1,6 @@
 // The boss hit pipeline, the stage and move cycle, the aim of a charge and the boss's strike.
 #include "core/src/campaign/boss/hits.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <cstdlib>
 #include <variant>

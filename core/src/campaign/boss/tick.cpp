@@ -1,5 +1,7 @@
 // The boss in the match step: its phase each tick and the touch of its body.
 #include "core/src/campaign/boss/tick.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <variant>
 

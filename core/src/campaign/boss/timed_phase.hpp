@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/src/state/boss_state.hpp"
-#include "core/src/state/units.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

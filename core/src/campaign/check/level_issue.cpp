@@ -3,8 +3,6 @@
 
 #include <bit>
 
-#include "core/src/state/units.hpp"
-
 namespace dunavrel_core {
 
 namespace {

@@ -1,5 +1,6 @@
 // The route search: breadth-first legs over the game grid, up, down, left, right.
 #include "core/src/campaign/check/route.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // The players the enemies aim at, a roamer's chance stop, and blasts on mimics and the boss.
 #include "core/src/campaign/enemies/enemy_hits.hpp"
+#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>

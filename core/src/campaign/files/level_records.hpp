@@ -9,6 +9,7 @@
 
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/value_fwd.hpp"
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 #include "core/src/state/kit.hpp"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/src/state/cell.hpp"
 #include "core/src/state/kinds.hpp"
 
 namespace dunavrel_core {

@@ -1,5 +1,6 @@
 // The Bagre's pilot: a blast on land to lure it out, then a stick beside the stranded body.
 #include "core/tests/support/boss_pilots/bagre_pilot.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

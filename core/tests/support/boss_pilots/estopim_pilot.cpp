@@ -1,5 +1,6 @@
 // Estopim's pilot: out of every blast's reach, and a stick laid to set off the barrel beside it.
 #include "core/tests/support/boss_pilots/estopim_pilot.hpp"
+#include "core/src/state/units.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
 #include <algorithm>

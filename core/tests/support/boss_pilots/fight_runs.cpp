@@ -1,5 +1,6 @@
 // Whole boss fights played from a level for the tests.
 #include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 // The hand in the well's pilot: dodging the hands, sending sticks up the eye's cage.
 #include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 

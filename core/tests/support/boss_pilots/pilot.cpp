@@ -1,6 +1,7 @@
 // Scripted boss pilots: what a player sees as dangerous, walking to a cell, and recording the
 // pilot's inputs into a tape.
 #include "core/tests/support/boss_pilots/pilot.hpp"
+#include "core/src/state/units.hpp"
 
 #include <cstdlib>
 #include <deque>

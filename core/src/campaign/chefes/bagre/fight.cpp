@@ -19,6 +19,8 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

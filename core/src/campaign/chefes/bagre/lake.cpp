@@ -1,5 +1,6 @@
 // The Bagre's lake: water cells, landing zones, wave bands, strikes and the dive.
 #include "core/src/campaign/chefes/bagre/lake.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,6 +10,8 @@
 #include "core/src/campaign/chefes/bagre/lake.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -19,6 +19,7 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/level_state.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
 #include "core/src/state/units.hpp"
 
 namespace dunavrel_core {

@@ -14,6 +14,7 @@
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/campaign/boss/cycle_moves.hpp"
 #include "core/src/campaign/boss/derived.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

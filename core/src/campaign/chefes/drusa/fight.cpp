@@ -12,6 +12,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/src/campaign/chefes/estopim/searches.hpp"
 #include "core/src/rules/blasts.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

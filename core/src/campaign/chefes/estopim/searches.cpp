@@ -1,5 +1,6 @@
 // Estopim's grid searches over one decision's snapshot of the arena.
 #include "core/src/campaign/chefes/estopim/searches.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -15,6 +15,7 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -11,6 +11,7 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -8,6 +8,7 @@
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

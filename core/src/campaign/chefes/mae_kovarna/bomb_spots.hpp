@@ -7,7 +7,6 @@
 
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/state/kinds.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core::kovarna_spots {
 

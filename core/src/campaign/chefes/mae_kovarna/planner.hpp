@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/src/state/boss_state.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

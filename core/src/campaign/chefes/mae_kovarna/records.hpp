@@ -8,6 +8,7 @@
 #include "core/src/state/boss_state.hpp"
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/saturating.hpp"
 #include "core/src/state/units.hpp"
 
 namespace dunavrel_core {

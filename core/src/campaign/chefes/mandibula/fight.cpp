@@ -15,6 +15,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/saturating.hpp"
 #include "core/src/state/units.hpp"
 
 namespace dunavrel_core {

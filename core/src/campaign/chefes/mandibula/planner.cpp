@@ -1,5 +1,6 @@
 // The jaw's bite planning.
 #include "core/src/campaign/chefes/mandibula/planner.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>

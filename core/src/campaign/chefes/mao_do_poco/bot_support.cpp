@@ -1,5 +1,6 @@
 // The hand in the well's warnings, danger and advice for the bots.
 #include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <variant>

@@ -1,5 +1,6 @@
 // The hand in the well's hands: their blocks, their slams and recoils, and the sweep.
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

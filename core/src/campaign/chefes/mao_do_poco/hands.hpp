@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "core/src/state/boss_state.hpp"
-#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

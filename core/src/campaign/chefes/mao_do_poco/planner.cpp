@@ -1,5 +1,7 @@
 // The hand in the well's move planning.
 #include "core/src/campaign/chefes/mao_do_poco/planner.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>

@@ -11,6 +11,7 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/player_cells.hpp"
 #include "core/src/state/rng.hpp"
 
 namespace dunavrel_core {

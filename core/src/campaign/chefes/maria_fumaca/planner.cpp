@@ -1,5 +1,7 @@
 // The train's planner: stops, departures, steam and the open boiler, with their retries.
 #include "core/src/campaign/chefes/maria_fumaca/planner.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <variant>

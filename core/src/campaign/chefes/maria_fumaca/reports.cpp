@@ -2,6 +2,8 @@
 // the timed sweep of a run for the bots, their goals and attack cells, the threat to a rail
 // cell, and the forecast's step that lets the train carry a stick.
 #include "core/src/campaign/chefes/maria_fumaca/reports.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // The train's geometry: all of it derived afresh from the trail, the route and the car records.
 #include "core/src/campaign/chefes/maria_fumaca/train.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,7 @@
 // The Drill's behaviour: its phase machine over the five data-driven moves, its warnings and what
 // it tells the bots.
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>

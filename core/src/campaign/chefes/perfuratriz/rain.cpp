@@ -1,5 +1,6 @@
 // The Drill's rain of rocks: which cells its shadows mark, and where the rocks land.
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
+#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>

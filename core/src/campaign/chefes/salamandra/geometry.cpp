@@ -8,6 +8,7 @@
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

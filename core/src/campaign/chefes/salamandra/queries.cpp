@@ -13,6 +13,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 
