@@ -92,9 +92,7 @@ TEST(EditorPanelSystem, RebuildsOnlyWhenWhatItShowsChanges) {
          [](PanelWorld& w) { w.world.insert_resource(dunavrel_client::input::InputMode::Gamepad); },
          true, true},
         {"a resize",
-         [](PanelWorld& w) {
-             w.world.resource_mut<view::Frame>()->screen = {640.0f, 360.0f};
-         },
+         [](PanelWorld& w) { w.world.resource_mut<view::Frame>()->screen = {640.0f, 360.0f}; },
          true, true},
         {"a lost root",
          [](PanelWorld& w) {
