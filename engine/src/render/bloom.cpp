@@ -171,11 +171,7 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
         h /= 2;
         skipped_ = 1;
     }
-    // Five levels in all: below a sixteenth of the first the levels are a few texels across,
-    // their glow a wash of less than a level in 255 over the window, yet each costs a software
-    // rasteriser two passes of its own.
-    constexpr size_t LEVELS = 5;
-    while (mips_.size() + skipped_ < LEVELS && w >= 2 && h >= 2) {
+    while (mips_.size() + skipped_ < 8 && w >= 2 && h >= 2) {
         GpuTexture mip;
         mip.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
         mips_.push_back(mip);

@@ -1,6 +1,6 @@
 // The bloom chain of an HDR window camera: a thresholded down-sample to at most
-// `max_mip_dimension`, down-samples to a sixteenth of that, weighted tent up-samples back, and
-// the composite into the camera's picture.
+// `max_mip_dimension`, down-samples to a few pixels, weighted tent up-samples back, and the
+// composite into the camera's picture.
 #pragma once
 
 #include <epoxy/gl.h>
