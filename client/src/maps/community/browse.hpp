@@ -71,14 +71,8 @@ void sync_browse_filter(dunavrel_engine::SystemCtx& ctx);
 
 [[nodiscard]] bool is_signed_in(const dunavrel_engine::World& world);
 
-// The text trimmed and upper-cased, when it is a share code.
-[[nodiscard]] std::optional<std::string> share_code_of(std::string_view text);
-
 // The text without ASCII white space at either end.
 [[nodiscard]] std::string trimmed_ascii(std::string_view text);
-
-// The map link of a share code; empty for a text that is no code.
-[[nodiscard]] std::string share_link(std::string_view code);
 
 // Puts the opened map's link on the clipboard; the notice says so, or shows the bare link.
 void copy_share_link(dunavrel_engine::World& world);

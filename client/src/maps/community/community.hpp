@@ -251,6 +251,10 @@ void commit_community_search(dunavrel_engine::World& world, std::string_view tex
 // ---- Share codes, opening and links.
 
 [[nodiscard]] bool is_share_code(std::string_view text);
+// The text trimmed and upper-cased, when it is a share code.
+[[nodiscard]] std::optional<std::string> share_code_of(std::string_view text);
+// The map link of a share code; empty for a text that is no code.
+[[nodiscard]] std::string share_link(std::string_view code);
 // Asks for the map's detail and opens it; false (nothing changed) for a text that is no code.
 bool open_map_by_code(dunavrel_engine::World& world, std::string_view text);
 void set_map_notice(dunavrel_engine::World& world, std::optional<std::string> text);

@@ -25,8 +25,6 @@ inline constexpr size_t DRAFT_TAPE_MAX_BYTES = 1024 * 1024;
 inline constexpr size_t DRAFTS_FILE_MAX_BYTES = 32 * 1024 * 1024;
 inline constexpr std::string_view DRAFTS_LOG = "dunavrel_client::editor::drafts";
 
-// The file's text, two spaces a level, no line feed at the end.
-[[nodiscard]] std::string write_drafts_text(std::span<const Draft> drafts);
 // Reads editor.json (the legacy folder too); a file that cannot be used gives no drafts, a
 // warning and a copy of its bytes beside it.
 [[nodiscard]] Drafts load_editor_drafts(const dunavrel_core::env::Environment& env);

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -180,6 +181,8 @@ void spawn_bench_focus_grid(dunavrel_engine::World& world, uint64_t columns, uin
 // text says what is wrong and where.
 [[nodiscard]] std::expected<std::vector<Draft>, std::string> read_editor_drafts(
     std::string_view text);
+// The file's text, two spaces a level, no line feed at the end.
+[[nodiscard]] std::string write_drafts_text(std::span<const Draft> drafts);
 // Saves the open document as a draft and writes the file; true when the draft was stored and
 // the file written, and only then is its revision saved. A refusal or a failed write is shown
 // once and tried again 10 s later. Nothing while saving is off.
