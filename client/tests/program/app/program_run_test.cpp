@@ -1,6 +1,7 @@
 // The built program started as a player would start it: without a display it says why no
 // window opened and ends with a failure status instead of running unseen; in the editor, a
 // stroke half a second before Ctrl+C or SIGTERM is in editor.json when the program has ended.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -134,10 +135,69 @@ TEST(ProgramRun, WithoutADisplayLogsOneErrorAndFails) {
               "WAYLAND_DISPLAY set?)");
 }
 
-// Asks the program's window to close, as a window manager does when its close button is
-// pressed; false when the program has no window on the display.
-bool close_window_of(pid_t pid) {
-    Display* display = XOpenDisplay(nullptr);
+// A virtual display of the test's own, so that the windows other tests open at the same time on
+// the shared one never lie over the program's and take its pointer. Empty when Xvfb could not
+// start; the display goes with the value.
+class OwnDisplay {
+  public:
+    OwnDisplay() {
+        std::array<int, 2> fds{};
+        if (pipe(fds.data()) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string fd = std::to_string(fds[1]);
+        std::string xvfb = "Xvfb";
+        std::string displayfd = "-displayfd";
+        std::string screen = "-screen";
+        std::string zero = "0";
+        std::string size = "1280x720x24";
+        std::string nolisten = "-nolisten";
+        std::string tcp = "tcp";
+        char* argv[] = {xvfb.data(), displayfd.data(), fd.data(),  screen.data(), zero.data(),
+                        size.data(), nolisten.data(),  tcp.data(), nullptr};
+        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            return;
+        }
+        // Xvfb writes its display's number once it takes connections; ten seconds at most.
+        std::string number;
+        pollfd readable{fds[0], POLLIN, 0};
+        std::array<char, 32> buffer{};
+        while (number.find('\n') == std::string::npos && poll(&readable, 1, 10'000) > 0) {
+            const ssize_t n = read(fds[0], buffer.data(), buffer.size());
+            if (n <= 0) break;
+            number.append(buffer.data(), static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (number.find('\n') == std::string::npos) return;
+        name_ = ":" + number.substr(0, number.find('\n'));
+    }
+    ~OwnDisplay() {
+        if (pid_ == 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    // As DISPLAY takes it, such as ":12"; empty without a display.
+    [[nodiscard]] const std::string& name() const { return name_; }
+
+  private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+// Asks the program's window on `display_name` to close, as a window manager does when its close
+// button is pressed; false when the program has no window on the display.
+bool close_window_of(const std::string& display_name, pid_t pid) {
+    Display* display = XOpenDisplay(display_name.c_str());
     if (display == nullptr) return false;
     const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -178,12 +238,12 @@ bool close_window_of(pid_t pid) {
     return asked;
 }
 
-// In the editor, on a new map, a wall painted in the middle of the grid; half a second later,
-// before the drafts' save delay, Ctrl+C, SIGTERM or the window's close. The program ends as
-// closed and the stroke is in editor.json.
+// In the editor, on a new map (on a display of the test's own), a wall painted in the middle of the
+// grid; half a second later, before the drafts' save delay, Ctrl+C, SIGTERM or the window's close.
+// The program ends as closed and the stroke is in editor.json.
 TEST(ProgramRun, AStrokeJustBeforeTheProgramEndsIsKept) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display to open a window on";
+    const OwnDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "Xvfb could not start a display of the test's own";
     // The home screen's Maps button, the hub's Create map, the middle of the new map, each
     // click some frames after the pointer's move so that the window has seen it (the wall is
     // clicked twice, in case a loaded machine lost the first; a loaded virtual display can take a
@@ -200,13 +260,16 @@ TEST(ProgramRun, AStrokeJustBeforeTheProgramEndsIsKept) {
         const testing::TempDir home;
         const std::string dir = home.path().string();
         bool sent = false;
-        const Finished run = run_program(
-            {}, {"HOME=" + dir, "XDG_CONFIG_HOME=" + dir, "KOVARN_WINDOW=1280x720", script},
-            [&](const std::string& output, pid_t pid) {
-                if (sent || output.find("roteiro: w:1\n") == std::string::npos) return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                sent = way.signal != 0 ? kill(pid, way.signal) == 0 : close_window_of(pid);
-            });
+        const Finished run =
+            run_program({"WAYLAND_DISPLAY"},
+                        {"HOME=" + dir, "XDG_CONFIG_HOME=" + dir, "DISPLAY=" + display.name(),
+                         "KOVARN_WINDOW=1280x720", script},
+                        [&](const std::string& output, pid_t pid) {
+                            if (sent || output.find("roteiro: w:1\n") == std::string::npos) return;
+                            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                            sent = way.signal != 0 ? kill(pid, way.signal) == 0
+                                                   : close_window_of(display.name(), pid);
+                        });
         ASSERT_TRUE(sent) << run.output;
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
