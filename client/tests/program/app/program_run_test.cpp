@@ -246,10 +246,10 @@ TEST(ProgramRun, AStrokeJustBeforeTheProgramEndsIsKept) {
     if (display.name().empty()) GTEST_SKIP() << "Xvfb could not start a display of the test's own";
     // The home screen's Maps button, the hub's Create map, the middle of the new map, each
     // click some frames after the pointer's move so that the window has seen it (the wall is
-    // clicked twice, in case a loaded machine lost the first; a loaded virtual display can take a
-    // second to move the pointer); then a frame more, after which the stroke is made.
+    // clicked twice, in case a loaded machine lost the first); then a frame more, after which
+    // the stroke is made.
     const std::string script =
-        "KOVARN_DRIVE=w:90,m:1000:644,w:90,c,w:120,m:1090:517,w:90,c,w:300,m:640:350,w:90,c,w:45,"
+        "KOVARN_DRIVE=w:90,m:1000:644,w:45,c,w:120,m:1090:517,w:45,c,w:240,m:640:350,w:45,c,w:45,"
         "c,w:1,w:100000";
     struct Way {
         const char* name;
