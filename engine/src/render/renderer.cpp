@@ -1171,12 +1171,12 @@ void Renderer::clear_overlay(std::span<const PixelRect> clip) {
 bool Renderer::read_bloom() {
     const GpuTexture* result = bloom_.result();
     if (result == nullptr || result->texture == 0) return false;
-    bloom_read_.resize(size_t{result->width} * result->height * 3);
+    const std::span<float> into = bloom_sight_.make(result->width, result->height);
+    if (into.empty()) return false;
     glBindTexture(GL_TEXTURE_2D, result->texture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, bloom_read_.data());
-    bloom_sight_.made(result->width, result->height, bloom_read_);
-    return bloom_sight_.has_made();
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, into.data());
+    return true;
 }
 
 void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bool bloom_part) {
