@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/math.hpp"
@@ -272,12 +273,20 @@ void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloo
     glDisable(GL_BLEND);
 }
 
-void BloomSight::made(uint32_t width, uint32_t height, std::span<const float> rgb) {
+std::span<float> BloomSight::make(uint32_t width, uint32_t height) {
     if (width != width_ || height != height_) shown_.clear();
     width_ = width;
     height_ = height;
-    made_.assign(rgb.begin(), rgb.end());
-    if (made_.size() != size_t{width} * height * 3) made_.clear();
+    made_.resize(size_t{width} * height * 3);
+    return made_;
+}
+
+void BloomSight::made(uint32_t width, uint32_t height, std::span<const float> rgb) {
+    const std::span<float> into = make(width, height);
+    if (rgb.size() == into.size())
+        std::ranges::copy(rgb, into.begin());
+    else
+        made_.clear();
 }
 
 void BloomSight::show_all() {
@@ -320,8 +329,10 @@ std::vector<BloomTexels> BloomSight::show_changes(float byte_step) {
             }
         }
     std::vector<BloomTexels> open;
+    std::vector<BloomTexels> row;
+    std::vector<BloomTexels> next;
     for (uint32_t ty = 0; ty < tiles_y; ++ty) {
-        std::vector<BloomTexels> row;
+        row.clear();
         for (uint32_t tx = 0; tx < tiles_x; ++tx) {
             if (moved_[size_t{ty} * tiles_x + tx] == 0) continue;
             const uint32_t x0 = tx * TILE;
@@ -330,7 +341,7 @@ std::vector<BloomTexels> BloomSight::show_changes(float byte_step) {
                            std::min((ty + 1) * TILE, height_)});
         }
         // A run under one of the same columns grows it; the others close.
-        std::vector<BloomTexels> next;
+        next.clear();
         for (BloomTexels& r : row) {
             const auto above = std::ranges::find_if(
                 open, [&](const BloomTexels& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
@@ -341,7 +352,7 @@ std::vector<BloomTexels> BloomSight::show_changes(float byte_step) {
             next.push_back(r);
         }
         rects.insert(rects.end(), open.begin(), open.end());
-        open = std::move(next);
+        std::swap(open, next);
     }
     rects.insert(rects.end(), open.begin(), open.end());
     for (const BloomTexels& r : rects)

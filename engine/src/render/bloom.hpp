@@ -54,6 +54,9 @@ class BloomSight {
   public:
     // The bloom just worked out, `width` x `height` texels of linear RGB, row by row.
     void made(uint32_t width, uint32_t height, std::span<const float> rgb);
+    // Room for the bloom just worked out, `width` x `height` texels, for the caller to fill in
+    // place of `made`.
+    std::span<float> make(uint32_t width, uint32_t height);
     // Forgets the bloom worked out last (one was worked out and not read).
     void forget_made() { made_.clear(); }
     // Whether the bloom worked out last is known.

@@ -1171,12 +1171,12 @@ void Renderer::clear_overlay(std::span<const PixelRect> clip) {
 bool Renderer::read_bloom() {
     const GpuTexture* result = bloom_.result();
     if (result == nullptr || result->texture == 0) return false;
-    bloom_read_.resize(size_t{result->width} * result->height * 3);
+    const std::span<float> into = bloom_sight_.make(result->width, result->height);
+    if (into.empty()) return false;
     glBindTexture(GL_TEXTURE_2D, result->texture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, bloom_read_.data());
-    bloom_sight_.made(result->width, result->height, bloom_read_);
-    return bloom_sight_.has_made();
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, into.data());
+    return true;
 }
 
 void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bool bloom_part) {
@@ -1193,15 +1193,12 @@ void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bo
         const GpuTexture& result = *bloom_.result();
         const float sx = static_cast<float>(width) / static_cast<float>(result.width);
         const float sy = static_cast<float>(height) / static_cast<float>(result.height);
-        std::vector<PixelRect> bloom_rects;
         for (const BloomTexels& t : bloom_sight_.show_changes(BLOOM_BYTE_STEP))
-            add_rect(bloom_rects,
-                     PixelRect{static_cast<int32_t>(std::floor((t.x0 - 0.5f) * sx)) - 1,
-                               static_cast<int32_t>(std::floor((t.y0 - 0.5f) * sy)) - 1,
-                               static_cast<int32_t>(std::ceil((t.x1 + 0.5f) * sx)) + 1,
-                               static_cast<int32_t>(std::ceil((t.y1 + 0.5f) * sy)) + 1}
-                         .intersect(window));
-        rows_down = std::move(bloom_rects);
+            add_rect(rows_down, PixelRect{static_cast<int32_t>(std::floor((t.x0 - 0.5f) * sx)) - 1,
+                                          static_cast<int32_t>(std::floor((t.y0 - 0.5f) * sy)) - 1,
+                                          static_cast<int32_t>(std::ceil((t.x1 + 0.5f) * sx)) + 1,
+                                          static_cast<int32_t>(std::ceil((t.y1 + 0.5f) * sy)) + 1}
+                                    .intersect(window));
     }
     for (const GLuint fbo : {window_buffer_.fbo, present_overlay_ ? overlay_.fbo : GLuint{0}}) {
         if (fbo == 0) continue;

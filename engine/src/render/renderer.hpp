@@ -195,7 +195,6 @@ class Renderer {
     bool bloom_current_ = false;
     // What the window shows of the bloom; a new one is presented where it shows differently.
     BloomSight bloom_sight_;
-    std::vector<float> bloom_read_;
     // A new bloom is left unshown where it would move no byte by more than this.
     static constexpr float BLOOM_BYTE_STEP = 0.4f;
     bool shown_bloom_at_present_ = false;

@@ -29,6 +29,12 @@ uint32_t saturate_u32(float v) {
     return static_cast<uint32_t>(v);
 }
 
+// The shader's own count: the float clamped to 0..96 and truncated, not a number as none.
+size_t shader_light_count(float n) {
+    return std::isnan(n) ? 0
+                         : static_cast<size_t>(std::clamp(n, 0.0f, static_cast<float>(MAX_LIGHTS)));
+}
+
 }  // namespace
 
 float round_half_away(float v) {
@@ -95,10 +101,7 @@ void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
 
 void list_tile_lights(Params& p) {
     p.tiles = {};
-    // The shader's own count: the float clamped to 0..96 and truncated.
-    const auto count = static_cast<size_t>(
-        std::isnan(p.effects[1]) ? 0.0f
-                                 : std::clamp(p.effects[1], 0.0f, static_cast<float>(MAX_LIGHTS)));
+    const size_t count = shader_light_count(p.effects[1]);
     const float tw = p.canvas[0] / static_cast<float>(LIGHT_TILES_X);
     const float th = p.canvas[1] / static_cast<float>(LIGHT_TILES_Y);
     std::array<uint32_t, LIGHT_TILES_X * LIGHT_TILES_Y> listed{};
@@ -156,12 +159,8 @@ std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& 
     const float w = now.canvas[0];
     const float h = now.canvas[1];
     if (!(w > 0.0f && h > 0.0f)) return std::nullopt;
-    // The shader's own count: the float clamped to 0..96 and truncated.
-    const auto count = [](float n) {
-        return static_cast<size_t>(std::clamp(n, 0.0f, static_cast<float>(MAX_LIGHTS)));
-    };
-    const size_t before_count = count(before.effects[1]);
-    const size_t now_count = count(now.effects[1]);
+    const size_t before_count = shader_light_count(before.effects[1]);
+    const size_t now_count = shader_light_count(now.effects[1]);
     std::vector<std::array<float, 4>> out;
     // A light reaches the points whose distance, the y part scaled by its flatten, is under its
     // radius: a box of radius by radius / flatten around it, one texel wider on each side.

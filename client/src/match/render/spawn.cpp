@@ -27,10 +27,12 @@ Sprite arena_cell(const assets::GameAssets& game_assets, uint64_t cell, er::Vec2
     return s;
 }
 
-template <class Marker>
-void pool_tile(engine::Commands& commands, const Sprite& sprite, Slot slot, float z, bool hidden) {
+template <class Marker, class... Extra>
+void pool_tile(engine::Commands& commands, const Sprite& sprite, Slot slot, float z, bool hidden,
+               Extra&&... extra) {
     commands.spawn(sprite, Transform::from_xyz(0.0f, 0.0f, z), slot, Marker{}, MATCH_SCOPED,
-                   hidden ? Visibility::Hidden : Visibility::Inherited);
+                   hidden ? Visibility::Hidden : Visibility::Inherited,
+                   std::forward<Extra>(extra)...);
 }
 
 // The picture each pool shows at spawn, before its sync system gives it one.
@@ -59,8 +61,7 @@ void spawn_arena_sprites(engine::SystemCtx& ctx) {
         for (int32_t dx = 0; dx < POOL_COLS; ++dx) {
             const Slot slot{dx, dy};
             // The floor carries its layers: the floor picture moves it onto a layer of its own.
-            commands.spawn(floor, Transform::from_xyz(0.0f, 0.0f, 0.0f), slot, FloorTile{},
-                           MATCH_SCOPED, Visibility::Inherited, er::RenderLayers{});
+            pool_tile<FloorTile>(commands, floor, slot, 0.0f, false, er::RenderLayers{});
             pool_tile<ShadowTile>(commands, shadow, slot, 2.0f, true);
             pool_tile<OverlayTile>(commands, overlay, slot, 10.0f, true);
             pool_tile<BlobTile>(commands, blob, slot, 2.5f, true);
