@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/window/gl_driver.hpp"
@@ -70,7 +71,8 @@ void load_gl_driver() {
     for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0"})
         dlopen(library, RTLD_NOW | RTLD_LOCAL);
     std::vector<std::string> folders;
-    if (const char* named = std::getenv("LIBGL_DRIVERS_PATH"); named != nullptr) {
+    // Like Mesa, a program running with raised rights ignores the player's folders.
+    if (const char* named = secure_getenv("LIBGL_DRIVERS_PATH"); named != nullptr) {
         const std::string_view list = named;
         for (size_t start = 0; start <= list.size();) {
             const size_t end = std::min(list.find(':', start), list.size());
