@@ -373,28 +373,21 @@ std::vector<PageStream::Job> start_jobs(bool stream) {
 // first streaming build to take.
 struct EarlyDecoding {
     std::mutex mutex;
-    std::unique_ptr<PageStream> stream;
-    std::vector<PageStream::Job> jobs;
+    std::unique_ptr<PageStream> stream;  // decoding `start_jobs(true)`
 };
 EarlyDecoding& early_decoding() {
     static EarlyDecoding early;
     return early;
 }
 
-// The results of `jobs`, in their order: those the early decoding holds when it decoded the same
-// jobs, else decoded now.
+// The results of `jobs` (`start_jobs(true)`), in their order: those of the early decoding when
+// one is under way, else decoded now.
 std::vector<DecodeResult> decode_start_jobs(const std::vector<PageStream::Job>& jobs) {
     std::unique_ptr<PageStream> early;
     {
         EarlyDecoding& e = early_decoding();
-        std::lock_guard lock(e.mutex);
-        const auto same = [](const PageStream::Job& a, const PageStream::Job& b) {
-            return a.page == b.page && a.webp.data() == b.webp.data() && a.mips == b.mips;
-        };
-        if (e.stream != nullptr && std::ranges::equal(e.jobs, jobs, same))
-            early = std::move(e.stream);
-        e.stream.reset();
-        e.jobs.clear();
+        const std::lock_guard lock(e.mutex);
+        early = std::move(e.stream);
     }
     return early != nullptr ? results_in_order(*early, jobs) : decode_now(jobs);
 }
@@ -478,12 +471,12 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
 }
 
 void begin_decoding() {
-    std::vector<PageStream::Job> jobs = start_jobs(true);
     EarlyDecoding& e = early_decoding();
-    std::lock_guard lock(e.mutex);
+    const std::lock_guard lock(e.mutex);
     if (e.stream != nullptr) return;
-    e.stream = std::make_unique<PageStream>(jobs, decoder_threads(jobs.size()));
-    e.jobs = std::move(jobs);
+    std::vector<PageStream::Job> jobs = start_jobs(true);
+    const size_t threads = decoder_threads(jobs.size());
+    e.stream = std::make_unique<PageStream>(std::move(jobs), threads);
 }
 
 void start_game_assets(dunavrel_engine::World& world) {
