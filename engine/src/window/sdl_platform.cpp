@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <future>
@@ -15,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/window/gl_driver.hpp"
@@ -56,29 +59,35 @@ AppLifecycle lifecycle_of(Uint32 type) {
     }
 }
 
-// Where Mesa looks for its drivers when the player names no folder of their own.
-constexpr std::array<const char*, 4> MESA_DRIVER_FOLDERS = {"/usr/lib/x86_64-linux-gnu/dri",
-                                                            "/usr/lib/aarch64-linux-gnu/dri",
-                                                            "/usr/lib64/dri", "/usr/lib/dri"};
+// Where Mesa looks for its drivers when the player names no folder of their own: "dri" beside
+// its GLX library; none when that library is not there.
+std::string mesa_driver_folder(void* glx) {
+    std::array<char, PATH_MAX> origin{};
+    if (glx == nullptr || dlinfo(glx, RTLD_DI_ORIGIN, origin.data()) != 0) return {};
+    return std::string(origin.data()) + "/dri";
+}
 
 // Opens the GL library SDL opens, Mesa's GLX side and the software rasteriser's driver from the
-// first folder that has it, as Mesa's loader opens it (the hardware drivers of a Mesa build are
-// the same file under other names). The handles are kept: the libraries stay in the process for
-// its whole run anyway.
+// first folder Mesa's loader would look in that has it, as that loader opens it (the hardware
+// drivers of a Mesa build are the same file under other names). The handles are kept: the
+// libraries stay in the process for its whole run anyway.
 void load_gl_driver() {
     // Local, as SDL and the GL dispatcher open them: their names are not put before others'.
-    for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0"})
-        dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    void* const glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
     std::vector<std::string> folders;
-    if (const char* named = std::getenv("LIBGL_DRIVERS_PATH"); named != nullptr) {
+    // The player's folders stand instead of Mesa's own, as they do for Mesa; a program running
+    // with raised rights ignores them, like Mesa.
+    if (const char* named = secure_getenv("LIBGL_DRIVERS_PATH"); named != nullptr) {
         const std::string_view list = named;
         for (size_t start = 0; start <= list.size();) {
             const size_t end = std::min(list.find(':', start), list.size());
             if (end > start) folders.emplace_back(list.substr(start, end - start));
             start = end + 1;
         }
+    } else if (std::string own = mesa_driver_folder(glx); !own.empty()) {
+        folders.push_back(std::move(own));
     }
-    folders.insert(folders.end(), MESA_DRIVER_FOLDERS.begin(), MESA_DRIVER_FOLDERS.end());
     for (const std::string& folder : folders)
         if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) return;
 }

@@ -82,28 +82,41 @@ std::string decode_text(const render::DecodeError& e) {
     return e.message;
 }
 
-std::span<const uint8_t> late_webp(size_t job) {
-    return job == CAVE ? cave_texture::webp_bytes() : atlas_embed::lobby_background_mobile_webp();
+// The decoding job of the cave texture (tiled, no mip levels) or a backdrop (mip levels).
+PageStream::Job picture_job(size_t job) {
+    const std::span<const uint8_t> webp = job == CAVE ? cave_texture::webp_bytes()
+                                          : job == LOBBY
+                                              ? atlas_embed::lobby_background_webp()
+                                              : atlas_embed::lobby_background_mobile_webp();
+    return PageStream::Job{job, webp, job != CAVE};
 }
 
-// The cave texture tiles: linear filtering, repeated both ways, no mip levels.
-render::Sampler cave_sampler() {
+// The cave texture tiles: linear filtering, repeated both ways, no mip levels; the backdrops
+// take the default sampler.
+render::Sampler picture_sampler(size_t job) {
+    if (job != CAVE) return default_sampler();
     render::Sampler s = render::Sampler::linear();
     s.address_u = render::AddressMode::Repeat;
     s.address_v = render::AddressMode::Repeat;
     return s;
 }
 
-// The decoded cave texture or backdrop with its sampler; stops the program when it is broken.
+// A decoded picture with its sampler; stops the program, naming `failure`, when it is broken.
+render::Image checked_image(DecodeResult& decoded, std::string_view failure,
+                            const render::Sampler& sampler) {
+    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
+                          decoded ? std::string() : decode_text(decoded.error()));
+    decoded->sampler = sampler;
+    return std::move(*decoded);
+}
+
+// The decoded cave texture or backdrop with its sampler.
 render::Image checked_picture(size_t job, DecodeResult& decoded) {
     const std::string_view failure = job == CAVE ? "textura da caverna WebP embutida é válida"
                                      : job == LOBBY
                                          ? "fundo WebP do Lobby embutido é válido"
                                          : "fundo WebP mobile do Lobby embutido é válido";
-    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
-                          decoded ? std::string() : decode_text(decoded.error()));
-    decoded->sampler = job == CAVE ? cave_sampler() : default_sampler();
-    return std::move(*decoded);
+    return checked_image(decoded, failure, picture_sampler(job));
 }
 
 size_t decoder_threads(size_t pages) {
@@ -180,7 +193,7 @@ bool everything_asked_for(const PageLoading& loading) {
 void request_late(PageLoading& loading, LatePicture& late) {
     if (loading.stream == nullptr || late.requested) return;
     late.requested = true;
-    loading.stream->add(PageStream::Job{late.job, late_webp(late.job), late.job != CAVE});
+    loading.stream->add(picture_job(late.job));
 }
 
 // Hands a page still missing to the workers, once.
@@ -308,10 +321,7 @@ namespace {
 
 render::Handle<render::Image> add_background(render::Assets<render::Image>& images,
                                              DecodeResult& decoded, std::string_view failure) {
-    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
-                          decoded ? std::string() : decode_text(decoded.error()));
-    decoded->sampler = default_sampler();
-    return images.add(std::move(*decoded));
+    return images.add(checked_image(decoded, failure, default_sampler()));
 }
 
 }  // namespace
@@ -351,10 +361,10 @@ std::vector<PageStream::Job> start_jobs(bool stream) {
             std::ranges::find(FIRST_FRAME_PAGES, static_cast<Page>(p)) != FIRST_FRAME_PAGES.end();
         if (!stream || first) now.push_back(PageStream::Job{p, *file});
     }
-    now.push_back(PageStream::Job{LOBBY, atlas_embed::lobby_background_webp()});
+    now.push_back(picture_job(LOBBY));
     if (!stream) {
-        now.push_back(PageStream::Job{CAVE, late_webp(CAVE), false});
-        now.push_back(PageStream::Job{LOBBY_MOBILE, late_webp(LOBBY_MOBILE)});
+        now.push_back(picture_job(CAVE));
+        now.push_back(picture_job(LOBBY_MOBILE));
     }
     return now;
 }
@@ -363,28 +373,21 @@ std::vector<PageStream::Job> start_jobs(bool stream) {
 // first streaming build to take.
 struct EarlyDecoding {
     std::mutex mutex;
-    std::unique_ptr<PageStream> stream;
-    std::vector<PageStream::Job> jobs;
+    std::unique_ptr<PageStream> stream;  // decoding `start_jobs(true)`
 };
 EarlyDecoding& early_decoding() {
     static EarlyDecoding early;
     return early;
 }
 
-// The results of `jobs`, in their order: those the early decoding holds when it decoded the same
-// jobs, else decoded now.
+// The results of `jobs` (`start_jobs(true)`), in their order: those of the early decoding when
+// one is under way, else decoded now.
 std::vector<DecodeResult> decode_start_jobs(const std::vector<PageStream::Job>& jobs) {
     std::unique_ptr<PageStream> early;
     {
         EarlyDecoding& e = early_decoding();
-        std::lock_guard lock(e.mutex);
-        const auto same = [](const PageStream::Job& a, const PageStream::Job& b) {
-            return a.page == b.page && a.webp.data() == b.webp.data() && a.mips == b.mips;
-        };
-        if (e.stream != nullptr && std::ranges::equal(e.jobs, jobs, same))
-            early = std::move(e.stream);
-        e.stream.reset();
-        e.jobs.clear();
+        const std::lock_guard lock(e.mutex);
+        early = std::move(e.stream);
     }
     return early != nullptr ? results_in_order(*early, jobs) : decode_now(jobs);
 }
@@ -429,7 +432,7 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
         for (size_t j = page_jobs; j < now.size(); ++j)
             if (now[j].page == job) return images.add(checked_picture(job, decoded[j]));
         render::Image empty;
-        empty.sampler = job == CAVE ? cave_sampler() : default_sampler();
+        empty.sampler = picture_sampler(job);
         const render::Handle<render::Image> handle = images.add(std::move(empty));
         loading.late.push_back(LatePicture{job, handle});
         return handle;
@@ -468,12 +471,12 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
 }
 
 void begin_decoding() {
-    std::vector<PageStream::Job> jobs = start_jobs(true);
     EarlyDecoding& e = early_decoding();
-    std::lock_guard lock(e.mutex);
+    const std::lock_guard lock(e.mutex);
     if (e.stream != nullptr) return;
-    e.stream = std::make_unique<PageStream>(jobs, decoder_threads(jobs.size()));
-    e.jobs = std::move(jobs);
+    std::vector<PageStream::Job> jobs = start_jobs(true);
+    const size_t threads = decoder_threads(jobs.size());
+    e.stream = std::make_unique<PageStream>(std::move(jobs), threads);
 }
 
 void start_game_assets(dunavrel_engine::World& world) {
