@@ -1,6 +1,5 @@
 // Bomb value: rivals and targets caught, crates broken, and each mode's own gains.
 #include "core/src/bots/bomb_value.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

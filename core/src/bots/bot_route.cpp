@@ -1,6 +1,5 @@
 // The bots' route map: a first-in first-out search with arrival ticks.
 #include "core/src/bots/bot_route.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "core/src/bots/feature_view.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

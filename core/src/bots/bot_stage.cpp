@@ -1,6 +1,5 @@
 // The bot stage: upkeep, light turns, then stay clear of danger, lay dynamite, follow a goal.
 #include "core/src/bots/bot_stage.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "core/src/rules/results.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // Cell tests and cell lists of the bots.
 #include "core/src/bots/cell_tests.hpp"
-#include "core/src/state/player_cells.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +14,8 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

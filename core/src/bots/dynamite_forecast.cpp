@@ -1,7 +1,6 @@
 // The dynamite forecast the bots share: the core's own trick and stick steps run on a scratch
 // copy, so the forecast can never drift from the rules that move the stick.
 #include "core/src/bots/dynamite_forecast.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>
@@ -16,6 +15,7 @@
 #include "core/src/rules/dynamite.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // Enemy threat windows, by behaviour state and brain.
 #include "core/src/bots/enemy_threats.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>
@@ -10,6 +9,7 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/state/enemy_states.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,12 +1,12 @@
 // Rivals and campaign enemies a bot treats as hostile.
 #include "core/src/bots/hostiles.hpp"
-#include "core/src/state/units.hpp"
 
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
 #include "core/src/state/enemy_states.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The threat map: dynamite and its chains, barrels and props set off, then the shared threats.
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "core/src/state/check.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The dynamite records of a threat map and the threats every bot shares.
 #include "core/src/bots/threat_sources.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,11 +1,11 @@
 // A fresh campaign run and the lives a group starts with.
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,6 @@
 // The catalogue's levels and boss arenas: built from their files with the catalogue, looked up
 // by id, and served to the match as its campaign source.
 #include "core/src/campaign/catalog_levels.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <initializer_list>
@@ -20,6 +19,7 @@
 #include "core/src/state/layout.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/src/state/text_join.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

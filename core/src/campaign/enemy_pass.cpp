@@ -1,7 +1,5 @@
 // Enemies against flames and players, and slow cells.
 #include "core/src/campaign/enemy_pass.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +16,8 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/level_state.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

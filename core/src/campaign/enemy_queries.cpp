@@ -1,10 +1,10 @@
 // Questions the views ask about the campaign's enemies.
 #include "core/src/campaign/enemy_queries.hpp"
-#include "core/src/state/units.hpp"
 
 #include <variant>
 
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,6 @@
 // Read-only questions over a running campaign match: a copycat's trail, a wanderer's random
 // step, the exit and the cart cells.
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -1,7 +1,5 @@
 // Starting a campaign level: its level state, and the level's part of every round start.
 #include "core/src/campaign/level_start.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 
@@ -12,6 +10,8 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/kit.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

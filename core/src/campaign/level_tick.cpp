@@ -1,8 +1,6 @@
 // A campaign level in the tick: the order of the campaign stages, the boss's phase and contact,
 // revive markers, the exits, the win and the failure check, and a level player's death.
 #include "core/src/campaign/level_tick.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -25,6 +23,8 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

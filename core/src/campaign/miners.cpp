@@ -1,7 +1,5 @@
 // Freed miners: walking, stunning and freeing.
 #include "core/src/campaign/miners.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +17,8 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -1,7 +1,5 @@
 // The objectives of a campaign level: completion tests, the escape gas and the cart.
 #include "core/src/campaign/objectives.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <variant>
@@ -14,6 +12,8 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -1,7 +1,5 @@
 // Bringing a campaign enemy into play, within the level's limit of enemies.
 #include "core/src/campaign/spawn_enemy.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +7,8 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // The stranded-enemy pass of sudden death.
 #include "core/src/campaign/stranded.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -14,6 +12,8 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

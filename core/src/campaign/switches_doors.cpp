@@ -1,6 +1,5 @@
 // Switches, door links, doors and the alternative exit under a door.
 #include "core/src/campaign/switches_doors.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -1,10 +1,10 @@
 // Setting up the trick states from the game's layout.
 #include "core/src/maps/trick_setup.hpp"
-#include "core/src/state/units.hpp"
 
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -362,14 +362,6 @@ std::optional<LevelEnd> level_end_kits(const GameState& game) {
     return end;
 }
 
-const MatchStartHooks match_start_hooks{
-    .new_game =
-        [](const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared,
-           std::shared_ptr<const CustomMap> custom_map,
-           std::shared_ptr<const CampaignSource> campaign) {
-            return new_game(setup, seed, std::move(prepared), std::move(custom_map),
-                            std::move(campaign));
-        },
-};
+constinit const MatchStartHooks match_start_hooks{.new_game = &new_game};
 
 }  // namespace dunavrel_core

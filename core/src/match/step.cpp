@@ -1,6 +1,5 @@
 // The phase machine of a match: countdown, play, overtime, settling, round over and the end.
 #include "core/src/match/step.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "core/src/rules/teams.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

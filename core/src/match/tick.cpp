@@ -1,6 +1,5 @@
 // The 21 stages of a tick of play. What a stage sees is what the stages before it left.
 #include "core/src/match/tick.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include "core/src/bots/bot_stage.hpp"
 #include "core/src/campaign/level_tick.hpp"
@@ -16,6 +15,7 @@
 #include "core/src/rules/teams.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // Battle royale: team start rooms, the zone and gas stage of the tick, and the round's end.
 #include "core/src/modes/battle_royale.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 
@@ -12,6 +10,8 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // Gold rush in the tick: picking nuggets up, banking at the cart, cave-ins and spilled gold.
 #include "core/src/modes/gold_rush_tick.hpp"
-#include "core/src/state/player_cells.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +11,9 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/hooks.hpp"
+#include "core/src/state/player_cells.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

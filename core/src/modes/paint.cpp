@@ -1,7 +1,6 @@
 // Paint: claims by blasts, by the roller and by kill splashes, paint waiting on crates, and the
 // round's end by the painted cells.
 #include "core/src/modes/paint.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The pick-up of items, their effects, the curse timers and touch passing, and the pickaxe.
 #include "core/src/modes/pick_up.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

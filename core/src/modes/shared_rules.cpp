@@ -1,7 +1,6 @@
 // Respawning: the safety test, the choice of the cell, the reservation and the return; and the
 // per-mode HUD counter and bot threshold.
 #include "core/src/modes/shared_rules.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

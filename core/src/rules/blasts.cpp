@@ -1,7 +1,5 @@
 // Blasts in the tick: arms and flames, chain reactions, breaking crates and flame damage.
 #include "core/src/rules/blasts.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +12,8 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,11 +1,11 @@
 // The danger map: resting, sliding and belt-carried sticks, with chain reactions.
 #include "core/src/rules/danger_map.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 
 #include "core/src/rules/blasts.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // Dynamite in the tick: laying, kicks, slides, lifts, throws, flight, fuses, the detonator.
 #include "core/src/rules/dynamite.hpp"
-#include "core/src/state/player_cells.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +10,8 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/player_cells.hpp"
+#include "core/src/state/saturating.hpp"
 #include "core/src/state/trick_slots.hpp"
 
 namespace dunavrel_core {

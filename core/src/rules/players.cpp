@@ -1,6 +1,5 @@
 // The player stage: input and facing, movement with lanes, corners and kicks, action buttons.
 #include "core/src/rules/players.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/new_game.hpp"
 #include "core/src/state/trick_slots.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // Deaths: downing and rescue in team play, team wipe-out, the kill and its power-up drop.
 #include "core/src/rules/teams.hpp"
-#include "core/src/state/player_cells.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +15,9 @@
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/new_game.hpp"
+#include "core/src/state/player_cells.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

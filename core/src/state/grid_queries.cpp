@@ -1,6 +1,5 @@
 // The grid and map queries: cells, free tests, tricks' cells, belts and speeds, layout scans.
 #include "core/src/state/grid_queries.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/trick_slots.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,7 @@
 // Layout text parsing: UTF-8 rows through the legend, spawn checks and feature derivation.
 #include "core/src/state/layout.hpp"
-#include "core/src/state/arena_size.hpp"
 
+#include "core/src/state/arena_size.hpp"
 #include "core/src/state/check.hpp"
 #include "core/src/state/utf8.hpp"
 

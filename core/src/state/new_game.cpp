@@ -2,7 +2,6 @@
 // a battle-royale map's seats.
 #include "core/src/state/new_game.hpp"
 
-#include "core/src/state/game_map.hpp"
 #include "core/src/state/hooks.hpp"
 #include "core/src/state/mode_traits.hpp"
 
@@ -35,10 +34,7 @@ uint8_t br_map_capacity(int32_t side) {
 }
 
 StartLevels item_limits(const GameState& game) {
-    if (game_level_def(game) != nullptr) {
-        if (const Kit* kit = level_hooks.start_kit(game))
-            return {kit->bombs, kit->fire, kit->speed};
-    }
+    if (const Kit* kit = level_hooks.start_kit(game)) return {kit->bombs, kit->fire, kit->speed};
     return rules_start_levels(game.rules, game.mode);
 }
 

@@ -87,6 +87,14 @@ class World {
     uint64_t removals() const {
         return (removals_in(storage<Ts>()) + ... + uint64_t{0});
     }
+    // Whether any went since `seen` was taken from removals<Ts...>(); `seen` moves on to now.
+    template <class... Ts>
+    bool removed_since(uint64_t& seen) const {
+        const uint64_t now = removals<Ts...>();
+        const bool removed = now != seen;
+        seen = now;
+        return removed;
+    }
 
     // Null until the first component of type T is inserted.
     template <class T>

@@ -38,15 +38,6 @@ bool layout_inputs_changed(SystemCtx& ctx) {
     return changed;
 }
 
-// Removals leave no trace for change detection, so the storages' counts tell of them.
-bool removed_since(const World& world, UiLayoutState& state) {
-    const uint64_t removals = world.removals<Node, Text, ChildOf, ScrollPosition, ZIndex,
-                                             GlobalZIndex, transform::Visibility>();
-    const bool removed = removals != state.removals_seen;
-    state.removals_seen = removals;
-    return removed;
-}
-
 struct Walk {
     World& world;
     UiLayoutState& state;
@@ -309,8 +300,12 @@ void ui_layout(SystemCtx& ctx) {
     UiLayoutState& state = ctx.resource_mut<UiLayoutState>().bypass();
     const bool changed = layout_inputs_changed(ctx);
     // A removal, or a node given a parent (which changes some Children too, so a frame with no
-    // change needs no look), makes this run lay out everything.
-    if (removed_since(world, state) || (changed && any_changed<ChildOf>(ctx))) state.dirty = true;
+    // change needs no look), makes this run lay out everything. Removals leave no trace for
+    // change detection, so the storages' counts tell of them.
+    const bool removed =
+        world.removed_since<Node, Text, ChildOf, ScrollPosition, ZIndex, GlobalZIndex,
+                            transform::Visibility>(state.removals_seen);
+    if (removed || (changed && any_changed<ChildOf>(ctx))) state.dirty = true;
     if (!changed && !state.dirty) return;
     ++state.layout_runs;
 

@@ -390,22 +390,15 @@ bool any_changed(SystemCtx& ctx) {
     return q.begin() != q.end();
 }
 
-// Removals leave no trace for change detection, so the storages' counts tell of them.
-bool removed_since(const World& world, UiDrawState& state) {
-    const uint64_t removals = world.removals<ComputedNode, BackgroundColor, BorderColor,
-                                             BorderRadius, ImageNode, UiTransform, Text>();
-    const bool removed = removals != state.removals_seen;
-    state.removals_seen = removals;
-    return removed;
-}
-
 }  // namespace
 
 void ui_draw(SystemCtx& ctx) {
     World& world = ctx.world();
     UiDrawState& state = ctx.resource_mut<UiDrawState>().bypass();
     UiLayoutState& layout = ctx.resource_mut<UiLayoutState>().bypass();
-    bool changed = removed_since(world, state);
+    // Removals leave no trace for change detection, so the storages' counts tell of them.
+    bool changed = world.removed_since<ComputedNode, BackgroundColor, BorderColor, BorderRadius,
+                                       ImageNode, UiTransform, Text>(state.removals_seen);
     changed |= state.dirty || layout.layout_runs != state.last_layout_run;
     // Every check runs, so that each query's window moves on together.
     changed |= any_changed<ComputedNode>(ctx);

@@ -179,42 +179,38 @@ bool pay_for_list(WireReader& r, uint64_t count) {
     return r.draw_storage(static_cast<size_t>(count) * sizeof(T), r.position());
 }
 
-template <class T, class ReadOne>
-void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector<T>& out) {
-    out.clear();
-    if (!pay_for_list<T>(r, count)) return;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-        // Paid for above, so it may be made at its length and filled in place.
-        out.resize(static_cast<size_t>(count));
-        for (T& value : out) {
-            value = read_one(r);
-            if (r.failed()) break;
-        }
-    } else {
-        out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
-        for (uint64_t i = 0; i < count && !r.failed(); ++i) {
-            T value = read_one(r);
-            if (r.failed()) break;
-            out.push_back(std::move(value));
-        }
-    }
-    if (r.failed()) out.clear();
-}
-
-// The same for a trivially copyable T read straight into its place in the list by
-// `read_into(reader, T&)`, each element value-initialised beforehand: no element is built
-// aside and copied in.
+// The list read above for a trivially copyable T, each element value-initialised in its place
+// and read there by `read_into(reader, T&)`: no element is built aside and copied in.
 template <class T, class ReadInto>
 void read_list_in_place(WireReader& r, uint64_t count, ReadInto read_into, std::vector<T>& out) {
     static_assert(std::is_trivially_copyable_v<T>);
     out.clear();
     if (!pay_for_list<T>(r, count)) return;
+    // Paid for above, so it may be made at its length and filled in place.
     out.resize(static_cast<size_t>(count));
     for (T& value : out) {
         read_into(r, value);
         if (r.failed()) break;
     }
     if (r.failed()) out.clear();
+}
+
+// The list read above with `read_one(reader) -> T`.
+template <class T, class ReadOne>
+void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector<T>& out) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        read_list_in_place(r, count, [&](WireReader& in, T& value) { value = read_one(in); }, out);
+    } else {
+        out.clear();
+        if (!pay_for_list<T>(r, count)) return;
+        out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
+        for (uint64_t i = 0; i < count && !r.failed(); ++i) {
+            T value = read_one(r);
+            if (r.failed()) break;
+            out.push_back(std::move(value));
+        }
+        if (r.failed()) out.clear();
+    }
 }
 
 // How many elements a quick decoder made, and from how many bytes.

@@ -1,8 +1,9 @@
 // What follows from a boss's data and health: the stage in force and the cells of its body.
 #include "core/src/campaign/boss/derived.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
+
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

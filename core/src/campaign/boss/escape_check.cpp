@@ -1,6 +1,5 @@
 // The fair-warning test of planned boss moves, and the boss's threat and warning queries.
 #include "core/src/campaign/boss/escape_check.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +13,7 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/text_join.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

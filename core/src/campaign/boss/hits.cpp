@@ -1,6 +1,5 @@
 // The boss hit pipeline, the stage and move cycle, the aim of a charge and the boss's strike.
 #include "core/src/campaign/boss/hits.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <cstdlib>
 #include <variant>
@@ -11,6 +10,7 @@
 #include "core/src/rules/teams.hpp"
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 namespace {

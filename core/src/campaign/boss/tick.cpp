@@ -1,7 +1,5 @@
 // The boss in the match step: its phase each tick and the touch of its body.
 #include "core/src/campaign/boss/tick.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <variant>
 
@@ -10,6 +8,8 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The route search: breadth-first legs over the game grid, up, down, left, right.
 #include "core/src/campaign/check/route.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "core/src/campaign/level.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The players the enemies aim at, a roamer's chance stop, and blasts on mimics and the boss.
 #include "core/src/campaign/enemies/enemy_hits.hpp"
-#include "core/src/state/saturating.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The Bagre's lake: water cells, landing zones, wave bands, strikes and the dive.
 #include "core/src/campaign/chefes/bagre/lake.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

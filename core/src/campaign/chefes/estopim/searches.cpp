@@ -1,6 +1,5 @@
 // Estopim's grid searches over one decision's snapshot of the arena.
 #include "core/src/campaign/chefes/estopim/searches.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/mode_traits.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -1,6 +1,5 @@
 // The jaw's bite planning.
 #include "core/src/campaign/chefes/mandibula/planner.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The hand in the well's warnings, danger and advice for the bots.
 #include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/game_map.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,5 @@
 // The hand in the well's hands: their blocks, their slams and recoils, and the sweep.
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // The hand in the well's move planning.
 #include "core/src/campaign/chefes/mao_do_poco/planner.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +17,8 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/level_state.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 

@@ -1,7 +1,5 @@
 // The train's planner: stops, departures, steam and the open boiler, with their retries.
 #include "core/src/campaign/chefes/maria_fumaca/planner.hpp"
-#include "core/src/state/saturating.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <variant>
@@ -11,6 +9,8 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/saturating.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

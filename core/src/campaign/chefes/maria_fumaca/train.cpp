@@ -1,6 +1,5 @@
 // The train's geometry: all of it derived afresh from the trail, the route and the car records.
 #include "core/src/campaign/chefes/maria_fumaca/train.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +10,7 @@
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/mode_traits.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -1,7 +1,6 @@
 // The Drill's behaviour: its phase machine over the five data-driven moves, its warnings and what
 // it tells the bots.
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "core/src/state/game.hpp"
 #include "core/src/state/level_state.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {

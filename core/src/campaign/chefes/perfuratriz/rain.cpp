@@ -1,6 +1,5 @@
 // The Drill's rain of rocks: which cells its shadows mark, and where the rocks land.
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
-#include "core/src/state/units.hpp"
 
 #include <algorithm>
 #include <span>
@@ -14,6 +13,7 @@
 #include "core/src/state/events.hpp"
 #include "core/src/state/game.hpp"
 #include "core/src/state/rng.hpp"
+#include "core/src/state/units.hpp"
 
 namespace dunavrel_core {
 namespace {
