@@ -47,10 +47,7 @@ uint64_t typed_chars(float secs, uint64_t total) {
 }
 
 std::string_view first_chars(std::string_view text, uint64_t n) {
-    std::size_t at = 0;
-    for (uint64_t k = 0; k < n && at < text.size(); ++k)
-        (void)dunavrel_core::decode_utf8_at(text, at);
-    return text.substr(0, at);
+    return text.substr(0, dunavrel_core::utf8_prefix_bytes(text, n));
 }
 
 PictureMotion picture_motion(float secs, bool shake) {

@@ -37,7 +37,7 @@ inline std::shared_ptr<spdlog::logger> room_maps_log() {
 // ---- The link and the room.
 
 inline const net::Net& net_of(const dunavrel_engine::World& world) {
-    return menu::read_required<net::Net>(world, "net::Net");
+    return menu::net_of(world);
 }
 inline dunavrel_engine::Mut<net::Net> net_mut(dunavrel_engine::World& world) {
     return menu::write_required<net::Net>(world, "net::Net");
@@ -75,7 +75,7 @@ inline void install_pick_for_auto_join(dunavrel_engine::App& app,
 // ---- The menu.
 
 inline const menu::MenuState& menu_state(const dunavrel_engine::World& world) {
-    return menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    return menu::menu_of(world);
 }
 inline void set_menu_state(dunavrel_engine::World& world, menu::MenuState state) {
     menu::write_required<menu::MenuState>(world, "menu::MenuState").set_if_neq(std::move(state));

@@ -52,14 +52,9 @@ inline const settings::Settings& settings_of(const dunavrel_engine::World& world
 inline dunavrel_engine::Mut<settings::Settings> settings_mut(dunavrel_engine::World& world) {
     return menu::write_required<settings::Settings>(world, "Settings");
 }
-inline net::Net& net_of(dunavrel_engine::World& world) {
-    return *menu::write_required<net::Net>(world, "net::Net");
-}
-inline const net::Net& net_of(const dunavrel_engine::World& world) {
-    return menu::read_required<net::Net>(world, "net::Net");
-}
+using menu::net_of;
 inline menu::MenuState& menu_state(dunavrel_engine::World& world) {
-    return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
+    return menu::menu_mut(world);
 }
 inline session::MatchSetup& match_setup(dunavrel_engine::World& world) {
     return *menu::write_required<session::MatchSetup>(world, "session::MatchSetup");

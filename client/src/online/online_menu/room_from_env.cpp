@@ -19,10 +19,8 @@ constexpr size_t LOGGED_VALUE_CHARS = 16;
 
 // The first characters of a value as the log shows it.
 std::string logged_value(std::string_view value) {
-    size_t end = 0;
-    for (size_t n = 0; n < LOGGED_VALUE_CHARS && end < value.size(); ++n)
-        (void)dunavrel_core::decode_utf8_at(value, end);
-    return dunavrel_core::data::quoted(value.substr(0, end));
+    return dunavrel_core::data::quoted(
+        value.substr(0, dunavrel_core::utf8_prefix_bytes(value, LOGGED_VALUE_CHARS)));
 }
 
 }  // namespace

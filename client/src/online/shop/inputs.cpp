@@ -36,7 +36,7 @@ bool signed_in(const dunavrel_engine::World& world) {
 }
 
 menu::MenuState& menu_state(dunavrel_engine::World& world) {
-    return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
+    return menu::menu_mut(world);
 }
 
 uint64_t screen_kind(const dunavrel_engine::World& world) {

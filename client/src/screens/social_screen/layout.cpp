@@ -18,13 +18,6 @@ namespace ui = dunavrel_engine::ui;
 using K = menu::MenuRowKind;
 using namespace parts;
 
-// The code's characters, each a whole UTF-8 sequence.
-std::vector<std::string> characters(std::string_view text) {
-    std::vector<std::string> out;
-    for (const std::string_view piece : dunavrel_core::utf8_pieces(text)) out.emplace_back(piece);
-    return out;
-}
-
 struct CardSizes {
     float badge = 12, subtitle = 16, button = 18, box_w = 28, box_h = 36, letter = 20;
 };
@@ -223,13 +216,13 @@ CodeBoxes code_boxes(Lang lang, const std::optional<std::string>& typing,
         out.text = std::string(DASH);
     }
     out.text = without_dashes(std::move(out.text));
-    const std::vector<std::string> chars = characters(out.text);
+    const std::vector<std::string_view> chars = dunavrel_core::utf8_pieces(out.text);
     const std::size_t n = chars.size();
     for (std::size_t i = 0; i < 4; ++i) {
         CodeBoxes::Box box;
         box.gold = out.editing && i <= n;
         if (i < n)
-            box.letter = chars[i];
+            box.letter = std::string(chars[i]);
         else
             box.caret = out.editing && i == n;
         out.boxes.push_back(std::move(box));

@@ -27,8 +27,8 @@ using menu::ScreenKind;
 // Moves the focus: the state marked, the screen rebuilt with the focused row brought into view,
 // sound 17. Landing on the focused row changes nothing.
 void move_focus(engine::World& world, uint64_t focus) {
-    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+    if (menu::menu_of(world).focus == focus) return;
+    menu::set_focus(world, focus);
     menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
     if (auto scroll = world.get_resource_mut<touch::ScrollDrag>()) scroll->request = true;
     inputs::play_sfx(world, audio::MENU_MOVE);
@@ -36,22 +36,22 @@ void move_focus(engine::World& world, uint64_t focus) {
 
 // The item toggles' moves: the focus and sound 17, the screen left to notice the new focus.
 void move_focus_quietly(engine::World& world, uint64_t focus) {
-    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+    if (menu::menu_of(world).focus == focus) return;
+    menu::set_focus(world, focus);
     inputs::play_sfx(world, audio::MENU_MOVE);
 }
 
 // A move on the social and friends screens also clears the online menu's status line.
 void move_focus_clearing_notice(engine::SystemCtx& ctx, uint64_t focus) {
     engine::World& world = ctx.world();
-    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
+    if (menu::menu_of(world).focus == focus) return;
     move_focus(world, focus);
     menu::queue_menu_command(ctx.commands(), &clear_menu_notice);
 }
 
 // A move on the trophy road: the player has taken the focus from the first one placed.
 void move_focus_on_road(engine::World& world, uint64_t focus) {
-    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
+    if (menu::menu_of(world).focus == focus) return;
     move_focus(world, focus);
     menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal")->trophy_moved =
         true;
@@ -71,11 +71,10 @@ void place_trophy_focus(engine::World& world, std::span<const MenuRow> rows) {
             l->trophy_placed = true;
             l->trophy_loaded = arrived;
         }
-        if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus != focus)
-            menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+        if (menu::menu_of(world).focus != focus) menu::set_focus(world, focus);
         menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
     }
-    const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
+    const uint64_t focus = menu::menu_of(world).focus;
     if (focus < rows.size() && rows[focus].kind == K::Milestone &&
         local.trophy_milestone != rows[focus].value)
         menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal")
@@ -213,10 +212,8 @@ bool gift_key_pressed(const engine::World& world) {
 }
 
 bool input_gated(const engine::World& world) {
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    return state.capture.has_value() || state.text_edit.has_value() ||
-           inputs::crate_opening(world) || inputs::pad_modal_open(world) ||
-           inputs::used_as_controller(world);
+    return menu::menu_guarded(world) || inputs::crate_opening(world) ||
+           inputs::pad_modal_open(world) || inputs::used_as_controller(world);
 }
 
 nav::TabPresses tab_presses(const engine::World& world) {
@@ -229,7 +226,7 @@ nav::TabPresses tab_presses(const engine::World& world) {
 // The tab step's use by the current screen.
 void use_tab_step(engine::SystemCtx& ctx, std::span<const MenuRow> rows, int step) {
     engine::World& world = ctx.world();
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    const auto& state = menu::menu_of(world);
     const auto s = static_cast<int8_t>(step);
     switch (static_cast<ScreenKind>(state.screen.kind)) {
         case ScreenKind::HomeScreen:
@@ -272,7 +269,7 @@ void use_tab_step(engine::SystemCtx& ctx, std::span<const MenuRow> rows, int ste
 
 void run_options_input(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    const auto& state = menu::menu_of(world);
     const auto& local =
         menu::read_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
     const uint64_t screen = state.screen.kind;
@@ -294,7 +291,7 @@ void run_options_input(engine::SystemCtx& ctx) {
 
     // The focus repair plays no sound.
     if (const auto repaired = repair_target(world, rows, screen, state.focus)) {
-        menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = *repaired;
+        menu::set_focus(world, *repaired);
         menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
     }
 
@@ -302,12 +299,12 @@ void run_options_input(engine::SystemCtx& ctx) {
     if (input_gated(world)) return;
 
     // A focused field takes the keys at once: the character typed opens it and is its first.
-    const uint64_t focused = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
+    const uint64_t focused = menu::menu_of(world).focus;
     if (typed && focused < rows.size() && menu::is_text_field(rows[focused])) {
         menu::queue_menu_command(ctx.commands(), [row = rows[focused]](engine::World& w) {
             menu::confirm_focused_row(w, row);
-            auto edit = menu::write_required<menu::MenuState>(w, "menu::MenuState");
-            if (edit->text_edit) edit->text_edit->armed = true;
+            menu::MenuState& edit = menu::menu_mut(w);
+            if (edit.text_edit) edit.text_edit->armed = true;
         });
         return;
     }
@@ -320,9 +317,7 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool shop = screen == screen_number(ScreenKind::ShopScreen);
     if (codes.empty() && !(shop && gift_key_pressed(world))) return;
     const EntryScreen entries = entry_screen(world, rows, screen);
-    if (shop)
-        queue_gift_key(ctx.commands(), world, entries.entries,
-                       menu::read_required<menu::MenuState>(world, "menu::MenuState").focus);
+    if (shop) queue_gift_key(ctx.commands(), world, entries.entries, menu::menu_of(world).focus);
 
     const bool home = screen == screen_number(ScreenKind::HomeScreen);
     const bool clan = screen == screen_number(ScreenKind::ClanScreen) && inputs::clan_shown(world);
@@ -339,7 +334,7 @@ void run_options_input(engine::SystemCtx& ctx) {
             continue;
         }
         if (rows.empty()) continue;
-        const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
+        const uint64_t focus = menu::menu_of(world).focus;
         if (const auto drawn = drawn_screen_step(world, rows, screen, focus, code, entries,
                                                  local.trophy_milestone)) {
             if (const auto* move = std::get_if<nav::MoveFocus>(&*drawn)) {
