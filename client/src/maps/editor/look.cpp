@@ -58,6 +58,43 @@ char32_t editor_tile_at(const EditorDocument& doc, int32_t x, int32_t y) {
     return doc.crate_sample && doc.crate_sample->contains({x, y}) ? U'b' : U'.';
 }
 
+std::optional<SpriteIndex> prop_sprite(char32_t c) {
+    switch (c) {
+        case U'o':
+            return 2418;
+        case U'/':
+            return 2421;
+        case U'\\':
+            return 2422;
+        case U'L':
+            return 2425;
+        case U'E':
+            return 2427;
+        case U'K':
+            return 2663;
+        case U'X':
+            return 2664;
+        case U'S':
+            return 2671;
+        case U'D':
+            return 2676;
+        case U'R':
+            return 2761;
+        case U'T':
+            return 2774;
+        case U'P':
+            return 2786;
+        case U'N':
+            return 3676;
+        case U'C':
+            return 37;
+        case U'G':
+            return 89;
+        default:
+            return std::nullopt;
+    }
+}
+
 LinearColor spawn_miner_tint(char32_t spawn) {
     const uint32_t c = map_char_color(spawn, 255);
     const auto wash = [](uint32_t byte) { return 0.5f + 0.5f * float(byte & 255u) / 255.0f; };
@@ -143,52 +180,8 @@ CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t he
         case U'e':
             look.floor = themed(sprites, v, 40, 2457);
             break;
-        case U'o':
-            look.over = 2418;
-            break;
-        case U'/':
-            look.over = 2421;
-            break;
-        case U'\\':
-            look.over = 2422;
-            break;
-        case U'L':
-            look.over = 2425;
-            break;
-        case U'E':
-            look.over = 2427;
-            break;
-        case U'K':
-            look.over = 2663;
-            break;
-        case U'X':
-            look.over = 2664;
-            break;
-        case U'S':
-            look.over = 2671;
-            break;
-        case U'D':
-            look.over = 2676;
-            break;
-        case U'R':
-            look.over = 2761;
-            break;
-        case U'T':
-            look.over = 2774;
-            break;
-        case U'P':
-            look.over = 2786;
-            break;
-        case U'N':
-            look.over = 3676;
-            break;
-        case U'C':
-            look.over = 37;
-            break;
-        case U'G':
-            look.over = 89;
-            break;
         default:
+            look.over = prop_sprite(ch);
             break;
     }
     // Special floors are not checkered.

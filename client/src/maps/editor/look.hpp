@@ -46,6 +46,9 @@ struct CellLook {
 
 [[nodiscard]] CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t height,
                                         uint32_t col, uint32_t row, const ThemeSprites& sprites);
+// The sprite a prop tile shows over the floor (a barrel, a crystal, a lever, a cart, ...); none
+// for the other tiles.
+[[nodiscard]] std::optional<SpriteIndex> prop_sprite(char32_t c);
 // The miner standing on spawn '1' to '4', in a light wash of that player's colour.
 [[nodiscard]] dunavrel_engine::render::LinearColor spawn_miner_tint(char32_t spawn);
 

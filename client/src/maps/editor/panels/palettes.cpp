@@ -74,51 +74,6 @@ TileLook tile_look(char32_t c, uint8_t theme) {
             look.over = assets::MINER_BODY.first;
             look.over_tint = spawn_miner_tint(c);
             break;
-        case U'/':
-            look.over = 2421;
-            break;
-        case U'\\':
-            look.over = 2422;
-            break;
-        case U'L':
-            look.over = 2425;
-            break;
-        case U'E':
-            look.over = 2427;
-            break;
-        case U'o':
-            look.over = 2418;
-            break;
-        case U'C':
-            look.over = 37;
-            break;
-        case U'D':
-            look.over = 2676;
-            break;
-        case U'G':
-            look.over = 89;
-            break;
-        case U'K':
-            look.over = 2663;
-            break;
-        case U'N':
-            look.over = 3676;
-            break;
-        case U'P':
-            look.over = 2786;
-            break;
-        case U'R':
-            look.over = 2761;
-            break;
-        case U'S':
-            look.over = 2671;
-            break;
-        case U'T':
-            look.over = 2774;
-            break;
-        case U'X':
-            look.over = 2664;
-            break;
         case U'>':
             sprite(2437);
             break;
@@ -164,6 +119,7 @@ TileLook tile_look(char32_t c, uint8_t theme) {
             piece_sprite(42, 2457);
             break;
         default:
+            if (const auto prop = prop_sprite(c)) look.over = *prop;
             break;
     }
     return look;
