@@ -149,8 +149,7 @@ void animate_options_preview(engine::SystemCtx& ctx) {
     const Frame f = frame_at(clock->elapsed.count(), *preview);
     menu_ui::wake_within(world, secs_to_next_change(clock->elapsed.count()));
     const auto* loaded = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const assets::GameAssets& game = loaded != nullptr ? *loaded : none;
+    const assets::GameAssets& game = assets::game_or_empty(loaded);
     const auto shown = [](bool on) { return on ? Visibility::Inherited : Visibility::Hidden; };
     int spark = 0;
     world.query<const Piece>().each([&](Entity e, const Piece& piece) {
