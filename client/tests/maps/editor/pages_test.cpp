@@ -71,19 +71,6 @@ const EditorAction* pages_action_on(const PanelRig& rig, Entity e) {
     const auto* nav = rig.world.get<hub_nav::Nav>(e);
     return nav != nullptr ? &nav->action : nullptr;
 }
-// Which frame a tile shows: 0 normal, 1 selected, 2 inert, -1 none of them.
-int pages_frame_of(const PanelRig& rig, Entity tile) {
-    const auto children = rig.children(tile);
-    if (children.empty()) return -1;
-    const auto* image = rig.world.get<ui::ImageNode>(children.front());
-    if (image == nullptr) return -1;
-    const auto& none = assets::game_or_empty(nullptr);
-    const uint64_t frames[] = {138, 139, 2467};
-    for (int i = 0; i < 3; ++i)
-        if (assets::atlas_icon_node(none, frames[i], LinearColor::white(), 4.0f).image == *image)
-            return i;
-    return -1;
-}
 bool pages_has_text(const PanelRig& rig, Entity root, std::string_view content) {
     return rig.text_named(root, content) != nullptr;
 }
@@ -184,7 +171,7 @@ TEST(EditorPages, ThemeChipsCratesAndSample) {
             rig.with_action(root, EditorAction::with_small(ActionCode::SetTheme, c.theme));
         ASSERT_EQ(chip.size(), 1u);
         EXPECT_NE(rig.text_named(chip[0], c.selected), nullptr);
-        EXPECT_EQ(pages_frame_of(rig, chip[0]), 1) << "the document's theme is selected";
+        EXPECT_EQ(rig.tile_frame(chip[0]), 1) << "the document's theme is selected";
         EXPECT_TRUE(pages_has_text(rig, root, "0%"));
         EXPECT_EQ(
             rig.with_action(root, EditorAction::with_step(ActionCode::AdjustCrates, -5)).size(),
@@ -228,7 +215,7 @@ TEST(EditorPages, SizeChipsByMapKind) {
             ASSERT_NE(action, nullptr) << label;
             EXPECT_EQ(action->kind(), ActionCode::ResizeMap);
             const bool selected = action->x == c.width && action->y == c.height;
-            EXPECT_EQ(pages_frame_of(rig, *chip), selected ? 1 : 0) << label;
+            EXPECT_EQ(rig.tile_frame(*chip), selected ? 1 : 0) << label;
         }
     }
 }

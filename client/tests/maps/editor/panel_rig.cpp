@@ -1,4 +1,5 @@
 #include "client/tests/maps/editor/panel_rig.hpp"
+#include "client/src/base/assets/assets.hpp"
 #include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/panels/panels.hpp"
 
@@ -92,6 +93,20 @@ std::vector<PanelRig::Shown> PanelRig::icons_under(engine::Entity e) const {
                        node != nullptr ? node->width.value : 0.0f});
     }
     return out;
+}
+
+int PanelRig::tile_frame(engine::Entity tile) const {
+    const auto kids = children(tile);
+    if (kids.empty()) return -1;
+    const auto* image = world.get<ui::ImageNode>(kids.front());
+    if (image == nullptr) return -1;
+    const auto& none = assets::game_or_empty(nullptr);
+    const uint64_t frames[] = {138, 139, 2467};
+    for (int i = 0; i < 3; ++i)
+        if (assets::atlas_icon_node(none, frames[i], engine::render::LinearColor::white(), 4.0f)
+                .image == *image)
+            return i;
+    return -1;
 }
 
 }  // namespace dunavrel_client::editor::testing

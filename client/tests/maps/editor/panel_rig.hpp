@@ -45,6 +45,8 @@ struct PanelRig {
         float side;
     };
     std::vector<Shown> icons_under(engine::Entity e) const;
+    // Which frame a palette or choice tile shows: 0 normal, 1 selected, 2 inert, -1 none of them.
+    int tile_frame(engine::Entity tile) const;
 
     engine::World world;
     icons::Icons icons;

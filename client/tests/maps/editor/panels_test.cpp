@@ -24,20 +24,6 @@ EditorAction act(ActionCode code) {
     return EditorAction::of(code);
 }
 
-// Which frame a tile shows: 0 normal, 1 selected, 2 inert, -1 none of them.
-int frame_of(const PanelRig& rig, Entity tile) {
-    const auto children = rig.children(tile);
-    if (children.empty()) return -1;
-    const auto* image = rig.world.get<ui::ImageNode>(children.front());
-    if (image == nullptr) return -1;
-    const auto& none = assets::game_or_empty(nullptr);
-    const uint64_t frames[] = {138, 139, 2467};
-    for (int i = 0; i < 3; ++i)
-        if (assets::atlas_icon_node(none, frames[i], LinearColor::white(), 4.0f).image == *image)
-            return i;
-    return -1;
-}
-
 bool same(const LinearColor& a, const LinearColor& b) {
     return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f &&
            std::abs(a.b - b.b) < 1e-4f && std::abs(a.a - b.a) < 1e-4f;
@@ -117,7 +103,7 @@ TEST(EditorMainPanel, MirrorTileFollowsTheMode) {
         const auto shown = rig.icons_under(tile[0]);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].kind, 8 + mode);
-        EXPECT_EQ(frame_of(rig, tile[0]), mode == 0 ? 0 : 1);
+        EXPECT_EQ(rig.tile_frame(tile[0]), mode == 0 ? 0 : 1);
     }
 }
 
@@ -216,7 +202,7 @@ TEST(EditorPanelWidgets, NoActionMakesAnInertTile) {
         });
         const auto tiles = rig.children(root);
         ASSERT_EQ(tiles.size(), 1u);
-        EXPECT_EQ(frame_of(rig, tiles[0]), 2);
+        EXPECT_EQ(rig.tile_frame(tiles[0]), 2);
         EXPECT_FALSE(rig.world.has<ui::Button>(tiles[0]));
         EXPECT_EQ(rig.count_nav(root), 0u);
         const ui::Text* label = rig.text_named(root, "Ok");
@@ -228,7 +214,7 @@ TEST(EditorPanelWidgets, NoActionMakesAnInertTile) {
         panels::spawn_text_button(parent, ctx, "Ok", true, act(ActionCode::Undo), 30, 20, 6.0f);
     });
     const auto tiles = rig.children(root);
-    EXPECT_EQ(frame_of(rig, tiles[0]), 1);
+    EXPECT_EQ(rig.tile_frame(tiles[0]), 1);
     EXPECT_TRUE(rig.world.has<ui::Button>(tiles[0]));
     EXPECT_EQ(rig.with_action(root, act(ActionCode::Undo)).size(), 1u);
 }
@@ -306,7 +292,7 @@ TEST(EditorPanelWidgets, EraserStripMarksItsBackground) {
         for (size_t i = 0; i < 3; ++i) {
             const char32_t tile = std::u32string_view(U"._#")[i];
             EXPECT_EQ(rig.with_action(root, EditorAction::set_secondary(tile)).size(), 1u);
-            const bool on = frame_of(rig, tiles[i]) == 1;
+            const bool on = rig.tile_frame(tiles[i]) == 1;
             EXPECT_EQ(on, tile == background);
             selected += on ? 1 : 0;
         }
@@ -343,7 +329,7 @@ TEST(EditorPalettes, TurnsOfAPieceSelectItsTile) {
     const Entity root = rig.build_main();
     const auto right = rig.with_action(root, EditorAction::set_brush(U'>'));
     ASSERT_EQ(right.size(), 1u);
-    EXPECT_EQ(frame_of(rig, right[0]), 1);
+    EXPECT_EQ(rig.tile_frame(right[0]), 1);
 }
 
 TEST(EditorPalettes, TricksBeyondTwoAreDimmedButPressable) {
@@ -408,7 +394,7 @@ TEST(EditorPalettes, ChallengeBoxWidthAndChips) {
         chip.value = n;
         const auto tile = rig.with_action(root, EditorAction::of_challenge(chip));
         ASSERT_EQ(tile.size(), 1u);
-        EXPECT_EQ(frame_of(rig, tile[0]), n == 3 ? 1 : 0) << int{n};
+        EXPECT_EQ(rig.tile_frame(tile[0]), n == 3 ? 1 : 0) << int{n};
     }
 }
 
