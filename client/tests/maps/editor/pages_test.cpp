@@ -13,6 +13,7 @@
 #include "client/src/maps/editor/panels/panels.hpp"
 #include "client/src/maps/rate/rate.hpp"
 #include "client/tests/maps/editor/panel_rig.hpp"
+#include "client/tests/support/same_colour.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/ground.hpp"
 
@@ -20,6 +21,7 @@ namespace dunavrel_client::editor {
 namespace {
 
 using testing::PanelRig;
+using dunavrel_client::testing::same_colour;
 namespace core = dunavrel_core;
 namespace ui = dunavrel_engine::ui;
 using community::CommunityAction;
@@ -50,11 +52,6 @@ EditorAction pages_command(CommunityCommand tag, uint8_t v = 0, uint64_t n = 0) 
 EditorAction pages_level_action(ChallengeTag tag, uint8_t value = 0, int32_t amount = 0,
                                 size_t first = 0, size_t second = 0) {
     return EditorAction::of_challenge({tag, value, amount, first, second});
-}
-
-bool pages_same_colour(const LinearColor& a, const LinearColor& b) {
-    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f &&
-           std::abs(a.b - b.b) < 1e-4f && std::abs(a.a - b.a) < 1e-4f;
 }
 
 // The entity holding the text, and the control (with a focus entry) it sits in, if any.
@@ -151,8 +148,8 @@ TEST(EditorPages, ProblemRowsTheirActionAndTint) {
     for (const auto& shown : rig.icons_under(root))
         if (shown.kind == 24) tints.push_back(shown.tint);
     ASSERT_EQ(tints.size(), 3u);
-    EXPECT_TRUE(pages_same_colour(tints[0], LinearColor::srgb(1.0f, 0.35f, 0.30f, 1.0f)));
-    EXPECT_TRUE(pages_same_colour(tints[2], LinearColor::srgb(1.0f, 0.80f, 0.25f, 1.0f)));
+    EXPECT_TRUE(same_colour(tints[0], LinearColor::srgb(1.0f, 0.35f, 0.30f, 1.0f)));
+    EXPECT_TRUE(same_colour(tints[2], LinearColor::srgb(1.0f, 0.80f, 0.25f, 1.0f)));
 }
 
 // ---- The properties page.

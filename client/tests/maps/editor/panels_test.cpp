@@ -8,12 +8,14 @@
 #include "client/src/maps/editor/hub_nav/nav.hpp"
 #include "client/src/maps/editor/panels/panels.hpp"
 #include "client/tests/maps/editor/panel_rig.hpp"
+#include "client/tests/support/same_colour.hpp"
 #include "core/src/campaign/level_build.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
 
 using testing::PanelRig;
+using dunavrel_client::testing::same_colour;
 namespace core = dunavrel_core;
 namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::ChildCommands;
@@ -22,11 +24,6 @@ using dunavrel_engine::render::LinearColor;
 
 EditorAction act(ActionCode code) {
     return EditorAction::of(code);
-}
-
-bool same(const LinearColor& a, const LinearColor& b) {
-    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f &&
-           std::abs(a.b - b.b) < 1e-4f && std::abs(a.a - b.a) < 1e-4f;
 }
 
 std::string status_line(PanelRig& rig) {
@@ -59,7 +56,7 @@ TEST(EditorMainPanel, ProblemCountColour) {
         ASSERT_EQ(button.size(), 1u);
         const ui::Text* count = rig.text_named(button[0], c.shown);
         ASSERT_NE(count, nullptr) << c.shown;
-        EXPECT_TRUE(same(count->color, c.colour)) << c.shown;
+        EXPECT_TRUE(same_colour(count->color, c.colour)) << c.shown;
     }
 }
 
@@ -207,7 +204,7 @@ TEST(EditorPanelWidgets, NoActionMakesAnInertTile) {
         EXPECT_EQ(rig.count_nav(root), 0u);
         const ui::Text* label = rig.text_named(root, "Ok");
         ASSERT_NE(label, nullptr);
-        EXPECT_TRUE(same(label->color, LinearColor{1.0f, 1.0f, 1.0f, 0.4f}));
+        EXPECT_TRUE(same_colour(label->color, LinearColor{1.0f, 1.0f, 1.0f, 0.4f}));
     }
     PanelRig rig;
     const Entity root = rig.build([&](ChildCommands& parent, const panels::PanelContext& ctx) {
@@ -318,7 +315,7 @@ TEST(EditorPalettes, CreatureCountTurnsRedPastTheLimit) {
         ASSERT_NE(header, nullptr) << placed;
         const LinearColor want = placed == 24 ? LinearColor::srgb(1.0f, 0.831f, 0.298f, 1.0f)
                                               : LinearColor::srgb(1.0f, 0.40f, 0.35f, 1.0f);
-        EXPECT_TRUE(same(header->color, want)) << placed;
+        EXPECT_TRUE(same_colour(header->color, want)) << placed;
     }
 }
 

@@ -97,11 +97,6 @@ bool Screen::shows(const std::string& wanted) {
     return text(wanted) != nullptr;
 }
 
-bool same_colour(const LinearColor& a, const LinearColor& b) {
-    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f &&
-           std::abs(a.b - b.b) < 1e-4f && std::abs(a.a - b.a) < 1e-4f;
-}
-
 std::optional<engine::render::TextureAtlas> sprite(uint64_t index) {
     return assets::atlas_image(assets::GameAssets{}, index).atlas;
 }

@@ -12,6 +12,7 @@
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/online/account_screens/account_screens.hpp"
+#include "client/tests/support/same_colour.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/ui/picking.hpp"
@@ -64,7 +65,7 @@ struct Screen {
     bool shows(const std::string& wanted);
 };
 
-bool same_colour(const LinearColor& a, const LinearColor& b);
+using dunavrel_client::testing::same_colour;
 std::optional<engine::render::TextureAtlas> sprite(uint64_t index);
 inline const LinearColor GOLD = ui_kit::kit_gold();
 inline const LinearColor GREEN = LinearColor::srgb(0.32f, 0.88f, 0.52f);
