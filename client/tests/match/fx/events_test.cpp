@@ -12,6 +12,7 @@
 #include "client/src/match/camera/camera.hpp"
 #include "client/src/match/fx/fx.hpp"
 #include "client/src/match/session/session.hpp"
+#include "client/tests/match/fx/fx_rig.hpp"
 #include "core/src/state/game_map.hpp"
 #include "core/src/state/grid_queries.hpp"
 #include "core/src/state/new_game.hpp"
@@ -37,14 +38,7 @@ struct FxEvents : ::testing::Test {
         app.add_plugins<&engine::headless_plugins, &plugin>();
         app.init_state(AppState::InMatch);
         engine::World& w = world();
-        w.init_resource<engine::render::Assets<engine::render::Image>>();
-        w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        assets::start_game_assets(w);
-        w.insert_resource(settings::default_settings());
-        w.insert_resource(camera::View{});
-        w.insert_resource(camera::ScreenShake{0.0f, 1.0f});
-        w.insert_resource(camera::CameraPunch{});
-        w.insert_resource(camera::Lighting{});
+        testing::add_effects_inputs(w);
         core::MatchSetup setup;
         setup.mode = core::Mode::Classic;
         setup.players = 4;
@@ -52,7 +46,6 @@ struct FxEvents : ::testing::Test {
         game.phase = core::MatchPhase::playing();
         game.tick = 321;
         w.insert_resource(session::Match{game, {0}});
-        w.insert_resource(session::FrameEvents{});
     }
     engine::World& world() { return app.world(); }
     core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }

@@ -14,6 +14,7 @@
 #include "client/src/match/fx/fx.hpp"
 #include "client/src/match/fx/stars.hpp"
 #include "client/src/match/session/session.hpp"
+#include "client/tests/match/fx/fx_rig.hpp"
 #include "core/src/state/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -37,16 +38,7 @@ struct FxApp : ::testing::Test {
     FxApp() {
         app.add_plugins<&engine::headless_plugins, &plugin>();
         app.init_state(AppState::Menu);
-        engine::World& w = world();
-        w.init_resource<engine::render::Assets<engine::render::Image>>();
-        w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        assets::start_game_assets(w);
-        w.insert_resource(settings::default_settings());
-        w.insert_resource(camera::View{});
-        w.insert_resource(camera::ScreenShake{0.0f, 1.0f});
-        w.insert_resource(camera::CameraPunch{});
-        w.insert_resource(camera::Lighting{});
-        w.insert_resource(session::FrameEvents{});
+        testing::add_effects_inputs(world());
         app.update();
     }
     engine::World& world() { return app.world(); }
