@@ -1,4 +1,5 @@
 #include "client/tests/online/account_screens/screen_rig.hpp"
+#include "client/tests/support/parts.hpp"
 
 namespace dunavrel_client::account_screens::testing {
 
@@ -39,17 +40,11 @@ void Screen::build_screen(uint32_t ui_width) {
 }
 
 std::vector<engine::Entity> Screen::parts(R role) {
-    std::vector<engine::Entity> out;
-    world.query<const AccountPart>().each([&](engine::Entity e, const AccountPart& p) {
-        if (p.role == role) out.push_back(e);
-    });
-    return out;
+    return dunavrel_client::testing::parts_of<AccountPart>(world, role);
 }
 
 engine::Entity Screen::one(R role) {
-    const auto found = parts(role);
-    EXPECT_EQ(found.size(), 1u) << "role " << static_cast<int>(role);
-    return found.empty() ? engine::Entity{} : found.front();
+    return dunavrel_client::testing::one_part_of<AccountPart>(world, role);
 }
 
 const AccountPart& Screen::part(engine::Entity e) {

@@ -11,6 +11,7 @@
 #include "client/src/link/net/net.hpp"
 #include "client/src/online/board_screen/board_screen.hpp"
 #include "client/src/shell/menu/menu.hpp"
+#include "client/tests/support/parts.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/ui/picking.hpp"
@@ -70,16 +71,10 @@ struct Board {
     }
 
     std::vector<engine::Entity> parts(R role, std::optional<uint64_t> value = std::nullopt) {
-        std::vector<engine::Entity> out;
-        world.query<const BoardPart>().each([&](engine::Entity e, const BoardPart& p) {
-            if (p.role == role && (!value || p.value == *value)) out.push_back(e);
-        });
-        return out;
+        return dunavrel_client::testing::parts_of<BoardPart>(world, role, value);
     }
     engine::Entity one(R role, std::optional<uint64_t> value = std::nullopt) {
-        const auto found = parts(role, value);
-        EXPECT_EQ(found.size(), 1u) << "role " << static_cast<int>(role);
-        return found.empty() ? engine::Entity{} : found.front();
+        return dunavrel_client::testing::one_part_of<BoardPart>(world, role, value);
     }
     std::vector<const ui::Text*> text_nodes(engine::Entity e) {
         std::vector<const ui::Text*> out;

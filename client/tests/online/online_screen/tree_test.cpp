@@ -10,6 +10,7 @@
 #include "client/src/link/api/api.hpp"
 #include "client/src/online/online_screen/online_screen.hpp"
 #include "client/tests/support/ui_app.hpp"
+#include "client/tests/support/parts.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/ui/components.hpp"
@@ -42,11 +43,7 @@ struct Screen {
     void queue_screen() { build(&build_ranked_queue_screen); }
 
     std::vector<engine::Entity> parts(R role, std::optional<uint64_t> value = std::nullopt) {
-        std::vector<engine::Entity> out;
-        world.query<const OnlinePart>().each([&](engine::Entity e, const OnlinePart& p) {
-            if (p.role == role && (!value || p.value == *value)) out.push_back(e);
-        });
-        return out;
+        return dunavrel_client::testing::parts_of<OnlinePart>(world, role, value);
     }
     std::vector<uint64_t> values(R role) {
         std::vector<uint64_t> out;

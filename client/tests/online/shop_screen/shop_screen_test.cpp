@@ -14,6 +14,7 @@
 #include "client/src/base/wide_kit/wide_kit.hpp"
 #include "client/src/online/shop_screen/shop_screen.hpp"
 #include "client/tests/online/shop/shop_rig.hpp"
+#include "client/tests/support/parts.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -265,16 +266,10 @@ struct Screen {
         world.flush();
     }
     std::vector<engine::Entity> parts(R role, std::optional<uint64_t> value = std::nullopt) {
-        std::vector<engine::Entity> out;
-        world.query<const ShopPart>().each([&](engine::Entity e, const ShopPart& p) {
-            if (p.role == role && (!value || p.value == *value)) out.push_back(e);
-        });
-        return out;
+        return dunavrel_client::testing::parts_of<ShopPart>(world, role, value);
     }
     engine::Entity one(R role, std::optional<uint64_t> value = std::nullopt) {
-        const auto found = parts(role, value);
-        EXPECT_EQ(found.size(), 1u) << "role " << static_cast<int>(role);
-        return found.empty() ? engine::Entity{} : found.front();
+        return dunavrel_client::testing::one_part_of<ShopPart>(world, role, value);
     }
     // The texts under a node, depth first, with their colours.
     void texts_under(engine::Entity e, std::vector<const ui::Text*>& out) {
