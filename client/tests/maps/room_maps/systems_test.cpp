@@ -18,6 +18,7 @@
 #include "client/src/online/online_menu/online_menu.hpp"
 #include "client/tests/maps/room_maps/rig.hpp"
 #include "client/tests/support/app_env.hpp"
+#include "client/tests/support/app_frames.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "core/src/state/map_id_text.hpp"
@@ -246,12 +247,9 @@ struct Player {
 
 // Frames of every player until `done`, within ten seconds of wall time.
 bool frames_until(const std::vector<Player*>& players, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (Player* p : players) p->app.update();
-        if (done()) return true;
-    }
-    return false;
+    std::vector<engine::App*> apps;
+    for (Player* p : players) apps.push_back(&p->app);
+    return dunavrel_client::testing::frames_of_apps_until(apps, done, std::chrono::seconds(10));
 }
 // A fixed number of frames of every player, for what must not happen.
 void frames(const std::vector<Player*>& players, int count) {

@@ -19,6 +19,7 @@
 #include "client/src/shell/menu/menu.hpp"
 #include "client/src/shell/text_input/text_input.hpp"
 #include "client/tests/support/app_env.hpp"
+#include "client/tests/support/app_frames.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "client/tests/support/room_hall.hpp"
 #include "engine/src/app/state.hpp"
@@ -70,12 +71,9 @@ struct Player {
 
 // Frames of every player until `done`, within ten seconds of wall time.
 bool frames_until(const std::vector<Player*>& players, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (Player* p : players) p->app.update();
-        if (done()) return true;
-    }
-    return false;
+    std::vector<engine::App*> apps;
+    for (Player* p : players) apps.push_back(&p->app);
+    return dunavrel_client::testing::frames_of_apps_until(apps, done, std::chrono::seconds(10));
 }
 
 TEST(RoomStandIn, TwoClientsCreateJoinSetUpReadyAndPlay) {

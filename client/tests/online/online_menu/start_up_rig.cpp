@@ -1,14 +1,10 @@
 #include "client/tests/online/online_menu/start_up_rig.hpp"
+#include "client/tests/support/app_frames.hpp"
 
 namespace dunavrel_client::online_menu::testing {
 
 bool frames_until(const std::vector<engine::App*>& apps, const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + LINK_DEADLINE;
-    while (std::chrono::steady_clock::now() < until) {
-        for (engine::App* app : apps) app->update();
-        if (done()) return true;
-    }
-    return false;
+    return dunavrel_client::testing::frames_of_apps_until(apps, done, LINK_DEADLINE);
 }
 
 WorldRig::WorldRig(std::map<std::string, std::string> vars) {
