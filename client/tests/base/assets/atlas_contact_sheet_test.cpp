@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/src/base/assets/assets.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/render_plugin.hpp"
@@ -56,12 +57,7 @@ const render::LinearColor PLAYER_COLOURS[4] = {
 
 struct SheetBase : ::testing::Test {
     SheetBase(uint32_t width, uint32_t height, bool load_every_page = true) {
-        dunavrel_engine::window::WindowConfig config;
-        config.width = width;
-        config.height = height;
-        config.resizable = false;
-        config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
+        dunavrel_client::testing::insert_fixed_window(app, width, height);
         if (!load_every_page) app.insert_resource(HoldStreamedPages{});
         app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
                         &render::render_plugin, &dunavrel_engine::text::text_plugin, &plugin>();

@@ -17,6 +17,7 @@
 #include "client/src/base/menu_ui/menu_ui.hpp"
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/base/wide_kit/wide_kit.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -66,18 +67,7 @@ const LinearColor WHITE = LinearColor::white();
 struct Gallery {
     dunavrel_engine::App app;
     Gallery() {
-        dunavrel_engine::window::WindowConfig config;
-        config.width = WIDTH;
-        config.height = HEIGHT;
-        config.resizable = false;
-        config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
-        app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
-                        &dunavrel_engine::render::render_plugin,
-                        &dunavrel_engine::text::text_plugin, &ui::ui_plugin, &assets::plugin>();
-        app.init_state(common::AppState::Menu);
-        app.add_plugins<&menu_ui::plugin, &wide_kit::plugin>();
-        assets::finish_page_loading(app.world());
+        dunavrel_client::testing::open_ui_window(app, WIDTH, HEIGHT);
     }
     bool has_display() {
         return app.world().contains_resource<dunavrel_engine::render::RendererState>();

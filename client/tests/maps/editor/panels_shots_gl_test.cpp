@@ -22,6 +22,7 @@
 #include "client/src/maps/editor/look.hpp"
 #include "client/src/maps/editor/panels/panels.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -49,18 +50,7 @@ using render::LinearColor;
 struct Shots {
     engine::App app;
     explicit Shots(uint32_t width, uint32_t height) {
-        engine::window::WindowConfig config;
-        config.width = width;
-        config.height = height;
-        config.resizable = false;
-        config.present_mode = engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
-        app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
-                        &render::render_plugin, &engine::text::text_plugin, &ui::ui_plugin,
-                        &assets::plugin>();
-        app.init_state(common::AppState::Menu);
-        app.add_plugins<&menu_ui::plugin, &wide_kit::plugin>();
-        assets::finish_page_loading(app.world());
+        dunavrel_client::testing::open_ui_window(app, width, height);
         if (!has_display()) return;
         World& w = app.world();
         w.insert_resource(icons::build_editor_icons(w));

@@ -8,6 +8,7 @@
 
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/match/camera/camera.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/render_plugin.hpp"
@@ -120,12 +121,7 @@ void override_scene_sampler(dunavrel_engine::SystemCtx& ctx) {
 
 struct CameraGl : ::testing::Test {
     explicit CameraGl(uint32_t width = 1440, uint32_t height = 810) {
-        dunavrel_engine::window::WindowConfig config;
-        config.width = width;
-        config.height = height;
-        config.resizable = false;
-        config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
+        dunavrel_client::testing::insert_fixed_window(app, width, height);
         app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
                         &render::render_plugin>();
         // Of the game's assets the camera shows only the cave texture.

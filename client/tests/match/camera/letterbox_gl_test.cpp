@@ -6,6 +6,7 @@
 #include "client/src/match/camera/camera.hpp"
 #include "client/src/match/input/input.hpp"
 #include "client/src/match/session/session.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/render/camera.hpp"
@@ -22,12 +23,7 @@ namespace engine = dunavrel_engine;
 
 TEST(LetterboxGl, BarsCoverTheSceneExactlyOutsideTheVisibleCells) {
     engine::App app;
-    engine::window::WindowConfig config;
-    config.width = 2560;
-    config.height = 1080;
-    config.resizable = false;
-    config.present_mode = engine::window::PresentMode::AutoNoVsync;
-    app.insert_resource(config);
+    dunavrel_client::testing::insert_fixed_window(app, 2560, 1080);
     app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
                     &render::render_plugin>();
     if (!app.world().contains_resource<render::RendererState>()) GTEST_SKIP() << "no GL display";

@@ -10,6 +10,7 @@
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/menu_ui/menu_ui.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/render_plugin.hpp"
@@ -28,12 +29,7 @@ namespace render = dunavrel_engine::render;
 struct StageSheet : ::testing::Test {
     static constexpr uint32_t WIDTH = 1600, HEIGHT = 900;
     StageSheet() {
-        dunavrel_engine::window::WindowConfig config;
-        config.width = WIDTH;
-        config.height = HEIGHT;
-        config.resizable = false;
-        config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
+        dunavrel_client::testing::insert_fixed_window(app, WIDTH, HEIGHT);
         app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
                         &render::render_plugin, &dunavrel_engine::text::text_plugin, &plugin>();
         finish_page_loading(app.world());

@@ -16,6 +16,7 @@
 #include "client/src/base/menu_ui/menu_ui.hpp"
 #include "client/src/base/wide_kit/wide_kit.hpp"
 #include "client/src/shell/options_screen/options_screen.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -70,18 +71,7 @@ struct Shots {
     Shots(uint32_t width, uint32_t height, float scale) {
         const char* folder = std::getenv("DUNAVREL_OPTIONS_SHOTS");
         if (folder != nullptr) dir = folder;
-        engine::window::WindowConfig config;
-        config.width = width;
-        config.height = height;
-        config.resizable = false;
-        config.present_mode = engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
-        app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
-                        &engine::render::render_plugin, &engine::text::text_plugin, &ui::ui_plugin,
-                        &assets::plugin>();
-        app.init_state(common::AppState::Menu);
-        app.add_plugins<&menu_ui::plugin, &wide_kit::plugin>();
-        assets::finish_page_loading(app.world());
+        dunavrel_client::testing::open_ui_window(app, width, height);
         World& w = app.world();
         if (!w.contains_resource<engine::render::RendererState>()) return;
         w.insert_resource(ui::UiScale{scale});
