@@ -1,12 +1,14 @@
 // The running boss's record: its phase and body, kept inside a campaign level's state.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/src/state/cell.hpp"
@@ -161,6 +163,11 @@ struct BossState {
                         s.kind, s.health, s.max_health, s.stage, s.cycle);
     }
 };
+
+// A boss record, writable or read-only: the bosses' accessors that name its counters take
+// either and hand back the field as writable or read-only as the record is.
+template <class B>
+concept BossRecord = std::same_as<std::remove_const_t<B>, BossState>;
 
 // A boss's piece by index, never past the list's end: records also come from the network, so a
 // boss may find fewer pieces than it made. nullptr past the end.

@@ -29,29 +29,29 @@ inline constexpr size_t BAGRE_PIECES = 3;
 }
 
 // What the counters hold.
-[[nodiscard]] inline uint16_t& bagre_deaf(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& bagre_deaf(B& b) {
     return b.aux_a;  // ticks during which blasts go unheard
 }
-[[nodiscard]] inline uint16_t& bagre_silence(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& bagre_silence(B& b) {
     return b.aux_b;  // ticks swum without purpose since the last noise
 }
-[[nodiscard]] inline uint16_t& bagre_intent(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& bagre_intent(B& b) {
     return b.aux_c;  // what to do on arrival: 0 nothing, 1 jump, 2 wave, 3 only swim there
 }
-[[nodiscard]] inline uint16_t& bagre_jumps_left(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& bagre_jumps_left(B& b) {
     return b.aux_d;
 }
-[[nodiscard]] inline uint16_t& bagre_idle(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& bagre_idle(B& b) {
     return b.aux_e;  // ticks before roaming to a drawn water cell
 }
-[[nodiscard]] inline uint16_t& bagre_failed_jumps(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& bagre_failed_jumps(B& b) {
     return b.aux_f;
-}
-[[nodiscard]] inline uint16_t bagre_deaf(const BossState& b) {
-    return b.aux_a;
-}
-[[nodiscard]] inline uint16_t bagre_intent(const BossState& b) {
-    return b.aux_c;
 }
 inline constexpr uint16_t INTENT_NONE = 0;
 inline constexpr uint16_t INTENT_JUMP = 1;

@@ -18,26 +18,25 @@ namespace dunavrel_core {
 [[nodiscard]] const BossBehaviour& cupim_rei_behaviour();
 
 // What the king keeps in its record's counters.
-[[nodiscard]] inline uint16_t& king_rest(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& king_rest(B& b) {
     return b.aux_a;  // ticks before the next strike check is allowed
 }
-[[nodiscard]] inline uint16_t& king_meal(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& king_meal(B& b) {
     return b.aux_b;  // 1 while the current move is a meal, 0 for a strike
 }
-[[nodiscard]] inline uint16_t& king_buried_ticks(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& king_buried_ticks(B& b) {
     return b.aux_c;  // ticks under the floor in the current move
 }
-[[nodiscard]] inline uint16_t& king_dig_cue(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& king_dig_cue(B& b) {
     return b.aux_d;  // ticks until the next digging cue
 }
-[[nodiscard]] inline uint16_t& king_retreat(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& king_retreat(B& b) {
     return b.aux_e;  // while above 0 the king digs away from the players
-}
-[[nodiscard]] inline uint16_t king_meal(const BossState& b) {
-    return b.aux_b;
-}
-[[nodiscard]] inline uint16_t king_retreat(const BossState& b) {
-    return b.aux_e;
 }
 inline constexpr uint16_t KING_MEAL = 1;
 inline constexpr uint16_t KING_STRIKE = 0;

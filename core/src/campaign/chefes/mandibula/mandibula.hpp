@@ -36,31 +36,28 @@ void mandibula_add_danger_cells(const BossState& boss, std::vector<DangerWindow>
                                                const BossDef& def, int32_t col, int32_t row);
 
 // What the jaw keeps in its record's counters.
-[[nodiscard]] inline uint16_t& jaw_lever_ticks(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& jaw_lever_ticks(B& b) {
     return b.aux_a;
 }
-[[nodiscard]] inline uint16_t& jaw_closing(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& jaw_closing(B& b) {
     return b.aux_b;
 }
-[[nodiscard]] inline uint16_t& jaw_failed_moves(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& jaw_failed_moves(B& b) {
     return b.aux_c;
 }
-[[nodiscard]] inline uint16_t& jaw_marks_ticks(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& jaw_marks_ticks(B& b) {
     return b.aux_d;
 }
-[[nodiscard]] inline uint16_t& jaw_lever_target(BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& jaw_lever_target(B& b) {
     return b.aux_e;
 }
-[[nodiscard]] inline uint16_t& jaw_bite_ticks(BossState& b) {
-    return b.aux_f;
-}
-[[nodiscard]] inline uint16_t jaw_lever_ticks(const BossState& b) {
-    return b.aux_a;
-}
-[[nodiscard]] inline uint16_t jaw_lever_target(const BossState& b) {
-    return b.aux_e;
-}
-[[nodiscard]] inline uint16_t jaw_bite_ticks(const BossState& b) {
+template <BossRecord B>
+[[nodiscard]] auto& jaw_bite_ticks(B& b) {
     return b.aux_f;
 }
 
