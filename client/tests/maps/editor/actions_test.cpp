@@ -14,6 +14,7 @@
 #include "client/src/maps/editor/entry.hpp"
 #include "client/src/match/audio/audio.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
+#include "client/tests/maps/editor/editor_world.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
@@ -43,15 +44,9 @@ struct FakeClipboard {
     }
 };
 
-struct ActionsRig {
-    explicit ActionsRig(std::map<std::string, std::string> vars = {}) {
-        vars["HOME"] = home.path().string();
-        world.insert_resource(
-            common::env::SharedEnv{core::env::Environment::from_table(std::move(vars))});
-        world.insert_resource(Editor{});
-        world.insert_resource(Drafts{});
-        world.insert_resource(view::Frame{});
-        world.insert_resource(engine::FrameTime{});
+struct ActionsRig : testing::EditorWorld {
+    explicit ActionsRig(std::map<std::string, std::string> vars = {})
+        : EditorWorld(std::move(vars)) {
         world.insert_resource(EditorClipboard{&FakeClipboard::put});
         world.add_message<audio::PlaySfx>();
         lang(texts::Language::Pt);
@@ -64,13 +59,9 @@ struct ActionsRig {
         world.insert_resource(std::move(s));
     }
     void open(EditorDocument doc) { set_editor_document(world, std::move(doc)); }
-    Editor& editor() { return world.resource_mut<Editor>().bypass(); }
     EditorDocument& doc() { return *editor().doc; }
     void run(const EditorAction& a) { run_editor_action_command(world, a); }
     std::string toast() { return editor().toast ? editor().toast->text : std::string("-"); }
-    fs::path data(std::string_view name) const {
-        return home.path() / ".config" / "dunavrel" / name;
-    }
     uint64_t sounds(int sound) const {
         const auto* store = world.message_store<audio::PlaySfx>();
         uint64_t n = 0;
@@ -78,9 +69,6 @@ struct ActionsRig {
             if (static_cast<int>(store->at(id).sound) == sound) ++n;
         return n;
     }
-
-    dunavrel_client::testing::TempDir home;
-    engine::World world;
 };
 
 EditorDocument with_tool(EditorTool tool, core::CustomMapKind kind = core::CustomMapKind::Arena) {

@@ -10,6 +10,7 @@
 #include "client/src/maps/editor/drafts.hpp"
 #include "client/src/maps/editor/editor.hpp"
 #include "client/tests/maps/editor/doc_rig.hpp"
+#include "client/tests/maps/editor/editor_world.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/maps/custom/new.hpp"
@@ -26,29 +27,19 @@ namespace engine = dunavrel_engine;
 namespace fs = std::filesystem;
 using Vars = std::map<std::string, std::string>;
 
-struct EntryRig {
-    explicit EntryRig(std::map<std::string, std::string> vars = {}) {
-        vars["HOME"] = home.path().string();
-        world.insert_resource(
-            common::env::SharedEnv{core::env::Environment::from_table(std::move(vars))});
-        world.insert_resource(Editor{});
-        world.insert_resource(Drafts{});
-        world.insert_resource(view::Frame{});
-        world.insert_resource(engine::FrameTime{});
+struct EntryRig : testing::EditorWorld {
+    explicit EntryRig(std::map<std::string, std::string> vars = {})
+        : EditorWorld(std::move(vars)) {
         world.insert_resource(settings::Settings{});
         world.insert_resource(engine::NextState<common::AppState>{});
     }
-    Editor& editor() { return world.resource_mut<Editor>().bypass(); }
     std::vector<Draft>& drafts() { return world.resource_mut<Drafts>().bypass().list; }
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (const Draft& d : drafts()) out.push_back(d.name);
         return out;
     }
-    fs::path file() const { return home.path() / ".config" / "dunavrel" / "editor.json"; }
-
-    dunavrel_client::testing::TempDir home;
-    engine::World world;
+    fs::path file() const { return data("editor.json"); }
 };
 
 TEST(EnterEditor, OpensTheHubOnTheTabTheDraftsCallFor) {
