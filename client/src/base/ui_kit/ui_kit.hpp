@@ -50,6 +50,20 @@ float scaled_text_size(const Kit& kit, float size);
 // The rule for an explicit flag value.
 float scaled_text_size(float size, bool touch);
 
+// A node of `width` x `height` UI pixels; the fixed one keeps its size in a crowded row or
+// column (it never shrinks), the sized one may shrink as flex items do.
+[[nodiscard]] inline dunavrel_engine::ui::Node sized_node(float width, float height) {
+    dunavrel_engine::ui::Node node;
+    node.width = dunavrel_engine::ui::Val::px(width);
+    node.height = dunavrel_engine::ui::Val::px(height);
+    return node;
+}
+[[nodiscard]] inline dunavrel_engine::ui::Node fixed_node(float width, float height) {
+    dunavrel_engine::ui::Node node = sized_node(width, height);
+    node.flex_shrink = 0.0f;
+    return node;
+}
+
 // The colour with its alpha replaced.
 [[nodiscard]] LinearColor with_alpha(LinearColor colour, float alpha);
 // `a` moved `t` of the way to `b`, component by component in sRGB (alpha straight).

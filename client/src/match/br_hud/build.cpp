@@ -45,13 +45,6 @@ struct Style {
     float size(float normal) const { return inputs::scaled_size(normal, large); }
 };
 
-ui::Node sized(float width, float height) {
-    ui::Node n;
-    n.width = Val::px(width);
-    n.height = Val::px(height);
-    return n;
-}
-
 ui::Node flex_row(float gap) {
     ui::Node n;
     n.flex_direction = ui::FlexDirection::Row;
@@ -93,9 +86,8 @@ void spawn_top_bar(ChildCommands& root, const Style& st) {
     bar.align_items = ui::AlignItems::Center;
     bar.justify_content = ui::JustifyContent::SpaceBetween;
     root.spawn(bar, BrBar{}, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
-        assets::AtlasIconNode icon =
-            assets::atlas_icon_node(assets::game_or_empty(st.assets), inputs::BAR_FRAME,
-                                    LinearColor::white(), 6.0f);
+        assets::AtlasIconNode icon = assets::atlas_icon_node(
+            assets::game_or_empty(st.assets), inputs::BAR_FRAME, LinearColor::white(), 6.0f);
         b.spawn(icon.node, icon.z_index, icon.pickable, std::move(icon.image));
         ui::Node alive;
         alive.width = Val::px(st.teams ? (st.large ? 88.0f : 126.0f) : (st.large ? 64.0f : 90.0f));
@@ -111,7 +103,7 @@ void spawn_top_bar(ChildCommands& root, const Style& st) {
         b.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
             c.spawn(ui::Node{}, RadarText{}, text("", st.bar_size(), pale_gold(), false),
                     ui::Pickable::ignore());
-            c.spawn(sized(40.0f, 2.0f),
+            c.spawn(ui_kit::sized_node(40.0f, 2.0f),
                     ui::BackgroundColor{LinearColor::srgb(60.0f / 255, 50.0f / 255, 70.0f / 255)},
                     ui::Pickable::ignore())
                 .with_children([&](ChildCommands& track) {
@@ -138,7 +130,7 @@ void spawn_items_box(ChildCommands& root, const Style& st) {
         b.spawn(breath, BreathBox{}, ui::Pickable::ignore()).with_children([&](ChildCommands& m) {
             m.spawn(ui::Node{}, text("FÔLEGO", st.size(7.0f), caption_grey(), true, true),
                     ui::Pickable::ignore());
-            m.spawn(sized(44.0f, 4.0f),
+            m.spawn(ui_kit::sized_node(44.0f, 4.0f),
                     ui::BackgroundColor{LinearColor::srgb(0.05f, 0.03f, 0.08f, 0.85f)},
                     ui::Pickable::ignore())
                 .with_children([&](ChildCommands& track) {
@@ -183,7 +175,7 @@ void spawn_team_panel(ChildCommands& root, const Style& st, uint64_t team_size) 
             for (uint64_t index = 0; index < team_size; ++index) {
                 p.spawn(flex_row(4.0f), TeamRow{index}, ui::Pickable::ignore())
                     .with_children([&](ChildCommands& r) {
-                        ui::Node swatch = sized(5.0f, 5.0f);
+                        ui::Node swatch = ui_kit::sized_node(5.0f, 5.0f);
                         swatch.margin = {Val::px(1.0f), Val::px(1.0f), Val::px(0.0f),
                                          Val::px(0.0f)};
                         swatch.border = {Val::px(1.0f), Val::px(1.0f), Val::px(1.0f),
@@ -229,11 +221,11 @@ void spawn_tags_and_arrows(ChildCommands& root, const Style& st) {
         arrow.justify_content = ui::JustifyContent::Center;
         root.spawn(arrow, AllyArrow{}, ui::GlobalZIndex{4}, ui::Pickable::ignore())
             .with_children([&](ChildCommands& a) {
-                a.spawn(sized(11.0f, 11.0f), AllyArrowImage{}, ui::UiTransform{},
+                a.spawn(ui_kit::sized_node(11.0f, 11.0f), AllyArrowImage{}, ui::UiTransform{},
                         ui::Pickable::ignore())
                     .with_children([&](ChildCommands& img) {
                         for (const Piece& p : PIECES) {
-                            ui::Node n = sized(p.width, p.height);
+                            ui::Node n = ui_kit::sized_node(p.width, p.height);
                             n.position_type = ui::PositionType::Absolute;
                             n.left = Val::px(p.left);
                             n.top = Val::px(p.top);

@@ -68,7 +68,7 @@ void spawn_map_body(ChildCommands& panel, const ScreenInputs& in, uint8_t arena,
         thumb_frame.flex_shrink = 0.0f;
         body.spawn(thumb_frame).with_children([&](ChildCommands& framed) {
             spawn_frame(framed, in.assets, inputs::PANEL_FRAME, LinearColor::white(), 4.0f);
-            auto thumb = framed.spawn(sized(90.0f, 78.0f), ui::Pickable::ignore());
+            auto thumb = framed.spawn(ui_kit::sized_node(90.0f, 78.0f), ui::Pickable::ignore());
             if (const auto handle = inputs::arena_thumb(in.thumbs, arena))
                 thumb.insert(ui::ImageNode::from(*handle));
         });

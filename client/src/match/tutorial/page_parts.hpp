@@ -37,7 +37,6 @@ inline float text_size(bool large, float normal) {
     return large ? normal + 1.5f : normal;
 }
 
-ui::Node sized(float w, float h);
 // A row with children centred vertically; a column.
 ui::Node row(float column_gap);
 ui::Node column(float row_gap);

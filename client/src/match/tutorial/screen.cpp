@@ -71,9 +71,9 @@ void spawn_page_dots(ChildCommands& panel, const Page& p) {
     panel.spawn(parts::row(3.0f)).with_children([&](ChildCommands& dots) {
         for (uint64_t i = 0; i < pages.size(); ++i) {
             const bool current = i == p.in.tutorial->page;
-            auto cell = dots.spawn(parts::centring(parts::sized(d + 4.0f, d + 4.0f)));
+            auto cell = dots.spawn(parts::centring(ui_kit::sized_node(d + 4.0f, d + 4.0f)));
             cell.with_children([&](ChildCommands& in) {
-                in.spawn(parts::sized(current ? d + 2.0f : d, d),
+                in.spawn(ui_kit::sized_node(current ? d + 2.0f : d, d),
                          ui::BackgroundColor{current ? parts::gold()
                                                      : LinearColor::srgb(0.8f, 0.75f, 0.9f, 0.35f)},
                          ui::Pickable::ignore());
@@ -87,14 +87,14 @@ void spawn_page_dots(ChildCommands& panel, const Page& p) {
 // The demo scene's viewport: the tinted frame, the clipping node and its three pools.
 void spawn_viewport(ChildCommands& body, const Page& p, const ControlLabels& labels, float s) {
     const ScenePoolSizes sizes = scene_pool_sizes(p.page.kind, p.page.value, labels);
-    ui::Node box = parts::sized(SCENE_WIDTH * s + 6.0f, SCENE_HEIGHT * s + 6.0f);
+    ui::Node box = ui_kit::sized_node(SCENE_WIDTH * s + 6.0f, SCENE_HEIGHT * s + 6.0f);
     box.padding = ui::UiRect::all(ui::Val::px(3.0f));
     box.flex_shrink = 0.0f;
     const auto& tint = TOPIC_COLOURS[std::min<std::size_t>(p.page.kind, TOPIC_COLOURS.size() - 1)];
     body.spawn(box, ui::BackgroundColor{LinearColor::srgb(0.06f, 0.04f, 0.09f)})
         .with_children([&](ChildCommands& framed) {
             parts::spawn_frame(framed, p.in.assets, inputs::VIEWPORT_FRAME, srgb(tint), 4.0f);
-            ui::Node clip = parts::sized(SCENE_WIDTH * s, SCENE_HEIGHT * s);
+            ui::Node clip = ui_kit::sized_node(SCENE_WIDTH * s, SCENE_HEIGHT * s);
             clip.overflow = ui::Overflow::clip();
             auto clipping = framed.spawn(clip);
             Vignette vignette = spawn_scene_pools(clipping, p.in.assets, p.in.large, sizes);
@@ -112,12 +112,13 @@ void spawn_step_row(ChildCommands& column, const Page& p, const StepLine& step, 
     Entity words;
     row.with_children([&](ChildCommands& in) {
         const float b = p.in.large ? 14.0f : 12.0f;
-        in.spawn(parts::centring(parts::sized(b, b))).with_children([&](ChildCommands& number) {
-            badge = parts::spawn_frame(number, p.in.assets, inputs::BADGE_DIM, LinearColor::white(),
-                                       4.0f);
-            parts::spawn_text(number, fmt::format("{}", i + 1), LinearColor::white(),
-                              parts::text_size(p.in.large, 7.0f), true);
-        });
+        in.spawn(parts::centring(ui_kit::sized_node(b, b)))
+            .with_children([&](ChildCommands& number) {
+                badge = parts::spawn_frame(number, p.in.assets, inputs::BADGE_DIM,
+                                           LinearColor::white(), 4.0f);
+                parts::spawn_text(number, fmt::format("{}", i + 1), LinearColor::white(),
+                                  parts::text_size(p.in.large, 7.0f), true);
+            });
         ui::Node text_column = parts::shrinking(parts::column(2.0f));
         in.spawn(text_column).with_children([&](ChildCommands& lines) {
             words = parts::spawn_text(lines, step.text, parts::dim_lilac(),
@@ -194,11 +195,11 @@ void spawn_controls_block(ChildCommands& panel, const Page& p) {
                                    binding_chip_label(p.lang, controls.keys[slot], slot));
                 };
                 for (const std::size_t slot : {0, 2, 1, 3}) chip(slot);
-                row.spawn(parts::sized(3.0f, 1.0f));
+                row.spawn(ui_kit::sized_node(3.0f, 1.0f));
                 chip(4);
                 chip(5);
                 if (!controls.gamepad) return;
-                ui::Node pad = parts::sized(12.0f, 12.0f);
+                ui::Node pad = ui_kit::sized_node(12.0f, 12.0f);
                 pad.margin.left = ui::Val::px(3.0f);
                 row.spawn(pad, inputs::picture(p.in.assets, inputs::PAD_ICON),
                           ui::Pickable::ignore());

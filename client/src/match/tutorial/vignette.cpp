@@ -173,7 +173,7 @@ float time_now(const World& world) {
 }
 
 ui::Node pool_node(float w, float h) {
-    ui::Node node = parts::sized(w, h);
+    ui::Node node = ui_kit::sized_node(w, h);
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px(0.0f);
     node.top = ui::Val::px(0.0f);
@@ -236,7 +236,7 @@ Vignette spawn_scene_pools(dunavrel_engine::EntityCommands& clipping,
                     const LinearColor ink = LinearColor::srgb(0.16f, 0.12f, 0.20f);
                     group[2] =
                         parts::spawn_text(cap, "", ink, parts::text_size(large, 6.5f), false);
-                    ui::Node arrow = parts::sized(7.0f, 7.0f);
+                    ui::Node arrow = ui_kit::sized_node(7.0f, 7.0f);
                     arrow.display = ui::Display::None;
                     ui::ImageNode picture = inputs::picture(assets, inputs::ARROW);
                     picture.color = ink;

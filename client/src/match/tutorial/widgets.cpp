@@ -18,13 +18,6 @@ using dunavrel_engine::render::LinearColor;
 
 namespace parts {
 
-ui::Node sized(float w, float h) {
-    ui::Node node;
-    node.width = ui::Val::px(w);
-    node.height = ui::Val::px(h);
-    return node;
-}
-
 ui::Node row(float column_gap) {
     ui::Node node;
     node.column_gap = ui::Val::px(column_gap);
@@ -74,17 +67,17 @@ dunavrel_engine::Entity spawn_frame(ChildCommands& parent, const assets::GameAss
 
 void spawn_picture(ChildCommands& parent, const assets::GameAssets* assets, uint64_t sprite,
                    float w, float h) {
-    parent.spawn(sized(w, h), inputs::picture(assets, sprite), ui::Pickable::ignore());
+    parent.spawn(ui_kit::sized_node(w, h), inputs::picture(assets, sprite), ui::Pickable::ignore());
 }
 
 void spawn_icon_box(ChildCommands& parent, const assets::GameAssets* assets, float side,
                     uint64_t icon, float icon_side, std::optional<Bob> bob) {
-    ui::Node box = centring(sized(side, side));
+    ui::Node box = centring(ui_kit::sized_node(side, side));
     box.flex_shrink = 0.0f;
     parent.spawn(box, ui::BackgroundColor{badge_shade()}).with_children([&](ChildCommands& in) {
         spawn_frame(in, assets, inputs::ICON_FRAME, LinearColor::white(), 3.0f);
-        auto picture = in.spawn(sized(icon_side, icon_side), inputs::picture(assets, icon),
-                                ui::Pickable::ignore());
+        auto picture = in.spawn(ui_kit::sized_node(icon_side, icon_side),
+                                inputs::picture(assets, icon), ui::Pickable::ignore());
         if (bob) picture.insert(ui::UiTransform{}).insert(*bob);
     });
 }

@@ -32,13 +32,6 @@ inline dunavrel_engine::ui::Text text(const BoardInputs& in, std::string content
     return ui_kit::line_text(std::move(content), colour,
                              ui_kit::scaled_text_size(size, in.geometry.touch));
 }
-inline dunavrel_engine::ui::Node sized(float width, float height) {
-    dunavrel_engine::ui::Node node;
-    node.width = dunavrel_engine::ui::Val::px(width);
-    node.height = dunavrel_engine::ui::Val::px(height);
-    node.flex_shrink = 0.0f;
-    return node;
-}
 // A nine-slice frame filling its parent.
 inline void spawn_frame(ChildCommands& parent, const BoardInputs& in, uint64_t sprite,
                         const LinearColor& tint, float border) {

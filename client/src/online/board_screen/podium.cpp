@@ -49,7 +49,8 @@ void spawn_place_card(ChildCommands& column, const BoardInputs& in, uint64_t pla
             if (overall) {
                 ui::ImageNode medal = inputs::picture(in.assets, inputs::OVERALL_MEDAL);
                 medal.color = style.medal;
-                inside.spawn(look::sized(36.0f, 36.0f), std::move(medal), ui::Pickable::ignore(),
+                inside.spawn(ui_kit::fixed_node(36.0f, 36.0f), std::move(medal),
+                             ui::Pickable::ignore(),
                              BoardPart{BoardRole::Emblem, inputs::OVERALL_MEDAL});
             } else {
                 const texts::LeagueRank league = texts::league_rank(row.points);
@@ -102,7 +103,7 @@ void build_board_screen(ChildCommands& parent, const BoardInputs& in, float widt
     const online_ui::BoardUi empty;
     const online_ui::BoardUi& board = in.online != nullptr ? in.online->board : empty;
     const std::span<const api::BoardRow> rows = online_ui::podium_rows(board);
-    ui::Node strip = look::sized(width, height);
+    ui::Node strip = ui_kit::fixed_node(width, height);
     strip.padding =
         ui::UiRect{ui::Val::px(5.0f), ui::Val::px(5.0f), ui::Val::px(4.0f), ui::Val::px(5.0f)};
     strip.column_gap = ui::Val::px(3.0f);
@@ -114,7 +115,7 @@ void build_board_screen(ChildCommands& parent, const BoardInputs& in, float widt
         .with_children([&](ChildCommands& inside) {
             const float m = std::max(std::min(colw + 16.0f, width - 2.0f), 16.0f);
             ui::Node backdrop =
-                look::sized(std::round(m), std::round(std::max(height - 45.0f, 8.0f)));
+                ui_kit::fixed_node(std::round(m), std::round(std::max(height - 45.0f, 8.0f)));
             backdrop.position_type = ui::PositionType::Absolute;
             backdrop.left = ui::Val::px(std::floor((width - m) / 2.0f));
             backdrop.top = ui::Val::px(0.0f);
@@ -181,7 +182,7 @@ void spawn_league_emblem(ChildCommands& parent, const assets::GameAssets* game, 
             const float side = (l == 6 ? 32.0f : 24.0f) * scale;
             ui::ImageNode emblem = inputs::picture(game, inputs::LEAGUE_EMBLEMS + l);
             emblem.color = tint;
-            inside.spawn(look::sized(side, side), std::move(emblem), ui::Pickable::ignore());
+            inside.spawn(ui_kit::fixed_node(side, side), std::move(emblem), ui::Pickable::ignore());
             if (l >= 6) return;
             ui::Node pips;
             pips.height = ui::Val::px(4.0f * scale);
@@ -191,7 +192,7 @@ void spawn_league_emblem(ChildCommands& parent, const assets::GameAssets* game, 
                     for (uint8_t d = 0; d < std::min<uint8_t>(division, 3); ++d) {
                         ui::ImageNode pip = inputs::picture(game, inputs::DIVISION_PIP);
                         pip.color = tint;
-                        row.spawn(look::sized(4.0f * scale, 4.0f * scale), std::move(pip),
+                        row.spawn(ui_kit::fixed_node(4.0f * scale, 4.0f * scale), std::move(pip),
                                   ui::Pickable::ignore());
                     }
                 });

@@ -47,9 +47,9 @@ void spawn_tab(ChildCommands& strip, const BoardInputs& in, const TabLayout& tab
         if (tab == 0) {
             ui::ImageNode icon = inputs::picture(in.assets, inputs::OVERALL_MEDAL);
             icon.color = selected ? look::gold() : mixed(look::gold(), look::muted(), 0.35f);
-            inside.spawn(look::sized(12.0f, 12.0f), std::move(icon), ui::Pickable::ignore());
+            inside.spawn(ui_kit::fixed_node(12.0f, 12.0f), std::move(icon), ui::Pickable::ignore());
         } else {
-            inside.spawn(look::sized(10.0f, 10.0f),
+            inside.spawn(ui_kit::fixed_node(10.0f, 10.0f),
                          inputs::picture(in.assets, inputs::MODE_ICONS + tab - 1u),
                          ui::Pickable::ignore());
         }
@@ -146,13 +146,13 @@ void spawn_wide_board(ChildCommands& root, const BoardInputs& in) {
     ui::Node right = ui_kit::placed_node(g.board_x, g.column_head, g.board_width, height);
     right.flex_direction = ui::FlexDirection::Column;
     root.spawn(right, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
-        ui::Node list = look::sized(g.board_width, std::max(height - 2.0f - below, 0.0f));
+        ui::Node list = ui_kit::fixed_node(g.board_width, std::max(height - 2.0f - below, 0.0f));
         list.margin.top = ui::Val::px(2.0f);
         list.padding.top = list.padding.bottom = ui::Val::px(2.0f);
         list.row_gap = ui::Val::px(g.row_padding);
         spawn_scroll_area(col, in, list, BoardRole::RowList)
             .with_children([&](ChildCommands& rows) { spawn_board_rows(rows, in, row_width); });
-        ui::Node foot = look::sized(g.board_width, std::max(below - 3.0f, 0.0f));
+        ui::Node foot = ui_kit::fixed_node(g.board_width, std::max(below - 3.0f, 0.0f));
         foot.flex_direction = ui::FlexDirection::Column;
         foot.row_gap = ui::Val::px(4.0f);
         foot.align_items = ui::AlignItems::Center;

@@ -29,15 +29,8 @@ inline void spawn_text(ChildCommands& parent, const OnlineScreenContext& ctx, st
                        const LinearColor& colour, float size) {
     parent.spawn(ui::Node{}, text(ctx, std::move(content), colour, size), ui::Pickable::ignore());
 }
-inline ui::Node sized(float width, float height) {
-    ui::Node node;
-    node.width = ui::Val::px(width);
-    node.height = ui::Val::px(height);
-    node.flex_shrink = 0.0f;
-    return node;
-}
 inline ui::Node placed(float left, float top, float width, float height) {
-    ui::Node node = sized(width, height);
+    ui::Node node = ui_kit::fixed_node(width, height);
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px(left);
     node.top = ui::Val::px(top);
@@ -61,7 +54,8 @@ inline engine::EntityCommands spawn_picture(ChildCommands& parent, const OnlineS
                                             const LinearColor& tint = white()) {
     ui::ImageNode image = inputs::picture(ctx.assets, sprite);
     image.color = tint;
-    return parent.spawn(sized(width, height), std::move(image), ui::Pickable::ignore());
+    return parent.spawn(ui_kit::fixed_node(width, height), std::move(image),
+                        ui::Pickable::ignore());
 }
 // A nine-slice frame filling its parent.
 inline engine::EntityCommands spawn_frame(ChildCommands& parent, const OnlineScreenContext& ctx,

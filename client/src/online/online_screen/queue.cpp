@@ -13,7 +13,6 @@ namespace {
 
 namespace ui = dunavrel_engine::ui;
 namespace engine = dunavrel_engine;
-using parts::sized;
 
 const LinearColor TITLE_SHADOW = LinearColor::srgb(0.070588f, 0.058824f, 0.109804f);
 const LinearColor COUNT = LinearColor::srgb(0.85f, 0.82f, 0.92f);
@@ -94,7 +93,7 @@ void spawn_found(ChildCommands& card, const OnlineScreenContext& ctx, const Foun
                shadowed(ctx, std::string(inputs::online_text(lang, inputs::OnlineText::MatchFound)),
                         parts::green(), 11.0f, TITLE_SHADOW),
                ui::Pickable::ignore());
-    ui::Node picture = sized(40.0f, 40.0f);
+    ui::Node picture = ui_kit::fixed_node(40.0f, 40.0f);
     picture.margin.top = picture.margin.bottom = ui::Val::px(3.0f);
     ui::ImageNode image = inputs::picture(ctx.assets, mode_sprite(found.mode));
     card.spawn(picture, std::move(image), ui::Pickable::ignore(),
@@ -109,7 +108,7 @@ void spawn_cancel(ChildCommands& card, const OnlineScreenContext& ctx) {
     const auto index = ctx.index_of(ITEM_CANCEL);
     if (!index) return;
     const bool focused = ctx.focused_on(ITEM_CANCEL);
-    ui::Node node = sized(120.0f, ctx.large() ? 24.0f : 18.0f);
+    ui::Node node = ui_kit::fixed_node(120.0f, ctx.large() ? 24.0f : 18.0f);
     node.margin.top = ui::Val::px(3.0f);
     node.padding.bottom = ui::Val::px(2.0f);
     node.align_items = ui::AlignItems::Center;

@@ -16,7 +16,6 @@ namespace {
 
 namespace ui = dunavrel_engine::ui;
 namespace engine = dunavrel_engine;
-using parts::sized;
 
 struct CardFacts {
     uint8_t mode = 0;
@@ -98,7 +97,7 @@ void spawn_wide_card(ChildCommands& root, const OnlineScreenContext& ctx, const 
                                      12.0f, parts::white(0.45f));
             });
         const RankLine line = rank_line_texts(ctx.language, f.rating, ratings_offline(ctx.online));
-        ui::Node rank = sized(r - 8.0f, 10.0f);
+        ui::Node rank = ui_kit::fixed_node(r - 8.0f, 10.0f);
         rank.justify_content = ui::JustifyContent::SpaceBetween;
         rank.align_items = ui::AlignItems::Center;
         card.spawn(rank, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
@@ -119,7 +118,7 @@ void spawn_wide_card(ChildCommands& root, const OnlineScreenContext& ctx, const 
 void spawn_narrow_card(ChildCommands& column, const OnlineScreenContext& ctx, const CardFacts& f) {
     const OnlinePanelGeometry& g = ctx.geometry;
     const float o = g.card_height;
-    ui::Node node = sized(g.content_width, o);
+    ui::Node node = ui_kit::fixed_node(g.content_width, o);
     node.padding = ui::UiRect::all(ui::Val::px(4.0f));
     node.column_gap = ui::Val::px(6.0f);
     node.align_items = ui::AlignItems::Center;
@@ -253,7 +252,7 @@ void build_narrow(ChildCommands& root, const OnlineScreenContext& ctx,
                OnlinePart{OnlineRole::Column, 0})
         .with_children([&](ChildCommands& column) {
             const float half = std::floor((g.content_width - g.gap) / 2.0f);
-            ui::Node header = sized(g.content_width, ctx.large() ? 64.0f : 54.0f);
+            ui::Node header = ui_kit::fixed_node(g.content_width, ctx.large() ? 64.0f : 54.0f);
             header.column_gap = ui::Val::px(g.gap);
             column.spawn(header, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
                 build_player_summary_panel(row, ctx, half);

@@ -14,7 +14,6 @@ namespace dunavrel_client::online_screen {
 namespace {
 
 namespace ui = dunavrel_engine::ui;
-using parts::sized;
 
 const LinearColor TRACK = LinearColor::srgb(0.05f, 0.04f, 0.09f);
 const LinearColor PANEL = LinearColor::srgb(0.086f, 0.118f, 0.188f);
@@ -47,14 +46,14 @@ void spawn_mode_select_toggle(ChildCommands& parent, const OnlineScreenContext& 
     node.flex_shrink = 0.0f;
     parent.spawn(node, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
         if (selected) {
-            row.spawn(sized(9.0f, 9.0f), ui::Pickable::ignore())
+            row.spawn(ui_kit::fixed_node(9.0f, 9.0f), ui::Pickable::ignore())
                 .with_children([&](ChildCommands& box) {
                     spawn_frame(box, ctx, inputs::CHECK_BOX, 3.0f);
                     spawn_picture(box, ctx, inputs::TICK, 9.0f, 9.0f, green(any ? 0.25f : 0.45f))
                         .insert(OnlinePart{OnlineRole::Tick, mode});
                 });
         } else {
-            ui::Node square = sized(7.0f, 7.0f);
+            ui::Node square = ui_kit::fixed_node(7.0f, 7.0f);
             square.border = ui::UiRect::all(ui::Val::px(1.0f));
             row.spawn(square, ui::BorderColor::all(steel()), ui::Pickable::ignore());
         }
@@ -68,7 +67,9 @@ void spawn_mode_select_toggle(ChildCommands& parent, const OnlineScreenContext& 
 
 void spawn_progress_bar(ChildCommands& parent, const LinearColor& fill, float width, float height,
                         float fraction) {
-    parent.spawn(sized(width, height), ui::BackgroundColor{TRACK}, ui::Pickable::ignore())
+    parent
+        .spawn(ui_kit::fixed_node(width, height), ui::BackgroundColor{TRACK},
+               ui::Pickable::ignore())
         .with_children([&](ChildCommands& track) {
             ui::Node bar;
             bar.width = ui::Val::percent(std::clamp(fraction, 0.0f, 1.0f) * 100.0f);
@@ -94,7 +95,7 @@ void spawn_league_badge_block(ChildCommands& parent, const OnlineScreenContext& 
     const LinearColor colour = league.colour();
     LinearColor background = ui_kit::mix_srgb(BADGE_DARK, colour, 0.12f);
     background.a = 0.843f;
-    ui::Node block = sized(width, height);
+    ui::Node block = ui_kit::fixed_node(width, height);
     block.border = ui::UiRect::all(ui::Val::px(1.0f));
     block.align_items = ui::AlignItems::Center;
     block.justify_content = ui::JustifyContent::Center;

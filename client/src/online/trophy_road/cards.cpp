@@ -78,9 +78,9 @@ void spawn_state(ChildCommands& card, const assets::GameAssets& game, const api:
     const auto size = [&](float s) { return ui_kit::scaled_text_size(s, spec.touch); };
     if (claimable || (m.reached && !m.claimed && !spec.signed_in)) {
         const bool claim = claimable;
-        ui::Node node = parts::centred(
-            parts::sized(claim ? (spec.compact ? 64.0f : 82.0f) : (spec.compact ? 56.0f : 76.0f),
-                         claim ? 19.0f : 18.0f));
+        ui::Node node = parts::centred(ui_kit::sized_node(
+            claim ? (spec.compact ? 64.0f : 82.0f) : (spec.compact ? 56.0f : 76.0f),
+            claim ? 19.0f : 18.0f));
         node.padding.bottom = ui::Val::px(2.0f);
         node.flex_shrink = 0.0f;
         auto button = card.spawn(node, ui::Button{ui::ActivateOn::Press});
@@ -174,8 +174,8 @@ void spawn_milestone_card(ChildCommands& parent, const assets::GameAssets& game,
                     parts::text(b, game, tag, tag_colour, 5.0f, ui_kit::display_shadow());
                 });
         }
-        ui::Node box =
-            parts::centred(wide ? parts::sized(44.0f, 44.0f) : parts::sized(32.0f, 32.0f));
+        ui::Node box = parts::centred(wide ? ui_kit::sized_node(44.0f, 44.0f)
+                                           : ui_kit::sized_node(32.0f, 32.0f));
         box.border = ui::UiRect::all(ui::Val::px(1.0f));
         box.flex_shrink = 0.0f;
         const LinearColor border = claimable   ? CARD_GOLD
@@ -255,7 +255,7 @@ engine::Entity spawn_track_scroll_arrow(ChildCommands& parent, const assets::Gam
     auto button = parent.spawn(node, ui::Button{ui::ActivateOn::Press}, ScrollArrow{step});
     button.with_children([&](ChildCommands& inside) {
         parts::frame(inside, game, assets::UI_FRAMES[2], LinearColor::white(), 4.0f);
-        inside.spawn(parts::sized(8.0f, 8.0f), assets::atlas_image(game, assets::ARROW[0]),
+        inside.spawn(ui_kit::sized_node(8.0f, 8.0f), assets::atlas_image(game, assets::ARROW[0]),
                      ui::UiTransform{{}, angle * std::numbers::pi_v<float> / 180.0f, {1.0f, 1.0f}},
                      ui::Pickable::ignore());
     });

@@ -10,12 +10,6 @@ namespace dunavrel_client::trophy_road::parts {
 
 namespace ui = dunavrel_engine::ui;
 
-inline ui::Node sized(float w, float h) {
-    ui::Node node;
-    node.width = ui::Val::px(w);
-    node.height = ui::Val::px(h);
-    return node;
-}
 inline ui::Node centred(ui::Node node) {
     node.align_items = ui::AlignItems::Center;
     node.justify_content = ui::JustifyContent::Center;
@@ -32,7 +26,7 @@ inline void picture(ChildCommands& parent, const assets::GameAssets& game, uint6
                     float h, const LinearColor& tint = LinearColor::white()) {
     ui::ImageNode image = assets::atlas_image(game, sprite);
     image.color = tint;
-    ui::Node node = sized(w, h);
+    ui::Node node = ui_kit::sized_node(w, h);
     node.flex_shrink = 0.0f;
     parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }

@@ -319,7 +319,7 @@ void spawn_wide_track(ChildCommands& panel, const RoadInputs& in, const assets::
                     const LinearColor accent = accent_of(m);
                     const Fills fills =
                         milestone_fills(in.view.milestones, i, scope_value(in.view, m.scope));
-                    ui::Node column = parts::sized(104.0f, 158.0f);
+                    ui::Node column = ui_kit::sized_node(104.0f, 158.0f);
                     column.flex_shrink = 0.0f;
                     column.flex_direction = ui::FlexDirection::Column;
                     column.align_items = ui::AlignItems::Center;
@@ -339,7 +339,7 @@ void spawn_wide_track(ChildCommands& panel, const RoadInputs& in, const assets::
                                             i + 1 < n ? std::optional(fills.upper) : std::nullopt,
                                             false, accent, true);
                                 });
-                            c.spawn(parts::sized(2.0f, 6.0f),
+                            c.spawn(ui_kit::sized_node(2.0f, 6.0f),
                                     ui::BackgroundColor{m.reached ? accent : LINE_DIM},
                                     ui::Pickable::ignore());
                             spawn_milestone_card(c, game, m, card_spec(in, i, false));

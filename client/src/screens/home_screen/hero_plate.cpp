@@ -12,7 +12,7 @@ using parts::TextLook;
 
 void spawn_arrow(ChildCommands& plate, const HomeContext& ctx, const HeroPlate& hero,
                  int32_t step) {
-    ui::Node slot = parts::sized_node(18.0f, 15.0f);
+    ui::Node slot = ui_kit::sized_node(18.0f, 15.0f);
     slot.justify_content = ui::JustifyContent::Center;
     slot.align_items = ui::AlignItems::Center;
     slot.flex_shrink = 0.0f;
@@ -37,7 +37,7 @@ void spawn_arrow(ChildCommands& plate, const HomeContext& ctx, const HeroPlate& 
 
 void spawn_hero_name_plate(ChildCommands& parent, const HomeContext& ctx, const HeroPlate& hero) {
     const float width = hero.portrait ? 134.0f : 124.0f;
-    ui::Node root = parts::sized_node(width, hero.portrait ? 20.0f : 17.0f);
+    ui::Node root = ui_kit::sized_node(width, hero.portrait ? 20.0f : 17.0f);
     root.position_type = ui::PositionType::Absolute;
     root.left = ui::Val::percent(50.0f);
     root.top = ui::Val::px(hero.base + (hero.portrait ? 200.0f : 156.0f));

@@ -138,7 +138,7 @@ void spawn_portrait(ChildCommands& root, const HomeContext& ctx, const HomeLayou
             const auto campaign = rows.first(K::Campaign);
             const auto play = rows.first(K::Play);
             if (const auto button = campaign ? campaign : play) {
-                ui::Node place = parts::sized_node(w, 48.0f);
+                ui::Node place = ui_kit::sized_node(w, 48.0f);
                 place.flex_shrink = 0.0f;
                 spawn_home_mode_card(col, ctx, *button, place, true);
             }

@@ -60,7 +60,7 @@ void spawn_free_play_card(ChildCommands& parent, const HomeContext& ctx, const C
                           float width, float height) {
     const bool focused = entry.focused;
     const ModeCardTexts t = parts::card_texts(ctx, entry.row.kind);
-    ui::Node root = parts::sized_node(width, height);
+    ui::Node root = ui_kit::sized_node(width, height);
     root.align_items = ui::AlignItems::Center;
     root.column_gap = ui::Val::px(6.0f);
     root.padding = ui::UiRect::axes(ui::Val::px(7.0f), ui::Val::px(0.0f));
@@ -78,7 +78,7 @@ void spawn_free_play_card(ChildCommands& parent, const HomeContext& ctx, const C
         if (focused)
             parts::spawn_face(inside, ctx, inputs::GLOW_FRAME, LinearColor::white(), 5.0f, true);
         parts::spawn_ring(inside, ctx, focused);
-        ui::Node tile = parts::sized_node(22.0f, 22.0f);
+        ui::Node tile = ui_kit::sized_node(22.0f, 22.0f);
         tile.border = ui::UiRect::all(ui::Val::px(0.5f));
         tile.justify_content = ui::JustifyContent::Center;
         tile.align_items = ui::AlignItems::Center;

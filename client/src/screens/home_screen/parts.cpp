@@ -86,7 +86,7 @@ dunavrel_engine::EntityCommands spawn_icon(ChildCommands& parent, const HomeCont
     image.color = tint;
     ui::UiTransform turn;
     turn.rotation = degrees * std::numbers::pi_v<float> / 180.0f;
-    ui::Node node = sized_node(size, size);
+    ui::Node node = ui_kit::sized_node(size, size);
     node.flex_shrink = 0.0f;
     return parent.spawn(node, std::move(image), turn, ui::Pickable::ignore());
 }
@@ -125,13 +125,6 @@ ui::UiTransform scaled(bool on, float factor) {
     ui::UiTransform t;
     if (on) t.scale = {factor, factor};
     return t;
-}
-
-ui::Node sized_node(float w, float h) {
-    ui::Node n;
-    n.width = ui::Val::px(w);
-    n.height = ui::Val::px(h);
-    return n;
 }
 
 ui::Node filling() {

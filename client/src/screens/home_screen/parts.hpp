@@ -71,8 +71,6 @@ std::optional<uint64_t> first_row(std::span<const MenuRow> rows,
 // A scale transform of `factor` when `on`, else none.
 ui::UiTransform scaled(bool on, float factor);
 
-// A node `w` x `h`.
-ui::Node sized_node(float w, float h);
 // An absolutely placed node filling its parent (inset 0).
 ui::Node filling();
 

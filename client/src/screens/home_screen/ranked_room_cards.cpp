@@ -21,7 +21,7 @@ LinearColor tile_background() {
 // A bordered tile `size` square, holding `sprite` at `inner` with `alpha`.
 void spawn_tile(ChildCommands& parent, const HomeContext& ctx, float size, uint64_t sprite,
                 float inner, float alpha, std::optional<HomeRole> role) {
-    ui::Node tile = parts::sized_node(size, size);
+    ui::Node tile = ui_kit::sized_node(size, size);
     tile.border = ui::UiRect::all(ui::Val::px(1.0f));
     tile.justify_content = ui::JustifyContent::Center;
     tile.align_items = ui::AlignItems::Center;
@@ -71,14 +71,14 @@ Ranked ranked_look(const HomeContext& ctx) {
 ui::Node card_root(const CardSize& size, bool ranked) {
     ui::Node root;
     if (size.portrait) {
-        root = parts::sized_node(size.width, ranked ? 56.0f : 50.0f);
+        root = ui_kit::sized_node(size.width, ranked ? 56.0f : 50.0f);
         root.padding = ui::UiRect{ui::Val::px(8), ui::Val::px(8), ui::Val::px(4), ui::Val::px(5)};
         root.column_gap = ui::Val::px(8.0f);
         root.align_items = ui::AlignItems::Center;
         root.flex_shrink = 0.0f;
         return root;
     }
-    root = parts::sized_node(size.width, size.height);
+    root = ui_kit::sized_node(size.width, size.height);
     root.padding = ui::UiRect{ui::Val::px(7), ui::Val::px(7), ui::Val::px(6),
                               ui::Val::px(ranked ? 7.0f : 6.0f)};
     root.flex_direction = ui::FlexDirection::Column;

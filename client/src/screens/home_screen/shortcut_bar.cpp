@@ -77,7 +77,7 @@ namespace {
 // The symbol of clan emblem `emblem` centred on a plate `size` across.
 void spawn_clan_symbol(ChildCommands& plate, const HomeContext& ctx, uint8_t emblem, float size) {
     const float side = std::round(size * 0.64f);
-    ui::Node node = parts::sized_node(side, side);
+    ui::Node node = ui_kit::sized_node(side, side);
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px((size - side) / 2.0f);
     node.top = ui::Val::px((size - side) / 2.0f);

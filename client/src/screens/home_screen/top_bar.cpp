@@ -185,7 +185,7 @@ void spawn_icon_button(ChildCommands& parent, const HomeContext& ctx, const TopB
     const bool focused = index == bar.focused;
     const bool pads = row.kind == K::PhonePads && bar.pad_count > 0;
     ui::Node node =
-        bar.portrait ? parts::sized_node(21.0f, 21.0f) : parts::sized_node(20.0f, 19.0f);
+        bar.portrait ? ui_kit::sized_node(21.0f, 21.0f) : ui_kit::sized_node(20.0f, 19.0f);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
     node.flex_shrink = 0.0f;

@@ -32,7 +32,7 @@ std::string mode_title(Lang lang, Mode mode, bool challenge) {
 void spawn_summary_row(ChildCommands& parent, const LobbyInputs& in, std::string label,
                        std::string value, std::optional<uint64_t> icon_sprite, float width,
                        float height) {
-    ui::Node n = sized_node(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.padding = {ui::Val::px(6), ui::Val::px(6), ui::Val::px(0), ui::Val::px(1)};
     n.column_gap = ui::Val::px(4.0f);
     n.align_items = ui::AlignItems::Center;
@@ -54,12 +54,12 @@ void spawn_summary_row(ChildCommands& parent, const LobbyInputs& in, std::string
 void spawn_map_step_arrow(ChildCommands& parent, const LobbyInputs& in, uint64_t index, int8_t step,
                           bool focused, float width, float height) {
     const bool touch = in.screen->touch_layout;
-    ui::Node n = sized_node(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.justify_content = ui::JustifyContent::Center;
     n.align_items = ui::AlignItems::Center;
     auto button = parent.spawn(n, ui::Button{ui::ActivateOn::Press});
     button.with_children([&](ChildCommands& inside) {
-        ui::Node face = sized_node(width, touch ? 40.0f : 26.0f);
+        ui::Node face = ui_kit::fixed_node(width, touch ? 40.0f : 26.0f);
         face.padding.bottom = ui::Val::px(2.0f);
         face.justify_content = ui::JustifyContent::Center;
         face.align_items = ui::AlignItems::Center;
@@ -70,7 +70,7 @@ void spawn_map_step_arrow(ChildCommands& parent, const LobbyInputs& in, uint64_t
             image.color = focused ? white() : gold();
             ui::UiTransform turn;
             turn.rotation = step > 0 ? QUARTER : 3.0f * QUARTER;
-            f.spawn(sized_node(side, side), std::move(image), turn, ui::Pickable::ignore());
+            f.spawn(ui_kit::fixed_node(side, side), std::move(image), turn, ui::Pickable::ignore());
         });
     });
     button.observe([index, step](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
@@ -92,17 +92,18 @@ void spawn_pick_collage(ChildCommands& card, const LobbyInputs& in) {
             ui::ImageNode image = inputs::map_thumb_image(
                 in.screen->map_thumbs, static_cast<dunavrel_core::ArenaIndex>(arena));
             image.color = LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.35f);
-            thumbs.spawn(sized_node(45.0f, 39.0f), std::move(image), ui::Pickable::ignore());
+            thumbs.spawn(ui_kit::fixed_node(45.0f, 39.0f), std::move(image),
+                         ui::Pickable::ignore());
         }
     });
-    ui::Node badge = sized_node(22.0f, 22.0f);
+    ui::Node badge = ui_kit::fixed_node(22.0f, 22.0f);
     badge.position_type = ui::PositionType::Absolute;
     badge.justify_content = ui::JustifyContent::Center;
     badge.align_items = ui::AlignItems::Center;
     card.spawn(badge, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
         frame(b, in, inputs::CALL_FRAME, white(), 4.0f);
         icon(b, in, inputs::ICON_COMMUNITY, 9.0f, white()).insert([] {
-            ui::Node n = sized_node(9.0f, 9.0f);
+            ui::Node n = ui_kit::fixed_node(9.0f, 9.0f);
             n.margin.bottom = ui::Val::px(1.0f);
             return n;
         }());
@@ -113,7 +114,7 @@ void spawn_room_picture(ChildCommands& card, const LobbyInputs& in, const RoomVi
                         float ph) {
     const PictureFrame pf = picture_frame(pw, ph);
     const LobbyPicture request = lobby_picture(room);
-    ui::Node box = sized_node(pf.width, pf.height);
+    ui::Node box = ui_kit::fixed_node(pf.width, pf.height);
     box.padding = ui::UiRect::all(ui::Val::px(1.0f));
     const uint8_t effects =
         in.screen->settings != nullptr ? static_cast<uint8_t>(in.screen->settings->effects) : 0;
@@ -121,7 +122,7 @@ void spawn_room_picture(ChildCommands& card, const LobbyInputs& in, const RoomVi
                ui::Pickable::ignore())
         .with_children([&](ChildCommands& inside) {
             inside.spawn(
-                sized_node(pf.image_width, pf.image_height),
+                ui_kit::fixed_node(pf.image_width, pf.image_height),
                 inputs::arena_picture(in.screen->pictures, request.map, effects, request.mode,
                                       request.humans, request.bots, request.team_size),
                 ui::Pickable::ignore());
@@ -144,7 +145,7 @@ void spawn_lobby_map_preview(ChildCommands& parent, const LobbyInputs& in, const
                              bool focused, float pw, float ph) {
     const LinearColor accent = map_card_accent(room, in.pick, *in.screen->known_maps);
     const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
-    ui::Node n = sized_node(pw, ph);
+    ui::Node n = ui_kit::fixed_node(pw, ph);
     n.padding.bottom = ui::Val::px(11.0f);
     n.border = ui::UiRect::all(ui::Val::px(1.0f));
     n.overflow = ui::Overflow::clip();
@@ -216,7 +217,7 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
     auto panel = ui_kit::spawn_frame_panel(parent, panel_rect, focused, true);
     panel.with_children([&](ChildCommands& p) {
         // The title line.
-        ui::Node title = sized_node(iw, 8.0f);
+        ui::Node title = ui_kit::fixed_node(iw, 8.0f);
         title.column_gap = ui::Val::px(3.0f);
         title.align_items = ui::AlignItems::Center;
         p.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
@@ -312,7 +313,7 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
             arrow.color = fj ? white() : gold();
             ui::UiTransform turn;
             turn.rotation = QUARTER;
-            b.spawn(sized_node(6.0f, 6.0f), std::move(arrow), turn, ui::Pickable::ignore());
+            b.spawn(ui_kit::fixed_node(6.0f, 6.0f), std::move(arrow), turn, ui::Pickable::ignore());
         });
         observe_row(button, menu::row_of(K::Rules), *rules_row);
     });

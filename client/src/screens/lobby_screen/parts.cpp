@@ -39,26 +39,19 @@ EntityCommands picture(ChildCommands& parent, const LobbyInputs& in, uint64_t sp
                        float height, const LinearColor& tint) {
     ui::ImageNode image = inputs::picture(in.screen->assets, sprite);
     image.color = tint;
-    return parent.spawn(sized_node(width, height), std::move(image), ui::Pickable::ignore());
+    return parent.spawn(ui_kit::fixed_node(width, height), std::move(image),
+                        ui::Pickable::ignore());
 }
 
 EntityCommands icon(ChildCommands& parent, const LobbyInputs& in, uint8_t kind, float side,
                     const LinearColor& tint) {
     ui::ImageNode image = inputs::icon_image(in.screen->icons, kind);
     image.color = tint;
-    return parent.spawn(sized_node(side, side), std::move(image), ui::Pickable::ignore());
+    return parent.spawn(ui_kit::fixed_node(side, side), std::move(image), ui::Pickable::ignore());
 }
 
 ui::Node placed(const Box& box) {
     return ui_kit::placed_node(box.x0, box.y0, box.width(), box.height());
-}
-
-ui::Node sized_node(float width, float height) {
-    ui::Node n;
-    n.width = ui::Val::px(width);
-    n.height = ui::Val::px(height);
-    n.flex_shrink = 0.0f;
-    return n;
 }
 
 ui::Node button_node() {

@@ -62,8 +62,6 @@ inline ui_kit::Kit kit_of(const LobbyInputs& in) {
 ui::Node placed(const Box& box);
 // The standard button body placed absolutely at the box.
 ui::Node placed_button(const Box& box);
-// A node of that size in the flow.
-ui::Node sized_node(float width, float height);
 // The standard button body: padding 5 / 5 / 0 / 2, gap 4, a row with its items centred.
 ui::Node button_node();
 

@@ -56,7 +56,7 @@ uint64_t avatar_of(const RoomSlotView& v) {
 }
 
 ui::Node portrait_box(float width, float height) {
-    ui::Node n = sized_node(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.border = ui::UiRect::all(ui::Val::px(1.0f));
     n.overflow = ui::Overflow::clip();
     n.align_items = ui::AlignItems::End;
@@ -173,7 +173,7 @@ void spawn_bots_card(ChildCommands& row, const LobbyInputs& in, const RoomView& 
 
 void spawn_place_chip(ChildCommands& grid, const LobbyInputs& in, const RoomSlotView& v,
                       float cell_w) {
-    ui::Node n = sized_node(cell_w, 16.0f);
+    ui::Node n = ui_kit::fixed_node(cell_w, 16.0f);
     n.padding = {ui::Val::px(2), ui::Val::px(3), ui::Val::px(1), ui::Val::px(2)};
     n.column_gap = ui::Val::px(3.0f);
     n.align_items = ui::AlignItems::Center;
@@ -253,7 +253,7 @@ void spawn_room_panel(ChildCommands& parent, const LobbyInputs& in, const RoomVi
     if (rect) panel_rect = ui_kit::PanelRect{rect->x0, rect->y0, rect->x1, rect->y1};
     auto panel = ui_kit::spawn_frame_panel(parent, panel_rect, focus_in_panel, true);
     panel.with_children([&](ChildCommands& p) {
-        ui::Node head = sized_node(inner, 8.0f);
+        ui::Node head = ui_kit::fixed_node(inner, 8.0f);
         head.column_gap = ui::Val::px(3.0f);
         head.align_items = ui::AlignItems::Center;
         p.spawn(head, ui::Pickable::ignore()).with_children([&](ChildCommands& h) {
@@ -320,7 +320,7 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
     const match_screen::OptionRowLook row_look =
         match_screen::option_row_look(row, toggle, true, in.screen->touch_layout);
     const bool arrows = row_look.arrows;
-    ui::Node n = sized_node(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.padding = {ui::Val::px(6), ui::Val::px(4), ui::Val::px(0), ui::Val::px(2)};
     n.column_gap = ui::Val::px(4.0f);
     n.align_items = ui::AlignItems::Center;
@@ -348,8 +348,8 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
             if (icon_sprite) picture(v, in, *icon_sprite, 10.0f, 10.0f, white());
             if (kind == K::RoomTeamChoice) {
                 const uint32_t entry = team_swatch(*t.value);
-                v.spawn(sized_node(6.0f, 6.0f), ui::BackgroundColor{inputs::team_colour(entry)},
-                        ui::Pickable::ignore());
+                v.spawn(ui_kit::fixed_node(6.0f, 6.0f),
+                        ui::BackgroundColor{inputs::team_colour(entry)}, ui::Pickable::ignore());
             }
             if (toggle != menu::NOT_A_TOGGLE)
                 picture(v, in, toggle == menu::TOGGLE_ON ? inputs::SWITCH_ON : inputs::SWITCH_OFF,

@@ -68,7 +68,7 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
         spawn_block_title(c, in, w, words::say(in.language, words::Word::InvitesAndRequests),
                           block_counter(rows.size(), window));
         if (rows.empty()) {
-            ui::Node line = sized(w, 18.0f);
+            ui::Node line = ui_kit::fixed_node(w, 18.0f);
             line.align_items = ui::AlignItems::Center;
             c.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
                 spawn_line(l, in,
@@ -124,7 +124,7 @@ void spawn_empty_friends(ChildCommands& parent, const ScreenInputs& in, float w)
     avatars.justify_content = ui::JustifyContent::Center;
     parent.spawn(avatars, ui::Pickable::ignore()).with_children([&](ChildCommands& a) {
         for (const uint8_t code : {uint8_t{1}, uint8_t{0}, uint8_t{2}}) {
-            ui::Node cell = sized(32.0f, 50.0f);
+            ui::Node cell = ui_kit::fixed_node(32.0f, 50.0f);
             cell.align_items = ui::AlignItems::End;
             cell.justify_content = ui::JustifyContent::Center;
             a.spawn(cell, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
@@ -188,7 +188,7 @@ void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const Pa
             const auto spawn_gap = [&] {
                 if (skipped == 0) return;
                 const float h = static_cast<float>(skipped) * (g.row_height + 2.0f) - 2.0f;
-                l.spawn(sized(w, h), ui::Pickable::ignore());
+                l.spawn(ui_kit::fixed_node(w, h), ui::Pickable::ignore());
                 skipped = 0;
             };
             for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -255,15 +255,15 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
             spec.font_size = roomy ? 8.0f : 7.5f;
             spec.editing = editing;
             ui_kit::spawn_list_row(r, kit_of(in), spec);
-            ui::Node send = sized(h, h);
+            ui::Node send = ui_kit::fixed_node(h, h);
             send.padding.bottom = ui::Val::px(2);
             send.align_items = ui::AlignItems::Center;
             send.justify_content = ui::JustifyContent::Center;
             r.spawn(send, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
                 spawn_frame(s, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME,
                             white(), 4.0f);
-                s.spawn(sized(8.0f, 8.0f), inputs::icon_image(in.icons, inputs::ICON_SEND),
-                        ui::Pickable::ignore());
+                s.spawn(ui_kit::fixed_node(8.0f, 8.0f),
+                        inputs::icon_image(in.icons, inputs::ICON_SEND), ui::Pickable::ignore());
             });
         });
     });

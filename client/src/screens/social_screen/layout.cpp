@@ -49,7 +49,7 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
                              white(), 8.0f);
         if (focused) f.insert(inputs::Pulse{});
         spawn_glow(c);
-        ui::Node badge_row = sized(inner, sz.badge);
+        ui::Node badge_row = ui_kit::fixed_node(inner, sz.badge);
         badge_row.align_items = ui::AlignItems::Center;
         badge_row.justify_content = ui::JustifyContent::Center;
         badge_row.column_gap = ui::Val::px(3);
@@ -58,7 +58,7 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
             spawn_line(b, in, card.title, focused ? white() : pale(), 8.0f);
         });
         const float g = card_picture_height(card.rect.height(), roomy);
-        ui::Node box = sized(inner, g);
+        ui::Node box = ui_kit::fixed_node(inner, g);
         box.align_items = ui::AlignItems::Center;
         box.justify_content = ui::JustifyContent::Center;
         box.border = ui::UiRect::all(ui::Val::px(1));
@@ -66,7 +66,7 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
                 ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(steel(), 0.5f)},
                 ui::BackgroundColor{picture_box_colour()}, ui::Pickable::ignore())
             .with_children([&](ChildCommands& p) { content(p, inner, g); });
-        ui::Node sub = sized(inner, sz.subtitle);
+        ui::Node sub = ui_kit::fixed_node(inner, sz.subtitle);
         sub.align_items = ui::AlignItems::Center;
         sub.justify_content = ui::JustifyContent::Center;
         c.spawn(sub, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
@@ -78,7 +78,7 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
 
 void spawn_create_picture(ChildCommands& p, const ScreenInputs& in, float inner, float g) {
     const float w = std::round(std::min(std::max(inner - 4.0f, 16.0f), 110.0f));
-    ui::Node art = sized(w, std::round(std::max(g + 2.0f, 8.0f)));
+    ui::Node art = ui_kit::fixed_node(w, std::round(std::max(g + 2.0f, 8.0f)));
     art.position_type = ui::PositionType::Absolute;
     art.top = ui::Val::px(0);
     art.left = ui::Val::px(std::floor((inner - 2.0f - w) / 2.0f));
@@ -99,7 +99,7 @@ void spawn_create_picture(ChildCommands& p, const ScreenInputs& in, float inner,
     } slots[3] = {{1, side}, {own, LinearColor::srgb(1.0f, 1.0f, 1.04f)}, {2, side}};
     p.spawn(strip, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
         for (const auto& slot : slots) {
-            ui::Node cell = sized(32.0f, 50.0f);
+            ui::Node cell = ui_kit::fixed_node(32.0f, 50.0f);
             cell.align_items = ui::AlignItems::End;
             cell.justify_content = ui::JustifyContent::Center;
             s.spawn(cell, ui::Pickable::ignore()).with_children([&](ChildCommands& a) {
@@ -118,7 +118,7 @@ void spawn_code_picture(ChildCommands& p, const ScreenInputs& in, const CodeBoxe
     row.justify_content = ui::JustifyContent::Center;
     p.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
         for (const CodeBoxes::Box& b : boxes.boxes) {
-            ui::Node cell = sized(sz.box_w, sz.box_h);
+            ui::Node cell = ui_kit::fixed_node(sz.box_w, sz.box_h);
             cell.align_items = ui::AlignItems::Center;
             cell.justify_content = ui::JustifyContent::Center;
             cell.padding.bottom = ui::Val::px(2);

@@ -33,7 +33,7 @@ std::string offline_text(Lang lang, uint32_t offline) {
 
 void spawn_info_row(ChildCommands& parent, const ScreenInputs& in, const api::Friend& person,
                     float width, float height) {
-    ui::Node n = sized(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.padding = {ui::Val::px(3), ui::Val::px(4), ui::Val::px(0), ui::Val::px(1)};
     n.column_gap = ui::Val::px(4);
     n.align_items = ui::AlignItems::Center;
@@ -62,7 +62,7 @@ void spawn_all_friends(ChildCommands& parent, const ScreenInputs& in, uint64_t i
     const float s = text_size(in, 6.5f);
     const float width =
         std::floor(static_cast<float>(ui_kit::char_count(label)) * s * 0.55f + 22.0f);
-    ui::Node n = sized(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.padding = {ui::Val::px(5), ui::Val::px(5), ui::Val::px(0), ui::Val::px(2)};
     n.column_gap = ui::Val::px(4);
     n.align_items = ui::AlignItems::Center;
@@ -79,7 +79,7 @@ void spawn_all_friends(ChildCommands& parent, const ScreenInputs& in, uint64_t i
         arrow.color = focused ? white() : gold();
         ui::UiTransform turn;
         turn.rotation = std::numbers::pi_v<float> / 2.0f;
-        b.spawn(sized(5.0f, 5.0f), std::move(arrow), turn, ui::Pickable::ignore());
+        b.spawn(ui_kit::fixed_node(5.0f, 5.0f), std::move(arrow), turn, ui::Pickable::ignore());
     });
 }
 
@@ -116,7 +116,7 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
         });
     }
     spawn_spacer(c);
-    ui::Node footer = sized(e, sz.footer);
+    ui::Node footer = ui_kit::fixed_node(e, sz.footer);
     footer.column_gap = ui::Val::px(4);
     footer.align_items = ui::AlignItems::Center;
     c.spawn(footer, ui::Pickable::ignore()).with_children([&](ChildCommands& f) {
@@ -155,7 +155,7 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     const auto index = row_index(in, menu::row_of(K::SignIn));
     if (!index) return;
     const bool focused = !in.touch_layout && in.focus == *index;
-    ui::Node n = sized(e, sz.button);
+    ui::Node n = ui_kit::fixed_node(e, sz.button);
     n.padding = {ui::Val::px(5), ui::Val::px(5), ui::Val::px(0), ui::Val::px(2)};
     n.align_items = ui::AlignItems::Center;
     n.justify_content = ui::JustifyContent::Center;

@@ -76,8 +76,6 @@ void spawn_glow(ChildCommands& parent);
 
 // A node placed absolutely at the rectangle.
 ui::Node placed(const Rect& rect);
-// A node of that size in the flow that does not shrink.
-ui::Node sized(float width, float height);
 // A spacer that takes the free room.
 void spawn_spacer(ChildCommands& parent);
 

@@ -100,7 +100,7 @@ void spawn_friend_badge(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t 
         ui::ImageNode face =
             inputs::picture(kit.assets, ui_kit::avatar_sprite(static_cast<uint8_t>(user_id % 4)));
         face.color = offline ? LinearColor::srgb(0.6f, 0.6f, 0.66f, 0.7f) : LinearColor::white();
-        b.spawn(sized(14.0f, 14.0f), std::move(face), ui::Pickable::ignore());
+        b.spawn(ui_kit::fixed_node(14.0f, 14.0f), std::move(face), ui::Pickable::ignore());
     });
 }
 
@@ -175,7 +175,7 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
     const LinearColor name_colour = confirming ? danger() : row_focused ? white() : pale();
 
     // The row.
-    ui::Node n = sized(width, height);
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.align_items = ui::AlignItems::Center;
     n.padding = {ui::Val::px(3), ui::Val::px(3), ui::Val::px(0), ui::Val::px(1)};
     n.column_gap = ui::Val::px(4);

@@ -66,7 +66,8 @@ EntityCommands spawn_picture(ChildCommands& parent, const ScreenInputs& in, uint
                              float width, float height, const LinearColor& tint) {
     ui::ImageNode image = inputs::picture(in.assets, sprite);
     image.color = tint;
-    return parent.spawn(sized(width, height), std::move(image), ui::Pickable::ignore());
+    return parent.spawn(ui_kit::fixed_node(width, height), std::move(image),
+                        ui::Pickable::ignore());
 }
 
 void spawn_glow(ChildCommands& parent) {
@@ -80,14 +81,6 @@ void spawn_glow(ChildCommands& parent) {
 
 ui::Node placed(const Rect& rect) {
     return ui_kit::placed_node(rect.left, rect.top, rect.width(), rect.height());
-}
-
-ui::Node sized(float width, float height) {
-    ui::Node n;
-    n.width = ui::Val::px(width);
-    n.height = ui::Val::px(height);
-    n.flex_shrink = 0.0f;
-    return n;
 }
 
 void spawn_spacer(ChildCommands& parent) {
@@ -113,7 +106,7 @@ std::string without_dashes(std::string text) {
 
 void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
                        std::string title, std::string counter) {
-    ui::Node line = sized(width, 8.0f);
+    ui::Node line = ui_kit::fixed_node(width, 8.0f);
     line.align_items = ui::AlignItems::Center;
     line.column_gap = ui::Val::px(3);
     parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
@@ -196,7 +189,7 @@ void spawn_wide_button(ChildCommands& parent, const ScreenInputs& in, uint8_t st
         if (glyph != 255) {
             ui::ImageNode image = inputs::icon_image(in.icons, glyph);
             image.color = colour;
-            b.spawn(sized(8.0f, 8.0f), std::move(image), ui::Pickable::ignore());
+            b.spawn(ui_kit::fixed_node(8.0f, 8.0f), std::move(image), ui::Pickable::ignore());
         }
         spawn_line(b, in, std::string(label), colour, in.touch_layout ? 8.5f : 8.0f);
     });

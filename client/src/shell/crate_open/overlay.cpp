@@ -60,13 +60,6 @@ ui::Node centred(ui::Node node) {
     node.justify_content = ui::JustifyContent::Center;
     return node;
 }
-ui::Node sized(float w, float h) {
-    ui::Node node;
-    node.width = ui::Val::px(w);
-    node.height = ui::Val::px(h);
-    return node;
-}
-
 void frame_icon(ChildCommands& parent, const assets::GameAssets& game, uint64_t sprite,
                 float scale) {
     assets::AtlasIconNode f = assets::atlas_icon_node(game, sprite, LinearColor::white(), scale);
@@ -171,7 +164,7 @@ void spawn_confetti(ChildCommands& root) {
     for (uint32_t i = 0; i < CRATE_CONFETTI; ++i) {
         const auto& c = COLOURS[i % COLOURS.size()];
         const LinearColor colour = LinearColor::srgb_u8(c[0], c[1], c[2], 255);
-        ui::Node node = sized(4.0f, 3.0f);
+        ui::Node node = ui_kit::sized_node(4.0f, 3.0f);
         node.position_type = ui::PositionType::Absolute;
         root.spawn(node, ui::BackgroundColor{colour}, ui::UiTransform{}, crate_confetto(i),
                    ui::Pickable::ignore());
@@ -203,10 +196,10 @@ void spawn_overlay(engine::Commands& commands, const CrateOpenState& state, cons
             ui_kit::line_text(std::string(look.text(stage.text)),
                               LinearColor::srgb_u8(226, 224, 236, 255), look.size(7.5f));
         inside.spawn(ui::Node{}, std::move(line), ui::Pickable::ignore());
-        auto hero = inside.spawn(centred(sized(96.0f, 96.0f)), ui::Button{ui::ActivateOn::Press},
-                                 CrateHero{}, ui::UiTransform{});
+        auto hero = inside.spawn(centred(ui_kit::sized_node(96.0f, 96.0f)),
+                                 ui::Button{ui::ActivateOn::Press}, CrateHero{}, ui::UiTransform{});
         hero.with_children([&](ChildCommands& box) {
-            box.spawn(sized(84.0f, 84.0f),
+            box.spawn(ui_kit::sized_node(84.0f, 84.0f),
                       assets::atlas_image(look.game, crate_sprite(crate.tier) + stage.frame),
                       ui::Pickable::ignore());
         });
@@ -293,7 +286,7 @@ void spawn_reward_card(ChildCommands& row, const assets::GameAssets& game, bool 
               ui::BorderRadius::all(4.0f))
         .with_children([&](ChildCommands& card) {
             frame_icon(card, game, assets::HOME_CARD_FRAMES[0], 6.0f);
-            card.spawn(sized(26.0f, 26.0f), assets::atlas_image(game, sprite),
+            card.spawn(ui_kit::sized_node(26.0f, 26.0f), assets::atlas_image(game, sprite),
                        ui::Pickable::ignore());
             ui::Text text = ui_kit::line_text(
                 std::move(value), colour, ui_kit::scaled_text_size(9.5f, touch), game.display_font);

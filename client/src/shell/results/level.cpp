@@ -146,7 +146,7 @@ void spawn_medals(ChildCommands& c, const Build& b, const Level& l) {
             r.spawn(medal, LevelMedal{earned}).with_children([&](ChildCommands& m) {
                 ui::ImageNode image = assets::atlas_image(parts::pages(b), sprite);
                 image.color = earned ? parts::white() : dim();
-                m.spawn(parts::sized_node(8.0f, 8.0f), std::move(image), ui::Pickable::ignore());
+                m.spawn(ui_kit::sized_node(8.0f, 8.0f), std::move(image), ui::Pickable::ignore());
                 parts::label(m, word(b.lang, label), earned ? parts::white() : parts::lavender(),
                              sized(b, 7.0f, 8.5f));
             });

@@ -41,8 +41,8 @@ constexpr float TOUCH_OFFER_WIDTH = 222.0f;
 constexpr float TOUCH_OFFER_HEIGHT = 28.0f;
 
 void spawn_crate_offer(ChildCommands& box, const Build& b, uint32_t count) {
-    ui::Node node = parts::sized_node(parts::sized(b, parts::OPTION_WIDTH, TOUCH_OFFER_WIDTH),
-                                      parts::sized(b, parts::OPTION_HEIGHT, TOUCH_OFFER_HEIGHT));
+    ui::Node node = ui_kit::sized_node(parts::sized(b, parts::OPTION_WIDTH, TOUCH_OFFER_WIDTH),
+                                       parts::sized(b, parts::OPTION_HEIGHT, TOUCH_OFFER_HEIGHT));
     node.column_gap = ui::Val::px(4.0f);
     node.align_items = ui::AlignItems::Center;
     node.justify_content = ui::JustifyContent::Center;

@@ -65,14 +65,9 @@ inline void label(ChildCommands& parent, std::string text, LinearColor colour, f
 }
 
 // An atlas picture of `w` x `h` px.
-inline ui::Node sized_node(float w, float h) {
-    ui::Node node;
-    node.width = ui::Val::px(w);
-    node.height = ui::Val::px(h);
-    return node;
-}
 inline void picture(ChildCommands& parent, const Build& b, uint64_t sprite, float w, float h) {
-    parent.spawn(sized_node(w, h), assets::atlas_image(pages(b), sprite), ui::Pickable::ignore());
+    parent.spawn(ui_kit::sized_node(w, h), assets::atlas_image(pages(b), sprite),
+                 ui::Pickable::ignore());
 }
 
 // A frame picture drawn nine-sliced over its whole parent, behind the parent's other children.

@@ -67,7 +67,7 @@ void spawn_confetti(engine::EntityCommands& parent, bool confetti) {
     parent.with_children([](ChildCommands& root) {
         for (uint32_t i = 0; i < CONFETTI_PIECES; ++i) {
             const Confetto piece = confetto(i);
-            ui::Node node = parts::sized_node(3.0f, 2.0f);
+            ui::Node node = ui_kit::sized_node(3.0f, 2.0f);
             node.position_type = ui::PositionType::Absolute;
             root.spawn(node, ui::BackgroundColor{confetto_colour(i)}, ui::UiTransform{}, piece,
                        ui::Pickable::ignore());
@@ -127,7 +127,7 @@ void spawn_match_options(ChildCommands& parent, const Build& b, uint8_t context)
 
 engine::Entity spawn_results_option(ChildCommands& parent, const Build& b, uint64_t index,
                                     std::string label, float width, float height) {
-    ui::Node node = parts::sized_node(width, height);
+    ui::Node node = ui_kit::sized_node(width, height);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
     auto button = parent.spawn(node, ui::Button{ui::ActivateOn::Press}, ResultsOption{});

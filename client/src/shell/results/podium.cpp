@@ -39,7 +39,7 @@ looks::DrawnLook look_of(const Build& b, uint8_t slot) {
 
 // A still picture laid over the whole miner, moving with its hop.
 void spawn_layer(ChildCommands& over, const Build& b, uint64_t sprite, LinearColor tint) {
-    ui::Node node = parts::sized_node(32.0f, 48.0f);
+    ui::Node node = ui_kit::sized_node(32.0f, 48.0f);
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px(0.0f);
     node.top = ui::Val::px(0.0f);
@@ -53,7 +53,7 @@ void spawn_layer(ChildCommands& over, const Build& b, uint64_t sprite, LinearCol
 void spawn_race_layers(ChildCommands& over, const Build& b, uint8_t slot, bool winner,
                        const looks::DrawnLook& look) {
     if (look.overalls) {
-        ui::Node node = parts::sized_node(32.0f, 48.0f);
+        ui::Node node = ui_kit::sized_node(32.0f, 48.0f);
         node.position_type = ui::PositionType::Absolute;
         node.left = ui::Val::px(0.0f);
         node.top = ui::Val::px(0.0f);
@@ -90,7 +90,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
     places.spawn(column).with_children([&](ChildCommands& place) {
         const looks::DrawnLook look = look_of(b, r.slot);
         const uint64_t first = look.body;
-        auto miner = place.spawn(parts::sized_node(32.0f, 48.0f),
+        auto miner = place.spawn(ui_kit::sized_node(32.0f, 48.0f),
                                  assets::atlas_image(parts::pages(b), first), ui::UiTransform{},
                                  PodiumMiner{first, winner, r.slot}, ui::Pickable::ignore());
         miner.with_children([&](ChildCommands& over) {
@@ -101,7 +101,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
                 const uint16_t look =
                     std::min(parts::look_index(celebration).value_or(0), LAST_CELEBRATION);
                 const uint64_t start = assets::CELEBRATIONS[6u * look];
-                ui::Node cheer = parts::sized_node(64.0f, 64.0f);
+                ui::Node cheer = ui_kit::sized_node(64.0f, 64.0f);
                 cheer.position_type = ui::PositionType::Absolute;
                 cheer.left = ui::Val::px(-16.0f);
                 cheer.bottom = ui::Val::px(0.0f);
@@ -109,7 +109,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
                            menu_ui::UiAnim{static_cast<uint32_t>(start), 6, 8.0f},
                            ui::Pickable::ignore());
             }
-            ui::Node balloon = parts::sized_node(28.0f, 28.0f);
+            ui::Node balloon = ui_kit::sized_node(28.0f, 28.0f);
             balloon.position_type = ui::PositionType::Absolute;
             balloon.left = ui::Val::px(2.0f);
             balloon.top = ui::Val::px(-24.0f);
@@ -118,7 +118,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
                        PodiumBalloon{r.slot}, ui::Pickable::ignore());
         });
         const std::size_t step = std::min<std::size_t>(std::max<uint8_t>(r.placement, 1), 4) - 1;
-        ui::Node pedestal = parts::sized_node(narrow ? 44.0f : 54.0f, PEDESTAL_HEIGHTS[step]);
+        ui::Node pedestal = ui_kit::sized_node(narrow ? 44.0f : 54.0f, PEDESTAL_HEIGHTS[step]);
         pedestal.padding.top = ui::Val::px(2.0f);
         pedestal.justify_content = ui::JustifyContent::Center;
         place.spawn(pedestal).with_children([&](ChildCommands& stand) {
@@ -150,7 +150,7 @@ void spawn_quick_emotes(ChildCommands& body, const Build& b) {
                 row_index ? dunavrel_protocol::kind_slot(*row_index) : uint16_t{0};
             const uint64_t sprite = assets::BALLOON[std::min(look, LAST_EMOTE_PICTURE)];
             const float side = sized(b, 22.0f, 28.0f);
-            ui::Node node = parts::sized_node(side, side);
+            ui::Node node = ui_kit::sized_node(side, side);
             node.justify_content = ui::JustifyContent::Center;
             node.align_items = ui::AlignItems::Center;
             auto button = buttons.spawn(node, ui::Button{ui::ActivateOn::Press});
@@ -170,7 +170,7 @@ void spawn_player_row(ChildCommands& rows, const Build& b, const core::RoundResu
                       int32_t open_cells) {
     const core::GameState& game = b.match->game;
     const bool winner = r.placement == 1 && game.phase.winner.has_value();
-    ui::Node node = parts::sized_node(panel_width(b), sized(b, 16.0f, 28.0f));
+    ui::Node node = ui_kit::sized_node(panel_width(b), sized(b, 16.0f, 28.0f));
     node.padding = ui::UiRect::axes(ui::Val::px(6.0f), ui::Val::px(0.0f));
     node.column_gap = ui::Val::px(4.0f);
     node.align_items = ui::AlignItems::Center;

@@ -68,7 +68,7 @@ void spawn_stats(ChildCommands& row, const Build& b, uint16_t kills, uint32_t ti
 }
 
 ui::Node row_node(const Build& b, float width, float gap) {
-    ui::Node node = parts::sized_node(width, sized(b, 16.0f, 18.0f));
+    ui::Node node = ui_kit::sized_node(width, sized(b, 16.0f, 18.0f));
     node.padding = ui::UiRect::axes(ui::Val::px(6.0f), ui::Val::px(0.0f));
     node.column_gap = ui::Val::px(gap);
     node.align_items = ui::AlignItems::Center;
@@ -129,7 +129,7 @@ void spawn_team_row(ChildCommands& list, const Build& b, const TeamRecord& t, bo
 }
 
 void spawn_spacer(ChildCommands& panel) {
-    panel.spawn(parts::sized_node(1.0f, 3.0f));
+    panel.spawn(ui_kit::sized_node(1.0f, 3.0f));
 }
 
 void spawn_placing(ChildCommands& panel, const Build& b, std::string text) {

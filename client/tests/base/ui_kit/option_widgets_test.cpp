@@ -19,15 +19,8 @@ namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::Entity;
 using test_support::UiApp;
 
-ui::Node fixed_node(float w, float h) {
-    ui::Node n;
-    n.width = ui::Val::px(w);
-    n.height = ui::Val::px(h);
-    return n;
-}
-
 ui::Node start_column(float w, float h) {
-    ui::Node n = fixed_node(w, h);
+    ui::Node n = sized_node(w, h);
     n.flex_direction = ui::FlexDirection::Column;
     n.align_items = ui::AlignItems::Start;
     return n;
@@ -55,14 +48,14 @@ std::vector<std::string> texts_under(UiApp& u, Entity e) {
 
 TEST(OptionCard, SpansItsParentOrKeepsTheLayoutButPaddingBorderAndGap) {
     UiApp u;
-    ui::Node layout = fixed_node(120.0f, 40.0f);
+    ui::Node layout = sized_node(120.0f, 40.0f);
     layout.padding = {ui::Val::px(9), ui::Val::px(9), ui::Val::px(9), ui::Val::px(9)};
     layout.border = {ui::Val::px(5), ui::Val::px(5), ui::Val::px(5), ui::Val::px(5)};
     layout.row_gap = ui::Val::px(11.0f);
     layout.flex_direction = ui::FlexDirection::Column;
     layout.margin.top = ui::Val::px(2.0f);
     Entity plain{}, laid{};
-    ui::Node parent = fixed_node(300, 200);
+    ui::Node parent = sized_node(300, 200);
     parent.flex_direction = ui::FlexDirection::Column;
     u.build(parent, [&](ChildCommands& c) {
         plain = spawn_option_card(c, std::nullopt, false).id();
@@ -167,7 +160,7 @@ TEST(KeyCap, ArrowSideFrameAndGrowth) {
     const Entity root = u.build(start_column(300, 200), [&](ChildCommands& c) {
         for (const float h : heights) spawn_key_cap(c, kit, KeyCapLabel::arrow(90), true, h, 6);
         // A row too narrow for its caps: the long name keeps the width it has in the open.
-        c.spawn(fixed_node(20, 14)).with_children([&](ChildCommands& row) {
+        c.spawn(sized_node(20, 14)).with_children([&](ChildCommands& row) {
             spawn_key_cap(row, kit, KeyCapLabel::text("Backspace"), false, 12, 6);
             spawn_key_cap(row, kit, KeyCapLabel::text("A"), false, 12, 6);
         });
@@ -274,7 +267,7 @@ TEST(TextFieldBox, RestEditingAndALongText) {
 
 TEST(PageColumn, TwoColumnsTakeTheLayoutOneColumnScrollsOverThePanel) {
     UiApp u;
-    ui::Node layout = fixed_node(150, 80);
+    ui::Node layout = sized_node(150, 80);
     layout.margin.left = ui::Val::px(6.0f);
     const PageArea panel{20, 200, 30, 180};
     Entity two{}, one{};
@@ -282,7 +275,7 @@ TEST(PageColumn, TwoColumnsTakeTheLayoutOneColumnScrollsOverThePanel) {
         two = spawn_page_column(c, panel, false, 25.0f, layout).id();
         auto column = spawn_page_column(c, panel, true, 25.0f, layout);
         column.with_children([](ChildCommands& inside) {
-            ui::Node tall = fixed_node(100, 400);
+            ui::Node tall = sized_node(100, 400);
             tall.flex_shrink = 0.0f;
             inside.spawn(tall);
         });

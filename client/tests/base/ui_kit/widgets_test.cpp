@@ -31,13 +31,6 @@ Kit kit_for(UiApp& u, bool touch) {
     return kit_of(u.world());
 }
 
-ui::Node sized(float w, float h) {
-    ui::Node n;
-    n.width = ui::Val::px(w);
-    n.height = ui::Val::px(h);
-    return n;
-}
-
 ui::Node column_node() {
     ui::Node n;
     n.flex_direction = ui::FlexDirection::Column;
@@ -212,7 +205,7 @@ struct BarParts {
 };
 
 BarParts build_bar(UiApp& u, const Kit& kit, const TopBar& bar) {
-    const Entity root = u.build(sized(320, 200), [&](ChildCommands& c) {
+    const Entity root = u.build(sized_node(320, 200), [&](ChildCommands& c) {
         spawn_top_bar(
             c, kit, bar,
             [](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::Commands& commands) {
@@ -430,12 +423,12 @@ TEST(UiKitChip, APressActionMakesItAButton) {
 TEST(UiKitPanels, FramePanelAtARectangleOrAcrossTheParent) {
     UiApp u;
     Entity placed, flowing;
-    ui::Node parent = sized(300, 200);
+    ui::Node parent = sized_node(300, 200);
     parent.flex_direction = ui::FlexDirection::Column;
     const Entity root = u.build(parent, [&](ChildCommands& c) {
         placed = spawn_frame_panel(c, PanelRect{10, 20, 110, 70}, true, true).id();
         flowing = spawn_frame_panel(c, std::nullopt, false, false)
-                      .with_children([](ChildCommands& rows) { rows.spawn(sized(20, 12)); })
+                      .with_children([](ChildCommands& rows) { rows.spawn(sized_node(20, 12)); })
                       .id();
     });
     const ui::ComputedNode& at = u.get<ui::ComputedNode>(placed);
@@ -459,7 +452,7 @@ TEST(UiKitPanels, BannerStandsOnItsLineWithTheEditorIcon) {
     editor::icons::Icons with_icon;
     const dunavrel_engine::render::Handle<dunavrel_engine::render::Image> icon{5, 2};
     with_icon.images[24] = icon;
-    const Entity root = u.build(sized(300, 200), [&](ChildCommands& c) {
+    const Entity root = u.build(sized_node(300, 200), [&](ChildCommands& c) {
         spawn_status_banner(c, kit, editor::icons::Icons{}, {20, 120, 100, 200}, "Sem conexão",
                             red);
         spawn_status_banner(c, kit, with_icon, {20, 120, 60, 200}, "Sem conexão", red);
@@ -501,7 +494,7 @@ TEST(UiKitPanels, CentreMessageGetsAPlateWhenItDoesNotFit) {
         const Kit kit = kit_for(u, r.touch);
         const std::string text = "Conectando";  // 10 characters
         EXPECT_EQ(center_message_fits(kit, text, r.width), !r.plate);
-        const Entity root = u.build(sized(300, 200), [&](ChildCommands& c) {
+        const Entity root = u.build(sized_node(300, 200), [&](ChildCommands& c) {
             spawn_center_message(c, kit, {10, r.width, 100, 200}, text,
                                  LinearColor::srgb(0.7f, 0.85f, 1.0f));
         });
@@ -520,7 +513,8 @@ TEST(UiKitPanels, CentreMessageGetsAPlateWhenItDoesNotFit) {
 TEST(UiKitPanels, TwinklesAreTwoBarsPerPositionOutOfStep) {
     UiApp u;
     const std::vector<std::pair<float, float>> at = {{10, 20}, {40, 5}};
-    const Entity root = u.build(sized(100, 100), [&](ChildCommands& c) { spawn_twinkles(c, at); });
+    const Entity root =
+        u.build(sized_node(100, 100), [&](ChildCommands& c) { spawn_twinkles(c, at); });
     const auto bars = u.children(root);
     ASSERT_EQ(bars.size(), 4u);
     const float phases[] = {0.0f, 0.0f, 2.1f, 2.1f};

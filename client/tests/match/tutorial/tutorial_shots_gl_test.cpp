@@ -80,12 +80,12 @@ TEST(TutorialShots, EveryDemoSceneAtAStep) {
                     ui::Node cell = parts::column(1.0f);
                     cell.align_items = ui::AlignItems::Center;
                     sheet.spawn(cell).with_children([&](engine::ChildCommands& in) {
-                        ui::Node box = parts::sized(W + 2.0f, H + 2.0f);
+                        ui::Node box = ui_kit::sized_node(W + 2.0f, H + 2.0f);
                         box.padding = ui::UiRect::all(ui::Val::px(1.0f));
                         in.spawn(box, ui::BackgroundColor{engine::render::LinearColor::srgb(
                                           0.06f, 0.04f, 0.09f)})
                             .with_children([&](engine::ChildCommands& framed) {
-                                ui::Node frame = parts::sized(W, H);
+                                ui::Node frame = ui_kit::sized_node(W, H);
                                 frame.overflow = ui::Overflow::clip();
                                 auto clip = framed.spawn(frame);
                                 const ControlLabels labels =

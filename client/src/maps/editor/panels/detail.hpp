@@ -100,13 +100,6 @@ inline ui::Node absolute_node(float left, float top, float width, float height) 
     node.height = ui::Val::px(height);
     return node;
 }
-inline ui::Node sized_node(float width, float height) {
-    ui::Node node;
-    node.width = ui::Val::px(width);
-    node.height = ui::Val::px(height);
-    node.flex_shrink = 0.0f;
-    return node;
-}
 // A wrapping row across its parent with gaps of 2.
 inline ui::Node wrap_row() {
     ui::Node node;
@@ -141,7 +134,8 @@ inline ui::ImageNode icon_picture(const PanelContext& ctx, uint8_t kind, const L
 }
 inline void spawn_icon(ChildCommands& parent, const PanelContext& ctx, uint8_t kind, float side,
                        const LinearColor& tint) {
-    parent.spawn(sized_node(side, side), icon_picture(ctx, kind, tint), ui::Pickable::ignore());
+    parent.spawn(ui_kit::fixed_node(side, side), icon_picture(ctx, kind, tint),
+                 ui::Pickable::ignore());
 }
 
 // A corner-normalised rectangle: a negative size collapses to nothing.

@@ -54,7 +54,7 @@ void spawn_item_icon(ChildCommands& parent, const PanelContext& ctx, uint8_t kin
     const std::optional<uint16_t> sprite = item_icon_sprite(kind);
     if (!sprite) return;
     const auto [width, height] = assets::sprite_world_size(*sprite);
-    parent.spawn(sized_node(width, height), picture(ctx, *sprite, LinearColor::white()),
+    parent.spawn(ui_kit::fixed_node(width, height), picture(ctx, *sprite, LinearColor::white()),
                  ui::Pickable::ignore());
 }
 

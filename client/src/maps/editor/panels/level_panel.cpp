@@ -174,7 +174,7 @@ std::string chosen_enemy_name(const Level& l, const core::EnemyTable* enemies) {
 void spawn_enemy_picture(ChildCommands& parent, const Level& l, std::string_view id, float fit) {
     const uint16_t sprite = enemy_sprite_index(id);
     const auto [w, h] = assets::sprite_world_size(sprite);
-    parent.spawn(sized_node(w * fit, h * fit), picture(l.ctx, sprite, LinearColor::white()),
+    parent.spawn(ui_kit::fixed_node(w * fit, h * fit), picture(l.ctx, sprite, LinearColor::white()),
                  ui::Pickable::ignore());
 }
 

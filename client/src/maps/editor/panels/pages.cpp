@@ -159,7 +159,7 @@ void build_menu_page(ChildCommands& body, const PanelContext& ctx, const EditorD
         const MenuRow row = menu_row(ctx, entries[i]);
         auto tile = spawn_tile_button(body, ctx, selected, entries[i], width, side);
         tile.insert(ui::Node{[&] {
-            ui::Node node = sized_node(width, side);
+            ui::Node node = ui_kit::fixed_node(width, side);
             node.padding = {ui::Val::px(5.0f), ui::Val::px(5.0f), ui::Val::px(1.0f),
                             ui::Val::px(3.0f)};
             node.column_gap = ui::Val::px(4.0f);
@@ -485,7 +485,7 @@ dunavrel_engine::EntityCommands spawn_tag_chip(ChildCommands& parent, const Pane
     chip.with_children([&](ChildCommands& inside) {
         const auto [w, h] = assets::sprite_world_size(sprite);
         const float fit = std::min(1.0f, (height - 6.0f) / std::max({w, h, 1e-3f}));
-        inside.spawn(sized_node(w * std::max(fit, 0.0f), h * std::max(fit, 0.0f)),
+        inside.spawn(ui_kit::fixed_node(w * std::max(fit, 0.0f), h * std::max(fit, 0.0f)),
                      picture(ctx, sprite, tint), ui::Pickable::ignore());
         spawn_label(inside, std::string(label), inert ? tint : text_colour(), sized(ctx, S3));
     });

@@ -134,7 +134,7 @@ void spawn_tile_picture(ChildCommands& tile, const PanelContext& ctx, char32_t c
     ui::ImageNode main = picture(ctx, look.main, LinearColor::srgb(shade, shade, shade, alpha));
     main.flip_x = look.flip_x;
     main.flip_y = look.flip_y;
-    ui::Node node = sized_node(16.0f * s, 16.0f * s);
+    ui::Node node = ui_kit::fixed_node(16.0f * s, 16.0f * s);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
     auto base = tile.spawn(node, std::move(main), ui::Pickable::ignore());
@@ -147,7 +147,7 @@ void spawn_tile_picture(ChildCommands& tile, const PanelContext& ctx, char32_t c
     over_colour.g *= look.over_tint.g;
     over_colour.b *= look.over_tint.b;
     base.with_children([&](ChildCommands& inside) {
-        inside.spawn(sized_node(w * s, h * s), picture(ctx, *look.over, over_colour),
+        inside.spawn(ui_kit::fixed_node(w * s, h * s), picture(ctx, *look.over, over_colour),
                      ui::Pickable::ignore());
     });
 }
@@ -221,7 +221,7 @@ void spawn_creature_palette(ChildCommands& column, const PanelContext& ctx,
             const auto [w, h] = assets::sprite_world_size(sprite);
             const float fit = std::clamp((side - 6.0f) / std::max({w, h, 1e-3f}), 0.5f, 1.5f);
             tile.with_children([&](ChildCommands& inside) {
-                inside.spawn(sized_node(w * fit, h * fit),
+                inside.spawn(ui_kit::fixed_node(w * fit, h * fit),
                              picture(ctx, sprite, LinearColor::white()), ui::Pickable::ignore());
             });
         }

@@ -48,7 +48,7 @@ LinearColor cell_colour(char32_t c, uint8_t theme) {
 dunavrel_engine::EntityCommands spawn_tile_button(ChildCommands& parent, const PanelContext& ctx,
                                                   bool selected, EditorAction action, float width,
                                                   float height) {
-    ui::Node node = sized_node(width, height);
+    ui::Node node = ui_kit::fixed_node(width, height);
     node.padding = {ui::Val::px(2.0f), ui::Val::px(2.0f), ui::Val::px(1.0f), ui::Val::px(3.0f)};
     node.row_gap = ui::Val::px(3.0f);
     node.column_gap = ui::Val::px(3.0f);
@@ -142,7 +142,7 @@ void spawn_tool_options(ChildCommands& parent, const PanelContext& ctx, const Ed
                 auto button = spawn_tile_button(parent, ctx, doc.secondary == c,
                                                 EditorAction::set_secondary(c), s, s);
                 button.with_children([&](ChildCommands& inside) {
-                    inside.spawn(sized_node(14.0f, 14.0f),
+                    inside.spawn(ui_kit::fixed_node(14.0f, 14.0f),
                                  ui::BackgroundColor{cell_colour(c, doc.map.tema)},
                                  ui::Pickable::ignore());
                 });
