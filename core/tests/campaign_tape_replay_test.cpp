@@ -18,16 +18,7 @@ using testing::CampaignFolder;
 
 constexpr uint64_t LEVEL_KEY = 0x5eed;
 
-const char* const MAP = R"(inicio = "treino"
-[[profundidade]]
-id = "1"
-nome = { pt = "Boca" }
-[[no]]
-id = "treino"
-fase = "treino"
-profundidade = "1"
-em = [0, 0]
-)";
+const std::string MAP = testing::one_level_map("treino");
 
 // A long plain level: no sudden death within the longest replay.
 std::vector<std::pair<std::string, std::optional<CampaignLevel>>> replay_levels() {

@@ -21,6 +21,25 @@
 
 namespace dunavrel_core::testing {
 
+// The text of a campaign map of one depth ("Boca") and one node, the start, that plays level
+// `level` at (0, 0).
+inline std::string one_level_map(const std::string& level) {
+    std::string text = R"(inicio = "@"
+[[profundidade]]
+id = "1"
+nome = { pt = "Boca" }
+[[no]]
+id = "@"
+fase = "@"
+profundidade = "1"
+em = [0, 0]
+)";
+    for (size_t at = text.find('@'); at != std::string::npos;
+         at = text.find('@', at + level.size()))
+        text.replace(at, 1, level);
+    return text;
+}
+
 class CampaignFolder {
   public:
     // `levels`: file path under the folder ("fases/1-1.toml", "chefes/x.toml") to the level it

@@ -33,23 +33,12 @@ inline std::string level_fixture_text(const std::string& file) {
     return enemy_fixture_text("../levels/" + file);
 }
 
-inline constexpr const char* LEVEL_TAPE_MAP = R"(inicio = "cacada"
-[[profundidade]]
-id = "1"
-nome = { pt = "Boca" }
-[[no]]
-id = "cacada"
-fase = "cacada"
-profundidade = "1"
-em = [0, 0]
-)";
-
 // The levels of tests/data/levels by file stem, built against their own enemy table, with
 // the grids level building makes; installed as the campaign while it lives.
 class LevelFolder {
   public:
     explicit LevelFolder(const std::vector<std::string>& ids)
-        : folder_(LEVEL_TAPE_MAP, stubs(ids)) {
+        : folder_(one_level_map("cacada"), stubs(ids)) {
         const auto table = parse_enemy_file(level_fixture_text("inimigos.toml"));
         if (!table) throw std::runtime_error(table.error());
         for (const EnemyEntry& e : *table) source.enemy_table.push_back(enemy_def_from_file(e));
