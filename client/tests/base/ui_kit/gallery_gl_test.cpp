@@ -55,20 +55,11 @@ ui::Node row(float gap) {
     return n;
 }
 
-ui::Node box(float w, float h) {
-    ui::Node n;
-    n.width = ui::Val::px(w);
-    n.height = ui::Val::px(h);
-    return n;
-}
-
 const LinearColor WHITE = LinearColor::white();
 
 struct Gallery {
     dunavrel_engine::App app;
-    Gallery() {
-        dunavrel_client::testing::open_ui_window(app, WIDTH, HEIGHT);
-    }
+    Gallery() { dunavrel_client::testing::open_ui_window(app, WIDTH, HEIGHT); }
     bool has_display() {
         return app.world().contains_resource<dunavrel_engine::render::RendererState>();
     }
@@ -77,13 +68,13 @@ struct Gallery {
 void option_row(ChildCommands& c, const Kit& kit, std::string_view label, std::string_view value,
                 bool focused) {
     c.spawn(row(4)).with_children([&](ChildCommands& r) {
-        ui::Node name = box(58, 9);
+        ui::Node name = sized_node(58, 9);
         name.align_items = ui::AlignItems::Center;
         r.spawn(name).with_children([&](ChildCommands& n) {
             spawn_text_node(n, kit, label, focused ? kit_gold() : muted_text(), 6.5f);
         });
         spawn_arrow_button(r, kit, -1, focused, nothing);
-        ui::Node middle = box(52, 9);
+        ui::Node middle = sized_node(52, 9);
         middle.justify_content = ui::JustifyContent::Center;
         middle.align_items = ui::AlignItems::Center;
         r.spawn(middle).with_children(
@@ -108,7 +99,7 @@ void build(World& world) {
     me.frame = assets::UI_FRAMES_3[4];
     me.clan = ClanEmblem{0, 3};
 
-    ui::Node root = box(480, 270);
+    ui::Node root = sized_node(480, 270);
     auto commands = world.commands();
     commands.spawn(root, ui::ImageNode::from(game.lobby_background))
         .with_children([&](ChildCommands& screen) {
@@ -198,7 +189,7 @@ void build(World& world) {
                             spawn_player_chip(p, kit, friend_chip, std::nullopt);
                         });
                     // Messages stand on lines of a panel of their own.
-                    ui::Node board = box(256, 64);
+                    ui::Node board = sized_node(256, 64);
                     r.spawn(board, ui::BackgroundColor{LinearColor::srgb(0.08f, 0.1f, 0.16f, 0.8f)},
                             ui::BorderColor::all(LinearColor::srgb(1, 1, 1, 0.07f)))
                         .with_children([&](ChildCommands& m) {
@@ -212,7 +203,7 @@ void build(World& world) {
                                                 LinearColor::srgb(1.0f, 0.55f, 0.5f));
                         });
                     // The touch layout's top bar in a phone-sized strip.
-                    ui::Node phone = box(256, 40);
+                    ui::Node phone = sized_node(256, 40);
                     r.spawn(phone,
                             ui::BackgroundColor{LinearColor::srgb(0.05f, 0.06f, 0.1f, 0.85f)})
                         .with_children([&](ChildCommands& t) {
@@ -231,9 +222,9 @@ void build(World& world) {
                     spawn_frame_panel(r, std::nullopt, true, false)
                         .with_children([&](ChildCommands& panel) {
                             panel.spawn(row(10)).with_children([&](ChildCommands& h) {
-                                ui::Node star = box(40, 40);
+                                ui::Node star = sized_node(40, 40);
                                 h.spawn(star).with_children([&](ChildCommands& s) {
-                                    ui::Node pic = box(32, 32);
+                                    ui::Node pic = sized_node(32, 32);
                                     pic.margin = ui::UiRect::all(ui::Val::px(4));
                                     s.spawn(pic, assets::atlas_image(game, assets::STAR[0]),
                                             menu_ui::Pulse{});
@@ -241,15 +232,17 @@ void build(World& world) {
                                         {2, 3}, {34, 6}, {30, 33}, {4, 30}, {19, 0}};
                                     spawn_twinkles(s, sparkles);
                                 });
-                                ui::Node pic = box(28, 28);
+                                ui::Node pic = sized_node(28, 28);
                                 h.spawn(pic, assets::atlas_image(game, assets::DYNAMITE_FRAMES[0]),
                                         menu_ui::UiAnim{assets::DYNAMITE_FRAMES.first,
                                                         assets::DYNAMITE_FRAMES.count, 8.0f});
-                                ui::Node coin = box(24, 24);
+                                ui::Node coin = sized_node(24, 24);
                                 h.spawn(coin, assets::atlas_image(game, assets::COIN[0]),
                                         menu_ui::Pulse{});
-                                h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[6]));
-                                h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[3]));
+                                h.spawn(sized_node(20, 20),
+                                        assets::atlas_image(game, assets::LEAGUES[6]));
+                                h.spawn(sized_node(20, 20),
+                                        assets::atlas_image(game, assets::LEAGUES[3]));
                             });
                         });
                 });

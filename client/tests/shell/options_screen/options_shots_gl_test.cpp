@@ -53,13 +53,6 @@ ui::Node row(float gap) {
     return n;
 }
 
-ui::Node fixed(float w, float h) {
-    ui::Node n;
-    n.width = ui::Val::px(w);
-    n.height = ui::Val::px(h);
-    return n;
-}
-
 void label(ChildCommands& c, std::string text, const LinearColor& colour = ui_kit::muted_text()) {
     c.spawn(ui::Node{}, ui_kit::line_text(std::move(text), colour, 6.0f), ui::Pickable::ignore());
 }
@@ -110,7 +103,7 @@ void widget_board(ChildCommands& root, const ui_kit::Kit& kit, const ui_kit::Kit
         b.spawn(row(8)).with_children([&](ChildCommands& r) {
             // Cards: unlit and lit, each holding a choice strip and a text field.
             for (const bool lit : {false, true}) {
-                ui::Node layout = fixed(180, 56);
+                ui::Node layout = ui_kit::sized_node(180, 56);
                 layout.flex_direction = ui::FlexDirection::Column;
                 spawn_option_card(r, layout, lit).with_children([&](ChildCommands& card) {
                     label(card, lit ? "Cartão em foco" : "Cartão", lit ? kit_gold() : muted_text());
@@ -143,7 +136,7 @@ void widget_board(ChildCommands& root, const ui_kit::Kit& kit, const ui_kit::Kit
             for (size_t i = 0; i < 2; ++i)
                 spawn_colour_tile(r, kit, 4963 + 68 * (5 + 20 * i), accents[i + 2], 56, 70, 2);
             spawn_colour_tile(r, kit, 4963, accents[1], 16, 40, 1);
-            r.spawn(fixed(64, 60),
+            r.spawn(ui_kit::sized_node(64, 60),
                     ui::BackgroundColor{LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f)})
                 .with_children([&](ChildCommands& card) {
                     spawn_badge_icon(card, kit, accents[0], 64, 50, 16, 8);
@@ -153,7 +146,7 @@ void widget_board(ChildCommands& root, const ui_kit::Kit& kit, const ui_kit::Kit
         b.spawn(row(8)).with_children([&](ChildCommands& r) {
             const auto sections = [&](ChildCommands& column) {
                 for (int i = 0; i < 4; ++i) {
-                    ui::Node layout = fixed(120, 16);
+                    ui::Node layout = ui_kit::sized_node(120, 16);
                     layout.flex_shrink = 0.0f;
                     spawn_option_card(column, layout, i == 1).with_children([&](ChildCommands& c) {
                         label(c, "Seção " + std::to_string(i + 1),
@@ -162,7 +155,8 @@ void widget_board(ChildCommands& root, const ui_kit::Kit& kit, const ui_kit::Kit
                 }
             };
             spawn_page_column(r, PageArea{}, false, 0, ui::Node{}).with_children(sections);
-            r.spawn(fixed(130, 50), ui::BackgroundColor{LinearColor::srgb(0.1f, 0.12f, 0.18f)})
+            r.spawn(ui_kit::sized_node(130, 50),
+                    ui::BackgroundColor{LinearColor::srgb(0.1f, 0.12f, 0.18f)})
                 .with_children([&](ChildCommands& panel) {
                     spawn_page_column(panel, PageArea{5, 124, 0, 50}, true, 14, ui::Node{})
                         .with_children(sections);
@@ -198,7 +192,7 @@ TEST(OptionsShots, TheWidgetsLitAndUnlit) {
     const ui_kit::Kit touch = s.kit(true);
     {
         auto commands = w.commands();
-        commands.spawn(fixed(480, 300)).with_children([&](ChildCommands& root) {
+        commands.spawn(ui_kit::sized_node(480, 300)).with_children([&](ChildCommands& root) {
             widget_board(root, kit, touch);
         });
     }
@@ -230,7 +224,7 @@ TEST(OptionsShots, ThePreviewAtThreeMoments) {
         commands.spawn(page, ui::BackgroundColor{panel_colour()})
             .with_children([&](ChildCommands& p) {
                 for (size_t i = 0; i < moments.size(); ++i) {
-                    ui::Node card_layout = fixed(210, 72);
+                    ui::Node card_layout = ui_kit::sized_node(210, 72);
                     card_layout.flex_direction = ui::FlexDirection::Column;
                     auto card = ui_kit::spawn_option_card(p, card_layout, false);
                     card.with_children([&](ChildCommands& inside) {
