@@ -189,10 +189,9 @@ void show_boss_card(engine::SystemCtx& ctx) {
     }
     inputs::play_card_sound(world);
     const assets::GameAssets* pages = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
     const Build b{card_words(boss, inputs::language(world), inputs::gold_ending_earned(world)),
                   inputs::portrait_sprite(boss), inputs::minimal_effects(world),
-                  inputs::large_text(world), pages != nullptr ? *pages : none};
+                  inputs::large_text(world), assets::game_or_empty(pages)};
     engine::Commands commands = ctx.commands();
     spawn_card(commands, b);
 }

@@ -93,10 +93,8 @@ void spawn_top_bar(ChildCommands& root, const Style& st) {
     bar.align_items = ui::AlignItems::Center;
     bar.justify_content = ui::JustifyContent::SpaceBetween;
     root.spawn(bar, BrBar{}, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
-        const assets::GameAssets none{};
-        assets::AtlasIconNode icon =
-            assets::atlas_icon_node(st.assets != nullptr ? *st.assets : none, inputs::BAR_FRAME,
-                                    LinearColor::white(), 6.0f);
+        assets::AtlasIconNode icon = assets::atlas_icon_node(
+            assets::game_or_empty(st.assets), inputs::BAR_FRAME, LinearColor::white(), 6.0f);
         b.spawn(icon.node, icon.z_index, icon.pickable, std::move(icon.image));
         ui::Node alive;
         alive.width = Val::px(st.teams ? (st.large ? 88.0f : 126.0f) : (st.large ? 64.0f : 90.0f));

@@ -36,9 +36,8 @@ void rebuild_row(engine::World& world, engine::Commands& commands, Entity row,
                  const dunavrel_core::PlayerState& p, const RowKey& key) {
     if (const auto* children = world.get<engine::Children>(row))
         for (const Entity c : *children) commands.entity(c).despawn();
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& pages = found != nullptr ? *found : none;
+    const assets::GameAssets& pages = assets::game_or_empty(found);
     const bool large = inputs::large_text(world);
     commands.entity(row).with_children([&](ChildCommands& r) {
         const uint8_t figures[] = {key.dynamite, key.range, key.speed};

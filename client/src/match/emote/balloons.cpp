@@ -198,9 +198,8 @@ void update_emote_balloons(engine::SystemCtx& ctx) {
 }
 
 void spawn_emote_sprites(engine::SystemCtx& ctx) {
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(ctx.world());
-    Sprite picture = assets::atlas_sprite(found != nullptr ? *found : none, assets::BALLOON[0]);
+    Sprite picture = assets::atlas_sprite(assets::game_or_empty(found), assets::BALLOON[0]);
     picture.anchor = engine::render::anchor::BOTTOM_CENTER;
     engine::Commands commands = ctx.commands();
     const auto in_match = engine::DespawnOnExit<common::AppState>{common::AppState::InMatch};

@@ -293,9 +293,8 @@ void update_kill_feed(engine::SystemCtx& ctx) {
         for (const Entity c : *children)
             if (world.get<KillFeedRow>(c) != nullptr) standing.push_back(c);
     engine::Commands commands = ctx.commands();
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& game_assets = found != nullptr ? *found : none;
+    const assets::GameAssets& game_assets = assets::game_or_empty(found);
     std::size_t removed = 0, count = standing.size();
     for (const KillRow& row : shows.rows) {
         if (count >= MAX_ROWS && removed < standing.size()) {

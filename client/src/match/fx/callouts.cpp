@@ -74,9 +74,8 @@ void spawn_callouts(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const session::Match* match = inputs::running_match(world);
     if (match == nullptr) return;
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& a = found != nullptr ? *found : none;
+    const assets::GameAssets& a = assets::game_or_empty(found);
     engine::Commands commands = ctx.commands();
     EventRun run = start_run(ctx, commands, a, match->game, CALLOUT_SEED);
     const uint8_t e = run.effects;
@@ -187,9 +186,8 @@ void spawn_event_effects(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const session::Match* match = inputs::running_match(world);
     if (match == nullptr) return;
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& a = found != nullptr ? *found : none;
+    const assets::GameAssets& a = assets::game_or_empty(found);
     engine::Commands commands = ctx.commands();
     EventRun run = start_run(ctx, commands, a, match->game, EVENT_SEED);
     for (const core::GameEvent& event : inputs::frame_events(world))

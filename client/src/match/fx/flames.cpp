@@ -78,9 +78,8 @@ void spawn_particles(engine::SystemCtx& ctx) {
     std::vector<uint8_t>& marks = last->cells;
 
     const uint8_t effects = inputs::effects(world);
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& a = found != nullptr ? *found : none;
+    const assets::GameAssets& a = assets::game_or_empty(found);
     engine::Commands commands = ctx.commands();
     SpawnContext spawn{commands, a, particle_room(effects, live_particles(world)),
                        fx_seed(game.steps, FLAME_SEED)};

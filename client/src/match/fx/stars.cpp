@@ -26,9 +26,8 @@ StarPlace star_place(int32_t px, int32_t py, size_t star, float seconds) {
 }
 
 void spawn_stun_stars(engine::SystemCtx& ctx) {
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(ctx.world());
-    const assets::GameAssets& a = found != nullptr ? *found : none;
+    const assets::GameAssets& a = assets::game_or_empty(found);
     engine::Commands commands = ctx.commands();
     Sprite star = assets::atlas_sprite(a, assets::STAR[0]);
     star.color = Color::white();

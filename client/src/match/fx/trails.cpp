@@ -81,10 +81,9 @@ void spawn_footstep_puffs(engine::SystemCtx& ctx) {
     const auto puffs = ctx.read<render::FootstepPuff>();
     if (puffs.empty()) return;
     engine::World& world = ctx.world();
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
-    SpawnContext spawn{commands, found != nullptr ? *found : none,
+    SpawnContext spawn{commands, assets::game_or_empty(found),
                        particle_room(inputs::effects(world), live_particles(world)), 1};
     for (const render::FootstepPuff& puff : puffs) {
         if (!spawn.take()) break;
@@ -105,10 +104,9 @@ void spawn_player_trails(engine::SystemCtx& ctx) {
     }
     const std::vector<uint32_t> steps = steps_to_handle(s, last);
     last = s;
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
-    SpawnContext spawn{commands, found != nullptr ? *found : none,
+    SpawnContext spawn{commands, assets::game_or_empty(found),
                        particle_room(2, live_particles(world)), fx_seed(s, TRAIL_SEED)};
     const inputs::ViewWindow view = inputs::view_window(world);
     for (size_t j = 0; j < game.players.size(); ++j) {
@@ -144,10 +142,9 @@ void spawn_arena_effects(engine::SystemCtx& ctx) {
     const std::vector<uint32_t> steps = steps_to_handle(s, last);
     last = s;
     const bool high = effects == 2;
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
-    SpawnContext spawn{commands, found != nullptr ? *found : none,
+    SpawnContext spawn{commands, assets::game_or_empty(found),
                        particle_room(effects, live_particles(world)), fx_seed(s, ARENA_SEED)};
     const inputs::ViewWindow view = inputs::view_window(world);
     const core::PropsState* props = core::trick_slot<core::PropsState>(game);

@@ -134,9 +134,8 @@ void update_player_cards(dunavrel_engine::SystemCtx& ctx) {
     if (match == nullptr) return;
     const core::GameState& game = match->game;
     const std::size_t players = game.players.size();
-    const assets::GameAssets none;
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& pages = found != nullptr ? *found : none;
+    const assets::GameAssets& pages = assets::game_or_empty(found);
     const auto lang = inputs::language(world);
 
     world.query<const CardFace, ui::ImageNode>().each(
@@ -201,9 +200,8 @@ void update_card_badges(dunavrel_engine::SystemCtx& ctx) {
     const session::Match* match = inputs::match(world);
     if (match == nullptr) return;
     const session::OnlineSeat* seat = match->online ? session::online_seat(world) : nullptr;
-    const assets::GameAssets none;
     const assets::GameAssets* found = inputs::game_assets(world);
-    const assets::GameAssets& pages = found != nullptr ? *found : none;
+    const assets::GameAssets& pages = assets::game_or_empty(found);
     world.query<const CardBadge, ui::ImageNode, Visibility>().each(
         [&](const CardBadge& badge, Mut<ui::ImageNode> image, Mut<Visibility> visibility) {
             std::optional<int32_t> points;

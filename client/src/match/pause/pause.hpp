@@ -93,8 +93,7 @@ template <class Frame, class State>
 void highlight_option_frames(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const auto* game_assets = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const assets::GameAssets& pages = game_assets != nullptr ? *game_assets : none;
+    const assets::GameAssets& pages = assets::game_or_empty(game_assets);
     const uint64_t selected = world.resource<State>().selected;
     world.query<const Frame, dunavrel_engine::ui::ImageNode>().each(
         [&](const Frame& frame, dunavrel_engine::Mut<dunavrel_engine::ui::ImageNode> image) {

@@ -43,8 +43,7 @@ constexpr uint64_t SPAWN_SHADOW = 11, SPAWN_OVERLAY = 28, SPAWN_BLOB = 19, SPAWN
 
 void spawn_arena_sprites(engine::SystemCtx& ctx) {
     const assets::GameAssets* found = ctx.world().get_resource<assets::GameAssets>();
-    const assets::GameAssets none{};
-    const assets::GameAssets& a = found != nullptr ? *found : none;
+    const assets::GameAssets& a = assets::game_or_empty(found);
     engine::Commands commands = ctx.commands();
     const er::Vec2 bottom = er::anchor::BOTTOM_CENTER;
     const er::Vec2 centre = er::anchor::CENTER;

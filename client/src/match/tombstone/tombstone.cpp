@@ -47,9 +47,8 @@ std::optional<StoneLook> stone_for(const core::GameState& game,
 }
 
 void spawn_tombstones(engine::SystemCtx& ctx) {
-    const assets::GameAssets none{};
     const assets::GameAssets* found = inputs::game_assets(ctx.world());
-    Sprite stone = assets::atlas_sprite(found != nullptr ? *found : none, assets::TOMBSTONES[0]);
+    Sprite stone = assets::atlas_sprite(assets::game_or_empty(found), assets::TOMBSTONES[0]);
     stone.anchor = engine::render::anchor::BOTTOM_CENTER;
     engine::Commands commands = ctx.commands();
     for (size_t player = 0; player < TOMBSTONE_SLOTS; ++player)

@@ -126,8 +126,7 @@ void hide_root(engine::World& world, bool shown) {
 
 void spawn_touch_controls(engine::SystemCtx& ctx) {
     const assets::GameAssets* game = ctx.world().get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const assets::GameAssets& pictures = game != nullptr ? *game : none;
+    const assets::GameAssets& pictures = assets::game_or_empty(game);
     ui::Node full;
     full.position_type = ui::PositionType::Absolute;
     full.width = ui::Val::percent(100.0f);
@@ -175,8 +174,7 @@ void layout_touch_controls(engine::SystemCtx& ctx) {
         frame.quick = protocol::quick_emotes(inputs::equipped_emotes(world, *match));
 
     const assets::GameAssets* game = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const assets::GameAssets& pictures = game != nullptr ? *game : none;
+    const assets::GameAssets& pictures = assets::game_or_empty(game);
     world.query<const Part, ui::Node, Visibility, ui::ImageNode>().each(
         [&](const Part& part, engine::Mut<ui::Node> node, engine::Mut<Visibility> visibility,
             engine::Mut<ui::ImageNode> image) {

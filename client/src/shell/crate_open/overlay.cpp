@@ -319,8 +319,7 @@ void update_crate_overlay(engine::SystemCtx& ctx) {
     const CrateOpenState& state = world.resource<CrateOpenState>();
     if (!overlay_shown(state)) return;
     const auto* game = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const Look look{game != nullptr ? *game : none, inputs::language(world),
+    const Look look{assets::game_or_empty(game), inputs::language(world),
                     ui_kit::kit_of(world).touch};
     spawn_overlay(commands, state, look, inputs::pending_crates(world).size());
 }

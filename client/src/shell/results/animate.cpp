@@ -90,8 +90,7 @@ void animate_results_podium(engine::SystemCtx& ctx) {
     const float t = now - world.resource<ResultsState>().opened_at;
     const float dt = inputs::real_delta(world);
     const auto* game_assets = inputs::game_assets(world);
-    const assets::GameAssets none;
-    const assets::GameAssets& pages = game_assets != nullptr ? *game_assets : none;
+    const assets::GameAssets& pages = assets::game_or_empty(game_assets);
 
     world.query<const PodiumMiner, ui::ImageNode, ui::UiTransform>().each(
         [&](const PodiumMiner& miner, Mut<ui::ImageNode> image, Mut<ui::UiTransform> turn) {
