@@ -51,13 +51,8 @@ inline std::optional<uint32_t> skin_slot(std::string_view key) {
     return dunavrel_protocol::kind_slot(*row);
 }
 
-inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, ui_kit::LinearColor::white(),
-                                   border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 
 // ---- Texts and the clan's tables.
 

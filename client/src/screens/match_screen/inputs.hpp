@@ -73,27 +73,12 @@ inline constexpr uint64_t THEMED_VENT_AFTER_RAIL = 28;
 inline constexpr uint64_t THEMED_CRATE = 3715;
 inline constexpr uint64_t THEMED_CRATE_STEP = 15;
 
-inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const dunavrel_engine::render::LinearColor& colour,
-                                   float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
-inline std::pair<float, float> sprite_size(uint64_t index) {
-    return assets::sprite_world_size(index);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
+using assets::sprite_world_size;
 
 // An editor icon image by number; none while the editor holds none.
-inline std::optional<ui::ImageNode> icon_image(const editor::icons::Icons* icons, uint8_t key) {
-    if (icons == nullptr) return std::nullopt;
-    const auto found = icons->images.find(key);
-    if (found == icons->images.end()) return std::nullopt;
-    ui::ImageNode image;
-    image.image = found->second;
-    return image;
-}
+using editor::icons::find_icon;
 
 // ---- The cosmetic catalogue: the figure index of a worn skin id, when it is a skin.
 inline std::optional<uint64_t> skin_figure(const std::optional<std::string>& id) {
@@ -113,15 +98,7 @@ inline std::optional<uint64_t> skin_row(const std::optional<std::string>& id) {
 
 // ---- The map thumbnails and arena pictures: an image at once, its pixels when painted.
 // A built-in arena's thumbnail, which reads no custom map.
-inline ui::ImageNode map_thumb_image(const map_thumb::MapThumbs* thumbs,
-                                     dunavrel_core::ArenaIndex arena) {
-    ui::ImageNode image;
-    if (thumbs != nullptr)
-        image.image = map_thumb::map_thumb_image(
-            *thumbs, dunavrel_core::MapChoice{dunavrel_core::MapChoiceTag::Fixed, arena, {}},
-            session::NO_KNOWN_MAPS);
-    return image;
-}
+using map_thumb::builtin_map_thumb;
 // The picture's key from the setup's request.
 template <class Request>
 arena_picture::ArenaPictureKey arena_picture_key(const Request& request) {

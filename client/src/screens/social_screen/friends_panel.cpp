@@ -262,7 +262,8 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
             r.spawn(send, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
                 spawn_frame(s, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME,
                             white(), 4.0f);
-                s.spawn(sized(8.0f, 8.0f), inputs::icon_image(in.icons, inputs::ICON_SEND),
+                s.spawn(sized(8.0f, 8.0f),
+                        ui::ImageNode::from(inputs::icon_handle(in.icons, inputs::ICON_SEND)),
                         ui::Pickable::ignore());
             });
         });

@@ -61,21 +61,11 @@ inline uint64_t mode_icon(uint8_t mode) {
 // The editor's icons the screens draw.
 inline constexpr uint8_t ICON_SEND = 27;  // the create-room key and the add-friend button
 
-inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const ui_kit::LinearColor& colour, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 // An editor icon; the default (empty) image when the table lacks it.
-inline ui::ImageNode icon_image(const editor::icons::Icons* icons, uint8_t key) {
-    ui::ImageNode image;
-    if (icons == nullptr) return image;
-    const auto found = icons->images.find(key);
-    if (found != icons->images.end()) image.image = found->second;
-    return image;
-}
+using editor::icons::icon_handle;
+using editor::icons::icons_or_empty;
 
 using Pulse = menu_ui::Pulse;
 using Glow = wide_kit::Glow;

@@ -82,7 +82,7 @@ void spawn_create_picture(ChildCommands& p, const ScreenInputs& in, float inner,
     art.position_type = ui::PositionType::Absolute;
     art.top = ui::Val::px(0);
     art.left = ui::Val::px(std::floor((inner - 2.0f - w) / 2.0f));
-    ui::ImageNode image = inputs::picture(in.assets, inputs::ROOM_PICTURE);
+    ui::ImageNode image = inputs::atlas_image(in.assets, inputs::ROOM_PICTURE);
     image.color = gold();
     p.spawn(art, std::move(image), ui::Pickable::ignore());
     ui::Node strip;

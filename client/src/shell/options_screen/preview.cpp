@@ -149,8 +149,7 @@ void animate_options_preview(engine::SystemCtx& ctx) {
     const Frame f = frame_at(clock->elapsed.count(), *preview);
     menu_ui::wake_within(world, secs_to_next_change(clock->elapsed.count()));
     const auto* loaded = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const assets::GameAssets& game = loaded != nullptr ? *loaded : none;
+    const assets::GameAssets& game = assets::game_or_empty(loaded);
     const auto shown = [](bool on) { return on ? Visibility::Inherited : Visibility::Hidden; };
     int spark = 0;
     world.query<const Piece>().each([&](Entity e, const Piece& piece) {
@@ -203,7 +202,7 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
     const float x0 = std::floor((s - CELL) * 0.5f);
     const int columns = static_cast<int>(std::ceil(s / CELL));
     const int half = columns / 2;
-    const auto picture = [&](uint64_t index) { return inputs::picture(kit, index); };
+    const auto picture = [&](uint64_t index) { return inputs::atlas_image(kit.assets, index); };
     const LinearColor accent = LinearColor::srgb(1.0f, 0.6f, 0.25f, 0.5f);
     ui::Node box;
     box.width = ui::Val::px(width);
