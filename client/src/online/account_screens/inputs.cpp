@@ -23,11 +23,11 @@ dunavrel_engine::text::FontHandle menu_font(const AccountScreenContext& ctx, uin
 uint64_t figure_sprite(const settings::Settings* settings) {
     constexpr uint64_t SKIN_SHEETS = assets::SKINS[0];
     constexpr uint64_t SHEET_FRAMES = 68;
-    if (settings == nullptr || !settings->looks.skin) return PLAIN_MINER;
-    const auto row = dunavrel_protocol::cosmetic_index(*settings->looks.skin);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return PLAIN_MINER;
-    return SKIN_SHEETS + SHEET_FRAMES * std::min<uint64_t>(dunavrel_protocol::kind_slot(*row), 67);
+    if (settings == nullptr) return PLAIN_MINER;
+    const auto slot =
+        dunavrel_client::looks::slot_of_kind(settings->looks.skin, dunavrel_protocol::SKIN);
+    if (!slot) return PLAIN_MINER;
+    return SKIN_SHEETS + SHEET_FRAMES * std::min<uint64_t>(*slot, 67);
 }
 
 ui_kit::Kit kit_of(const AccountScreenContext& ctx) {

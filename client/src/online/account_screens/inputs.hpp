@@ -13,6 +13,7 @@
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/link/account/account.hpp"
 #include "client/src/link/online_ui/online_ui.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/src/online/account_screens/account_screens.hpp"
 #include "client/src/shell/menu/menu.hpp"

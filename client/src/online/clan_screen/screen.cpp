@@ -427,9 +427,8 @@ float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus, bo
 }
 
 uint64_t member_face(const api::ClanMember& member) {
-    if (member.skin)
-        if (const auto slot = inputs::skin_slot(*member.skin))
-            return inputs::SKIN_FACES + std::min(*slot, inputs::LAST_SKIN_FACE);
+    if (const auto slot = inputs::slot_of_kind(member.skin, inputs::SKIN_KIND))
+        return inputs::SKIN_FACES + std::min<uint32_t>(*slot, inputs::LAST_SKIN_FACE);
     return inputs::race_face(static_cast<uint8_t>(member.race));
 }
 

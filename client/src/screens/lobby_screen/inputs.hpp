@@ -91,21 +91,14 @@ inline ui::ImageNode arena_picture(const arena_picture::ArenaPictures* pictures,
 }
 
 // ---- The cosmetic catalogue: a worn id's position among its kind's rows, when of that kind.
-inline std::optional<uint16_t> cosmetic_slot(const std::optional<std::string>& id, uint8_t kind) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != kind) return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
+using looks::slot_of_kind;
 inline constexpr uint8_t COSMETIC_SKIN = dunavrel_protocol::SKIN;
 // The head the match draws for a seat that brings looks `l`: its character look's, else its
 // race's.
 inline uint64_t member_portrait(const dunavrel_protocol::Looks& l) {
     looks::Outfits worn{{std::nullopt}};
-    if (l.skin)
-        if (const auto row = dunavrel_protocol::cosmetic_index(*l.skin);
-            row && dunavrel_protocol::COSMETICS[*row].kind == COSMETIC_SKIN)
-            worn.by_player[0] = static_cast<looks::CosmeticRow>(*row);
+    if (const auto row = looks::row_of_kind(l.skin, COSMETIC_SKIN))
+        worn.by_player[0] = static_cast<looks::CosmeticRow>(*row);
     const looks::Races races{{static_cast<uint8_t>(l.race)}};
     return looks::drawn_look(&worn, &races, 0).portrait;
 }

@@ -17,6 +17,7 @@
 #include "client/src/base/wide_kit/wide_kit.hpp"
 #include "client/src/match/arena_picture/arena_picture.hpp"
 #include "client/src/match/audio/audio.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/render/render.hpp"
 #include "client/src/shell/menu/menu.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
@@ -80,21 +81,11 @@ using assets::sprite_world_size;
 // An editor icon image by number; none while the editor holds none.
 using editor::icons::find_icon;
 
-// ---- The cosmetic catalogue: the figure index of a worn skin id, when it is a skin.
-inline std::optional<uint64_t> skin_figure(const std::optional<std::string>& id) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
-inline std::optional<uint64_t> skin_row(const std::optional<std::string>& id) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return *row;
-}
+// ---- The cosmetic catalogue: a worn id's row and its place among its kind's rows (the skins'
+// place is the figure index), when of that kind.
+using looks::row_of_kind;
+using looks::slot_of_kind;
+inline constexpr uint8_t SKIN_KIND = dunavrel_protocol::SKIN;
 
 // ---- The map thumbnails and arena pictures: an image at once, its pixels when painted.
 // A built-in arena's thumbnail, which reads no custom map.

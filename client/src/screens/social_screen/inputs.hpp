@@ -20,6 +20,7 @@
 #include "client/src/link/api/api.hpp"
 #include "client/src/link/online_ui/online_ui.hpp"
 #include "client/src/match/audio/audio.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/src/online/friends_menu/friends_menu.hpp"
 #include "client/src/online/online_menu/online_menu.hpp"
@@ -82,13 +83,8 @@ inline void observe_hover_glow(dunavrel_engine::EntityCommands& card) {
 
 // ---- The cosmetic catalogue: the worn skin's place among the characters.
 
-inline std::optional<uint16_t> character_slot(const std::optional<std::string>& id) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
+using looks::slot_of_kind;
+inline constexpr uint8_t SKIN_KIND = dunavrel_protocol::SKIN;
 
 // ---- The menu's rows, hints and commands.
 

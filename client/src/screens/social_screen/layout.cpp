@@ -238,7 +238,7 @@ CodeBoxes code_boxes(Lang lang, const std::optional<std::string>& typing,
 }
 
 uint8_t own_avatar_code(const std::optional<std::string>& skin) {
-    const auto slot = inputs::character_slot(skin);
+    const auto slot = inputs::slot_of_kind(skin, inputs::SKIN_KIND);
     if (!slot) return 0;
     return ui_kit::skin_avatar_code(*slot);
 }
