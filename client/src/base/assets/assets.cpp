@@ -547,9 +547,17 @@ render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index) {
     return sprite;
 }
 
+ui::ImageNode atlas_image(const GameAssets* assets, uint64_t index) {
+    return atlas_image(game_or_empty(assets), index);
+}
+
 const GameAssets& game_or_empty(const GameAssets* game) {
     static const GameAssets empty;
     return game != nullptr ? *game : empty;
+}
+
+text::FontHandle display_font(const GameAssets* assets) {
+    return assets != nullptr ? assets->display_font : text::DEFAULT_FONT;
 }
 
 text::FontHandle menu_font(const GameAssets* assets, uint8_t key) {
@@ -582,6 +590,11 @@ AtlasIconNode atlas_icon_node(const GameAssets& assets, uint64_t index,
     const float slice = border * 4.0f / page_scale;
     out.image.nine_slice = ui::NineSlice{{slice, slice, slice, slice}, page_scale / 4.0f};
     return out;
+}
+
+AtlasIconNode atlas_icon_node(const GameAssets* assets, uint64_t index,
+                              const render::LinearColor& color, float border) {
+    return atlas_icon_node(game_or_empty(assets), index, color, border);
 }
 
 std::pair<float, float> sprite_world_size(uint64_t index) {

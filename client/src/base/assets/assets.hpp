@@ -114,9 +114,13 @@ render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index);
 
 // A UI image showing the picture (opaque white, no flips); the caller's node sizes it.
 ui::ImageNode atlas_image(const GameAssets& assets, uint64_t index);
+// The same before the assets are built (none): the image names the picture's entry only.
+ui::ImageNode atlas_image(const GameAssets* assets, uint64_t index);
 // The game's assets, or an empty set (drawing nothing) before they load: one shared empty set,
 // never a copy.
 [[nodiscard]] const GameAssets& game_or_empty(const GameAssets* game);
+// Russo One once the assets are built; Barlow Bold, the default font, before (none).
+[[nodiscard]] dunavrel_engine::text::FontHandle display_font(const GameAssets* assets);
 
 // A frame picture drawn nine-sliced behind its siblings over its whole parent.
 struct AtlasIconNode {
@@ -127,6 +131,9 @@ struct AtlasIconNode {
 };
 // `border` is in logical pixels: each corner covers that much.
 AtlasIconNode atlas_icon_node(const GameAssets& assets, uint64_t index,
+                              const render::LinearColor& color, float border);
+// The same before the assets are built (none).
+AtlasIconNode atlas_icon_node(const GameAssets* assets, uint64_t index,
                               const render::LinearColor& color, float border);
 
 // Width and height of the picture in world units, from the tables alone; (16, 16) past the table.

@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
+#include "engine/src/ui/components.hpp"
 
 namespace dunavrel_client::editor::icons {
 
@@ -22,6 +24,16 @@ namespace dunavrel_client::editor::icons {
 struct Icons {
     std::map<uint8_t, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> images;
 };
+
+// The image of icon `key` (white, the caller sizes and tints it), when the icons hold it; none
+// without the icons.
+[[nodiscard]] std::optional<dunavrel_engine::ui::ImageNode> find_icon(const Icons* icons,
+                                                                      uint8_t key);
+// The image handle of icon `key`; the default (empty) image when the icons hold none.
+[[nodiscard]] dunavrel_engine::render::Handle<dunavrel_engine::render::Image> icon_handle(
+    const Icons* icons, uint8_t key);
+// The icons, or an empty table before they are drawn: one shared empty table, never a copy.
+[[nodiscard]] const Icons& icons_or_empty(const Icons* icons);
 
 inline constexpr uint8_t ICON_COUNT = 45;
 inline constexpr uint32_t ICON_SIDE = 48;

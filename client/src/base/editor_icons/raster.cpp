@@ -75,6 +75,23 @@ void begin_drawing_icons() {
     if (!early.pixels.valid()) early.pixels = std::async(std::launch::async, &rasterise_all);
 }
 
+std::optional<dunavrel_engine::ui::ImageNode> find_icon(const Icons* icons, uint8_t key) {
+    if (icons == nullptr) return std::nullopt;
+    const auto found = icons->images.find(key);
+    if (found == icons->images.end()) return std::nullopt;
+    return dunavrel_engine::ui::ImageNode::from(found->second);
+}
+
+render::Handle<render::Image> icon_handle(const Icons* icons, uint8_t key) {
+    const std::optional<dunavrel_engine::ui::ImageNode> found = find_icon(icons, key);
+    return found ? found->image : render::Handle<render::Image>{};
+}
+
+const Icons& icons_or_empty(const Icons* icons) {
+    static const Icons empty;
+    return icons != nullptr ? *icons : empty;
+}
+
 Icons build_editor_icons(dunavrel_engine::World& world) {
     std::future<IconPixels> ahead;
     {

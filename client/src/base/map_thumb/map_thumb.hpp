@@ -80,6 +80,11 @@ struct MapThumbs {
                                           const dunavrel_core::MapChoice& key,
                                           const dunavrel_core::CustomMapSet& known_maps);
 
+// The picture of built-in arena `arena` (the question mark past the nine); none without the
+// thumbnails.
+[[nodiscard]] std::optional<ImageHandle> builtin_map_thumb(const MapThumbs* thumbs,
+                                                           dunavrel_core::ArenaIndex arena);
+
 // Moves the custom pictures painted since the last call into the image store; gives how many.
 size_t store_custom_map_thumbs(const MapThumbs& thumbs, render::Assets<render::Image>& images);
 

@@ -117,13 +117,25 @@ MapThumbs paint_builtin_map_thumbs(dunavrel_engine::World& world) {
     return thumbs;
 }
 
+namespace {
+
+ImageHandle builtin_image(const MapThumbs& thumbs, core::ArenaIndex arena) {
+    const auto found = thumbs.builtin.find(static_cast<uint8_t>(arena));
+    return found != thumbs.builtin.end() ? found->second : thumbs.random;
+}
+
+}  // namespace
+
+std::optional<ImageHandle> builtin_map_thumb(const MapThumbs* thumbs, core::ArenaIndex arena) {
+    if (thumbs == nullptr) return std::nullopt;
+    return builtin_image(*thumbs, arena);
+}
+
 ImageHandle map_thumb_image(const MapThumbs& thumbs, const core::MapChoice& key,
                             const core::CustomMapSet& known_maps) {
     switch (key.tag) {
-        case core::MapChoiceTag::Fixed: {
-            const auto found = thumbs.builtin.find(static_cast<uint8_t>(key.builtin));
-            return found != thumbs.builtin.end() ? found->second : thumbs.random;
-        }
+        case core::MapChoiceTag::Fixed:
+            return builtin_image(thumbs, key.builtin);
         case core::MapChoiceTag::Random:
             return thumbs.random;
         case core::MapChoiceTag::Custom:

@@ -32,7 +32,7 @@ LinearColor caption_colour(float alpha) {
 
 void detail::spawn_frame(ChildCommands& parent, const Kit& kit, uint64_t index,
                          const LinearColor& colour, float border) {
-    assets::AtlasIconNode f = inputs::frame(kit.assets, index, colour, border);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(kit.assets, index, colour, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
@@ -64,7 +64,7 @@ void spawn_arrow_button(ChildCommands& parent, const Kit& kit, int8_t step, bool
     const float side = kit.touch ? 8.0f : 6.0f;
     arrow.width = ui::Val::px(side);
     arrow.height = ui::Val::px(side);
-    ui::ImageNode image = inputs::picture(kit.assets, assets::ARROW[0]);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, assets::ARROW[0]);
     image.color = highlighted ? LinearColor::white() : LinearColor{1.0f, 0.85f, 0.40f, 0.8f};
     ui::UiTransform turn;
     turn.rotation = step >= 0 ? std::numbers::pi_v<float> / 2 : 3 * std::numbers::pi_v<float> / 2;
@@ -107,7 +107,7 @@ void spawn_tinted_icon(ChildCommands& parent, const Kit& kit, const LinearColor&
     ui::Node node;
     node.width = ui::Val::px(size);
     node.height = ui::Val::px(size);
-    ui::ImageNode image = inputs::picture(kit.assets, assets::DIAMOND[0]);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, assets::DIAMOND[0]);
     image.color = diamond_tint(color);
     parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }
@@ -137,8 +137,8 @@ void spawn_clan_emblem(ChildCommands& parent, const Kit& kit, uint8_t icon, uint
     const uint64_t plate_index = assets::CLAN_PLATES[std::min<uint32_t>(color, 7)];
     const uint64_t symbol_index = assets::CLAN_SYMBOLS[std::min<uint32_t>(icon, 7)];
     parent.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
-        inside.spawn(plate, inputs::picture(kit.assets, plate_index), ui::Pickable::ignore());
-        inside.spawn(symbol, inputs::picture(kit.assets, symbol_index), ui::Pickable::ignore());
+        inside.spawn(plate, inputs::atlas_image(kit.assets, plate_index), ui::Pickable::ignore());
+        inside.spawn(symbol, inputs::atlas_image(kit.assets, symbol_index), ui::Pickable::ignore());
     });
 }
 
@@ -156,7 +156,7 @@ void spawn_icon_caption(ChildCommands& parent, const Kit& kit, std::optional<uin
             pic.width = ui::Val::px(10.0f);
             pic.height = ui::Val::px(10.0f);
             pic.flex_shrink = 0.0f;
-            ui::ImageNode image = inputs::picture(kit.assets, *icon);
+            ui::ImageNode image = inputs::atlas_image(kit.assets, *icon);
             image.color = caption_colour();
             inside.spawn(pic, std::move(image), ui::Pickable::ignore());
         }

@@ -115,14 +115,14 @@ dunavrel_engine::EntityCommands spawn_colour_tile(ChildCommands& parent, const K
         parent.spawn(box, ui::BackgroundColor{colour_tile_background(accent)},
                      ui::BorderColor::all(with_alpha(accent, 0.5f)), ui::Pickable::ignore());
     tile.with_children([&](ChildCommands& inside) {
-        ui::ImageNode glow = inputs::picture(kit.assets, GLOW);
+        ui::ImageNode glow = inputs::atlas_image(kit.assets, GLOW);
         glow.color = accent;
         inside.spawn(placed_node(parts.glow_left, 0.0f, parts.glow_width, parts.glow_height),
                      std::move(glow), ui::Pickable::ignore());
         spawn_badge_icon(inside, kit, accent, width, height - 10.0f, parts.figure_width, 7.0f);
         inside.spawn(placed_node(parts.figure_left, parts.figure_top, parts.figure_width,
                                  parts.figure_height),
-                     inputs::picture(kit.assets, first_sprite),
+                     inputs::atlas_image(kit.assets, first_sprite),
                      inputs::picture_animation(first_sprite, FIGURE_FRAMES, FIGURE_FPS),
                      ui::Pickable::ignore());
     });
@@ -146,7 +146,7 @@ std::array<BadgeLayer, 3> badge_layers(float width, float baseline, float base, 
 void spawn_badge_icon(ChildCommands& parent, const Kit& kit, const LinearColor& colour, float width,
                       float baseline, float base, float size) {
     for (const BadgeLayer& layer : badge_layers(width, baseline, base, size)) {
-        ui::ImageNode image = inputs::picture(kit.assets, layer.sprite);
+        ui::ImageNode image = inputs::atlas_image(kit.assets, layer.sprite);
         if (layer.tinted) image.color = colour;
         parent.spawn(placed_node(layer.left, layer.top, layer.width, layer.height),
                      std::move(image), ui::Pickable::ignore());
@@ -180,7 +180,7 @@ void spawn_key_cap(ChildCommands& parent, const Kit& kit, KeyCapLabel label, boo
             picture.height = ui::Val::px(side);
             ui::UiTransform turn;
             turn.rotation = arrow->degrees * std::numbers::pi_v<float> / 180.0f;
-            ui::ImageNode image = inputs::picture(kit.assets, assets::ARROW[0]);
+            ui::ImageNode image = inputs::atlas_image(kit.assets, assets::ARROW[0]);
             image.color = key_cap_arrow_colour();
             inside.spawn(picture, std::move(image), turn, ui::Pickable::ignore());
             return;

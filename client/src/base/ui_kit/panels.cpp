@@ -114,7 +114,7 @@ void spawn_status_banner(ChildCommands& parent, const Kit& kit, const editor::ic
     icon.width = ui::Val::px(7.0f);
     icon.height = ui::Val::px(7.0f);
     icon.flex_shrink = 0.0f;
-    ui::ImageNode image = ui::ImageNode::from(inputs::editor_icon(icons, BANNER_ICON));
+    ui::ImageNode image = ui::ImageNode::from(inputs::icon_handle(&icons, BANNER_ICON));
     image.color = colour;
     parent
         .spawn(n, ui::BackgroundColor{background}, ui::BorderColor::all(colour),

@@ -51,7 +51,7 @@ void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
 
 void spawn_avatar_picture(ChildCommands& parent, const Kit& kit, uint64_t sprite,
                           const LinearColor& tint, float size) {
-    ui::ImageNode image = inputs::picture(kit.assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, sprite);
     image.color = tint;
     if (size < 44.0f) {
         ui::Node n = icon_square(32.0f);

@@ -50,7 +50,7 @@ void spawn_back_button(ChildCommands& bar, const Kit& kit, std::string_view back
     button.with_children([&](ChildCommands& inside) {
         detail::spawn_frame(inside, kit, assets::UI_FRAMES[2], LinearColor::white(), 4.0f);
         inside.spawn(square(kit.touch ? 14.0f : 12.0f, false),
-                     inputs::picture(kit.assets, assets::BACK_ARROW[0]));
+                     inputs::atlas_image(kit.assets, assets::BACK_ARROW[0]));
         if (!kit.touch)
             spawn_key_cap(inside, kit, KeyCapLabel::text(std::string(back_key)), false,
                           FOOTER_KEY_CAP_HEIGHT, FOOTER_KEY_CAP_TEXT, FOOTER_KEY_CAP);
@@ -65,7 +65,7 @@ void spawn_crumbs(ChildCommands& column, const Kit& kit, std::span<const std::st
     column.spawn(row).with_children([&](ChildCommands& inside) {
         for (size_t i = 0; i < crumbs.size(); ++i) {
             if (i > 0) {
-                ui::ImageNode separator = inputs::picture(kit.assets, assets::ARROW[0]);
+                ui::ImageNode separator = inputs::atlas_image(kit.assets, assets::ARROW[0]);
                 separator.color = caption_colour();
                 ui::UiTransform turn;
                 turn.rotation = std::numbers::pi_v<float> / 2;
@@ -92,7 +92,7 @@ void spawn_top_bar(ChildCommands& parent, const Kit& kit, const TopBar& bar,
     const ui::BackgroundColor background{LinearColor::srgb(r, g, b, a)};
     parent.spawn(node, background).with_children([&](ChildCommands& inside) {
         spawn_back_button(inside, kit, bar.back_key, std::move(back_action));
-        if (bar.icon) inside.spawn(square(16.0f), inputs::picture(kit.assets, *bar.icon));
+        if (bar.icon) inside.spawn(square(16.0f), inputs::atlas_image(kit.assets, *bar.icon));
         ui::Node middle;
         middle.flex_grow = 1.0f;
         middle.flex_direction = ui::FlexDirection::Column;
@@ -128,7 +128,7 @@ void spawn_player_chip(ChildCommands& parent, const Kit& kit, const Chip& chip,
         face_box.padding = ui::UiRect::all(ui::Val::px(1.0f));
         inside.spawn(face_box).with_children([&](ChildCommands& face) {
             detail::spawn_frame(face, kit, assets::UI_FRAMES[4], kit_gold(), 3.0f);
-            face.spawn(square(14.0f), inputs::picture(kit.assets, chip.face));
+            face.spawn(square(14.0f), inputs::atlas_image(kit.assets, chip.face));
         });
         ui::Node column;
         column.flex_direction = ui::FlexDirection::Column;
@@ -143,13 +143,13 @@ void spawn_player_chip(ChildCommands& parent, const Kit& kit, const Chip& chip,
                 // Leagues past the pictures draw none, as "no league" does.
                 if (chip.league && static_cast<size_t>(*chip.league) < LEAGUE_COUNT)
                     info.spawn(square(8.0f),
-                               inputs::picture(kit.assets,
-                                               assets::LEAGUES[static_cast<size_t>(*chip.league)]));
+                               inputs::atlas_image(
+                                   kit.assets, assets::LEAGUES[static_cast<size_t>(*chip.league)]));
                 spawn_line_text(info, chip.line, chip.invite ? kit_gold() : muted_text(), small);
                 if (chip.coins) {
                     ui::Node coin = square(7.0f);
                     coin.margin.left = ui::Val::px(3.0f);
-                    info.spawn(coin, inputs::picture(kit.assets, assets::COIN[0]));
+                    info.spawn(coin, inputs::atlas_image(kit.assets, assets::COIN[0]));
                     spawn_line_text(info, std::to_string(*chip.coins), kit_gold(), small);
                 }
                 if (chip.diamonds) {

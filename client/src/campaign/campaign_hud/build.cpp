@@ -162,8 +162,7 @@ void build_campaign_hud(engine::SystemCtx& ctx) {
     if (built.built) despawn_boxes(world, commands);
     world.resource_mut<Built>().set_if_neq(wanted);
 
-    const assets::GameAssets none;
-    const Spawn s{inputs::pages(world, none), inputs::large_text(world)};
+    const Spawn s{inputs::pages(world), inputs::large_text(world)};
     const std::string name =
         hud_boss_name(match->game, inputs::language(world), inputs::campaign_of(world));
     spawn_top_boxes(commands, s);

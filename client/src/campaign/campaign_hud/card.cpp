@@ -52,10 +52,8 @@ void update_hud_boss_card(engine::SystemCtx& ctx) {
         std::get<3>(*found)->color = LinearColor::srgb(0.07f, 0.04f, 0.10f, 0.78f * look.alpha);
     }
     if (auto found = world.query<const BossPortrait, ui::ImageNode>().single()) {
-        const assets::GameAssets none;
         auto& image = std::get<2>(*found);
-        widgets::point_image(inputs::pages(world, none), image,
-                             inputs::portrait(index, look.frame));
+        widgets::point_image(inputs::pages(world), image, inputs::portrait(index, look.frame));
         image->color = LinearColor::srgb(1.0f, 1.0f, 1.0f, look.alpha);
     }
     if (auto found = world.query<const BossCardName, ui::Text>().single())

@@ -78,10 +78,8 @@ inline std::array<uint32_t, 2> canvas(const dunavrel_engine::World& world) {
     return targets != nullptr ? targets->canvas : std::array<uint32_t, 2>{480, 270};
 }
 
-inline const assets::GameAssets& pages(const dunavrel_engine::World& world,
-                                       const assets::GameAssets& none) {
-    const auto* a = world.get_resource<assets::GameAssets>();
-    return a != nullptr ? *a : none;
+inline const assets::GameAssets& pages(const dunavrel_engine::World& world) {
+    return assets::game_or_empty(world.get_resource<assets::GameAssets>());
 }
 
 // The campaign level's own state in a match; null outside a level.

@@ -166,8 +166,7 @@ void update_campaign_hud_texts(engine::SystemCtx& ctx) {
     const uint8_t lang = inputs::language(world);
     const bool touch = inputs::touch_mode(world);
     const std::optional<RushProgress> rush = rush_progress(inputs::campaign_of(world));
-    const assets::GameAssets none;
-    const assets::GameAssets& pages = inputs::pages(world, none);
+    const assets::GameAssets& pages = inputs::pages(world);
 
     widgets::set_text<LivesText>(world, std::to_string(level->lives));
     widgets::set_text<ObjectiveText>(world, objective_text(game, lang, touch, rush));

@@ -205,15 +205,6 @@ const dunavrel_core::CustomMap* register_hub_map_text(dunavrel_engine::World& wo
     return net::register_server_map(world, std::move(*map));
 }
 
-assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t sprite,
-                                const dunavrel_engine::render::LinearColor& tint, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), sprite, tint, border);
-}
-
-dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game, uint64_t sprite) {
-    return assets::atlas_image(assets::game_or_empty(game), sprite);
-}
-
 dunavrel_engine::ui::Text hub_line_text(std::string text,
                                         const dunavrel_engine::render::LinearColor& colour,
                                         float size) {

@@ -133,13 +133,13 @@ inline constexpr uint64_t CHECK_SPRITE = 140;
 // The key caps of the hints bar and the arrow they hold.
 inline constexpr uint64_t KEY_CAP_SPRITE = 146;
 using HubDragScroll = touch::DragScroll;
+using assets::atlas_icon_node;
+using assets::atlas_image;
+using editor::icons::icon_handle;
 using ui_kit::char_count;
 using ui_kit::ellipsize;
 using ui_kit::mix_srgb;
 using ui_kit::with_alpha;
-assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t sprite,
-                                const dunavrel_engine::render::LinearColor& tint, float border);
-dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game, uint64_t sprite);
 dunavrel_engine::ui::Text hub_line_text(std::string text,
                                         const dunavrel_engine::render::LinearColor& colour,
                                         float size);

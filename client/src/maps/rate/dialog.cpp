@@ -78,9 +78,8 @@ struct Builder {
             icon.width = ui::Val::px(look.star_size);
             icon.height = ui::Val::px(look.star_size);
             icon.flex_shrink = 0.0f;
-            assets::AtlasIconNode frame =
-                assets::atlas_icon_node(assets::game_or_empty(look.kit.assets),
-                                        assets::UI_FRAMES[1], LinearColor::white(), 6.0f);
+            assets::AtlasIconNode frame = assets::atlas_icon_node(
+                look.kit.assets, assets::UI_FRAMES[1], LinearColor::white(), 6.0f);
             icon.justify_content = ui::JustifyContent::Center;
             icon.align_items = ui::AlignItems::Center;
             inside.spawn(icon, ui::Pickable::ignore()).with_children([&](ChildCommands& box) {
@@ -100,15 +99,15 @@ struct Builder {
     }
 
     ui::ImageNode atlas_picture(uint64_t index) const {
-        return assets::atlas_image(assets::game_or_empty(look.kit.assets), index);
+        return assets::atlas_image(look.kit.assets, index);
     }
 
     ui::ImageNode star_picture(bool lit) const {
         ui::ImageNode image;
         const auto* icons = look.icons;
         const uint8_t key = lit ? ICON_STAR_LIT : ICON_STAR_UNLIT;
-        if (icons != nullptr && icons->images.contains(key))
-            image = ui::ImageNode::from(icons->images.at(key));
+        if (auto icon = inputs::find_icon(icons, key))
+            image = *icon;
         else
             image = atlas_picture(STAR_SYMBOL);
         image.color = lit ? gold() : steel();

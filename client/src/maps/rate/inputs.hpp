@@ -142,6 +142,7 @@ inline void refresh_community_view(dunavrel_engine::World& world) {
 inline const editor::icons::Icons* editor_icons(const dunavrel_engine::World& world) {
     return world.get_resource<editor::icons::Icons>();
 }
+using editor::icons::find_icon;
 // The UI view's width in UI pixels; 480 before the surface is known.
 inline float view_width(const dunavrel_engine::World& world) {
     const auto* surface = world.get_resource<dunavrel_engine::ui::UiSurface>();

@@ -55,9 +55,8 @@ inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world
 }
 // The sprite of an atlas picture; without the atlas, the picture of an empty one.
 inline Sprite atlas_sprite(const dunavrel_engine::World& world, uint64_t index) {
-    const assets::GameAssets none{};
     const assets::GameAssets* found = game_assets(world);
-    return assets::atlas_sprite(found != nullptr ? *found : none, index);
+    return assets::atlas_sprite(assets::game_or_empty(found), index);
 }
 inline constexpr uint64_t EDGE_ARROW_PICTURE = assets::EDGE_ARROW[0];  // points toward +x
 inline constexpr uint64_t YOU_PICTURE = assets::YOU_MARKER[0];

@@ -61,15 +61,10 @@ ui::Node square(float side) {
     return n;
 }
 
-ui::ImageNode picture(const Style& st, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(st.assets), index);
-}
-
 template <class... Extra>
 void spawn_frame(ChildCommands& parent, const Style& st, uint64_t index, LinearColor tint,
                  float border, Extra&&... extra) {
-    assets::AtlasIconNode f =
-        assets::atlas_icon_node(assets::game_or_empty(st.assets), index, tint, border);
+    assets::AtlasIconNode f = assets::atlas_icon_node(st.assets, index, tint, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image), std::forward<Extra>(extra)...);
 }
 
@@ -167,7 +162,8 @@ void spawn_centre_area(ChildCommands& frame, const Style& st) {
 void spawn_counters(ChildCommands& r, const Style& st, std::size_t player, float icon,
                     float margin) {
     for (uint8_t kind = 0; kind < 3; ++kind) {
-        r.spawn(square(icon), picture(st, inputs::STAT_ICONS + kind), ui::Pickable::ignore());
+        r.spawn(square(icon), assets::atlas_image(st.assets, inputs::STAT_ICONS + kind),
+                ui::Pickable::ignore());
         ui::Node counter;
         counter.margin.right = ui::Val::px(margin);
         r.spawn(counter, PowerCount{player, kind},
@@ -181,7 +177,7 @@ void spawn_power_places(ChildCommands& r, const Style& st, std::size_t player, f
     for (std::size_t place = 0; place < 7; ++place) {
         ui::Node n = square(icon);
         n.display = ui::Display::None;
-        r.spawn(n, PowerIcon{player, place}, picture(st, inputs::EMPTY_POWER),
+        r.spawn(n, PowerIcon{player, place}, assets::atlas_image(st.assets, inputs::EMPTY_POWER),
                 ui::Pickable::ignore());
     }
 }
@@ -201,14 +197,14 @@ void spawn_card(ChildCommands& root, const Style& st, std::size_t slot, uint64_t
             badge.position_type = ui::PositionType::Absolute;
             badge.right = ui::Val::px(3.0f);
             badge.top = ui::Val::px(3.0f);
-            c.spawn(badge, CardBadge{slot}, picture(st, inputs::LEAGUE_BADGES), Visibility::Hidden,
-                    ui::Pickable::ignore());
+            c.spawn(badge, CardBadge{slot}, assets::atlas_image(st.assets, inputs::LEAGUE_BADGES),
+                    Visibility::Hidden, ui::Pickable::ignore());
             c.spawn(row(4.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& head) {
                 ui::Node holder;
                 holder.padding = ui::UiRect::all(ui::Val::px(2.0f));
                 head.spawn(holder, ui::Pickable::ignore()).with_children([&](ChildCommands& h) {
                     spawn_frame(h, st, inputs::FACE_FRAME, player_colour(slot), 4.0f);
-                    h.spawn(square(16.0f), CardFace{slot}, picture(st, face),
+                    h.spawn(square(16.0f), CardFace{slot}, assets::atlas_image(st.assets, face),
                             ui::Pickable::ignore());
                 });
                 ui::Node column;

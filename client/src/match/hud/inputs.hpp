@@ -92,8 +92,7 @@ inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world
 // The display font (Russo One) for the clock and the centre message; the default font before
 // the assets exist.
 inline dunavrel_engine::text::FontHandle display_font(const dunavrel_engine::World& world) {
-    const auto* a = world.get_resource<assets::GameAssets>();
-    return a != nullptr ? a->display_font : dunavrel_engine::text::DEFAULT_FONT;
+    return assets::display_font(game_assets(world));
 }
 
 inline float real_secs(const dunavrel_engine::World& world) {

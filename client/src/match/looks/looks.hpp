@@ -57,6 +57,13 @@ struct Worn {
     return nullptr;
 }
 
+// The catalogue row of the item `id` when it is one of kind `kind`; none for no id, an id the
+// catalogue does not hold or an item of another kind.
+[[nodiscard]] std::optional<size_t> row_of_kind(const std::optional<std::string>& id, uint8_t kind);
+// The item's place among its kind's rows, on the same terms.
+[[nodiscard]] std::optional<uint16_t> slot_of_kind(const std::optional<std::string>& id,
+                                                   uint8_t kind);
+
 // The row worn by player `player` in kind `kind`: none when the kind has no entry, the player
 // is past its list or wears nothing.
 [[nodiscard]] inline std::optional<CosmeticRow> worn_by(const Worn& worn, uint8_t kind,

@@ -36,13 +36,11 @@ bool is_disabled(std::span<const std::string> disabled, std::string_view id) {
     return std::find(disabled.begin(), disabled.end(), id) != disabled.end();
 }
 
-// The catalogue row of `id` when it is of kind `kind`.
+// The catalogue row of `id` when it is of kind `kind` and not disabled.
 std::optional<size_t> row_of_kind(const std::optional<std::string>& id, uint8_t kind,
                                   std::span<const std::string> disabled) {
     if (!id || is_disabled(disabled, *id)) return std::nullopt;
-    const std::optional<size_t> row = protocol::cosmetic_index(*id);
-    if (!row || protocol::COSMETICS[*row].kind != kind) return std::nullopt;
-    return row;
+    return looks::row_of_kind(id, kind);
 }
 
 // The looks a player brings: its seat's record online, the saved looks for player 0 offline.
@@ -61,6 +59,19 @@ uint8_t royale_race(const GameState& game, size_t player) {
 }
 
 }  // namespace
+
+std::optional<size_t> row_of_kind(const std::optional<std::string>& id, uint8_t kind) {
+    if (!id) return std::nullopt;
+    const std::optional<size_t> row = protocol::cosmetic_index(*id);
+    if (!row || protocol::COSMETICS[*row].kind != kind) return std::nullopt;
+    return row;
+}
+
+std::optional<uint16_t> slot_of_kind(const std::optional<std::string>& id, uint8_t kind) {
+    const std::optional<size_t> row = row_of_kind(id, kind);
+    if (!row) return std::nullopt;
+    return protocol::kind_slot(*row);
+}
 
 uint64_t mix(uint64_t v) {
     uint64_t x = v + 0x9E3779B97F4A7C15ull;

@@ -55,13 +55,9 @@ float sized(const ui_kit::Kit& kit, float size, float touch_size) {
     return kit.touch ? touch_size : size;
 }
 
-ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(kit.assets), index);
-}
-
 void spawn_frame(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t row) {
-    assets::AtlasIconNode f = assets::atlas_icon_node(
-        assets::game_or_empty(kit.assets), assets::UI_FRAMES[2], LinearColor::white(), FRAME_SCALE);
+    assets::AtlasIconNode f = assets::atlas_icon_node(kit.assets, assets::UI_FRAMES[2],
+                                                      LinearColor::white(), FRAME_SCALE);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image), PauseFrame{row});
 }
 
@@ -101,7 +97,7 @@ void spawn_setting_arrow(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t
     ui::Node arrow;
     arrow.width = ui::Val::px(sized(kit, 6.0f, 10.0f));
     arrow.height = ui::Val::px(sized(kit, 6.0f, 10.0f));
-    ui::ImageNode image = picture(kit, assets::ARROW[0]);
+    ui::ImageNode image = assets::atlas_image(kit.assets, assets::ARROW[0]);
     image.color = LinearColor::srgb(1.0f, 0.85f, 0.4f, 0.9f);
     const float angle =
         step == STEP_UP ? std::numbers::pi_v<float> / 2 : 3 * std::numbers::pi_v<float> / 2;
@@ -127,7 +123,8 @@ void spawn_setting_value(ChildCommands& parent, const ui_kit::Kit& kit, const se
             ui::Node icon;
             icon.width = ui::Val::px(sized(kit, 16.0f, 22.0f));
             icon.height = ui::Val::px(sized(kit, 12.0f, 16.0f));
-            value.spawn(icon, picture(kit, assets::FLASH_ICONS[s.flashes ? 1 : 0]),
+            value.spawn(icon,
+                        assets::atlas_image(kit.assets, assets::FLASH_ICONS[s.flashes ? 1 : 0]),
                         ui::Pickable::ignore());
             return;
         }
@@ -199,7 +196,7 @@ void spawn_paused_by(ChildCommands& parent, const ui_kit::Kit& kit, const Overla
         ui::Node face;
         face.width = ui::Val::px(14.0f);
         face.height = ui::Val::px(14.0f);
-        row.spawn(face, picture(kit, view.face), ui::Pickable::ignore());
+        row.spawn(face, assets::atlas_image(kit.assets, view.face), ui::Pickable::ignore());
         spawn_label(row, name, size, name_colour(game, view.player));
     });
 }
@@ -228,8 +225,7 @@ void build_pause_overlay(dunavrel_engine::Commands& commands, const ui_kit::Kit&
     const settings::Settings& s = *view.settings;
     const texts::Language lang = s.lang;
     const PauseState& state = view.state;
-    const auto display_font =
-        kit.assets != nullptr ? kit.assets->display_font : dunavrel_engine::text::DEFAULT_FONT;
+    const auto display_font = assets::display_font(kit.assets);
 
     const ui::Node root = ui_kit::screen_overlay_node();
     auto overlay =
@@ -243,9 +239,8 @@ void build_pause_overlay(dunavrel_engine::Commands& commands, const ui_kit::Kit&
         panel.padding = ui::UiRect::axes(ui::Val::px(16.0f), ui::Val::px(12.0f));
         panel.row_gap = ui::Val::px(4.0f);
         top.spawn(panel).with_children([&](ChildCommands& p) {
-            assets::AtlasIconNode deco =
-                assets::atlas_icon_node(assets::game_or_empty(kit.assets), assets::UI_FRAMES[1],
-                                        LinearColor::white(), DECORATION_SCALE);
+            assets::AtlasIconNode deco = assets::atlas_icon_node(
+                kit.assets, assets::UI_FRAMES[1], LinearColor::white(), DECORATION_SCALE);
             p.spawn(deco.node, deco.z_index, deco.pickable, std::move(deco.image));
             if (state.in_settings) {
                 spawn_label(p, std::string(texts::base_text(lang, BaseText::Options)), 16.0f,

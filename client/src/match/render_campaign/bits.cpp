@@ -98,8 +98,7 @@ void update_campaign_bits(engine::SystemCtx& ctx) {
     const auto* clock = world.get_resource<engine::RealTime>();
     const float now = inputs::real_seconds(world);
     const float dt = std::min(clock != nullptr ? clock->delta_secs() : 0.0f, MAX_STEP);
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
     std::vector<Aged>& alive = ctx.local<std::vector<Aged>>();
     alive.clear();
@@ -135,8 +134,7 @@ void update_campaign_bits(engine::SystemCtx& ctx) {
 void update_campaign_poofs(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const float now = inputs::real_seconds(world);
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
     std::vector<Aged>& alive = ctx.local<std::vector<Aged>>();
     alive.clear();

@@ -309,10 +309,8 @@ void spawn_campaign_event_effects(engine::SystemCtx& ctx) {
     const session::Match* match = inputs::running_match(world);
     const auto* frame = world.get_resource<session::FrameEvents>();
     if (match == nullptr || frame == nullptr || frame->events.empty()) return;
-    const assets::GameAssets none{};
     engine::Commands commands = ctx.commands();
-    const launch::Spawner spawn{commands, inputs::game_assets(world, none),
-                                inputs::real_seconds(world)};
+    const launch::Spawner spawn{commands, inputs::game_assets(world), inputs::real_seconds(world)};
     camera::ScreenShake* shake = world.contains_resource<camera::ScreenShake>()
                                      ? &world.resource_mut<camera::ScreenShake>().bypass()
                                      : nullptr;

@@ -234,8 +234,7 @@ void update_enemy_sprites(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const std::optional<Frame> f = frame_of(world);
     if (!f) return;
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     const uint8_t effects = inputs::effects(world);
     // The scenery theme matters only to a disguised fake crate.
     std::optional<uint8_t> theme;
@@ -261,8 +260,7 @@ void update_enemy_stars(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const std::optional<Frame> f = frame_of(world);
     if (!f) return;
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     const float seconds = inputs::real_seconds(world);
     const uint64_t picture = draw::star_picture(seconds);
     world.query<const EnemyStar, Sprite, Transform, Visibility>().each(

@@ -83,8 +83,7 @@ void update_campaign_exit_arrow(engine::SystemCtx& ctx) {
     const float t = inputs::real_seconds(world);
     const float h = std::round(4.0f * (1.8f * std::sin(4.5f * t) + 1.8f)) / 4.0f;
     const uint64_t frame = (game.tick & 16) == 0 ? ARROW : ARROW + 1;
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     world.query<const ExitArrow, Sprite, Transform, Visibility>().each(
         [&](const ExitArrow& a, Mut<Sprite> sprite, Mut<Transform> tf, Mut<Visibility> v) {
             if (a.slot >= targets.size()) return draw::show(v, false);
@@ -109,10 +108,9 @@ void update_door_sparks(engine::SystemCtx& ctx) {
     running.clear();
     for (const core::DoorLink& link : level->door_links)
         if (link.elapsed < link.delay) running.push_back(spark_point(link));
-    const assets::GameAssets none{};
     const uint64_t frame = EXIT_SPARK + (game.tick / 2) % 3;
     marks::fill<DoorSpark>(
-        world, inputs::game_assets(world, none), [&](size_t k) -> std::optional<marks::MarkRecord> {
+        world, inputs::game_assets(world), [&](size_t k) -> std::optional<marks::MarkRecord> {
             if (k >= running.size()) return std::nullopt;
             return marks::MarkRecord{
                 frame, {draw::snap(running[k][0]), draw::snap(running[k][1]), 22.0f}, std::nullopt};

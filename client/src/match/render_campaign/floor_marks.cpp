@@ -50,8 +50,7 @@ void update_grease_marks(engine::SystemCtx& ctx) {
     const core::LevelState* level = inputs::level(world);
     if (level == nullptr) return;
     const core::GameState& game = inputs::running_match(world)->game;
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     marks::fill<GreaseTile>(world, game_assets, [&](size_t k) -> std::optional<MarkRecord> {
         if (k >= level->slow_cells.size()) return std::nullopt;
         const core::SlowCell& g = level->slow_cells[k];
@@ -73,9 +72,8 @@ void update_spider_marks(engine::SystemCtx& ctx) {
     if (level == nullptr) return;
     const uint32_t tick = inputs::running_match(world)->game.tick;
     const std::span<const core::file::EnemyDef> table = inputs::enemy_table();
-    const assets::GameAssets none{};
     marks::fill<SpiderMark>(
-        world, inputs::game_assets(world, none), [&](size_t k) -> std::optional<MarkRecord> {
+        world, inputs::game_assets(world), [&](size_t k) -> std::optional<MarkRecord> {
             if (k >= level->enemies.size()) return std::nullopt;
             const core::Enemy& e = level->enemies[k];
             if (!core::enemy_in(e.state, S::Shadow) && !core::enemy_in(e.state, S::Falling))
@@ -91,9 +89,8 @@ void update_campaign_marks(engine::SystemCtx& ctx) {
     const core::LevelState* level = inputs::level(world);
     if (level == nullptr) return;
     const uint32_t tick = inputs::running_match(world)->game.tick;
-    const assets::GameAssets none{};
     marks::fill<Mark>(
-        world, inputs::game_assets(world, none), [&](size_t k) -> std::optional<MarkRecord> {
+        world, inputs::game_assets(world), [&](size_t k) -> std::optional<MarkRecord> {
             if (k >= level->revive_markers.size() || !level->revive_markers[k].cell)
                 return std::nullopt;
             const core::CellXY c = *level->revive_markers[k].cell;
@@ -105,9 +102,8 @@ void update_campaign_rocks(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const core::LevelState* level = inputs::level(world);
     const std::optional<float> h = level != nullptr ? rain_height(*level) : std::nullopt;
-    const assets::GameAssets none{};
     marks::fill<Rock>(
-        world, inputs::game_assets(world, none), [&](size_t k) -> std::optional<MarkRecord> {
+        world, inputs::game_assets(world), [&](size_t k) -> std::optional<MarkRecord> {
             if (!h || k >= level->boss->cells.size()) return std::nullopt;
             const core::CellXY c = level->boss->cells[k];
             const float foot = -static_cast<float>(16 * (c.y + 1));

@@ -58,10 +58,8 @@ inline float real_seconds(const dunavrel_engine::World& world) {
 }
 
 // The atlas pages; an empty record while they are not loaded.
-inline const assets::GameAssets& game_assets(const dunavrel_engine::World& world,
-                                             const assets::GameAssets& none) {
-    const auto* found = world.get_resource<assets::GameAssets>();
-    return found != nullptr ? *found : none;
+inline const assets::GameAssets& game_assets(const dunavrel_engine::World& world) {
+    return assets::game_or_empty(world.get_resource<assets::GameAssets>());
 }
 
 // The catalogue's enemy definitions by kind; none when the catalogue failed to load them.

@@ -106,8 +106,7 @@ void update_campaign_miners(engine::SystemCtx& ctx) {
     const float alpha = inputs::alpha(world);
     const uint8_t effects = inputs::effects(world);
     const float seconds = inputs::real_seconds(world);
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     const auto at = [&](size_t k) { return seen(*level, track, alpha, k); };
 
     world.query<const MinerBody, Sprite, Transform, Visibility>()

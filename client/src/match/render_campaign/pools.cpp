@@ -44,9 +44,8 @@ void spawn_campaign_sprite_pools(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     if (world.resource<Scene>().pools_spawned || inputs::level(world) == nullptr) return;
     world.resource_mut<Scene>()->pools_spawned = true;
-    const assets::GameAssets none{};
     engine::Commands commands = ctx.commands();
-    Spawner s{commands, inputs::game_assets(world, none)};
+    Spawner s{commands, inputs::game_assets(world)};
     // The shadows are drawn about their centre: the atlas's blob lies in the middle of its
     // picture, so that the blob's centre is where the shade stands, under the feet.
     const uint64_t shade = assets::BLOB_SHADOWS[1], star = assets::STUN_STARS[0],

@@ -25,8 +25,7 @@ void update_riders(engine::SystemCtx& ctx) {
     if (level == nullptr) return;
     const Track& track = world.resource<Track>();
     const float alpha = inputs::alpha(world);
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     std::array<const core::Enemy*, RIDER_SLOTS> riders{};
     size_t count = 0;
     for (const core::Enemy& e : level->enemies)

@@ -40,8 +40,7 @@ void update_downed_sos(engine::SystemCtx& ctx) {
     const uint64_t frame = SOS + static_cast<uint64_t>(std::max(0.0f, std::floor(3.0f * t))) % 2;
     const auto* interp = world.get_resource<session::Interp>();
     const float a = inputs::alpha(world);
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
     const launch::Spawner spawn{commands, game_assets, t};
     world.query<const DownedSos, Sprite, Transform, Visibility>().each(

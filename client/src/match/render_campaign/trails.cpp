@@ -50,10 +50,8 @@ void spawn_enemy_afterimages(engine::SystemCtx& ctx) {
         launch_tick(world, world.resource_mut<LaunchTicks>().bypass().afterimages);
     if (!t) return;
     const std::span<const core::file::EnemyDef> table = inputs::enemy_table();
-    const assets::GameAssets none{};
     engine::Commands commands = ctx.commands();
-    const launch::Spawner spawn{commands, inputs::game_assets(world, none),
-                                inputs::real_seconds(world)};
+    const launch::Spawner spawn{commands, inputs::game_assets(world), inputs::real_seconds(world)};
     for (const core::Enemy& e : inputs::level(world)->enemies) {
         if (!core::enemy_in(e.state, S::Charge)) continue;
         const core::file::EnemyDef* def = e.kind < table.size() ? &table[e.kind] : nullptr;
@@ -92,10 +90,8 @@ void spawn_enemy_front_debris(engine::SystemCtx& ctx) {
     const std::optional<uint32_t> t =
         launch_tick(world, world.resource_mut<LaunchTicks>().bypass().debris);
     if (!t) return;
-    const assets::GameAssets none{};
     engine::Commands commands = ctx.commands();
-    const launch::Spawner spawn{commands, inputs::game_assets(world, none),
-                                inputs::real_seconds(world)};
+    const launch::Spawner spawn{commands, inputs::game_assets(world), inputs::real_seconds(world)};
     for (const core::Enemy& e : inputs::level(world)->enemies) {
         if (!core::enemy_in(e.state, S::Eating) || (*t + e.age) % 5 != 0) continue;
         const int32_t col = core::cell_of(e.x) + core::dir_dx(e.dir);

@@ -188,8 +188,7 @@ void draw_list(engine::SystemCtx& ctx, Build&& build) {
     std::vector<MarkRecord>& list = ctx.local<std::vector<MarkRecord>>();
     list.clear();
     build(inputs::running_match(world)->game, *level, list);
-    const assets::GameAssets none{};
-    marks::fill_list<Marker>(world, inputs::game_assets(world, none), list);
+    marks::fill_list<Marker>(world, inputs::game_assets(world), list);
 }
 
 }  // namespace
@@ -241,8 +240,7 @@ void update_warn_tiles(engine::SystemCtx& ctx) {
                                        std::nullopt));
         }
     }
-    const assets::GameAssets none{};
-    marks::fill_list<WarnTile>(world, inputs::game_assets(world, none), list);
+    marks::fill_list<WarnTile>(world, inputs::game_assets(world), list);
 }
 
 void update_wave_marks(engine::SystemCtx& ctx) {

@@ -29,10 +29,8 @@ inline bool hit_glow(const dunavrel_engine::World& world) {
 }
 
 // The atlas pages; an empty record while they are not loaded.
-inline const assets::GameAssets& game_assets(const dunavrel_engine::World& world,
-                                             const assets::GameAssets& none) {
-    const auto* found = world.get_resource<assets::GameAssets>();
-    return found != nullptr ? *found : none;
+inline const assets::GameAssets& game_assets(const dunavrel_engine::World& world) {
+    return assets::game_or_empty(world.get_resource<assets::GameAssets>());
 }
 
 }  // namespace dunavrel_client::render_chefes::inputs

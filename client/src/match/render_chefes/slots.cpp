@@ -49,8 +49,7 @@ void update_boss_slots(engine::SystemCtx& ctx,
     if (match == nullptr) return;
     const BossSlots slots =
         pose_boss(match->game, before, inputs::alpha(world), inputs::hit_glow(world));
-    const assets::GameAssets none{};
-    const assets::GameAssets& game_assets = inputs::game_assets(world, none);
+    const assets::GameAssets& game_assets = inputs::game_assets(world);
     world.query<const BossSlot, Sprite, Transform, Visibility>().each(
         [&](const BossSlot& marker, engine::Mut<Sprite> sprite, engine::Mut<Transform> t,
             engine::Mut<Visibility> v) {

@@ -185,8 +185,8 @@ void spawn_map_pieces(engine::SystemCtx& ctx) {
         [&](engine::Entity e, const MapPiece&) { commands.entity(e).despawn(); });
     if (key.mode == MODE_BATTLE_ROYALE) return;
     const a::GameAssets* found = inputs::game_assets(world);
-    spawn_pieces(Spawner{commands, a::game_or_empty(found), white_texel(world)},
-                 match->game, key);
+    spawn_pieces(Spawner{commands, assets::game_or_empty(found), white_texel(world)}, match->game,
+                 key);
 }
 
 }  // namespace dunavrel_client::render_maps

@@ -69,7 +69,8 @@ void spawn_map_body(ChildCommands& panel, const ScreenInputs& in, uint8_t arena,
         body.spawn(thumb_frame).with_children([&](ChildCommands& framed) {
             spawn_frame(framed, in.assets, inputs::PANEL_FRAME, LinearColor::white(), 4.0f);
             auto thumb = framed.spawn(ui_kit::sized_node(90.0f, 78.0f), ui::Pickable::ignore());
-            if (const auto handle = inputs::arena_thumb(in.thumbs, arena))
+            if (const auto handle = inputs::builtin_map_thumb(
+                    in.thumbs, static_cast<dunavrel_core::ArenaIndex>(arena)))
                 thumb.insert(ui::ImageNode::from(*handle));
         });
         ui::Node info = shrinking(column(6.0f));

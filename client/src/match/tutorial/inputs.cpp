@@ -78,30 +78,6 @@ std::string_view arena_name(texts::Language lang, dunavrel_core::ArenaIndex aren
     return texts::map_display_name(lang, {dunavrel_core::MapChoiceTag::Fixed, arena, {}});
 }
 
-const assets::GameAssets& pages_of(const assets::GameAssets* game) {
-    static const assets::GameAssets none;
-    return game != nullptr ? *game : none;
-}
-
-dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t sprite) {
-    return assets::atlas_image(pages_of(game), sprite);
-}
-
-assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t sprite,
-                            const dunavrel_engine::render::LinearColor& tint, float scale) {
-    return assets::atlas_icon_node(pages_of(game), sprite, tint, scale);
-}
-
-void set_picture(const assets::GameAssets* game, dunavrel_engine::ui::ImageNode& image,
-                 uint64_t sprite) {
-    assets::set_atlas_image(pages_of(game), image, sprite);
-}
-
-bool picture_stale(const assets::GameAssets* game, const dunavrel_engine::ui::ImageNode& image,
-                   uint64_t sprite) {
-    return assets::atlas_image_stale(pages_of(game), image, sprite);
-}
-
 const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
     return world.get_resource<assets::GameAssets>();
 }
@@ -138,15 +114,6 @@ std::string_view arena_line(texts::Language lang, uint8_t arena) {
 
 std::string upper_case(std::string_view text) {
     return dunavrel_engine::text::to_upper(text);
-}
-
-std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> arena_thumb(
-    const map_thumb::MapThumbs* thumbs, uint8_t arena) {
-    if (thumbs == nullptr) return std::nullopt;
-    return map_thumb::map_thumb_image(
-        *thumbs,
-        {dunavrel_core::MapChoiceTag::Fixed, static_cast<dunavrel_core::ArenaIndex>(arena), {}},
-        session::NO_KNOWN_MAPS);
 }
 
 const map_thumb::MapThumbs* map_thumbs(const dunavrel_engine::World& world) {

@@ -74,14 +74,11 @@ inline constexpr uint64_t PAD_ICON = assets::PHONE_PAD_ICON[0];             // 2
 inline constexpr uint64_t BULLET = assets::GLINT[0];                        // 125
 inline constexpr uint64_t ARENA_BADGES = assets::MAP_REQUIREMENT_ICONS[0];  // 4015, every second
 
-const assets::GameAssets& pages_of(const assets::GameAssets* game);
-dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t sprite);
-assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t sprite,
-                            const dunavrel_engine::render::LinearColor& tint, float scale);
-void set_picture(const assets::GameAssets* game, dunavrel_engine::ui::ImageNode& image,
-                 uint64_t sprite);
-bool picture_stale(const assets::GameAssets* game, const dunavrel_engine::ui::ImageNode& image,
-                   uint64_t sprite);
+using assets::atlas_icon_node;
+using assets::atlas_image;
+using assets::atlas_image_stale;
+using assets::game_or_empty;
+using assets::set_atlas_image;
 const assets::GameAssets* game_assets(const dunavrel_engine::World& world);
 
 dunavrel_engine::ui::TextShadow text_shadow();
@@ -97,8 +94,7 @@ std::string upper_case(std::string_view text);
 
 // The thumbnail of built-in arena `arena` (no custom map is asked for); none without the
 // thumbnails.
-std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> arena_thumb(
-    const map_thumb::MapThumbs* thumbs, uint8_t arena);
+using map_thumb::builtin_map_thumb;
 const map_thumb::MapThumbs* map_thumbs(const dunavrel_engine::World& world);
 
 // The level a campaign or custom-level match plays; null when it cannot be found.

@@ -201,7 +201,7 @@ void spawn_controls_block(ChildCommands& panel, const Page& p) {
                 if (!controls.gamepad) return;
                 ui::Node pad = ui_kit::sized_node(12.0f, 12.0f);
                 pad.margin.left = ui::Val::px(3.0f);
-                row.spawn(pad, inputs::picture(p.in.assets, inputs::PAD_ICON),
+                row.spawn(pad, inputs::atlas_image(p.in.assets, inputs::PAD_ICON),
                           ui::Pickable::ignore());
                 parts::spawn_text(row, fmt::format("{}", *controls.gamepad + 1),
                                   parts::pale_blue_grey(), parts::text_size(p.in.large, 6.0f),

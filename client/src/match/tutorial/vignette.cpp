@@ -104,13 +104,13 @@ void set_text(World& world, Entity e, std::string_view words, const LinearColor*
 
 struct Painter {
     World& world;
-    const assets::GameAssets* assets;
+    const assets::GameAssets& assets;
     float s;
 
     void sprite(Entity e, const SpriteItem& item) {
         if (auto image = world.get_mut<ui::ImageNode>(e)) {
-            if (inputs::picture_stale(assets, image.get(), item.sprite))
-                inputs::set_picture(assets, *image, item.sprite);
+            if (inputs::atlas_image_stale(assets, image.get(), item.sprite))
+                inputs::set_atlas_image(assets, *image, item.sprite);
             image.set_if_neq(&ui::ImageNode::flip_x, item.flip_x);
             image.set_if_neq(&ui::ImageNode::color, ui_colour(item.colour));
         }
@@ -215,7 +215,8 @@ Vignette spawn_scene_pools(dunavrel_engine::EntityCommands& clipping,
     clipping.with_children([&](ChildCommands& pools) {
         for (std::size_t i = 0; i < sizes.sprites; ++i)
             out.sprites.push_back(pools
-                                      .spawn(pool_node(16.0f, 16.0f), inputs::picture(assets, 0),
+                                      .spawn(pool_node(16.0f, 16.0f),
+                                             inputs::atlas_image(assets, 0),
                                              ui::BackgroundColor{clear()}, ui::UiTransform{},
                                              Visibility::Hidden, ui::Pickable::ignore())
                                       .id());
@@ -238,7 +239,7 @@ Vignette spawn_scene_pools(dunavrel_engine::EntityCommands& clipping,
                         parts::spawn_text(cap, "", ink, parts::text_size(large, 6.5f), false);
                     ui::Node arrow = ui_kit::sized_node(7.0f, 7.0f);
                     arrow.display = ui::Display::None;
-                    ui::ImageNode picture = inputs::picture(assets, inputs::ARROW);
+                    ui::ImageNode picture = inputs::atlas_image(assets, inputs::ARROW);
                     picture.color = ink;
                     group[3] = cap.spawn(arrow, std::move(picture), ui::UiTransform{},
                                          ui::Pickable::ignore())
@@ -263,7 +264,7 @@ Vignette spawn_scene_pools(dunavrel_engine::EntityCommands& clipping,
 }
 
 void draw_scene_items(World& world, const Vignette& vignette, std::span<const SceneItem> items) {
-    Painter paint{world, inputs::game_assets(world), vignette.scale};
+    Painter paint{world, inputs::game_or_empty(inputs::game_assets(world)), vignette.scale};
     std::size_t sprites = 0, balloons = 0, texts = 0;
     for (const SceneItem& item : items) {
         if (const auto* sprite = std::get_if<SpriteItem>(&item)) {
@@ -322,7 +323,7 @@ void animate_step_lights(dunavrel_engine::SystemCtx& ctx) {
     World& world = ctx.world();
     if (!world.resource<Tutorial>().open) return;
     const float t = time_now(world);
-    const assets::GameAssets* assets = inputs::game_assets(world);
+    const assets::GameAssets& assets = inputs::game_or_empty(inputs::game_assets(world));
     std::vector<const StepLight*> lights;
     world.query<const StepLight>().each([&](const StepLight& l) { lights.push_back(&l); });
     for (const StepLight* light : lights) {
@@ -331,8 +332,8 @@ void animate_step_lights(dunavrel_engine::SystemCtx& ctx) {
             text.set_if_neq(&ui::Text::color, lit ? LinearColor::white() : parts::dim_lilac());
         const uint64_t badge = lit ? inputs::BADGE_LIT : inputs::BADGE_DIM;
         if (auto image = world.get_mut<ui::ImageNode>(light->badge))
-            if (inputs::picture_stale(assets, image.get(), badge))
-                inputs::set_picture(assets, *image, badge);
+            if (inputs::atlas_image_stale(assets, image.get(), badge))
+                inputs::set_atlas_image(assets, *image, badge);
     }
 }
 

@@ -61,13 +61,14 @@ dunavrel_engine::Entity spawn_text(ChildCommands& parent, std::string words,
 
 dunavrel_engine::Entity spawn_frame(ChildCommands& parent, const assets::GameAssets* assets,
                                     uint64_t sprite, const LinearColor& tint, float scale) {
-    assets::AtlasIconNode f = inputs::frame(assets, sprite, tint, scale);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(assets, sprite, tint, scale);
     return parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image)).id();
 }
 
 void spawn_picture(ChildCommands& parent, const assets::GameAssets* assets, uint64_t sprite,
                    float w, float h) {
-    parent.spawn(ui_kit::sized_node(w, h), inputs::picture(assets, sprite), ui::Pickable::ignore());
+    parent.spawn(ui_kit::sized_node(w, h), inputs::atlas_image(assets, sprite),
+                 ui::Pickable::ignore());
 }
 
 void spawn_icon_box(ChildCommands& parent, const assets::GameAssets* assets, float side,
@@ -77,7 +78,7 @@ void spawn_icon_box(ChildCommands& parent, const assets::GameAssets* assets, flo
     parent.spawn(box, ui::BackgroundColor{badge_shade()}).with_children([&](ChildCommands& in) {
         spawn_frame(in, assets, inputs::ICON_FRAME, LinearColor::white(), 3.0f);
         auto picture = in.spawn(ui_kit::sized_node(icon_side, icon_side),
-                                inputs::picture(assets, icon), ui::Pickable::ignore());
+                                inputs::atlas_image(assets, icon), ui::Pickable::ignore());
         if (bob) picture.insert(ui::UiTransform{}).insert(*bob);
     });
 }

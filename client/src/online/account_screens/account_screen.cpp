@@ -242,7 +242,7 @@ std::optional<uint16_t> frame_art(const std::optional<std::string>& key) {
 
 void spawn_picture(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
                    float width, float height, float alpha) {
-    ui::ImageNode image = inputs::picture(ctx.assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(ctx.assets, sprite);
     image.color.a = alpha;
     ui::Node n;
     n.width = ui::Val::px(width);
@@ -275,7 +275,7 @@ void build_account_header(ChildCommands& parent, const AccountScreenContext& ctx
             const FramePicture frame = account_frame(
                 frame_art(ctx.settings != nullptr ? ctx.settings->looks.frame : std::nullopt));
             assets::AtlasIconNode f =
-                inputs::frame(ctx.assets, frame.sprite, LinearColor::white(), frame.edge);
+                inputs::atlas_icon_node(ctx.assets, frame.sprite, LinearColor::white(), frame.edge);
             h.spawn(f.node, f.z_index, f.pickable, std::move(f.image),
                     AccountPart{AccountRole::HeaderFrame});
             const std::optional<BestRating> best = account_best(ctx);

@@ -16,35 +16,18 @@ std::string mode_name(texts::Language lang, dunavrel_core::Mode mode) {
     return std::string(menu::mode_name(lang, mode));
 }
 
-assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index, const LinearColor& tint,
-                            float border) {
-    return assets::atlas_icon_node(game_or_empty(game), index, tint, border);
-}
-
-dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(game_or_empty(game), index);
-}
-
 dunavrel_engine::text::FontHandle menu_font(const AccountScreenContext& ctx, uint8_t key) {
     return assets::menu_font(ctx.assets, key);
-}
-
-dunavrel_engine::ui::ImageNode icon(const editor::icons::Icons* icons, uint8_t key) {
-    dunavrel_engine::ui::ImageNode image;
-    if (icons != nullptr)
-        if (const auto found = icons->images.find(key); found != icons->images.end())
-            image.image = found->second;
-    return image;
 }
 
 uint64_t figure_sprite(const settings::Settings* settings) {
     constexpr uint64_t SKIN_SHEETS = assets::SKINS[0];
     constexpr uint64_t SHEET_FRAMES = 68;
-    if (settings == nullptr || !settings->looks.skin) return PLAIN_MINER;
-    const auto row = dunavrel_protocol::cosmetic_index(*settings->looks.skin);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return PLAIN_MINER;
-    return SKIN_SHEETS + SHEET_FRAMES * std::min<uint64_t>(dunavrel_protocol::kind_slot(*row), 67);
+    if (settings == nullptr) return PLAIN_MINER;
+    const auto slot =
+        dunavrel_client::looks::slot_of_kind(settings->looks.skin, dunavrel_protocol::SKIN);
+    if (!slot) return PLAIN_MINER;
+    return SKIN_SHEETS + SHEET_FRAMES * std::min<uint64_t>(*slot, 67);
 }
 
 ui_kit::Kit kit_of(const AccountScreenContext& ctx) {
@@ -106,8 +89,7 @@ void spawn_status(ChildCommands& parent, const AccountScreenContext& ctx,
     }
     const LinearColor colour =
         kind == 1 ? LinearColor::srgb(1.0f, 0.55f, 0.5f) : LinearColor::srgb(0.7f, 0.85f, 1.0f);
-    const editor::icons::Icons none;
-    ui_kit::spawn_status_banner(parent, kit_of(ctx), ctx.icons != nullptr ? *ctx.icons : none, rect,
+    ui_kit::spawn_status_banner(parent, kit_of(ctx), editor::icons::icons_or_empty(ctx.icons), rect,
                                 std::move(text), colour);
 }
 

@@ -13,6 +13,7 @@
 #include "client/src/base/ui_kit/ui_kit.hpp"
 #include "client/src/link/account/account.hpp"
 #include "client/src/link/online_ui/online_ui.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/src/online/account_screens/account_screens.hpp"
 #include "client/src/shell/menu/menu.hpp"
@@ -31,14 +32,12 @@ inline constexpr uint64_t mode_icon(uint8_t mode) {
 // The mode's name as the menu says it.
 std::string mode_name(texts::Language lang, dunavrel_core::Mode mode);
 
-using assets::game_or_empty;
-assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index, const LinearColor& tint,
-                            float border);
-dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index);
+using assets::atlas_icon_node;
+using assets::atlas_image;
 // The menu font of a font key: the default font for a key the menu's table does not hold.
 dunavrel_engine::text::FontHandle menu_font(const AccountScreenContext& ctx, uint8_t key);
-// The menu's icon image of `key`, white; the default image when the icons hold none.
-dunavrel_engine::ui::ImageNode icon(const editor::icons::Icons* icons, uint8_t key);
+// The menu's icon images by number; the default image for one the icons do not hold.
+using editor::icons::icon_handle;
 // The first sprite of the plain miner's walk: the first sheet of the atlas's miner looks.
 inline constexpr uint64_t PLAIN_MINER = assets::SKINS[0];
 // The first sprite of the player's figure: the chosen character look's sheet, else the plain

@@ -363,7 +363,7 @@ void build_profile_summary_card(ChildCommands& parent, const AccountScreenContex
                 card.spawn(line(ui::FlexDirection::Row, 3.0f), ui::Pickable::ignore(),
                            AccountPart{AccountRole::PositionRow})
                     .with_children([&](ChildCommands& r) {
-                        ui::ImageNode icon = inputs::picture(ctx.assets, POSITION_ICON);
+                        ui::ImageNode icon = inputs::atlas_image(ctx.assets, POSITION_ICON);
                         icon.color = looks::gold();
                         r.spawn(box(9.0f, 9.0f), std::move(icon), ui::Pickable::ignore());
                         spawn_label(r,

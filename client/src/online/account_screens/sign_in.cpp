@@ -79,7 +79,7 @@ void spawn_benefit(ChildCommands& parent, const AccountScreenContext& ctx, const
                     ui::Node pic;
                     pic.width = ui::Val::px(side);
                     pic.height = ui::Val::px(side);
-                    bx.spawn(pic, inputs::picture(ctx.assets, b.image), ui::Pickable::ignore());
+                    bx.spawn(pic, inputs::atlas_image(ctx.assets, b.image), ui::Pickable::ignore());
                 });
             ui::Text t = ui_kit::line_text(inputs::menu_word(ctx.lang, b.text), looks::pale(),
                                            inputs::text_size(ctx, 6.0f));
@@ -128,7 +128,9 @@ void spawn_step_indicator(ChildCommands& parent, const AccountScreenContext& ctx
                                 ui::Node mark;
                                 mark.width = ui::Val::px(7.0f);
                                 mark.height = ui::Val::px(7.0f);
-                                c.spawn(mark, inputs::icon(ctx.icons, inputs::DONE_MARK),
+                                c.spawn(mark,
+                                        ui::ImageNode::from(
+                                            inputs::icon_handle(ctx.icons, inputs::DONE_MARK)),
                                         ui::Pickable::ignore());
                             } else {
                                 c.spawn(ui::Node{},

@@ -44,7 +44,7 @@ dunavrel_engine::EntityCommands spawn_label(ChildCommands& parent, std::string c
 
 void spawn_frame(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
                  const LinearColor& tint, float border) {
-    assets::AtlasIconNode f = inputs::frame(ctx.assets, sprite, tint, border);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(ctx.assets, sprite, tint, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
@@ -166,7 +166,7 @@ void spawn_link_row(ChildCommands& parent, const AccountScreenContext& ctx, Acco
     row.with_children([&](ChildCommands& r) {
         spawn_frame(r, ctx, focused ? looks::ROW_FOCUSED : looks::ROW, LinearColor::white(), 4.0f);
         spawn_two_lines(r, ctx, std::string(label), second, focused);
-        ui::ImageNode chevron = inputs::picture(ctx.assets, looks::CHEVRON);
+        ui::ImageNode chevron = inputs::atlas_image(ctx.assets, looks::CHEVRON);
         chevron.color = focused ? looks::white() : looks::gold();
         ui::Node size;
         size.width = ui::Val::px(6.0f);

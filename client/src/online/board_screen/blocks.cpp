@@ -216,7 +216,7 @@ void spawn_board_row_card(ChildCommands& parent, const BoardInputs& in, uint8_t 
         if (in.online != nullptr && in.online->board.board != online_ui::BOARD_TOTAL) {
             const uint64_t tier = texts::league_rank(row.points).league;
             inside.spawn(ui_kit::fixed_node(12.0f, 12.0f),
-                         inputs::picture(in.assets, inputs::ROW_BADGES + tier),
+                         inputs::atlas_image(in.assets, inputs::ROW_BADGES + tier),
                          ui::Pickable::ignore());
         }
         if (row.clan)

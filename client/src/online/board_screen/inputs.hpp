@@ -34,13 +34,8 @@ inline constexpr uint64_t MODE_ICONS = assets::MODE_ICONS[0];          // 2483 +
 inline constexpr uint64_t LEAGUE_EMBLEMS = assets::LEAGUE_EMBLEMS[0];  // 2388 + league
 inline constexpr uint64_t ROW_BADGES = assets::LEAGUES[0];             // 2395 + tier
 
-inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const ui_kit::LinearColor& colour, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 using Pulse = menu_ui::Pulse;
 using DragScroll = touch::DragScroll;
 

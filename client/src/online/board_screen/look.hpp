@@ -35,7 +35,7 @@ inline dunavrel_engine::ui::Text text(const BoardInputs& in, std::string content
 // A nine-slice frame filling its parent.
 inline void spawn_frame(ChildCommands& parent, const BoardInputs& in, uint64_t sprite,
                         const LinearColor& tint, float border) {
-    assets::AtlasIconNode f = inputs::frame(in.assets, sprite, tint, border);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(in.assets, sprite, tint, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 

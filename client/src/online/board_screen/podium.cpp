@@ -47,7 +47,7 @@ void spawn_place_card(ChildCommands& column, const BoardInputs& in, uint64_t pla
     column.spawn(card, ui::Pickable::ignore(), BoardPart{BoardRole::PlaceCard, place})
         .with_children([&](ChildCommands& inside) {
             if (overall) {
-                ui::ImageNode medal = inputs::picture(in.assets, inputs::OVERALL_MEDAL);
+                ui::ImageNode medal = inputs::atlas_image(in.assets, inputs::OVERALL_MEDAL);
                 medal.color = style.medal;
                 inside.spawn(ui_kit::fixed_node(36.0f, 36.0f), std::move(medal),
                              ui::Pickable::ignore(),
@@ -86,7 +86,7 @@ void spawn_pedestal(ChildCommands& column, const BoardInputs& in, uint64_t place
         .spawn(node, ui::BorderColor::all(with_alpha(style.medal, alpha)), ui::Pickable::ignore(),
                BoardPart{BoardRole::Pedestal, place})
         .with_children([&](ChildCommands& inside) {
-            assets::AtlasIconNode icon = inputs::frame(
+            assets::AtlasIconNode icon = inputs::atlas_icon_node(
                 in.assets, focused ? inputs::PEDESTAL_LIT : inputs::PEDESTAL, look::white(), 8.0f);
             auto spawned =
                 inside.spawn(icon.node, icon.z_index, icon.pickable, std::move(icon.image));
@@ -119,7 +119,7 @@ void build_board_screen(ChildCommands& parent, const BoardInputs& in, float widt
             backdrop.position_type = ui::PositionType::Absolute;
             backdrop.left = ui::Val::px(std::floor((width - m) / 2.0f));
             backdrop.top = ui::Val::px(0.0f);
-            ui::ImageNode glow = inputs::picture(in.assets, inputs::PODIUM_BACKDROP);
+            ui::ImageNode glow = inputs::atlas_image(in.assets, inputs::PODIUM_BACKDROP);
             glow.color = look::gold();
             inside.spawn(backdrop, std::move(glow), ui::Pickable::ignore());
             std::optional<std::string> said;
@@ -180,7 +180,7 @@ void spawn_league_emblem(ChildCommands& parent, const assets::GameAssets* game, 
     parent.spawn(column, ui::Pickable::ignore(), BoardPart{BoardRole::Emblem, l})
         .with_children([&](ChildCommands& inside) {
             const float side = (l == 6 ? 32.0f : 24.0f) * scale;
-            ui::ImageNode emblem = inputs::picture(game, inputs::LEAGUE_EMBLEMS + l);
+            ui::ImageNode emblem = inputs::atlas_image(game, inputs::LEAGUE_EMBLEMS + l);
             emblem.color = tint;
             inside.spawn(ui_kit::fixed_node(side, side), std::move(emblem), ui::Pickable::ignore());
             if (l >= 6) return;
@@ -190,7 +190,7 @@ void spawn_league_emblem(ChildCommands& parent, const assets::GameAssets* game, 
             inside.spawn(pips, ui::Pickable::ignore(), BoardPart{BoardRole::Pips, division})
                 .with_children([&](ChildCommands& row) {
                     for (uint8_t d = 0; d < std::min<uint8_t>(division, 3); ++d) {
-                        ui::ImageNode pip = inputs::picture(game, inputs::DIVISION_PIP);
+                        ui::ImageNode pip = inputs::atlas_image(game, inputs::DIVISION_PIP);
                         pip.color = tint;
                         row.spawn(ui_kit::fixed_node(4.0f * scale, 4.0f * scale), std::move(pip),
                                   ui::Pickable::ignore());

@@ -45,12 +45,12 @@ void spawn_tab(ChildCommands& strip, const BoardInputs& in, const TabLayout& tab
         look::spawn_frame(inside, in, selected ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME,
                           look::white(), 4.0f);
         if (tab == 0) {
-            ui::ImageNode icon = inputs::picture(in.assets, inputs::OVERALL_MEDAL);
+            ui::ImageNode icon = inputs::atlas_image(in.assets, inputs::OVERALL_MEDAL);
             icon.color = selected ? look::gold() : mixed(look::gold(), look::muted(), 0.35f);
             inside.spawn(ui_kit::fixed_node(12.0f, 12.0f), std::move(icon), ui::Pickable::ignore());
         } else {
             inside.spawn(ui_kit::fixed_node(10.0f, 10.0f),
-                         inputs::picture(in.assets, inputs::MODE_ICONS + tab - 1u),
+                         inputs::atlas_image(in.assets, inputs::MODE_ICONS + tab - 1u),
                          ui::Pickable::ignore());
         }
         inside.spawn(ui::Node{},

@@ -12,6 +12,7 @@
 #include "client/src/base/assets/assets.hpp"
 #include "client/src/base/texts/texts.hpp"
 #include "client/src/base/ui_kit/ui_kit.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/src/online/clan_menu/clan_menu.hpp"
 #include "client/src/online/clan_screen/clan_screen.hpp"
@@ -44,20 +45,11 @@ inline uint64_t race_face(uint8_t race) {
     return assets::RACE_EXTRAS[race % assets::MINER_RACES][0];  // 9958 + 161 x race
 }
 // The catalogue slot of a skin key; none for a key the catalogue lacks or that names no skin.
-inline std::optional<uint32_t> skin_slot(std::string_view key) {
-    const std::optional<size_t> row = dunavrel_protocol::cosmetic_index(key);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
+using looks::slot_of_kind;
+inline constexpr uint8_t SKIN_KIND = dunavrel_protocol::SKIN;
 
-inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, ui_kit::LinearColor::white(),
-                                   border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 
 // ---- Texts and the clan's tables.
 

@@ -74,7 +74,8 @@ void spawn_text(ChildCommands& parent, const Screen& s, std::string content,
     if (part) e.insert(*part);
 }
 void spawn_frame(ChildCommands& parent, const Screen& s, uint64_t sprite, float border) {
-    assets::AtlasIconNode f = inputs::frame(s.in.assets, sprite, border);
+    assets::AtlasIconNode f =
+        inputs::atlas_icon_node(s.in.assets, sprite, LinearColor::white(), border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 // The star after a count or an owner's name, the atlas's star in the text's colour (the UI font
@@ -87,7 +88,7 @@ void spawn_star(ChildCommands& parent, const Screen& s, const LinearColor& colou
     node.width = ui::Val::px(side);
     node.height = ui::Val::px(side);
     node.flex_shrink = 0.0f;
-    ui::ImageNode star = inputs::picture(s.in.assets, inputs::STAR);
+    ui::ImageNode star = inputs::atlas_image(s.in.assets, inputs::STAR);
     star.color = colour;
     parent.spawn(node, std::move(star), ui::Pickable::ignore(), part);
 }
@@ -181,7 +182,7 @@ void spawn_tier(ChildCommands& parent, const Screen& s, uint64_t tier) {
             pic.width = ui::Val::px(20.0f);
             pic.height = ui::Val::px(20.0f);
             pic.flex_shrink = 0.0f;
-            b.spawn(pic, inputs::picture(s.in.assets, sprite), ui::Pickable::ignore(),
+            b.spawn(pic, inputs::atlas_image(s.in.assets, sprite), ui::Pickable::ignore(),
                     ClanPart{ClanRole::TierPicture, sprite});
             spawn_starred(b, s, std::to_string(t.wins), state.reached ? GOLD : GREY, 6.0f,
                           Shadow::None, ClanPart{ClanRole::TierWins, tier});
@@ -332,7 +333,7 @@ void spawn_member(ChildCommands& list, const Screen& s, uint64_t index, uint64_t
         face.flex_shrink = 0.0f;
         face.margin.right = ui::Val::px(6.0f);
         const uint64_t sprite = member_face(member);
-        r.spawn(face, inputs::picture(s.in.assets, sprite), ui::Pickable::ignore(),
+        r.spawn(face, inputs::atlas_image(s.in.assets, sprite), ui::Pickable::ignore(),
                 ClanPart{ClanRole::MemberFace, sprite});
         ui::Node middle;
         middle.flex_direction = ui::FlexDirection::Column;
@@ -426,9 +427,8 @@ float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus, bo
 }
 
 uint64_t member_face(const api::ClanMember& member) {
-    if (member.skin)
-        if (const auto slot = inputs::skin_slot(*member.skin))
-            return inputs::SKIN_FACES + std::min(*slot, inputs::LAST_SKIN_FACE);
+    if (const auto slot = inputs::slot_of_kind(member.skin, inputs::SKIN_KIND))
+        return inputs::SKIN_FACES + std::min<uint32_t>(*slot, inputs::LAST_SKIN_FACE);
     return inputs::race_face(static_cast<uint8_t>(member.race));
 }
 

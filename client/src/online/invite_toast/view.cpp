@@ -88,8 +88,7 @@ void build_card(dunavrel_engine::Commands& commands, const CardFacts& f) {
         .with_children([&](ChildCommands& top) {
             top.spawn(card, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
                 assets::AtlasIconNode frame = assets::atlas_icon_node(
-                    assets::game_or_empty(f.kit.assets), assets::UI_FRAMES[1], LinearColor::white(),
-                    CARD_FRAME_SCALE);
+                    f.kit.assets, assets::UI_FRAMES[1], LinearColor::white(), CARD_FRAME_SCALE);
                 inside.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
                 ui::Node message;
                 message.max_width = ui::Val::px(width - 20.0f);
@@ -192,10 +191,9 @@ dunavrel_engine::EntityCommands spawn_toast_button(ChildCommands& parent, std::s
     node.align_items = ui::AlignItems::Center;
     auto button = parent.spawn(node);
     button.with_children([&](ChildCommands& inside) {
-        assets::AtlasIconNode frame =
-            assets::atlas_icon_node(assets::game_or_empty(kit.assets),
-                                    primary ? assets::UI_FRAMES_2[0] : assets::UI_FRAMES[2],
-                                    LinearColor::white(), BUTTON_FRAME_SCALE);
+        assets::AtlasIconNode frame = assets::atlas_icon_node(
+            kit.assets, primary ? assets::UI_FRAMES_2[0] : assets::UI_FRAMES[2],
+            LinearColor::white(), BUTTON_FRAME_SCALE);
         inside.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
         inside.spawn(
             ui::Node{},

@@ -56,13 +56,8 @@ inline constexpr uint64_t LEAGUE_GATE = assets::LEAGUE_GATE[0];           // 240
 inline constexpr uint64_t PASS_ICON = assets::STAR[0];                    // 124
 inline constexpr uint64_t LEAGUE_SHIELD = assets::LEAGUE_SHIELD[0];       // 2404
 
-inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const ui_kit::LinearColor& colour, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 using Pulse = menu_ui::Pulse;
 using DragScroll = touch::DragScroll;
 

@@ -52,7 +52,7 @@ inline ui::Node centred_row(float gap = 0.0f) {
 inline engine::EntityCommands spawn_picture(ChildCommands& parent, const OnlineScreenContext& ctx,
                                             uint64_t sprite, float width, float height,
                                             const LinearColor& tint = white()) {
-    ui::ImageNode image = inputs::picture(ctx.assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(ctx.assets, sprite);
     image.color = tint;
     return parent.spawn(ui_kit::fixed_node(width, height), std::move(image),
                         ui::Pickable::ignore());
@@ -60,7 +60,7 @@ inline engine::EntityCommands spawn_picture(ChildCommands& parent, const OnlineS
 // A nine-slice frame filling its parent.
 inline engine::EntityCommands spawn_frame(ChildCommands& parent, const OnlineScreenContext& ctx,
                                           uint64_t sprite, float border) {
-    assets::AtlasIconNode f = inputs::frame(ctx.assets, sprite, white(), border);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(ctx.assets, sprite, white(), border);
     return parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 // The card frame, pulsing when focused.

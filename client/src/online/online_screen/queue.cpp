@@ -95,7 +95,7 @@ void spawn_found(ChildCommands& card, const OnlineScreenContext& ctx, const Foun
                ui::Pickable::ignore());
     ui::Node picture = ui_kit::fixed_node(40.0f, 40.0f);
     picture.margin.top = picture.margin.bottom = ui::Val::px(3.0f);
-    ui::ImageNode image = inputs::picture(ctx.assets, mode_sprite(found.mode));
+    ui::ImageNode image = inputs::atlas_image(ctx.assets, mode_sprite(found.mode));
     card.spawn(picture, std::move(image), ui::Pickable::ignore(),
                OnlinePart{OnlineRole::FoundMode, found.mode});
     parts::spawn_text(card, ctx, mode_name(lang, found.mode), parts::white(), 9.0f);

@@ -124,7 +124,7 @@ void spawn_league_badge_block(ChildCommands& parent, const OnlineScreenContext& 
                 });
             }
             if (league.gate) {
-                ui::ImageNode gate = inputs::picture(ctx.assets, inputs::LEAGUE_GATE);
+                ui::ImageNode gate = inputs::atlas_image(ctx.assets, inputs::LEAGUE_GATE);
                 inside.spawn(parts::placed(1.0f, height - 14.0f, 12.0f, 12.0f), std::move(gate),
                              ui::Pickable::ignore(), OnlinePart{OnlineRole::Gate, *league.gate});
             }

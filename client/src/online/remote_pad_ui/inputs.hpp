@@ -38,9 +38,7 @@ inline std::array<uint32_t, 2> canvas(const dunavrel_engine::World& world) {
             static_cast<uint32_t>(surface->size.height)};
 }
 
-inline dunavrel_engine::text::FontHandle ui_font(const ui_kit::Kit& kit) {
-    return kit.assets != nullptr ? kit.assets->display_font : dunavrel_engine::text::DEFAULT_FONT;
-}
+using assets::display_font;
 
 inline std::vector<input::NavAction> menu_nav(const dunavrel_engine::World& world) {
     return input::read_menu_nav(world);

@@ -26,7 +26,7 @@ void spawn_label(ChildCommands& parent, const ui_kit::Kit& kit, std::string cont
                  std::optional<float> max_width) {
     ui::Text text;
     text.text = std::move(content);
-    text.font = inputs::ui_font(kit);
+    text.font = inputs::display_font(kit.assets);
     text.size = scaled ? ui_kit::scaled_text_size(kit, size) : size;
     text.color = colour;
     text.shadow = display_shadow ? ui_kit::display_shadow() : ui_kit::text_shadow();
@@ -52,8 +52,8 @@ ui::Node full_screen_root() {
 }
 
 void spawn_backdrop(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t sprite, float scale) {
-    assets::AtlasIconNode f = assets::atlas_icon_node(assets::game_or_empty(kit.assets), sprite,
-                                                      LinearColor::white(), scale);
+    assets::AtlasIconNode f =
+        assets::atlas_icon_node(kit.assets, sprite, LinearColor::white(), scale);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 

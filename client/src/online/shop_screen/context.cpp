@@ -117,7 +117,7 @@ ui::Text shop_text(const ShopContext& ctx, std::string content, const LinearColo
 
 void spawn_background(ChildCommands& parent, const ShopContext& ctx, uint64_t sprite, float border,
                       const LinearColor& tint) {
-    inputs::spawn_layer(parent, inputs::frame(ctx.assets, sprite, tint, border));
+    inputs::spawn_layer(parent, inputs::atlas_icon_node(ctx.assets, sprite, tint, border));
 }
 
 bool dialog_holds_focus(const ShopContext& ctx) {

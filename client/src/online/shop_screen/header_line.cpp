@@ -156,7 +156,7 @@ void spawn_entry_button(ChildCommands& parent, const assets::GameAssets* assets,
                                ShopPart{ShopRole::EntryButton, index});
     button.with_children([&](ChildCommands& c) {
         const uint64_t face = (primary ? inputs::PRIMARY : inputs::BUTTON) + (focused ? 1 : 0);
-        inputs::spawn_layer(c, inputs::frame(assets, face, LinearColor::white(), 4.0f));
+        inputs::spawn_layer(c, inputs::atlas_icon_node(assets, face, LinearColor::white(), 4.0f));
         c.spawn(ui::Node{},
                 ui_kit::line_text(std::move(label), LinearColor::white(),
                                   ui_kit::scaled_text_size(7.5f, tall)),

@@ -27,13 +27,8 @@
 
 namespace dunavrel_client::shop_screen::inputs {
 
-inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const LinearColor& colour, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 // Spawns a nine-slice layer behind its siblings.
 inline void spawn_layer(ChildCommands& parent, assets::AtlasIconNode layer) {
     parent.spawn(layer.node, layer.z_index, layer.pickable, std::move(layer.image));
@@ -98,14 +93,7 @@ inline constexpr uint64_t RACE_PORTRAITS = 9958;
 inline constexpr uint64_t RACE_STRIDE = 161;
 
 // The editor's icon image of a kind; the default image when it has none.
-inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> icon_image(
-    const editor::icons::Icons* icons, uint8_t kind) {
-    if (icons == nullptr) return {};
-    const auto it = icons->images.find(kind);
-    return it != icons->images.end()
-               ? it->second
-               : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
-}
+using editor::icons::icon_handle;
 
 using texts::ShopText;
 inline std::string_view shop_text(Lang lang, ShopText key) {

@@ -76,7 +76,7 @@ ui::Node filling() {
 }
 
 ui::ImageNode animated_image(const assets::GameAssets* assets, uint64_t first) {
-    return inputs::picture(assets, first);
+    return inputs::atlas_image(assets, first);
 }
 
 float celebration_unit(float s) {
@@ -217,19 +217,19 @@ void spawn_item_card(const EntryPreview& p, ChildCommands& parent, const assets:
             box.justify_content = ui::JustifyContent::Center;
             box.align_items = ui::AlignItems::Center;
             parent
-                .spawn(box, inputs::picture(assets, p.parameter.value_or(inputs::BUTTON)),
+                .spawn(box, inputs::atlas_image(assets, p.parameter.value_or(inputs::BUTTON)),
                        ui::Pickable::ignore())
                 .with_children([&](ChildCommands& c) {
                     ui::Node centre;
                     centre.width = ui::Val::px(8.0f * s);
                     centre.height = ui::Val::px(8.0f * s);
-                    c.spawn(centre, inputs::picture(assets, inputs::FRAME_CENTRE),
+                    c.spawn(centre, inputs::atlas_image(assets, inputs::FRAME_CENTRE),
                             ui::Pickable::ignore());
                 });
             return;
         }
         case PreviewKind::Taunt:
-            parent.spawn(node, inputs::picture(assets, p.parameter.value_or(inputs::TAUNTS)),
+            parent.spawn(node, inputs::atlas_image(assets, p.parameter.value_or(inputs::TAUNTS)),
                          ui::Pickable::ignore());
             return;
         case PreviewKind::Celebration: {
@@ -256,10 +256,11 @@ void spawn_item_card(const EntryPreview& p, ChildCommands& parent, const assets:
         }
         case PreviewKind::Tombstone:
             parent
-                .spawn(node, inputs::picture(assets, inputs::NO_TOMBSTONE), ui::Pickable::ignore())
+                .spawn(node, inputs::atlas_image(assets, inputs::NO_TOMBSTONE),
+                       ui::Pickable::ignore())
                 .with_children([&](ChildCommands& c) {
                     if (p.parameter)
-                        c.spawn(filling(), inputs::picture(assets, *p.parameter),
+                        c.spawn(filling(), inputs::atlas_image(assets, *p.parameter),
                                 ui::Pickable::ignore());
                 });
             return;
@@ -275,7 +276,7 @@ void spawn_currency_icon(ChildCommands& parent, const assets::GameAssets* assets
     ui::Node n;
     n.width = ui::Val::px(size);
     n.height = ui::Val::px(size);
-    ui::ImageNode image = inputs::picture(assets, inputs::COIN);
+    ui::ImageNode image = inputs::atlas_image(assets, inputs::COIN);
     image.color = colour;
     parent.spawn(n, std::move(image), ui::Pickable::ignore());
 }

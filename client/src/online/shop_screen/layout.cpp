@@ -53,7 +53,7 @@ void spawn_chip(ChildCommands& root, const ShopContext& ctx) {
         ui::Node coin;
         coin.width = ui::Val::px(icon);
         coin.height = ui::Val::px(icon);
-        c.spawn(coin, inputs::picture(ctx.assets, inputs::COIN), ui::Pickable::ignore());
+        c.spawn(coin, inputs::atlas_image(ctx.assets, inputs::COIN), ui::Pickable::ignore());
         c.spawn(ui::Node{}, shop_text(ctx, std::to_string(b.coins), gold(), 7.5f),
                 ui::Pickable::ignore());
         ui::Node spacer;
@@ -79,7 +79,7 @@ void spawn_chip(ChildCommands& root, const ShopContext& ctx) {
                 plus.width = ui::Val::px(7.0f);
                 plus.height = ui::Val::px(7.0f);
                 ui::ImageNode image;
-                image.image = inputs::icon_image(ctx.icons, 27);
+                image.image = inputs::icon_handle(ctx.icons, 27);
                 m.spawn(plus, std::move(image), ui::Pickable::ignore());
             });
     });
@@ -120,7 +120,7 @@ void spawn_tab(ChildCommands& row, const ShopContext& ctx, uint8_t k) {
             const LinearColor tint = current ? LinearColor::white() : tab_grey();
             if (k == 0 || k == 2) {
                 ui::ImageNode image =
-                    inputs::picture(ctx.assets, k == 0 ? inputs::COIN : inputs::PASS_ICON);
+                    inputs::atlas_image(ctx.assets, k == 0 ? inputs::COIN : inputs::PASS_ICON);
                 image.color = tint;
                 c.spawn(icon, std::move(image), ui::Pickable::ignore());
             } else if (k == 1) {

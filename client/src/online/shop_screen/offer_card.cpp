@@ -68,7 +68,7 @@ void spawn_offer_card(ChildCommands& parent, const assets::GameAssets* assets,
                ShopPart{ShopRole::Card, 0})
         .with_children([&](ChildCommands& c) {
             const float fw = std::max(std::min(b + 26.0f, size - 2.0f), 16.0f);
-            ui::ImageNode backdrop = inputs::picture(assets, inputs::CARD_BACKDROP);
+            ui::ImageNode backdrop = inputs::atlas_image(assets, inputs::CARD_BACKDROP);
             backdrop.color = colour;
             c.spawn(at(std::floor((size - fw) / 2.0f), 0.0f, round_half_out(fw),
                        round_half_out(std::max(h - 6.0f, 8.0f))),
@@ -86,7 +86,7 @@ void spawn_offer_card(ChildCommands& parent, const assets::GameAssets* assets,
             const float top = h - 9.0f - pic.height;
             if (preview.kind == PreviewKind::Look) {
                 const uint64_t sprite = preview.parameter.value_or(inputs::USUAL_LOOK);
-                c.spawn(at(left, top, pic.width, pic.height), inputs::picture(assets, sprite),
+                c.spawn(at(left, top, pic.width, pic.height), inputs::atlas_image(assets, sprite),
                         Stage{sprite}, ui::Pickable::ignore());
             } else {
                 spawn_item_card(preview, c, assets, true, at(left, top, 0.0f, 0.0f), s);

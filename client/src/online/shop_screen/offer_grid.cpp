@@ -166,7 +166,7 @@ void spawn_race_row(ChildCommands& grid, const ShopContext& ctx) {
                         ui::Node portrait;
                         portrait.width = ui::Val::px(14.0f);
                         portrait.height = ui::Val::px(14.0f);
-                        ui::ImageNode image = inputs::picture(
+                        ui::ImageNode image = inputs::atlas_image(
                             ctx.assets, inputs::RACE_PORTRAITS + inputs::RACE_STRIDE * race);
                         if (!available) image.color = LinearColor::srgb(0.45f, 0.45f, 0.52f, 0.85f);
                         bc.spawn(portrait, std::move(image), ui::Pickable::ignore());
@@ -178,7 +178,7 @@ void spawn_race_row(ChildCommands& grid, const ShopContext& ctx) {
                             ui::Node lock;
                             lock.width = ui::Val::px(8.0f);
                             lock.height = ui::Val::px(8.0f);
-                            bc.spawn(lock, inputs::picture(ctx.assets, inputs::LOCK),
+                            bc.spawn(lock, inputs::atlas_image(ctx.assets, inputs::LOCK),
                                      ui::Pickable::ignore());
                         }
                     });
@@ -211,7 +211,7 @@ void spawn_state_line(ChildCommands& card, const ShopContext& ctx, const OfferSt
             dot.width = ui::Val::px(6.0f);
             dot.height = ui::Val::px(6.0f);
             ui::ImageNode image;
-            image.image = inputs::icon_image(ctx.icons, 31);
+            image.image = inputs::icon_handle(ctx.icons, 31);
             image.color = green;
             c.spawn(dot, std::move(image), ui::Pickable::ignore());
             text(ShopText::InUse, green);

@@ -230,14 +230,14 @@ void build_offer_panel(ChildCommands& parent, const ShopContext& ctx, const Shop
                 auto button =
                     t.spawn(bn, scale, ShopPart{ShopRole::ActionButton, selected.payload});
                 button.with_children([&](ChildCommands& bc) {
-                    inputs::spawn_layer(
-                        bc, inputs::frame(ctx.assets, ab.face, LinearColor::white(), 4.0f));
+                    inputs::spawn_layer(bc, inputs::atlas_icon_node(ctx.assets, ab.face,
+                                                                    LinearColor::white(), 4.0f));
                     if (ab.dot) {
                         ui::Node dot;
                         dot.width = ui::Val::px(7.0f);
                         dot.height = ui::Val::px(7.0f);
                         ui::ImageNode image;
-                        image.image = inputs::icon_image(ctx.icons, 31);
+                        image.image = inputs::icon_handle(ctx.icons, 31);
                         image.color = LinearColor::srgb(0.45f, 0.9f, 0.5f);
                         bc.spawn(dot, std::move(image), ui::Pickable::ignore());
                     }
@@ -279,8 +279,9 @@ void build_offer_panel(ChildCommands& parent, const ShopContext& ctx, const Shop
                             shop::gift_button_click(sys.commands(), row);
                         })
                         .with_children([&](ChildCommands& gc) {
-                            inputs::spawn_layer(gc, inputs::frame(ctx.assets, inputs::BUTTON,
-                                                                  LinearColor::white(), 4.0f));
+                            inputs::spawn_layer(
+                                gc, inputs::atlas_icon_node(ctx.assets, inputs::BUTTON,
+                                                            LinearColor::white(), 4.0f));
                             gc.spawn(ui::Node{},
                                      one_line(ctx, inputs::word(ctx, ShopText::GiveAsGift),
                                               LinearColor::white(), 6.5f),

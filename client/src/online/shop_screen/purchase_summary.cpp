@@ -60,7 +60,7 @@ void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
                     return;
                 }
                 ui::ImageNode image;
-                image.image = inputs::icon_image(ctx.icons, 38);
+                image.image = inputs::icon_handle(ctx.icons, 38);
                 image.color = GOLD;
                 preview.spawn(sized(27.0f, 27.0f), std::move(image), ui::Pickable::ignore());
             });

@@ -67,8 +67,8 @@ bool row_focused(const RoadInputs& in, std::optional<uint64_t> row) {
     return row && in.focus == *row && in.highlight;
 }
 
-const assets::GameAssets& pages(const RoadInputs& in, const assets::GameAssets& none) {
-    return in.assets != nullptr ? *in.assets : none;
+const assets::GameAssets& pages(const RoadInputs& in) {
+    return assets::game_or_empty(in.assets);
 }
 
 std::string_view word(const RoadInputs& in, ProgressText key) {
@@ -353,8 +353,7 @@ void spawn_wide_track(ChildCommands& panel, const RoadInputs& in, const assets::
 }  // namespace
 
 void build_trophy_road_screen(ChildCommands& panel, const RoadInputs& in) {
-    const assets::GameAssets none;
-    const assets::GameAssets& game = pages(in, none);
+    const assets::GameAssets& game = pages(in);
     // One column filling the panel below the top bar and above the footer: the header over the
     // track, which takes the rest.
     ui::Node column;

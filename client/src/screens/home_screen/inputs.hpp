@@ -49,16 +49,9 @@ inline constexpr assets::SpriteRange LEAGUE_EMBLEMS = assets::LEAGUE_EMBLEMS;
 inline constexpr assets::SpriteRange CLAN_PLATES = assets::CLAN_PLATES;
 inline constexpr assets::SpriteRange CLAN_SYMBOLS = assets::CLAN_SYMBOLS;
 
-inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const LinearColor& colour, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
-inline dunavrel_engine::text::FontHandle ui_font(const assets::GameAssets* game) {
-    return game != nullptr ? game->display_font : dunavrel_engine::text::DEFAULT_FONT;
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
+using assets::display_font;
 using Pulse = menu_ui::Pulse;
 
 // ---- The menu's records.

@@ -48,7 +48,7 @@ float sized(const HomeContext& ctx, float size) {
 ui::Text text(const HomeContext& ctx, std::string content, const TextLook& look) {
     ui::Text t;
     t.text = std::move(content);
-    t.font = look.title ? inputs::ui_font(ctx.assets) : text_ns::DEFAULT_FONT;
+    t.font = look.title ? inputs::display_font(ctx.assets) : text_ns::DEFAULT_FONT;
     t.size = look.size;
     t.color = look.colour;
     if (look.shadow) t.shadow = look.title ? ui_kit::display_shadow() : ui_kit::text_shadow();
@@ -65,7 +65,7 @@ dunavrel_engine::EntityCommands spawn_text(ChildCommands& parent, const HomeCont
 
 void spawn_face(ChildCommands& parent, const HomeContext& ctx, uint64_t sprite,
                 const LinearColor& tint, float border, bool pulse) {
-    assets::AtlasIconNode f = inputs::frame(ctx.assets, sprite, tint, border);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(ctx.assets, sprite, tint, border);
     auto face = parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
     if (pulse) face.insert(inputs::Pulse{}).insert(HomePart{HomeRole::Glow, std::nullopt});
 }
@@ -82,7 +82,7 @@ void spawn_ring(ChildCommands& parent, const HomeContext& ctx, bool focused, flo
 dunavrel_engine::EntityCommands spawn_icon(ChildCommands& parent, const HomeContext& ctx,
                                            uint64_t sprite, float size, const LinearColor& tint,
                                            float degrees) {
-    ui::ImageNode image = inputs::picture(ctx.assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(ctx.assets, sprite);
     image.color = tint;
     ui::UiTransform turn;
     turn.rotation = degrees * std::numbers::pi_v<float> / 180.0f;

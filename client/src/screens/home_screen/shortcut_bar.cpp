@@ -81,9 +81,9 @@ void spawn_clan_symbol(ChildCommands& plate, const HomeContext& ctx, uint8_t emb
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px((size - side) / 2.0f);
     node.top = ui::Val::px((size - side) / 2.0f);
-    plate.spawn(node,
-                inputs::picture(ctx.assets, inputs::CLAN_SYMBOLS[std::min<uint32_t>(emblem, 7)]),
-                ui::Pickable::ignore());
+    plate.spawn(
+        node, inputs::atlas_image(ctx.assets, inputs::CLAN_SYMBOLS[std::min<uint32_t>(emblem, 7)]),
+        ui::Pickable::ignore());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void spawn_map_step_arrow(ChildCommands& parent, const LobbyInputs& in, uint64_t
         inside.spawn(face, ui::Pickable::ignore()).with_children([&](ChildCommands& f) {
             frame(f, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
             const float side = touch ? 10.0f : 7.0f;
-            ui::ImageNode image = inputs::picture(in.screen->assets, inputs::ARROW);
+            ui::ImageNode image = inputs::atlas_image(in.screen->assets, inputs::ARROW);
             image.color = focused ? white() : gold();
             ui::UiTransform turn;
             turn.rotation = step > 0 ? QUARTER : 3.0f * QUARTER;
@@ -89,8 +89,10 @@ void spawn_pick_collage(ChildCommands& card, const LobbyInputs& in) {
     tilt.rotation = -4.0f * std::numbers::pi_v<float> / 180.0f;
     card.spawn(collage, tilt, ui::Pickable::ignore()).with_children([&](ChildCommands& thumbs) {
         for (const uint8_t arena : {1, 2, 7, 8}) {
-            ui::ImageNode image = inputs::map_thumb_image(
-                in.screen->map_thumbs, static_cast<dunavrel_core::ArenaIndex>(arena));
+            ui::ImageNode image;
+            if (const auto thumb = inputs::builtin_map_thumb(
+                    in.screen->map_thumbs, static_cast<dunavrel_core::ArenaIndex>(arena)))
+                image.image = *thumb;
             image.color = LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.35f);
             thumbs.spawn(ui_kit::fixed_node(45.0f, 39.0f), std::move(image),
                          ui::Pickable::ignore());
@@ -309,7 +311,7 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
             b.spawn(grow, ui::Pickable::ignore());
             text(b, ui_kit::ellipsize(rules, rule_text_chars(iw, in.large()), false),
                  fj ? warm_help() : steel(), sized(in, 5.5f));
-            ui::ImageNode arrow = inputs::picture(s.assets, inputs::ARROW);
+            ui::ImageNode arrow = inputs::atlas_image(s.assets, inputs::ARROW);
             arrow.color = fj ? white() : gold();
             ui::UiTransform turn;
             turn.rotation = QUARTER;

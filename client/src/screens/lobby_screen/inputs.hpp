@@ -58,22 +58,11 @@ inline constexpr uint8_t ICON_INVITE = 27;
 inline constexpr uint8_t ICON_READY = 31;
 inline constexpr uint8_t ICON_HOST = 35;
 
-inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const dunavrel_engine::render::LinearColor& colour,
-                                   float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 // An editor icon; the default (empty) image when the table lacks it.
-inline ui::ImageNode icon_image(const editor::icons::Icons* icons, uint8_t key) {
-    ui::ImageNode image;
-    if (icons == nullptr) return image;
-    const auto found = icons->images.find(key);
-    if (found != icons->images.end()) image.image = found->second;
-    return image;
-}
+using editor::icons::icon_handle;
+using editor::icons::icons_or_empty;
 
 // ---- The match setup's tables.
 
@@ -83,15 +72,7 @@ using match_screen::rule_value_text;
 inline LinearColor team_colour(uint32_t index) {
     return match_screen::team_colour(index & 7);
 }
-inline ui::ImageNode map_thumb_image(const map_thumb::MapThumbs* thumbs,
-                                     dunavrel_core::ArenaIndex arena) {
-    ui::ImageNode image;
-    if (thumbs != nullptr)
-        image.image = map_thumb::map_thumb_image(
-            *thumbs, dunavrel_core::MapChoice{dunavrel_core::MapChoiceTag::Fixed, arena, {}},
-            session::NO_KNOWN_MAPS);
-    return image;
-}
+using map_thumb::builtin_map_thumb;
 // The arena picture of the request, the effects setting as its lighting.
 inline ui::ImageNode arena_picture(const arena_picture::ArenaPictures* pictures,
                                    const dunavrel_core::MapChoice& map, uint8_t effects,
@@ -110,21 +91,14 @@ inline ui::ImageNode arena_picture(const arena_picture::ArenaPictures* pictures,
 }
 
 // ---- The cosmetic catalogue: a worn id's position among its kind's rows, when of that kind.
-inline std::optional<uint16_t> cosmetic_slot(const std::optional<std::string>& id, uint8_t kind) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != kind) return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
+using looks::slot_of_kind;
 inline constexpr uint8_t COSMETIC_SKIN = dunavrel_protocol::SKIN;
 // The head the match draws for a seat that brings looks `l`: its character look's, else its
 // race's.
 inline uint64_t member_portrait(const dunavrel_protocol::Looks& l) {
     looks::Outfits worn{{std::nullopt}};
-    if (l.skin)
-        if (const auto row = dunavrel_protocol::cosmetic_index(*l.skin);
-            row && dunavrel_protocol::COSMETICS[*row].kind == COSMETIC_SKIN)
-            worn.by_player[0] = static_cast<looks::CosmeticRow>(*row);
+    if (const auto row = looks::row_of_kind(l.skin, COSMETIC_SKIN))
+        worn.by_player[0] = static_cast<looks::CosmeticRow>(*row);
     const looks::Races races{{static_cast<uint8_t>(l.race)}};
     return looks::drawn_look(&worn, &races, 0).portrait;
 }

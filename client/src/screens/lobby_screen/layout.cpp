@@ -279,10 +279,10 @@ RoomSlotView room_slot_view(const RoomView& room, uint64_t member, uint8_t defau
         v.status = m.ready ? SlotStatus::Ready : SlotStatus::Waiting;
     else
         v.status = SlotStatus::Dropped;
-    if (const auto skin = inputs::cosmetic_slot(m.looks.skin, inputs::COSMETIC_SKIN))
+    if (const auto skin = inputs::slot_of_kind(m.looks.skin, inputs::COSMETIC_SKIN))
         v.avatar = ui_kit::skin_avatar_code(*skin);
     v.portrait = inputs::member_portrait(m.looks);
-    if (const auto frame = inputs::cosmetic_slot(m.looks.frame, inputs::COSMETIC_FRAME);
+    if (const auto frame = inputs::slot_of_kind(m.looks.frame, inputs::COSMETIC_FRAME);
         frame && *frame < inputs::WORN_FRAME_COUNT)
         v.frame = inputs::WORN_FRAMES + *frame;
     v.name = m.name;

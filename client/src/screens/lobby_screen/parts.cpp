@@ -31,13 +31,13 @@ EntityCommands heavy_text(ChildCommands& parent, std::string content, const Line
 
 void frame(ChildCommands& parent, const LobbyInputs& in, uint64_t sprite, const LinearColor& tint,
            float scale) {
-    assets::AtlasIconNode f = inputs::frame(in.screen->assets, sprite, tint, scale);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(in.screen->assets, sprite, tint, scale);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
 EntityCommands picture(ChildCommands& parent, const LobbyInputs& in, uint64_t sprite, float width,
                        float height, const LinearColor& tint) {
-    ui::ImageNode image = inputs::picture(in.screen->assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(in.screen->assets, sprite);
     image.color = tint;
     return parent.spawn(ui_kit::fixed_node(width, height), std::move(image),
                         ui::Pickable::ignore());
@@ -45,7 +45,7 @@ EntityCommands picture(ChildCommands& parent, const LobbyInputs& in, uint64_t sp
 
 EntityCommands icon(ChildCommands& parent, const LobbyInputs& in, uint8_t kind, float side,
                     const LinearColor& tint) {
-    ui::ImageNode image = inputs::icon_image(in.screen->icons, kind);
+    ui::ImageNode image = ui::ImageNode::from(inputs::icon_handle(in.screen->icons, kind));
     image.color = tint;
     return parent.spawn(ui_kit::fixed_node(side, side), std::move(image), ui::Pickable::ignore());
 }

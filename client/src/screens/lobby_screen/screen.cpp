@@ -16,8 +16,7 @@ using K = menu::MenuRowKind;
 using namespace parts;
 
 const editor::icons::Icons& icons_of(const LobbyInputs& in) {
-    static const editor::icons::Icons none;
-    return in.screen->icons != nullptr ? *in.screen->icons : none;
+    return inputs::icons_or_empty(in.screen->icons);
 }
 
 void spawn_leave_button(ChildCommands& parent, const LobbyInputs& in, const RoomView& room,

@@ -17,6 +17,7 @@
 #include "client/src/base/wide_kit/wide_kit.hpp"
 #include "client/src/match/arena_picture/arena_picture.hpp"
 #include "client/src/match/audio/audio.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/render/render.hpp"
 #include "client/src/shell/menu/menu.hpp"
 #include "client/src/shell/menu_screen/menu_screen.hpp"
@@ -73,55 +74,22 @@ inline constexpr uint64_t THEMED_VENT_AFTER_RAIL = 28;
 inline constexpr uint64_t THEMED_CRATE = 3715;
 inline constexpr uint64_t THEMED_CRATE_STEP = 15;
 
-inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const dunavrel_engine::render::LinearColor& colour,
-                                   float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
-inline std::pair<float, float> sprite_size(uint64_t index) {
-    return assets::sprite_world_size(index);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
+using assets::sprite_world_size;
 
 // An editor icon image by number; none while the editor holds none.
-inline std::optional<ui::ImageNode> icon_image(const editor::icons::Icons* icons, uint8_t key) {
-    if (icons == nullptr) return std::nullopt;
-    const auto found = icons->images.find(key);
-    if (found == icons->images.end()) return std::nullopt;
-    ui::ImageNode image;
-    image.image = found->second;
-    return image;
-}
+using editor::icons::find_icon;
 
-// ---- The cosmetic catalogue: the figure index of a worn skin id, when it is a skin.
-inline std::optional<uint64_t> skin_figure(const std::optional<std::string>& id) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
-inline std::optional<uint64_t> skin_row(const std::optional<std::string>& id) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return *row;
-}
+// ---- The cosmetic catalogue: a worn id's row and its place among its kind's rows (the skins'
+// place is the figure index), when of that kind.
+using looks::row_of_kind;
+using looks::slot_of_kind;
+inline constexpr uint8_t SKIN_KIND = dunavrel_protocol::SKIN;
 
 // ---- The map thumbnails and arena pictures: an image at once, its pixels when painted.
 // A built-in arena's thumbnail, which reads no custom map.
-inline ui::ImageNode map_thumb_image(const map_thumb::MapThumbs* thumbs,
-                                     dunavrel_core::ArenaIndex arena) {
-    ui::ImageNode image;
-    if (thumbs != nullptr)
-        image.image = map_thumb::map_thumb_image(
-            *thumbs, dunavrel_core::MapChoice{dunavrel_core::MapChoiceTag::Fixed, arena, {}},
-            session::NO_KNOWN_MAPS);
-    return image;
-}
+using map_thumb::builtin_map_thumb;
 // The picture's key from the setup's request.
 template <class Request>
 arena_picture::ArenaPictureKey arena_picture_key(const Request& request) {

@@ -170,7 +170,7 @@ ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
         r.source = 1;
         return r;
     }
-    if (const auto row = inputs::skin_row(settings.looks.skin)) {
+    if (const auto row = inputs::row_of_kind(settings.looks.skin, inputs::SKIN_KIND)) {
         r.worn_skin = true;
         r.skin_index = *row;
     }

@@ -29,13 +29,14 @@ void spawn_icon(ChildCommands& parent, const SetupPageContext& ctx, uint8_t key,
     node.width = ui::Val::px(side);
     node.height = ui::Val::px(side);
     node.flex_shrink = 0.0f;
-    if (auto image = inputs::icon_image(ctx.icons, key)) {
+    if (auto image = inputs::find_icon(ctx.icons, key)) {
         parent.spawn(node, std::move(*image), ui::Pickable::ignore());
         return;
     }
     ui::UiTransform turn;
     turn.rotation = radians(90.0f);
-    parent.spawn(node, inputs::picture(ctx.assets, inputs::ARROW), turn, ui::Pickable::ignore());
+    parent.spawn(node, inputs::atlas_image(ctx.assets, inputs::ARROW), turn,
+                 ui::Pickable::ignore());
 }
 
 void spawn_dots(ChildCommands& header, const SetupPageContext& ctx, uint64_t row_index) {
@@ -134,7 +135,9 @@ void spawn_card_content(ChildCommands& card, const SetupPageContext& ctx,
                 ui::Node node;
                 node.width = ui::Val::px(45.0f);
                 node.height = ui::Val::px(39.0f);
-                ui::ImageNode image = inputs::map_thumb_image(ctx.map_thumbs, arena);
+                ui::ImageNode image;
+                if (const auto thumb = inputs::builtin_map_thumb(ctx.map_thumbs, arena))
+                    image.image = *thumb;
                 image.color = colours::white(0.45f);
                 thumbs.spawn(node, std::move(image), ui::Pickable::ignore());
             }
@@ -249,7 +252,7 @@ void spawn_map_preview_panel(ChildCommands& parent, const SetupPageContext& ctx,
                 box.justify_content = ui::JustifyContent::End;
                 box.align_items = ui::AlignItems::Center;
                 item.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& icon) {
-                    const auto [w, h] = inputs::sprite_size(e.sprite);
+                    const auto [w, h] = inputs::sprite_world_size(e.sprite);
                     spawn_picture(icon, ctx.assets, e.sprite, w, h);
                 });
                 spawn_setup_text(item, touch, legend_label(ctx.lang, e.code),

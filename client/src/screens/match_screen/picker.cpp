@@ -53,7 +53,7 @@ void spawn_focus_arrows(ChildCommands& card, const SetupPageContext& ctx, float 
             node.right = ui::Val::px(-8.0f);
         ui::UiTransform turn;
         turn.rotation = radians(side < 0 ? 270.0f : 90.0f);
-        card.spawn(node, inputs::picture(ctx.assets, inputs::ARROW), turn, ui::GlobalZIndex{5},
+        card.spawn(node, inputs::atlas_image(ctx.assets, inputs::ARROW), turn, ui::GlobalZIndex{5},
                    ui::Pickable::ignore());
     }
 }
@@ -89,7 +89,7 @@ void spawn_mode_strip(ChildCommands& root, const SetupPageContext& ctx, const Pi
             if (selected) lift.translation = {0.0f, -2.0f};
             auto card = cards.spawn(node, lift, ui::Button{ui::ActivateOn::Press});
             card.with_children([&](ChildCommands& inside) {
-                assets::AtlasIconNode plate = inputs::frame(
+                assets::AtlasIconNode plate = inputs::atlas_icon_node(
                     ctx.assets, selected ? inputs::MODE_CARD_SELECTED : inputs::MODE_CARD,
                     colours::white(), 8.0f);
                 auto back =
@@ -208,13 +208,13 @@ void spawn_start_button(ChildCommands& root, const SetupPageContext& ctx, const 
         ui::Node icon;
         icon.width = ui::Val::px(9.0f);
         icon.height = ui::Val::px(9.0f);
-        if (auto image = inputs::icon_image(ctx.icons, 25)) {
+        if (auto image = inputs::find_icon(ctx.icons, 25)) {
             inside.spawn(icon, std::move(*image), ui::Pickable::ignore());
         } else {
             // Until the editor's icons are drawn, the kit's arrow turned to point on.
             ui::UiTransform turn;
             turn.rotation = radians(90.0f);
-            inside.spawn(icon, inputs::picture(ctx.assets, inputs::ARROW), turn,
+            inside.spawn(icon, inputs::atlas_image(ctx.assets, inputs::ARROW), turn,
                          ui::Pickable::ignore());
         }
         spawn_setup_text(inside, ctx.touch_layout,

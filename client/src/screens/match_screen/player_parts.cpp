@@ -20,7 +20,8 @@ float face_size(float remaining) {
 FaceImage slot_face(uint64_t figure, const std::optional<std::string>& skin, float size) {
     uint64_t f = figure;
     if (figure == 0)
-        if (const auto worn = inputs::skin_figure(skin)) f = 32 + std::min<uint64_t>(*worn, 67);
+        if (const auto worn = inputs::slot_of_kind(skin, inputs::SKIN_KIND))
+            f = 32 + std::min<uint64_t>(*worn, 67);
     const uint64_t q = f >= 32 && f <= 98 ? f - 32 : 67;
     if (f < 32) {
         // The atlas has a walking sheet for the skins only; a stock miner shows its face.

@@ -73,7 +73,7 @@ ui::Node framed_box(float width, float height) {
 
 void spawn_plate(ChildCommands& parent, const assets::GameAssets* assets, uint64_t sprite,
                  const LinearColor& tint, float border) {
-    assets::AtlasIconNode f = inputs::frame(assets, sprite, tint, border);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(assets, sprite, tint, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
@@ -84,7 +84,7 @@ engine::EntityCommands spawn_picture(ChildCommands& parent, const assets::GameAs
     node.width = ui::Val::px(width);
     node.height = ui::Val::px(height);
     node.flex_shrink = 0.0f;
-    ui::ImageNode image = inputs::picture(assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(assets, sprite);
     image.color = tint;
     return parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }

@@ -263,7 +263,8 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
                 spawn_frame(s, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME,
                             white(), 4.0f);
                 s.spawn(ui_kit::fixed_node(8.0f, 8.0f),
-                        inputs::icon_image(in.icons, inputs::ICON_SEND), ui::Pickable::ignore());
+                        ui::ImageNode::from(inputs::icon_handle(in.icons, inputs::ICON_SEND)),
+                        ui::Pickable::ignore());
             });
         });
     });

@@ -20,6 +20,7 @@
 #include "client/src/link/api/api.hpp"
 #include "client/src/link/online_ui/online_ui.hpp"
 #include "client/src/match/audio/audio.hpp"
+#include "client/src/match/looks/looks.hpp"
 #include "client/src/match/touch/touch.hpp"
 #include "client/src/online/friends_menu/friends_menu.hpp"
 #include "client/src/online/online_menu/online_menu.hpp"
@@ -61,21 +62,11 @@ inline uint64_t mode_icon(uint8_t mode) {
 // The editor's icons the screens draw.
 inline constexpr uint8_t ICON_SEND = 27;  // the create-room key and the add-friend button
 
-inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const ui_kit::LinearColor& colour, float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 // An editor icon; the default (empty) image when the table lacks it.
-inline ui::ImageNode icon_image(const editor::icons::Icons* icons, uint8_t key) {
-    ui::ImageNode image;
-    if (icons == nullptr) return image;
-    const auto found = icons->images.find(key);
-    if (found != icons->images.end()) image.image = found->second;
-    return image;
-}
+using editor::icons::icon_handle;
+using editor::icons::icons_or_empty;
 
 using Pulse = menu_ui::Pulse;
 using Glow = wide_kit::Glow;
@@ -92,13 +83,8 @@ inline void observe_hover_glow(dunavrel_engine::EntityCommands& card) {
 
 // ---- The cosmetic catalogue: the worn skin's place among the characters.
 
-inline std::optional<uint16_t> character_slot(const std::optional<std::string>& id) {
-    if (!id) return std::nullopt;
-    const auto row = dunavrel_protocol::cosmetic_index(*id);
-    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
-        return std::nullopt;
-    return dunavrel_protocol::kind_slot(*row);
-}
+using looks::slot_of_kind;
+inline constexpr uint8_t SKIN_KIND = dunavrel_protocol::SKIN;
 
 // ---- The menu's rows, hints and commands.
 

@@ -82,7 +82,7 @@ void spawn_create_picture(ChildCommands& p, const ScreenInputs& in, float inner,
     art.position_type = ui::PositionType::Absolute;
     art.top = ui::Val::px(0);
     art.left = ui::Val::px(std::floor((inner - 2.0f - w) / 2.0f));
-    ui::ImageNode image = inputs::picture(in.assets, inputs::ROOM_PICTURE);
+    ui::ImageNode image = inputs::atlas_image(in.assets, inputs::ROOM_PICTURE);
     image.color = gold();
     p.spawn(art, std::move(image), ui::Pickable::ignore());
     ui::Node strip;
@@ -238,7 +238,7 @@ CodeBoxes code_boxes(Lang lang, const std::optional<std::string>& typing,
 }
 
 uint8_t own_avatar_code(const std::optional<std::string>& skin) {
-    const auto slot = inputs::character_slot(skin);
+    const auto slot = inputs::slot_of_kind(skin, inputs::SKIN_KIND);
     if (!slot) return 0;
     return ui_kit::skin_avatar_code(*slot);
 }

@@ -75,7 +75,7 @@ void spawn_all_friends(ChildCommands& parent, const ScreenInputs& in, uint64_t i
         spawn_frame(b, in, focused ? inputs::SECONDARY_FRAME_FOCUS : inputs::SECONDARY_FRAME,
                     white(), 4.0f);
         spawn_line(b, in, label, focused ? white() : pale(), 6.5f);
-        ui::ImageNode arrow = inputs::picture(in.assets, inputs::ARROW);
+        ui::ImageNode arrow = inputs::atlas_image(in.assets, inputs::ARROW);
         arrow.color = focused ? white() : gold();
         ui::UiTransform turn;
         turn.rotation = std::numbers::pi_v<float> / 2.0f;

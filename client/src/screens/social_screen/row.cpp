@@ -95,10 +95,10 @@ void spawn_friend_badge(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t 
     n.padding = ui::UiRect::all(ui::Val::px(1));
     n.flex_shrink = 0.0f;
     parent.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
-        assets::AtlasIconNode f = inputs::frame(kit.assets, inputs::RING, ring, 3.0f);
+        assets::AtlasIconNode f = inputs::atlas_icon_node(kit.assets, inputs::RING, ring, 3.0f);
         b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
-        ui::ImageNode face =
-            inputs::picture(kit.assets, ui_kit::avatar_sprite(static_cast<uint8_t>(user_id % 4)));
+        ui::ImageNode face = inputs::atlas_image(
+            kit.assets, ui_kit::avatar_sprite(static_cast<uint8_t>(user_id % 4)));
         face.color = offline ? LinearColor::srgb(0.6f, 0.6f, 0.66f, 0.7f) : LinearColor::white();
         b.spawn(ui_kit::fixed_node(14.0f, 14.0f), std::move(face), ui::Pickable::ignore());
     });

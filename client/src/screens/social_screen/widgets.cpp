@@ -58,13 +58,13 @@ EntityCommands spawn_wrapped(ChildCommands& parent, const ScreenInputs& in, std:
 
 EntityCommands spawn_frame(ChildCommands& parent, const ScreenInputs& in, uint64_t sprite,
                            const LinearColor& tint, float scale) {
-    assets::AtlasIconNode f = inputs::frame(in.assets, sprite, tint, scale);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(in.assets, sprite, tint, scale);
     return parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
 EntityCommands spawn_picture(ChildCommands& parent, const ScreenInputs& in, uint64_t sprite,
                              float width, float height, const LinearColor& tint) {
-    ui::ImageNode image = inputs::picture(in.assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(in.assets, sprite);
     image.color = tint;
     return parent.spawn(ui_kit::fixed_node(width, height), std::move(image),
                         ui::Pickable::ignore());
@@ -147,12 +147,7 @@ void spawn_status_line(ChildCommands& parent, const ScreenInputs& in,
     line.x = x;
     line.width = width;
     line.viewport_height = static_cast<float>(in.viewport.height);
-    if (in.icons != nullptr) {
-        ui_kit::spawn_screen_status_line(parent, kit_of(in), *in.icons, line);
-    } else {
-        const editor::icons::Icons none;
-        ui_kit::spawn_screen_status_line(parent, kit_of(in), none, line);
-    }
+    ui_kit::spawn_screen_status_line(parent, kit_of(in), inputs::icons_or_empty(in.icons), line);
 }
 
 }  // namespace parts
@@ -187,7 +182,7 @@ void spawn_wide_button(ChildCommands& parent, const ScreenInputs& in, uint8_t st
     parent.spawn(n, look, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
         spawn_frame(b, in, wide_button_frame(style, focused), white(), 4.0f);
         if (glyph != 255) {
-            ui::ImageNode image = inputs::icon_image(in.icons, glyph);
+            ui::ImageNode image = ui::ImageNode::from(inputs::icon_handle(in.icons, glyph));
             image.color = colour;
             b.spawn(ui_kit::fixed_node(8.0f, 8.0f), std::move(image), ui::Pickable::ignore());
         }

@@ -198,14 +198,8 @@ inline void start_local_controller(dunavrel_engine::World& world) {
 }
 // ---- The list panel's pictures.
 
-inline dunavrel_engine::ui::ImageNode atlas_picture(const ui_kit::Kit& kit, uint64_t sprite) {
-    return assets::atlas_image(assets::game_or_empty(kit.assets), sprite);
-}
-inline assets::AtlasIconNode atlas_frame(const ui_kit::Kit& kit, uint64_t sprite,
-                                         const dunavrel_engine::render::LinearColor& tint,
-                                         float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(kit.assets), sprite, tint, border);
-}
+using assets::atlas_icon_node;
+using assets::atlas_image;
 // The ten-pip level meter of the pause menu; white when focused.
 inline void spawn_pip_meter(dunavrel_engine::ChildCommands& parent, uint32_t lit, bool focused) {
     pause::spawn_pip_meter(parent, lit, focused);

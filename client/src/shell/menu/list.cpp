@@ -58,7 +58,7 @@ void spawn_picture(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t sprit
     node.width = ui::Val::px(width);
     node.height = ui::Val::px(height);
     node.flex_shrink = 0.0f;
-    ui::ImageNode image = inputs::atlas_picture(kit, sprite);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, sprite);
     image.color = tint;
     parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }
@@ -66,7 +66,7 @@ void spawn_picture(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t sprit
 // A nine-sliced frame behind the parent's other children.
 void spawn_plate(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t sprite, float border,
                  LinearColor tint) {
-    auto plate = inputs::atlas_frame(kit, sprite, tint, border);
+    auto plate = inputs::atlas_icon_node(kit.assets, sprite, tint, border);
     parent.spawn(plate.node, plate.z_index, plate.pickable, std::move(plate.image));
 }
 
@@ -78,7 +78,7 @@ void spawn_more_arrow(ChildCommands& parent, const ui_kit::Kit& kit) {
     node.flex_shrink = 0.0f;
     ui::UiTransform turn;
     turn.rotation = std::numbers::pi_v<float> / 2.0f;
-    parent.spawn(node, inputs::atlas_picture(kit, assets_ids::MORE_ARROW), turn,
+    parent.spawn(node, inputs::atlas_image(kit.assets, assets_ids::MORE_ARROW), turn,
                  ui::Pickable::ignore());
 }
 

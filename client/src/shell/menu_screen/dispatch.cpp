@@ -34,7 +34,7 @@ LinearColor gold() {
 
 void spawn_frame(ChildCommands& parent, const ScreenInputs& in, uint64_t sprite,
                  const LinearColor& tint, float scale) {
-    assets::AtlasIconNode f = inputs::frame(in.assets, sprite, tint, scale);
+    assets::AtlasIconNode f = inputs::atlas_icon_node(in.assets, sprite, tint, scale);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 

@@ -69,17 +69,7 @@ inline uint64_t race_face(settings::Race race) {
     return assets::RACE_EXTRAS[static_cast<uint32_t>(race) % assets::MINER_RACES][0];
 }
 
-inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(game), index);
-}
-inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
-                                   const dunavrel_engine::render::LinearColor& colour,
-                                   float border) {
-    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
-}
-inline dunavrel_engine::text::FontHandle display_font(const assets::GameAssets* game) {
-    return game != nullptr ? game->display_font : dunavrel_engine::text::DEFAULT_FONT;
-}
+using assets::atlas_icon_node;
 
 // ---- The cosmetic catalogue.
 

@@ -67,7 +67,7 @@ void spawn_icon(engine::ChildCommands& parent, const ui_kit::Kit& kit, const Men
     ui::Node node;
     node.width = ui::Val::px(12.0f);
     node.height = ui::Val::px(12.0f);
-    ui::ImageNode image = inputs::picture(kit, sprite);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, sprite);
     image.color = icon_colour(focused);
     parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }

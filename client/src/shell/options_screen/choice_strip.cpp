@@ -64,7 +64,7 @@ engine::EntityCommands spawn_chevron(ChildCommands& parent, const ui_kit::Kit& k
     node.width = ui::Val::px(6.0f);
     node.height = ui::Val::px(6.0f);
     node.margin.left = ui::Val::px(2.0f);
-    ui::ImageNode image = inputs::picture(kit, assets::ARROW[0]);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, assets::ARROW[0]);
     image.color = focused ? LinearColor::white() : ui_kit::kit_gold();
     ui::UiTransform turn;
     turn.rotation = std::numbers::pi_v<float> / 2.0f;

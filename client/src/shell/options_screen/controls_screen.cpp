@@ -194,8 +194,7 @@ void spawn_player_controls_summary(engine::ChildCommands& parent, const ScreenIn
     auto card = parent.spawn(node, lift, ControlsCard{player, focused, stacked});
     card.with_children([&](engine::ChildCommands& inside) {
         assets::AtlasIconNode frame = assets::atlas_icon_node(
-            assets::game_or_empty(in.assets), focused ? CARD_FRAME_FOCUSED : CARD_FRAME,
-            LinearColor::white(), 8.0f);
+            in.assets, focused ? CARD_FRAME_FOCUSED : CARD_FRAME, LinearColor::white(), 8.0f);
         auto spawned =
             inside.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
         if (focused) spawned.insert(menu_ui::Pulse{});
@@ -271,7 +270,7 @@ void spawn_player_controls_summary(engine::ChildCommands& parent, const ScreenIn
             arrow.flex_shrink = 0.0f;
             ui::UiTransform turn;
             turn.rotation = std::numbers::pi_v<float> / 2.0f;
-            ui::ImageNode image = inputs::picture(kit, ARROW_GLYPH);
+            ui::ImageNode image = inputs::atlas_image(kit.assets, ARROW_GLYPH);
             image.color = focused ? LinearColor::white() : inputs::value_gold();
             inside.spawn(arrow, std::move(image), turn, ui::Pickable::ignore());
         }
@@ -311,14 +310,10 @@ void spawn_controls_action_row(engine::ChildCommands& parent, const ScreenInputs
                             4.0f);
         const LinearColor tint = lit ? LinearColor::white() : inputs::value_gold();
         if (kind == K::RestoreControls) {
-            ui::ImageNode image;
-            if (in.icons != nullptr)
-                if (const auto found = in.icons->images.find(RESTORE_ICON);
-                    found != in.icons->images.end())
-                    image.image = found->second;
-            spawn_image(inside, std::move(image), 9.0f, tint);
+            spawn_image(inside, ui::ImageNode::from(inputs::icon_handle(in.icons, RESTORE_ICON)),
+                        9.0f, tint);
         } else {
-            spawn_image(inside, inputs::picture(kit, GAMEPAD_ICON), 9.0f, tint);
+            spawn_image(inside, inputs::atlas_image(kit.assets, GAMEPAD_ICON), 9.0f, tint);
         }
         spawn_line(inside, std::move(label), lit ? LinearColor::white() : inputs::light_text(),
                    in.touch_layout ? 8.0f : 6.5f);

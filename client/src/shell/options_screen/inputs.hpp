@@ -239,9 +239,9 @@ inline void spawn_line(dunavrel_engine::ChildCommands& parent, std::string conte
 }
 
 // The atlas picture `index` (the empty picture before the assets are built).
-inline dunavrel_engine::ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t index) {
-    return assets::atlas_image(assets::game_or_empty(kit.assets), index);
-}
+using assets::atlas_image;
+// The editor's icon image `key`; the default (empty) image when the icons hold none.
+using editor::icons::icon_handle;
 
 // No gamepad chosen, for a card whose player has no controls to read one from.
 inline constexpr std::optional<uint8_t> NO_PAD = std::nullopt;
@@ -256,7 +256,7 @@ inline void spawn_gamepad_line(dunavrel_engine::ChildCommands& row, const ui_kit
     icon.width = dunavrel_engine::ui::Val::px(10.0f);
     icon.height = dunavrel_engine::ui::Val::px(10.0f);
     icon.flex_shrink = 0.0f;
-    dunavrel_engine::ui::ImageNode image = picture(kit, controls_art::GAMEPAD_ICON);
+    dunavrel_engine::ui::ImageNode image = atlas_image(kit.assets, controls_art::GAMEPAD_ICON);
     image.color = chosen ? value_gold() : absent_grey();
     row.spawn(icon, std::move(image), dunavrel_engine::ui::Pickable::ignore());
     std::string line(texts::base_text(lang, texts::BaseText::Gamepad));
@@ -270,8 +270,7 @@ inline void spawn_gamepad_line(dunavrel_engine::ChildCommands& row, const ui_kit
 inline void spawn_frame(dunavrel_engine::ChildCommands& parent, const ui_kit::Kit& kit,
                         uint64_t index, const dunavrel_engine::render::LinearColor& tint,
                         float edge) {
-    assets::AtlasIconNode f =
-        assets::atlas_icon_node(assets::game_or_empty(kit.assets), index, tint, edge);
+    assets::AtlasIconNode f = assets::atlas_icon_node(kit.assets, index, tint, edge);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 

@@ -85,7 +85,7 @@ void spawn_image(engine::ChildCommands& parent, const ui_kit::Kit& kit, uint64_t
     node.width = ui::Val::px(width);
     node.height = ui::Val::px(height);
     node.flex_shrink = 0.0f;
-    ui::ImageNode image = inputs::picture(kit, sprite);
+    ui::ImageNode image = inputs::atlas_image(kit.assets, sprite);
     image.color = tint;
     parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }

@@ -202,7 +202,7 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
     const float x0 = std::floor((s - CELL) * 0.5f);
     const int columns = static_cast<int>(std::ceil(s / CELL));
     const int half = columns / 2;
-    const auto picture = [&](uint64_t index) { return inputs::picture(kit, index); };
+    const auto picture = [&](uint64_t index) { return inputs::atlas_image(kit.assets, index); };
     const LinearColor accent = LinearColor::srgb(1.0f, 0.6f, 0.25f, 0.5f);
     ui::Node box;
     box.width = ui::Val::px(width);

@@ -99,7 +99,7 @@ void spawn_entry(engine::ChildCommands& grid, const ScreenInputs& in, const ui_k
         icon.width = ui::Val::px(8.0f);
         icon.height = ui::Val::px(8.0f);
         icon.flex_shrink = 0.0f;
-        ui::ImageNode image = inputs::picture(kit, group.icon);
+        ui::ImageNode image = inputs::atlas_image(kit.assets, group.icon);
         image.color = focused                    ? white()
                       : in_play                  ? accent_green()
                       : group.icon == MUSIC_ICON ? inputs::value_gold()

@@ -55,8 +55,7 @@ void spawn_crate_offer(ChildCommands& box, const Build& b, uint32_t count) {
         ui::Text text = ui_kit::line_text(
             fmt::format(fmt::runtime(texts::progress_text(b.lang, ProgressText::OpenCrateOffer)),
                         count),
-            parts::white(), parts::sized(b, 8.5f, 10.0f),
-            b.kit.assets != nullptr ? b.kit.assets->display_font : engine::text::DEFAULT_FONT);
+            parts::white(), parts::sized(b, 8.5f, 10.0f), assets::display_font(b.kit.assets));
         text.shadow = ui_kit::display_shadow();
         inside.spawn(ui::Node{}, std::move(text), ui::Pickable::ignore());
     });

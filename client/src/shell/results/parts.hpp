@@ -21,7 +21,7 @@ inline float sized(const Build& b, float desktop, float touch) {
 }
 
 inline const assets::GameAssets& pages(const Build& b) {
-    return b.kit.assets != nullptr ? *b.kit.assets : b.no_assets;
+    return assets::game_or_empty(b.kit.assets);
 }
 
 inline LinearColor white() {

@@ -82,9 +82,8 @@ void spawn_results_title(ChildCommands& parent, const Build& b, std::string mode
     ui::Node box;
     box.max_width = ui::Val::percent(96.0f);
     box.margin.bottom = ui::Val::px(2.0f);
-    ui::Text text = ui_kit::line_text(
-        std::move(headline), colour, 16.0f,
-        b.kit.assets != nullptr ? b.kit.assets->display_font : dunavrel_engine::text::DEFAULT_FONT);
+    ui::Text text =
+        ui_kit::line_text(std::move(headline), colour, 16.0f, assets::display_font(b.kit.assets));
     text.shadow = ui_kit::display_shadow();
     text.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
     text.justify = dunavrel_engine::text::Justify::Center;

@@ -278,8 +278,7 @@ struct Build {
     uint8_t map_play_origin = 0;
     // The name of the custom level being played, when one is known.
     std::optional<std::string> custom_level_name;
-    bool landscape = true;         // the canvas is at least as wide as high
-    assets::GameAssets no_assets;  // the pictures' pages before the assets are loaded
+    bool landscape = true;  // the canvas is at least as wide as high
 };
 
 // The overlay root (with confetti when asked); returns the entity that takes the content.

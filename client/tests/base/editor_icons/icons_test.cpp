@@ -1,7 +1,8 @@
-// The editor's icon images: their bytes, the edge ramp, a few shapes whose pixels are fixed and
-// the resource drawn into the image store.
+// The editor's icon images: their bytes, the edge ramp, a few shapes whose pixels are fixed, the
+// resource drawn into the image store and the lookups by number.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "client/src/base/editor_icons/editor_icons.hpp"
@@ -127,6 +128,29 @@ TEST(EditorIcons, BuiltIntoTheImageStoreWhetherDrawnAheadOrNot) {
             EXPECT_EQ(image->data, rasterise_icon(kind));
         }
     }
+}
+
+// A screen asks for an icon by number before the icons are drawn, or for one they do not hold:
+// it gets none (or the default image), never another icon's.
+TEST(EditorIcons, LookupsFallBackWithoutTheTableOrTheIcon) {
+    dunavrel_engine::World world;
+    world.insert_resource(render::Assets<render::Image>{});
+    Icons icons = build_editor_icons(world);
+    const auto held = icons.images.at(3);
+    icons.images.erase(4);
+    const auto found = find_icon(&icons, 3);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, dunavrel_engine::ui::ImageNode::from(held));
+    EXPECT_EQ(icon_handle(&icons, 3), held);
+    const Icons* const tables[] = {nullptr, &icons};
+    for (const Icons* table : tables) {
+        SCOPED_TRACE(table == nullptr ? "no table" : "no icon 4");
+        EXPECT_EQ(find_icon(table, 4), std::nullopt);
+        EXPECT_EQ(icon_handle(table, 4), render::Handle<render::Image>{});
+    }
+    EXPECT_EQ(&icons_or_empty(&icons), &icons);
+    EXPECT_TRUE(icons_or_empty(nullptr).images.empty());
+    EXPECT_EQ(&icons_or_empty(nullptr), &icons_or_empty(nullptr)) << "one shared empty table";
 }
 
 }  // namespace

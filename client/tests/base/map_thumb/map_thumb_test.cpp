@@ -147,6 +147,8 @@ TEST(MapThumbImage, BuiltInPicturesAreStoredByTheFirstFrame) {
         EXPECT_EQ(image->width, THUMB_WIDTH);
         EXPECT_EQ(image->height, THUMB_HEIGHT);
         EXPECT_EQ(image->data, map_thumb_pixels(arenas[i].layout, static_cast<uint8_t>(i - 1)));
+        EXPECT_EQ(builtin_map_thumb(&t.thumbs(), key.builtin), h);
+        EXPECT_EQ(builtin_map_thumb(nullptr, key.builtin), std::nullopt);
     }
     // The first arena wears the default look; the fourth palette row 3.
     core::MapChoice first;
@@ -159,6 +161,7 @@ TEST(MapThumbImage, BuiltInPicturesAreStoredByTheFirstFrame) {
     core::MapChoice past;
     past.builtin = static_cast<core::ArenaIndex>(9);
     EXPECT_EQ(map_thumb_image(t.thumbs(), past, NO_MAPS), q);
+    EXPECT_EQ(builtin_map_thumb(&t.thumbs(), past.builtin), q);
 }
 
 TEST(MapThumbImage, ACustomMapIsPaintedOnceItIsKnown) {

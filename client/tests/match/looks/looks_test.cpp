@@ -1,6 +1,6 @@
 // The players' looks: the mixing step and the room seed, the races by match and by crew, the
-// drawn character looks and worn styles, the pictures a seat is drawn with, and `sync_looks`
-// through a headless app.
+// drawn character looks and worn styles, the catalogue rows of worn ids, the pictures a seat is
+// drawn with, and `sync_looks` through a headless app.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -291,6 +291,36 @@ TEST(LooksOutfits, OnlineSeatsBringTheirOwnAndTheRoomSeedDrawsTheRest) {
     EXPECT_EQ(a[0], CosmeticRow{1});
     EXPECT_EQ(a[2], std::nullopt) << "a seated player without a skin wears the default";
     for (size_t i = 1; i < a.size(); ++i) EXPECT_NE(a[i], std::optional<CosmeticRow>(1));
+}
+
+// A worn id counts only for its own kind: no id, an id the catalogue lacks and an item of
+// another kind give neither a row nor a place.
+TEST(LooksCatalogue, RowAndPlaceOfAnIdOfTheAskedKind) {
+    ASSERT_EQ(protocol::COSMETICS[1].kind, protocol::SKIN);
+    const auto id = [](CosmeticRow row) {
+        return std::optional<std::string>(protocol::COSMETICS[row].id);
+    };
+    struct Case {
+        std::optional<std::string> id;
+        uint8_t kind;
+        std::optional<size_t> row;
+        std::optional<uint16_t> slot;
+    };
+    const Case cases[] = {
+        {std::nullopt, protocol::SKIN, std::nullopt, std::nullopt},
+        {"no_such_item", protocol::SKIN, std::nullopt, std::nullopt},
+        {id(MELANCIA), protocol::SKIN, std::nullopt, std::nullopt},
+        {id(CARAMELO), protocol::DYNAMITE, std::nullopt, std::nullopt},
+        {id(CARAMELO), protocol::SKIN, CARAMELO, 0},
+        {id(1), protocol::SKIN, 1, 1},
+        {id(MELANCIA), protocol::DYNAMITE, MELANCIA, 0},
+        {id(CORACOES), protocol::CELEBRATION, CORACOES, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.value_or("no id") + " as kind " + std::to_string(c.kind));
+        EXPECT_EQ(row_of_kind(c.id, c.kind), c.row);
+        EXPECT_EQ(slot_of_kind(c.id, c.kind), c.slot);
+    }
 }
 
 TEST(LooksWorn, TheSavedStylesOfTheirKindForPlayerZeroOnly) {

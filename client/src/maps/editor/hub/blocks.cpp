@@ -15,7 +15,8 @@ namespace dunavrel_client::editor::hub {
 namespace {
 
 void spawn_frame(ChildCommands& parent, const HubContext& ctx, uint64_t sprite, float border) {
-    assets::AtlasIconNode f = inputs::hub_frame(ctx.assets, sprite, LinearColor::white(), border);
+    assets::AtlasIconNode f =
+        inputs::atlas_icon_node(ctx.assets, sprite, LinearColor::white(), border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
@@ -103,10 +104,7 @@ dunavrel_engine::EntityCommands spawn_hub_button(ChildCommands& parent, const Hu
 
 void spawn_hub_icon(ChildCommands& parent, const HubContext& ctx, uint8_t icon, LinearColor tint,
                     float size) {
-    ui::ImageNode image;
-    if (ctx.icons != nullptr)
-        if (const auto found = ctx.icons->images.find(icon); found != ctx.icons->images.end())
-            image.image = found->second;
+    ui::ImageNode image = ui::ImageNode::from(inputs::icon_handle(ctx.icons, icon));
     image.color = tint;
     ui::Node node;
     node.width = ui::Val::px(size);
@@ -194,7 +192,7 @@ void spawn_hub_chip(ChildCommands& parent, const HubContext& ctx, std::string_vi
     chip.with_children([&](ChildCommands& c) {
         spawn_frame(c, ctx, FRAME_CHIP, 3.0f);
         if (selected) {
-            ui::ImageNode check = inputs::hub_picture(ctx.assets, inputs::CHECK_SPRITE);
+            ui::ImageNode check = inputs::atlas_image(ctx.assets, inputs::CHECK_SPRITE);
             check.color = with_alpha(colour, 0.85f);
             ui::Node mark;
             mark.width = ui::Val::px(7.0f);

@@ -41,7 +41,7 @@ void spawn_key_cap(ChildCommands& parent, const HubContext& ctx, std::string_vie
     cap.align_items = ui::AlignItems::Center;
     parent.spawn(cap, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
         assets::AtlasIconNode f =
-            inputs::hub_frame(ctx.assets, inputs::KEY_CAP_SPRITE, LinearColor::white(), 3.0f);
+            inputs::atlas_icon_node(ctx.assets, inputs::KEY_CAP_SPRITE, LinearColor::white(), 3.0f);
         c.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
         spawn_hub_text(c, ctx, key, LinearColor::srgb_u8(34, 30, 44), 5.5f);
     });
@@ -99,8 +99,8 @@ void spawn_tabs(ChildCommands& root, const HubContext& ctx, uint8_t tab) {
             const LinearColor colour = current ? LinearColor::white() : palette::light();
             button.with_children([&](ChildCommands& b) {
                 assets::AtlasIconNode f =
-                    inputs::hub_frame(ctx.assets, current ? FRAME_SELECTED : FRAME_NORMAL,
-                                      LinearColor::white(), 4.0f);
+                    inputs::atlas_icon_node(ctx.assets, current ? FRAME_SELECTED : FRAME_NORMAL,
+                                            LinearColor::white(), 4.0f);
                 b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
                 spawn_hub_icon(b, ctx, icon, colour, m.touch ? 10.0f : 9.0f);
                 spawn_hub_text(b, ctx, maps(ctx, label), colour, m.narrow ? 6.0f : 7.0f);
@@ -324,7 +324,7 @@ void build_map_page(ChildCommands& parent, const HubContext& ctx) {
                             ui::Node icon;
                             icon.width = ui::Val::px(16.0f);
                             icon.height = ui::Val::px(16.0f);
-                            e.spawn(icon, inputs::hub_picture(ctx.assets, line.sprite),
+                            e.spawn(icon, inputs::atlas_image(ctx.assets, line.sprite),
                                     ui::Pickable::ignore());
                             spawn_hub_text(e, ctx, line.name, palette::light(), 5.5f, side - 19.0f);
                         });

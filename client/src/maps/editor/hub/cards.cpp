@@ -59,7 +59,7 @@ void spawn_picture(ChildCommands& parent, const hub_art::MapArt& art, float scal
 
 void spawn_atlas(ChildCommands& parent, const HubContext& ctx, uint64_t sprite, LinearColor tint,
                  float size) {
-    ui::ImageNode image = inputs::hub_picture(ctx.assets, sprite);
+    ui::ImageNode image = inputs::atlas_image(ctx.assets, sprite);
     image.color = tint;
     ui::Node node;
     node.width = ui::Val::px(size);
@@ -200,8 +200,8 @@ void spawn_primary_button(ChildCommands& parent, const HubContext& ctx, uint8_t 
     node.flex_shrink = 0.0f;
     auto button = parent.spawn(node);
     button.with_children([&](ChildCommands& b) {
-        assets::AtlasIconNode f =
-            inputs::hub_frame(ctx.assets, hub_button_frame(2, active), LinearColor::white(), 4.0f);
+        assets::AtlasIconNode f = inputs::atlas_icon_node(ctx.assets, hub_button_frame(2, active),
+                                                          LinearColor::white(), 4.0f);
         b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
         if (icon != 255) spawn_hub_icon(b, ctx, icon, colour, 9.0f);
         spawn_hub_text(b, ctx, label, colour, label_size);

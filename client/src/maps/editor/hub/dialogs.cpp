@@ -129,7 +129,7 @@ void spawn_challenge_card(ChildCommands& root, const HubContext& ctx,
                             ui::ZIndex{10}, hub_nav::NavScope{});
     panel.with_children([&](ChildCommands& p) {
         assets::AtlasIconNode frame =
-            inputs::hub_frame(ctx.assets, FRAME_CARD, LinearColor::white(), 6.0f);
+            inputs::atlas_icon_node(ctx.assets, FRAME_CARD, LinearColor::white(), 6.0f);
         p.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
         ui::Node top;
         top.height = ui::Val::px(header);

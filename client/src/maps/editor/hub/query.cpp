@@ -60,7 +60,7 @@ void spawn_search_field(ChildCommands& row, const HubContext& ctx, float height)
     if (editing) field.insert(ui::BorderColor::all(palette::amber()));
     field.with_children([&](ChildCommands& f) {
         assets::AtlasIconNode frame =
-            inputs::hub_frame(ctx.assets, FRAME_CHIP, LinearColor::white(), 3.0f);
+            inputs::atlas_icon_node(ctx.assets, FRAME_CHIP, LinearColor::white(), 3.0f);
         f.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
         spawn_hub_icon(f, ctx, ICON_SEARCH, palette::muted(), 7.0f);
         if (editing) {

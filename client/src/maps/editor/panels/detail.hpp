@@ -124,11 +124,7 @@ inline ui::ImageNode picture(const PanelContext& ctx, uint64_t index, const Line
 }
 // The editor icon `kind` tinted `tint`; the default image for a kind the icons do not hold.
 inline ui::ImageNode icon_picture(const PanelContext& ctx, uint8_t kind, const LinearColor& tint) {
-    ui::ImageNode image;
-    if (ctx.icons != nullptr) {
-        const auto found = ctx.icons->images.find(kind);
-        if (found != ctx.icons->images.end()) image.image = found->second;
-    }
+    ui::ImageNode image = ui::ImageNode::from(inputs::icon_handle(ctx.icons, kind));
     image.color = tint;
     return image;
 }
