@@ -22,8 +22,8 @@ namespace dunavrel_client::editor::testing {
 struct EditorWorld {
     explicit EditorWorld(std::map<std::string, std::string> vars) {
         vars["HOME"] = home.path().string();
-        world.insert_resource(common::env::SharedEnv{
-            dunavrel_core::env::Environment::from_table(std::move(vars))});
+        world.insert_resource(
+            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(std::move(vars))});
         world.insert_resource(Editor{});
         world.insert_resource(Drafts{});
         world.insert_resource(view::Frame{});

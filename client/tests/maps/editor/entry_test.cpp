@@ -28,8 +28,7 @@ namespace fs = std::filesystem;
 using Vars = std::map<std::string, std::string>;
 
 struct EntryRig : testing::EditorWorld {
-    explicit EntryRig(std::map<std::string, std::string> vars = {})
-        : EditorWorld(std::move(vars)) {
+    explicit EntryRig(std::map<std::string, std::string> vars = {}) : EditorWorld(std::move(vars)) {
         world.insert_resource(settings::Settings{});
         world.insert_resource(engine::NextState<common::AppState>{});
     }

@@ -14,8 +14,8 @@
 namespace dunavrel_client::editor {
 namespace {
 
-using testing::PanelRig;
 using dunavrel_client::testing::same_colour;
+using testing::PanelRig;
 namespace core = dunavrel_core;
 namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::ChildCommands;
