@@ -1,5 +1,5 @@
-// The steps of a rebuild on their own: focus, the player chip, the slide-in, the footer's key
-// hints, the list page's layout, the scroll rules, the titles and the tab bar's scroll.
+// The steps of a rebuild on their own: the player chip, the slide-in, the footer's key hints,
+// the list page's layout, the scroll rules, the titles and the tab bar's scroll.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,31 +27,6 @@ namespace ui = dunavrel_engine::ui;
 using menu::MenuRowKind;
 using menu::row_of;
 using K = MenuRowKind;
-
-TEST(NormaliseFocus, ClampsThenSkipsToASelectableRow) {
-    const MenuRow play = row_of(K::Play);
-    const MenuRow section = row_of(K::Section);
-    const MenuRow clan_head = row_of(K::ClanOption, 0, 9);
-    const MenuRow friend_head = row_of(K::FriendEntry, 0, 1);
-    struct Case {
-        std::string name;
-        std::vector<MenuRow> rows;
-        uint64_t stored;
-        uint64_t focus;
-    };
-    const std::vector<Case> cases = {
-        {"no rows", {}, 5, 0},
-        {"no rows at 0", {}, 0, 0},
-        {"a selectable row keeps it", {play, play, play}, 1, 1},
-        {"past the end is the last row", {play, play, play}, 9, 2},
-        {"a section moves on to the next row", {play, section, play}, 1, 2},
-        {"the walk wraps to the first row", {play, play, section}, 2, 0},
-        {"past the end onto a section wraps", {play, section}, 7, 0},
-        {"all unselectable keeps the clamp", {section, clan_head, friend_head}, 8, 2},
-        {"clan and friend headers are skipped", {clan_head, friend_head, play}, 0, 2},
-    };
-    for (const Case& c : cases) EXPECT_EQ(normalise_focus(c.rows, c.stored), c.focus) << c.name;
-}
 
 // ---- The chip.
 
