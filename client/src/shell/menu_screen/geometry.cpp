@@ -32,14 +32,23 @@ uint64_t kind_of(const ScreenInputs& in) {
 
 }  // namespace
 
+ContentColumn content_column(float view_width) {
+    ContentColumn c;
+    c.narrow = view_width < menu::WIDE_VIEW_FROM;
+    c.width = std::floor(std::min(view_width - (c.narrow ? 10.0f : 12.0f), 560.0f));
+    c.left = std::floor((view_width - c.width) / 2.0f);
+    return c;
+}
+
 PageFrame page_frame(Viewport v, bool touch) {
     PageFrame f;
     f.width = static_cast<float>(v.width);
     f.height = static_cast<float>(v.height);
     f.touch = touch;
-    f.narrow = f.width < menu::WIDE_VIEW_FROM;
-    f.content_width = std::floor(std::min(f.width - (f.narrow ? 10.0f : 12.0f), 560.0f));
-    f.x0 = std::floor((f.width - f.content_width) / 2.0f);
+    const ContentColumn column = content_column(f.width);
+    f.narrow = column.narrow;
+    f.content_width = column.width;
+    f.x0 = column.left;
     f.avail = f.height - footer_band(touch) - 10.0f - 1.0f;
     return f;
 }

@@ -6,6 +6,16 @@
 
 namespace dunavrel_client::menu_screen {
 
+// The centred content column of a menu view `view_width` wide: one column (`narrow`) below the
+// wide layout's width, 10 (narrow) or 12 narrower than the view and never wider than 560, from
+// `left`.
+struct ContentColumn {
+    float left = 0, width = 0;
+    bool narrow = false;
+    friend bool operator==(const ContentColumn&, const ContentColumn&) = default;
+};
+[[nodiscard]] ContentColumn content_column(float view_width);
+
 // The frame every online, leaderboard and option page is laid out in: the view `width` by
 // `height`, the content column `content_width` wide from `x0` (at most 560, centred), the title
 // band `title_height` high, `avail` the height between the top bar and the footer, and the

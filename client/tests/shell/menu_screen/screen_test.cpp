@@ -633,6 +633,7 @@ TEST(PageFrame, TheColumnAndItsBandsByViewAndInput) {
                   std::tuple(static_cast<float>(c.view.width), static_cast<float>(c.view.height),
                              c.content_width, c.x0, 31.0f, c.avail));
         EXPECT_EQ(std::pair(f.touch, f.narrow), std::pair(c.touch, c.narrow));
+        EXPECT_EQ(content_column(f.width), (ContentColumn{c.x0, c.content_width, c.narrow}));
         // Every page is laid out in that one frame.
         EXPECT_EQ(static_cast<const PageFrame&>(online_geometry(c.view, c.touch)), f);
         EXPECT_EQ(static_cast<const PageFrame&>(board_geometry(c.view, c.touch)), f);
