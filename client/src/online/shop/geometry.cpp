@@ -24,8 +24,9 @@ ShopGeometry shop_panel_geometry(bool touch, float width, float height) {
     g.width = width;
     g.height = height;
     g.touch = touch;
-    g.narrow = width < 400.0f;
-    const float c = std::floor(std::min(width - (g.narrow ? 10.0f : 12.0f), 560.0f));
+    const menu_screen::ContentColumn column = menu_screen::content_column(width);
+    g.narrow = column.narrow;
+    const float c = column.width;
     g.content_width = c;
     g.gap = touch ? 5.0f : 4.0f;
     g.card_height = touch ? 92.0f : 80.0f;
@@ -43,7 +44,7 @@ ShopGeometry shop_panel_geometry(bool touch, float width, float height) {
     }
     const auto gaps = static_cast<float>(g.columns - 1) * g.gap;
     g.card_width = std::floor((g.grid_width - gaps) / static_cast<float>(g.columns));
-    g.left = std::floor((width - c) * 0.5f);
+    g.left = column.left;
     g.tab_top = 31.0f;
     g.content_top = 31.0f + g.tab_height + 4.0f;
     g.content_bottom = height - (touch ? 4.0f : 21.0f) - 11.0f;

@@ -40,10 +40,11 @@ LobbyLayout lobby_layout(float width, float height, bool touch) {
     l.width = width;
     l.height = height;
     l.touch_layout = touch;
-    l.narrow = width < 400.0f;
+    const menu_screen::ContentColumn column = menu_screen::content_column(width);
+    l.narrow = column.narrow;
     const float bottom = touch ? 4.0f : 21.0f;
-    l.cw = std::floor(std::min(width - (l.narrow ? 10.0f : 12.0f), 560.0f));
-    l.cx = std::floor((width - l.cw) * 0.5f);
+    l.cw = column.width;
+    l.cx = column.left;
     l.rh = touch ? 22.0f : 15.0f;
     const float fh = touch ? 28.0f : 24.0f;
     if (l.narrow) {

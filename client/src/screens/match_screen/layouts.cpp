@@ -5,23 +5,6 @@
 #include "client/src/screens/match_screen/match_screen.hpp"
 
 namespace dunavrel_client::match_screen {
-namespace {
-
-// The content column: narrow below 400 pixels, never wider than 560.
-struct Column {
-    bool narrow = false;
-    float width = 0, x0 = 0;
-};
-Column content_column(float width) {
-    Column c;
-    c.narrow = width < 400.0f;
-    c.width = std::floor(std::min(width - (c.narrow ? 10.0f : 12.0f), 560.0f));
-    c.x0 = std::floor((width - c.width) / 2.0f);
-    return c;
-}
-
-}  // namespace
-
 PickerLayout picker_layout(float width, float height, bool touch, std::size_t player_rows) {
     PickerLayout l;
     l.width = width;
@@ -33,13 +16,13 @@ PickerLayout picker_layout(float width, float height, bool touch, std::size_t pl
     const float r = touch ? 22.0f : 15.0f;
     const float q = touch ? 184.0f : 170.0f;
     l.row_height = r;
-    const Column col = content_column(width);
+    const menu_screen::ContentColumn col = menu_screen::content_column(width);
     l.narrow = col.narrow;
     l.content_width = col.width;
-    l.x0 = col.x0;
+    l.x0 = col.left;
     const auto n = static_cast<float>(player_rows);
     const float avail = height - b - 42.0f;
-    const float x0 = col.x0, cw = col.width;
+    const float x0 = col.left, cw = col.width;
     if (l.narrow) {
         const float m = (r + 2.0f) * n + 72.0f;
         const float s = m + e + f + 94.0f;
@@ -77,11 +60,11 @@ SettingsPageLayout settings_page_layout(float width, float height, bool touch) {
     l.width = width;
     l.height = height;
     l.touch = touch;
-    const Column col = content_column(width);
+    const menu_screen::ContentColumn col = menu_screen::content_column(width);
     l.narrow = col.narrow;
     l.content_width = col.width;
     l.half = std::floor((col.width - 4.0f) * 0.5f);
-    l.x0 = std::floor((width - col.width) * 0.5f);
+    l.x0 = col.left;
     l.tile = touch ? 26.0f : 22.0f;
     l.row_height = touch ? 26.0f : 25.0f;
     l.bottom_inset = touch ? 4.0f : 21.0f;

@@ -96,12 +96,9 @@ struct FriendsWindow {
 // Has the menu build the friends screen again when the scroll has left the rows spawned.
 void follow_friends_scroll(dunavrel_engine::SystemCtx& ctx);
 
-// The centred content column of a view `width` wide, and whether the view counts as narrow.
-struct ContentColumn {
-    float left = 0, width = 0;
-    bool narrow = false;
-};
-ContentColumn content_column(float width);
+// The centred content column of a view, as every menu page has it.
+using menu_screen::content_column;
+using menu_screen::ContentColumn;
 
 // The dash a missing value shows, and a text with every dash taken out.
 inline constexpr std::string_view DASH = "—";

@@ -89,15 +89,6 @@ void spawn_spacer(ChildCommands& parent) {
     parent.spawn(n, ui::Pickable::ignore());
 }
 
-ContentColumn content_column(float width) {
-    ContentColumn column;
-    column.narrow = width < 400.0f;
-    const float margin = column.narrow ? 10.0f : 12.0f;
-    column.width = std::floor(std::min(width - margin, 560.0f));
-    column.left = std::floor((width - column.width) / 2.0f);
-    return column;
-}
-
 std::string without_dashes(std::string text) {
     for (std::size_t at = text.find(DASH); at != std::string::npos; at = text.find(DASH))
         text.erase(at, DASH.size());

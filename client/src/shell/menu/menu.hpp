@@ -68,9 +68,17 @@ void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg);
 // closes; nothing without a covered screen.
 void pop_screen(MenuState& state);
 
+// Whether a row takes the keyboard's and the gamepads' focus: every row but the section headers,
+// the friends lists' section headers and hints (tags 0 and 1 in the value's low byte, whatever
+// section or hint the byte above names) and the clan's head, weekly goal and tiers. The one rule
+// of every screen's focus.
+[[nodiscard]] bool row_selectable(const MenuRow& row);
 // The focus after a step of +1 or -1 over the rows, past the rows that take no focus; the
 // start when none does.
 [[nodiscard]] uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step);
+// The stored focus clamped to the rows, moved forwards (cyclically) to the first row that takes
+// the focus; kept at the clamp when none does; 0 without rows.
+[[nodiscard]] uint64_t normalise_focus(std::span<const MenuRow> rows, uint64_t stored);
 
 struct CaptureRequest {
     uint8_t device = 0;  // 0 keyboard, 1 gamepad

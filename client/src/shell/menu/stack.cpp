@@ -1,5 +1,6 @@
 // The screen stack: pushing, the screen restored on every entry into the menu, the focus step,
 // the binding capture's start and the hover gate.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -58,6 +59,21 @@ void restore_menu_screen(dunavrel_engine::SystemCtx& ctx) {
     });
 }
 
+bool row_selectable(const MenuRow& row) {
+    switch (row.kind) {
+        case MenuRowKind::Section:
+            return false;
+        case MenuRowKind::FriendEntry:  // headers (tag 0) and hints (tag 1) take no focus
+            return (row.value & 0xFF) >= 2;
+        case MenuRowKind::ClanOption: {  // the clan's head, weekly goal and tiers only show
+            const auto clan = static_cast<ClanRow>(row.value);
+            return clan != ClanRow::Header && clan != ClanRow::WeeklyGoal && clan != ClanRow::Tier;
+        }
+        default:
+            return true;
+    }
+}
+
 uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step) {
     const auto n = static_cast<int32_t>(rows.size());
     if (n <= 0) return start;
@@ -65,25 +81,18 @@ uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step
     for (int32_t i = 0; i < n; ++i) {
         p = (p + step) % n;
         if (p < 0) p += n;
-        const MenuRow& row = rows[static_cast<std::size_t>(p)];
-        bool selectable = true;
-        switch (row.kind) {
-            case MenuRowKind::Section:
-                selectable = false;
-                break;
-            case MenuRowKind::FriendEntry:  // headers (tag 0) and hints (tag 1) take no focus
-                selectable = (row.value & 0xFF) >= 2;
-                break;
-            case MenuRowKind::ClanOption: {  // the clan's head, weekly goal and tiers only show
-                const auto clan = static_cast<ClanRow>(row.value);
-                selectable =
-                    clan != ClanRow::Header && clan != ClanRow::WeeklyGoal && clan != ClanRow::Tier;
-                break;
-            }
-            default:
-                break;
-        }
-        if (selectable) return static_cast<uint64_t>(p);
+        if (row_selectable(rows[static_cast<std::size_t>(p)])) return static_cast<uint64_t>(p);
+    }
+    return start;
+}
+
+uint64_t normalise_focus(std::span<const MenuRow> rows, uint64_t stored) {
+    if (rows.empty()) return 0;
+    const uint64_t n = rows.size();
+    const uint64_t start = std::min<uint64_t>(stored, n - 1);
+    for (uint64_t i = 0; i < n; ++i) {
+        const uint64_t at = (start + i) % n;
+        if (row_selectable(rows[at])) return at;
     }
     return start;
 }

@@ -75,7 +75,7 @@ void spawn_page_row(ChildCommands& list, const ScreenInputs& in, uint64_t index,
     const LinearColor label = focused ? LinearColor::white() : light();
     const LinearColor value = focused ? LinearColor::white() : gold();
     button.with_children([&](ChildCommands& inside) {
-        const bool selectable = row_selectable(row);
+        const bool selectable = menu::row_selectable(row);
         if (selectable) {
             spawn_frame(inside, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME,
                         LinearColor::white(), 4.0f);

@@ -17,24 +17,13 @@ constexpr uint64_t SETUP = menu::screen_number(menu::ScreenKind::NewMatchScreen)
 constexpr uint64_t RULES = menu::screen_number(menu::ScreenKind::RulesScreen);
 constexpr uint64_t OPTIONS = menu::screen_number(menu::ScreenKind::OptionsScreen);
 
-struct Common {
-    float w = 0, h = 0, cw = 0, x0 = 0, header = 0, gap = 0, row_h = 0, avail = 0;
-    bool touch = false, narrow = false;
-};
-
-Common common(Viewport v, bool touch) {
-    Common c;
-    c.w = static_cast<float>(v.width);
-    c.h = static_cast<float>(v.height);
-    c.touch = touch;
-    c.narrow = static_cast<float>(v.width) < menu::WIDE_VIEW_FROM;
-    c.cw = std::floor(std::min(c.w - (c.narrow ? 10.0f : 12.0f), 560.0f));
-    c.x0 = std::floor((c.w - c.cw) / 2.0f);
-    c.header = touch ? 4.0f : 21.0f;
-    c.gap = touch ? 5.0f : 4.0f;
-    c.row_h = touch ? 28.0f : 24.0f;
-    c.avail = c.h - c.header - 10.0f - 1.0f;
-    return c;
+// The footer's band at the foot of a page (the key hints; on a touch screen a margin) and the
+// gap between a page's blocks.
+float footer_band(bool touch) {
+    return touch ? 4.0f : 21.0f;
+}
+float block_gap(bool touch) {
+    return touch ? 5.0f : 4.0f;
 }
 
 uint64_t kind_of(const ScreenInputs& in) {
@@ -43,67 +32,76 @@ uint64_t kind_of(const ScreenInputs& in) {
 
 }  // namespace
 
+ContentColumn content_column(float view_width) {
+    ContentColumn c;
+    c.narrow = view_width < menu::WIDE_VIEW_FROM;
+    c.width = std::floor(std::min(view_width - (c.narrow ? 10.0f : 12.0f), 560.0f));
+    c.left = std::floor((view_width - c.width) / 2.0f);
+    return c;
+}
+
+PageFrame page_frame(Viewport v, bool touch) {
+    PageFrame f;
+    f.width = static_cast<float>(v.width);
+    f.height = static_cast<float>(v.height);
+    f.touch = touch;
+    const ContentColumn column = content_column(f.width);
+    f.narrow = column.narrow;
+    f.content_width = column.width;
+    f.x0 = column.left;
+    f.avail = f.height - footer_band(touch) - 10.0f - 1.0f;
+    return f;
+}
+
 OnlineGeometry online_geometry(Viewport v, bool touch) {
-    const Common c = common(v, touch);
     OnlineGeometry g;
-    g.width = c.w;
-    g.height = c.h;
-    g.x0 = c.x0;
-    g.content_width = c.cw;
-    g.avail = c.avail;
-    g.gap = c.gap;
-    g.row_height = c.row_h;
-    g.touch = touch;
-    g.narrow = c.narrow;
-    if (c.narrow) {
-        g.cell_width = c.cw;
+    static_cast<PageFrame&>(g) = page_frame(v, touch);
+    const float cw = g.content_width;
+    g.gap = block_gap(touch);
+    g.row_height = touch ? 28.0f : 24.0f;
+    if (g.narrow) {
+        g.cell_width = cw;
         g.card_height = touch ? 54.0f : 46.0f;
-        g.side_width = c.cw;
-        g.list_width = c.cw;
-        g.extra_height = std::floor(0.4f * c.cw);
+        g.side_width = cw;
+        g.list_width = cw;
+        g.extra_height = std::floor(0.4f * cw);
     } else {
         g.side_width = touch ? 140.0f : 128.0f;
-        g.list_width = c.cw - g.side_width - 6.0f;
-        g.cell_width = std::floor((g.list_width - 3.0f * c.gap) / 4.0f);
-        g.extra_height = std::floor(1.45f * g.cell_width + c.gap);
-        g.card_height = std::min(c.avail - 31.0f, 214.0f) - c.row_h - c.gap;
+        g.list_width = cw - g.side_width - 6.0f;
+        g.cell_width = std::floor((g.list_width - 3.0f * g.gap) / 4.0f);
+        g.extra_height = std::floor(1.45f * g.cell_width + g.gap);
+        g.card_height = std::min(g.avail - 31.0f, 214.0f) - g.row_height - g.gap;
         g.touch_wide = touch;
     }
     return g;
 }
 
 AccountFields account_fields(Viewport v, bool touch, const online_ui::OnlineUi* online) {
-    const Common c = common(v, touch);
+    const PageFrame page = page_frame(v, touch);
+    const float gap = block_gap(touch);
     AccountFields f;
     f.online = online;
-    f.left = c.x0;
-    f.width = c.cw;
-    f.top = 31.0f + c.gap;
-    f.bottom = c.h - c.header - c.gap;
+    f.left = page.x0;
+    f.width = page.content_width;
+    f.top = page.title_height + gap;
+    f.bottom = page.height - footer_band(touch) - gap;
     f.short_content = f.bottom - f.top < 200.0f;
     return f;
 }
 
 BoardGeometry board_geometry(Viewport v, bool touch) {
-    const Common c = common(v, touch);
     BoardGeometry g;
-    g.width = c.w;
-    g.height = c.h;
-    g.x0 = c.x0;
-    g.content_width = c.cw;
-    g.avail = c.avail;
-    g.touch = touch;
-    g.narrow = c.narrow;
-    if (c.narrow) {
+    static_cast<PageFrame&>(g) = page_frame(v, touch);
+    if (g.narrow) {
         g.column_width = 30.0f;
-        g.left_width = c.cw;
-        g.board_x = c.x0;
-        g.board_width = c.cw;
+        g.left_width = g.content_width;
+        g.board_x = g.x0;
+        g.board_width = g.content_width;
     } else {
         g.column_width = touch ? 24.0f : 16.0f;
         g.left_width = touch ? 252.0f : 236.0f;
-        g.board_x = c.x0 + g.left_width + 6.0f;
-        g.board_width = c.cw - g.left_width - 6.0f;
+        g.board_x = g.x0 + g.left_width + 6.0f;
+        g.board_width = g.content_width - g.left_width - 6.0f;
     }
     g.column_head = g.column_width + 35.0f;
     g.row_font = touch ? 20.0f : 13.0f;
@@ -113,22 +111,16 @@ BoardGeometry board_geometry(Viewport v, bool touch) {
 }
 
 OptionsGeometry options_geometry(Viewport v, bool touch) {
-    const Common c = common(v, touch);
     OptionsGeometry g;
-    g.width = c.w;
-    g.height = c.h;
-    g.x0 = c.x0;
-    g.content_width = c.cw;
-    g.avail = c.avail;
-    g.touch = touch;
-    g.narrow = c.narrow;
+    static_cast<PageFrame&>(g) = page_frame(v, touch);
+    const float cw = g.content_width;
     g.list_font = touch ? 22.0f : 14.0f;
     g.size_a = touch ? 26.0f : 19.0f;
     g.size_b = touch ? 24.0f : 21.0f;
-    const float cell = c.narrow ? 123.0f : 111.0f;
-    g.columns = static_cast<uint32_t>(std::max(std::floor((c.cw - 7.0f) / cell), 1.0f));
-    g.cell_width = std::floor((c.cw - 7.0f) / static_cast<float>(g.columns) - 3.0f);
-    g.panel_bottom = c.h - (touch ? 15.0f : 32.0f);
+    const float cell = g.narrow ? 123.0f : 111.0f;
+    g.columns = static_cast<uint32_t>(std::max(std::floor((cw - 7.0f) / cell), 1.0f));
+    g.cell_width = std::floor((cw - 7.0f) / static_cast<float>(g.columns) - 3.0f);
+    g.panel_bottom = g.height - (touch ? 15.0f : 32.0f);
     g.row_height = touch ? 26.0f : 19.0f;
     g.cell_height = touch ? 22.0f : 14.0f;
     return g;
@@ -256,12 +248,13 @@ float trophy_road_scroll_offset(bool touch, std::span<const MenuRow> rows, uint6
                                 Viewport viewport, float offset) {
     if (focus >= rows.size() || rows[focus].kind != K::Milestone) return offset;
     const auto n = static_cast<float>(rows[focus].value);
-    const Common c = common(viewport, touch);
-    if (!c.narrow) {
-        const float visible = std::max(c.cw - 36.0f - 8.0f - 8.0f, 104.0f);
+    const PageFrame page = page_frame(viewport, touch);
+    if (!page.narrow) {
+        const float visible = std::max(page.content_width - 36.0f - 8.0f - 8.0f, 104.0f);
         return keep_in_view(4.0f + 104.0f * n, 104.0f, visible, offset, 24.0f);
     }
-    const float visible = std::max(c.h - (touch ? 4.0f : 23.0f) - 31.0f - 46.0f - 5.0f, 60.0f);
+    const float visible =
+        std::max(page.height - (touch ? 4.0f : 23.0f) - 31.0f - 46.0f - 5.0f, 60.0f);
     return keep_in_view(4.0f + 62.0f * n, 62.0f, visible, offset, 12.0f);
 }
 

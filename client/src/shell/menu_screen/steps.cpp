@@ -1,7 +1,6 @@
-// The small steps of a rebuild: focus, labels, the player chip, the footer's text and prompt,
-// the key hints and the seconds value.
+// The small steps of a rebuild: labels, the player chip, the footer's text and prompt, the key
+// hints and the seconds value.
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -35,24 +34,6 @@ KeyLabel arrow(float degrees) {
 }
 
 }  // namespace
-
-bool row_selectable(const MenuRow& row) {
-    // The focus stepping's own rule: a step from the section row after it lands on the row
-    // only when the row takes the focus.
-    const std::array<MenuRow, 2> pair = {row, menu::row_of(menu::MenuRowKind::Section)};
-    return menu::step_menu_focus(pair, 1, 1) == 0;
-}
-
-uint64_t normalise_focus(std::span<const MenuRow> rows, uint64_t stored) {
-    if (rows.empty()) return 0;
-    const uint64_t n = rows.size();
-    const uint64_t start = std::min<uint64_t>(stored, n - 1);
-    for (uint64_t i = 0; i < n; ++i) {
-        const uint64_t at = (start + i) % n;
-        if (row_selectable(rows[at])) return at;
-    }
-    return start;
-}
 
 std::string row_label(const menu::RowTexts& t) {
     return t.value ? t.label + ": " + *t.value : t.label;

@@ -1,6 +1,6 @@
-// The steps of a rebuild the screen system takes on its own: the focus repair, the row labels,
-// the chip's facts, the footer's texts and key hints, the records a screen shows, the list page's
-// and the account screens' layouts, and the scroll rules of the screens.
+// The steps of a rebuild the screen system takes on its own: the row labels, the chip's facts,
+// the footer's texts and key hints, the records a screen shows, the list page's and the account
+// screens' layouts, and the scroll rules of the screens.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +12,6 @@
 #include "client/src/shell/menu_screen/menu_screen.hpp"
 
 namespace dunavrel_client::menu_screen {
-
-// Whether the menu's focus stepping stops at the row.
-[[nodiscard]] bool row_selectable(const MenuRow& row);
-
-// The stored focus clamped to the rows, moved forwards (cyclically) to the first selectable
-// row; kept at the clamp when none is; 0 without rows.
-[[nodiscard]] uint64_t normalise_focus(std::span<const MenuRow> rows, uint64_t stored);
 
 // The chip's facts as the online menu holds them: the balances of the signed-in profile (the
 // shop's view) when loaded and else the account's, the points of the account's mode ratings

@@ -93,7 +93,7 @@ void rebuild_menu_screen(engine::World& world) {
                                    &inputs::map_names(world)};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
-    const uint64_t focus = normalise_focus(rows, state.focus);
+    const uint64_t focus = menu::normalise_focus(rows, state.focus);
     std::vector<menu::RowTexts> row_texts;
     std::vector<std::string> labels;
     row_texts.reserve(rows.size());

@@ -84,7 +84,7 @@ void place_trophy_focus(engine::World& world, std::span<const MenuRow> rows) {
 // Where the focus repair puts the focus: on the trophy road the remembered milestone's row.
 std::optional<uint64_t> repair_target(const engine::World& world, std::span<const MenuRow> rows,
                                       uint64_t screen, uint64_t focus) {
-    const uint64_t repaired = nav::repaired_focus(rows, focus);
+    const uint64_t repaired = menu::normalise_focus(rows, focus);
     if (repaired == focus) return std::nullopt;
     if (screen == screen_number(ScreenKind::TrophyRoadScreen)) {
         const uint64_t remembered =

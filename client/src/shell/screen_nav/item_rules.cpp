@@ -13,9 +13,8 @@ using K = menu::MenuRowKind;
 }  // namespace
 
 uint64_t item_columns(float view_width, bool touch) {
-    const bool narrow = view_width < 400.0f;
-    const float content = std::floor(std::min(view_width - (narrow ? 10.0f : 12.0f), 560.0f));
-    const float column = narrow ? content : std::floor((content - 4.0f) * 0.5f);
+    const menu_screen::ContentColumn content = menu_screen::content_column(view_width);
+    const float column = content.narrow ? content.width : std::floor((content.width - 4.0f) * 0.5f);
     const float cell = touch ? 29.0f : 25.0f;
     return static_cast<uint64_t>(std::max(1.0f, std::floor((column - 7.0f) / cell)));
 }

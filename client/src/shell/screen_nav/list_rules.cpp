@@ -1,5 +1,5 @@
-// The rules every screen shares: the tab step, which rows take the focus and its repair, the
-// options page's sections, and the list rule of the plain lists.
+// The rules every screen shares: the tab step, the options page's sections, and the list rule of
+// the plain lists.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -10,8 +10,6 @@
 
 namespace dunavrel_client::screen_nav {
 namespace {
-
-using K = menu::MenuRowKind;
 
 constexpr uint8_t PHONE_PREVIOUS_TAB = 6;
 
@@ -36,30 +34,6 @@ int tab_step(const TabPresses& presses, std::span<const uint8_t> phone_codes) {
         if (code > PHONE_PREVIOUS_TAB) ++phones;
     }
     return sign(back + forward + sign(phones));
-}
-
-bool row_selectable(const MenuRow& row) {
-    switch (row.kind) {
-        case K::Section:
-            return false;
-        case K::FriendEntry:
-            return row.value != 0 && row.value != 1;
-        case K::ClanOption:
-            return row.value != 9 && row.value != 10 && row.value != 11;
-        default:
-            return true;
-    }
-}
-
-uint64_t repaired_focus(std::span<const MenuRow> rows, uint64_t focus) {
-    const uint64_t count = rows.size();
-    if (count == 0) return 0;
-    const uint64_t start = std::min(focus, count - 1);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = (start + i) % count;
-        if (row_selectable(rows[at])) return at;
-    }
-    return start;
 }
 
 std::optional<uint64_t> section_focus(std::span<const MenuRow> rows, uint64_t focus, int step) {

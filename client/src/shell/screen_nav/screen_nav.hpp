@@ -30,11 +30,6 @@ struct TabPresses {
 };
 [[nodiscard]] int tab_step(const TabPresses& presses, std::span<const uint8_t> phone_codes);
 
-// Whether a row takes the focus.
-[[nodiscard]] bool row_selectable(const MenuRow& row);
-// The focus after the repair: the first selectable row from min(focus, n - 1) on, cyclically
-// (that start when none is); 0 for no rows.
-[[nodiscard]] uint64_t repaired_focus(std::span<const MenuRow> rows, uint64_t focus);
 // The first row of the options page's previous or next section; none when there is none.
 [[nodiscard]] std::optional<uint64_t> section_focus(std::span<const MenuRow> rows, uint64_t focus,
                                                     int step);

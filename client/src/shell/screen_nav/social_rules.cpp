@@ -128,7 +128,7 @@ NavOutcome social_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
     for (uint64_t i = 0; i < rows.size(); ++i) {
         const K kind = rows[i].kind;
         if ((kind == K::SignIn || kind == K::Friends || kind == K::FriendEntry) &&
-            row_selectable(rows[i]))
+            menu::row_selectable(rows[i]))
             right.push_back(i);
     }
     const auto open_room = first_of(rows, K::CreateRoom);

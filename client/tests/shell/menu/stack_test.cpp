@@ -1,10 +1,12 @@
-// The menu's screen stack: the screen restored on entry, the focus step, the hover gate and the
-// binding capture, and the plugin's resources and chain.
+// The menu's screen stack: the screen restored on entry, the rows that take the focus, the focus
+// step and its repair, the hover gate and the binding capture, and the plugin's resources and
+// chain.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/shell/menu/menu.hpp"
@@ -161,6 +163,95 @@ TEST(StepMenuFocus, SkipsRowsThatTakeNoFocus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(step_menu_focus(c.rows, c.start, c.step), c.expected);
+    }
+}
+
+TEST(RowSelectable, FriendsHeadersAndHintsTakeNoFocusInAnySection) {
+    // A friends row's value: the item's tag in the low byte, the section (headers) or the hint
+    // byte above it, an invitation's serial in the upper half.
+    const auto friend_row = [](uint64_t tag, uint64_t byte, uint64_t serial) {
+        return row_of(K::FriendEntry, 0, tag | (byte << 8) | (serial << 32), 7);
+    };
+    struct Case {
+        std::string name;
+        MenuRow row;
+        bool selectable;
+    };
+    std::vector<Case> cases;
+    const std::vector<std::pair<std::string, uint64_t>> tags = {
+        {"header", 0}, {"hint", 1}, {"invitation", 2}, {"request", 3},
+        {"friend", 4}, {"sent", 5}, {"joinable", 6},
+    };
+    // The sections invitations, requests, friends and sent; for a hint, loading and no friends.
+    for (const auto& [tag_name, tag] : tags)
+        for (uint64_t byte = 0; byte < 4; ++byte)
+            for (const uint64_t serial : {uint64_t{0}, uint64_t{77}})
+                cases.push_back({tag_name + " byte " + std::to_string(byte) + " serial " +
+                                     std::to_string(serial),
+                                 friend_row(tag, byte, serial), tag >= 2});
+    for (const uint8_t section : {0, 1, 3})
+        cases.push_back({"section", row_of(K::Section, section), false});
+    for (uint64_t clan = 0; clan < CLAN_ROW_COUNT; ++clan)
+        cases.push_back({"clan row " + std::to_string(clan), row_of(K::ClanOption, 0, clan, 2),
+                         clan < 9 || clan > 11});
+    for (const K kind : {K::Play, K::NameField, K::OnlineOption, K::Friends, K::Milestone})
+        cases.push_back({"plain row", row_of(kind, 0, 1), true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(row_selectable(c.row), c.selectable);
+        // The step and the repair read the same rule: each stops on the row exactly when it
+        // takes the focus, and else goes on to the row after it.
+        const std::vector<MenuRow> rows = {row_of(K::NameField), c.row, row_of(K::Play)};
+        const uint64_t landed = c.selectable ? 1 : 2;
+        EXPECT_EQ(step_menu_focus(rows, 0, 1), landed);
+        EXPECT_EQ(normalise_focus(rows, 1), landed);
+    }
+}
+
+TEST(NormaliseFocus, ClampsThenSkipsToASelectableRow) {
+    const MenuRow play = row_of(K::Play);
+    const MenuRow section = row_of(K::Section);
+    const MenuRow clan_head = row_of(K::ClanOption, 0, 9);
+    const MenuRow friend_hint = row_of(K::FriendEntry, 0, 1);
+    const MenuRow add_friend = row_of(K::OnlineOption, 0, 29);
+    const std::vector<MenuRow> sections = {section, row_of(K::Section, 1), friend_hint};
+    const std::vector<MenuRow> mixed = {section, row_of(K::Language), row_of(K::Section, 1),
+                                        row_of(K::Controls)};
+    struct Case {
+        std::string name;
+        std::vector<MenuRow> rows;
+        uint64_t stored;
+        uint64_t focus;
+    };
+    const std::vector<Case> cases = {
+        {"no rows", {}, 5, 0},
+        {"no rows at 0", {}, 0, 0},
+        {"a selectable row keeps it", {play, play, play}, 1, 1},
+        {"past the end is the last row", {play, play, play}, 9, 2},
+        {"a section moves on to the next row", {play, section, play}, 1, 2},
+        {"the walk wraps to the first row", {play, play, section}, 2, 0},
+        {"past the end onto a section wraps", {play, section}, 7, 0},
+        {"all unselectable keeps the clamp", {section, clan_head, friend_hint}, 8, 2},
+        {"only unselectable rows keep the start", sections, 1, 1},
+        {"only unselectable rows, past the end", sections, 9, 2},
+        {"clan and friend rows that only show are skipped", {clan_head, friend_hint, play}, 0, 2},
+        {"a header moves on", mixed, 0, 1},
+        {"the last header wraps", mixed, 2, 3},
+        {"past the end takes the last", mixed, 7, 3},
+        {"a selectable focus stays", mixed, 1, 1},
+        // The last request declined: the no-friends hint is left where the request stood.
+        {"the no-friends hint gives the focus to the add-friend row",
+         {add_friend, row_of(K::FriendEntry, 0, 0x0101)},
+         2,
+         0},
+        {"a later section's header moves on to its first entry",
+         {add_friend, row_of(K::FriendEntry, 0, 0x0200), row_of(K::FriendEntry, 0, 4, 9)},
+         1,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(normalise_focus(c.rows, c.stored), c.focus);
     }
 }
 

@@ -1,5 +1,5 @@
-// The steps of a rebuild on their own: focus, the player chip, the slide-in, the footer's key
-// hints, the list page's layout, the scroll rules, the titles and the tab bar's scroll.
+// The steps of a rebuild on their own: the player chip, the slide-in, the footer's key hints,
+// the list page's layout, the page frame, the scroll rules, the titles and the tab bar's scroll.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "client/src/base/assets/assets.hpp"
@@ -27,31 +28,6 @@ namespace ui = dunavrel_engine::ui;
 using menu::MenuRowKind;
 using menu::row_of;
 using K = MenuRowKind;
-
-TEST(NormaliseFocus, ClampsThenSkipsToASelectableRow) {
-    const MenuRow play = row_of(K::Play);
-    const MenuRow section = row_of(K::Section);
-    const MenuRow clan_head = row_of(K::ClanOption, 0, 9);
-    const MenuRow friend_head = row_of(K::FriendEntry, 0, 1);
-    struct Case {
-        std::string name;
-        std::vector<MenuRow> rows;
-        uint64_t stored;
-        uint64_t focus;
-    };
-    const std::vector<Case> cases = {
-        {"no rows", {}, 5, 0},
-        {"no rows at 0", {}, 0, 0},
-        {"a selectable row keeps it", {play, play, play}, 1, 1},
-        {"past the end is the last row", {play, play, play}, 9, 2},
-        {"a section moves on to the next row", {play, section, play}, 1, 2},
-        {"the walk wraps to the first row", {play, play, section}, 2, 0},
-        {"past the end onto a section wraps", {play, section}, 7, 0},
-        {"all unselectable keeps the clamp", {section, clan_head, friend_head}, 8, 2},
-        {"clan and friend headers are skipped", {clan_head, friend_head, play}, 0, 2},
-    };
-    for (const Case& c : cases) EXPECT_EQ(normalise_focus(c.rows, c.stored), c.focus) << c.name;
-}
 
 // ---- The chip.
 
@@ -633,6 +609,36 @@ TEST(OptionsGeometry, PanelRowsAndCellsByLayout) {
     const OptionsGeometry touch = options_geometry({480, 300}, true);
     EXPECT_EQ(std::tuple(touch.panel_bottom, touch.row_height, touch.cell_height),
               std::tuple(285.0f, 26.0f, 22.0f));
+}
+
+TEST(PageFrame, TheColumnAndItsBandsByViewAndInput) {
+    struct Case {
+        std::string name;
+        Viewport view;
+        bool touch;
+        float content_width, x0, avail;
+        bool narrow;
+    };
+    const std::vector<Case> cases = {
+        {"a phone", {390, 700}, true, 380, 5, 685, true},
+        {"just below the wide layout", {399, 300}, false, 389, 5, 268, true},
+        {"the first wide width", {400, 300}, false, 388, 6, 268, false},
+        {"a desktop caps the column at 560", {1440, 810}, false, 560, 440, 778, false},
+        {"a wide touch screen has no footer band", {1440, 810}, true, 560, 440, 795, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageFrame f = page_frame(c.view, c.touch);
+        EXPECT_EQ(std::tuple(f.width, f.height, f.content_width, f.x0, f.title_height, f.avail),
+                  std::tuple(static_cast<float>(c.view.width), static_cast<float>(c.view.height),
+                             c.content_width, c.x0, 31.0f, c.avail));
+        EXPECT_EQ(std::pair(f.touch, f.narrow), std::pair(c.touch, c.narrow));
+        EXPECT_EQ(content_column(f.width), (ContentColumn{c.x0, c.content_width, c.narrow}));
+        // Every page is laid out in that one frame.
+        EXPECT_EQ(static_cast<const PageFrame&>(online_geometry(c.view, c.touch)), f);
+        EXPECT_EQ(static_cast<const PageFrame&>(board_geometry(c.view, c.touch)), f);
+        EXPECT_EQ(static_cast<const PageFrame&>(options_geometry(c.view, c.touch)), f);
+    }
 }
 
 TEST(TabBarOffset, KeepsTheSelectedTabInView) {

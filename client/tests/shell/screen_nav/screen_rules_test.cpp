@@ -1,5 +1,5 @@
-// The screens' navigation rules: the tab step, the focus repair, the options page's columns, the
-// home and clan screens' cards, the rules page's item grid and the sound test's grids.
+// The screens' navigation rules: the tab step, the options page's columns, the home and clan
+// screens' cards, the rules page's item grid and the sound test's grids.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -39,34 +39,6 @@ TEST(TabStep, SumsQEShouldersAndPhoneCodesToASign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(tab_step(c.presses, c.phones), c.step);
-    }
-}
-
-TEST(RepairedFocus, FindsTheFirstSelectableRowFromTheFocus) {
-    using menu::row_of;
-    const std::vector<MenuRow> sections = {row_of(K::Section), row_of(K::Section, 1),
-                                           row_of(K::FriendEntry, 0, 1)};
-    const std::vector<MenuRow> mixed = {row_of(K::Section), row_of(K::Language),
-                                        row_of(K::Section, 1), row_of(K::Controls)};
-    struct Case {
-        std::string name;
-        std::vector<MenuRow> rows;
-        uint64_t focus;
-        uint64_t repaired;
-    };
-    const std::vector<Case> cases = {
-        {"no rows", {}, 5, 0},
-        {"no rows at 0", {}, 0, 0},
-        {"only unselectable rows keep the start", sections, 1, 1},
-        {"only unselectable rows, past the end", sections, 9, 2},
-        {"a header moves on", mixed, 0, 1},
-        {"the last header wraps", mixed, 2, 3},
-        {"past the end takes the last", mixed, 7, 3},
-        {"a selectable focus stays", mixed, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(repaired_focus(c.rows, c.focus), c.repaired);
     }
 }
 
