@@ -114,6 +114,8 @@ struct RenderTargets {
     std::array<uint32_t, 2> canvas{480, 270};        // world units = light-map pixels
     std::array<uint32_t, 2> scene_size{1920, 1080};  // scene image pixels
     std::array<float, 2> light_origin{0.0f, 0.0f};   // world position of the canvas top-left
+    // The world camera's projection scale without the zoom punch.
+    float world_rest_scale = 0.25f;
 };
 
 // Markers of the rig's entities.

@@ -104,8 +104,15 @@ void fit_camera_to_window(SystemCtx& ctx) {
         punch->value = std::max(punch.get().value - 0.28f * dt, 0.0f);
     }
     Mut<render::OrthographicProjection> projection = std::get<2>(*camera);
-    const float zoom = 1.0f / (fit.scale * (1.0f + punch.get().value));
-    if (std::abs(projection.get().scale - zoom) > 0.00001f) projection->scale = zoom;
+    const float rest = 1.0f / fit.scale;
+    targets.set_if_neq(&RenderTargets::world_rest_scale, rest);
+    const float zoom =
+        punch.get().value > 0.0f ? 1.0f / (fit.scale * (1.0f + punch.get().value)) : rest;
+    // Without a punch the zoom comes back to the resting one exactly, which the floor picture is
+    // drawn at.
+    const float scale = projection.get().scale;
+    if (scale != zoom && (zoom == rest || std::abs(scale - zoom) > 0.00001f))
+        projection->scale = zoom;
 
     const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
     const std::array<float, 2> logical{static_cast<float>(w) / sf, static_cast<float>(h) / sf};

@@ -2,7 +2,8 @@
 // backdrop are drawn into an image of the scene's size by a camera of their own, and the world
 // camera shows that image under everything else. A software rasteriser then fills the floor
 // with one texel read a pixel instead of the tiles' and the backdrop's filtered ones; the image
-// is drawn again only where a floor tile changes, or whole when the camera moves or zooms.
+// is drawn again only where a floor tile changes, or whole when the camera moves or its resting
+// zoom changes.
 #include "client/src/match/render/draw.hpp"
 #include "client/src/match/render/inputs.hpp"
 #include "client/src/match/render/player_pools.hpp"
@@ -99,16 +100,20 @@ void sync_floor_picture(SystemCtx& ctx) {
         picture->size = targets->scene_size;
     }
     const er::Vec3 at = main_at.translation;
+    // The picture is drawn at the world camera's resting zoom: a zoom punch narrows the world
+    // camera's view for a few frames, and the floor is then shown magnified by a few hundredths
+    // instead of drawn whole again each of those frames.
+    er::OrthographicProjection proj = projection;
+    proj.scale = targets->world_rest_scale;
     world.query<const FloorCamera, er::Camera, Transform, er::OrthographicProjection>().each(
         [&](const FloorCamera&, Mut<er::Camera> cam, Mut<Transform> t,
             Mut<er::OrthographicProjection> p) {
             cam.set_if_neq(&er::Camera::is_active, cached);
             cam.set_if_neq(&er::Camera::clear_color, main.clear_color);
             t.set_if_neq(&Transform::translation, at);
-            p.set_if_neq(projection);
+            p.set_if_neq(proj);
         });
-    // Over the world camera's whole view, one texel a scene pixel.
-    const er::OrthographicProjection& proj = projection;
+    // Over the world camera's whole view at rest, one texel a scene pixel.
     const float vw = static_cast<float>(targets->scene_size[0]) * proj.scale;
     const float vh = static_cast<float>(targets->scene_size[1]) * proj.scale;
     const er::Vec3 centre{at.x + (0.5f - proj.viewport_origin.x) * vw,

@@ -84,6 +84,15 @@ struct ViewTest {
 
 }  // namespace
 
+float breath(float s, bool lower) {
+    // Each of these lights reaches a quarter of the window: breathing every frame, it would
+    // have the light map, the picture and its glow worked out again there for a fraction of a
+    // byte.
+    const float n = BREATH_STEPS_PER_UNIT;
+    const float level = lower ? std::min(std::floor(s * n) + 0.5f, n - 0.5f) : std::round(s * n);
+    return 0.95f + 0.05f * level / n;
+}
+
 Rgb theme_light_colour(uint8_t theme) {
     return common::region_lamp_colour(theme);
 }
@@ -94,12 +103,14 @@ void arena_lights(const core::GameState& game, uint8_t effects, float t, std::ve
     const Rgb colour = theme_light_colour(core::game_theme(game));
     const float left = -24.0f, right = static_cast<float>(16 * (game.width + 1) + 8);
     const float top = -24.0f, bottom = static_cast<float>(-16 * (game.height - 1) + 8);
-    const float f1 = 0.95f + 0.05f * std::sin(1.8f * t - 0.72f);
-    const float f2 = 0.95f + 0.05f * std::sin(1.8f * t + 0.03f * right);
+    const float s1 = std::sin(1.8f * t - 0.72f);
+    const float s2 = std::sin(1.8f * t + 0.03f * right);
+    const float f1 = breath(s1, false), f2 = breath(s2, false);
+    const float g1 = breath(s1, true), g2 = breath(s2, true);
     out.push_back(light(left, top, 88.0f * f1, 0.36f * f1 * scale, colour));
     out.push_back(light(right, top, 88.0f * f2, 0.36f * f2 * scale, colour));
-    out.push_back(light(left, bottom, 88.0f * f1, 0.32f * f1 * scale, colour));
-    out.push_back(light(right, bottom, 88.0f * f2, 0.32f * f2 * scale, colour));
+    out.push_back(light(left, bottom, 88.0f * g1, 0.32f * g1 * scale, colour));
+    out.push_back(light(right, bottom, 88.0f * g2, 0.32f * g2 * scale, colour));
 }
 
 void light_map_look(uint8_t effects, bool paused, camera::Lighting& lighting) {

@@ -19,6 +19,14 @@ namespace dunavrel_client::render {
 // lights as the default.
 [[nodiscard]] std::array<float, 3> theme_light_colour(uint8_t theme);
 
+// The arena lights breathe by 5 % with the sine `s` of the time, in steps of a quarter of the
+// sine (BREATH_STEPS_PER_UNIT a unit of it): a step moves the light map by less than a byte, so
+// the breath looks as smooth as a continuous one, and the lit picture changes a few times a
+// second instead of every frame. The lower pair (`lower`) steps half a step off the
+// upper one, so that no two lights of a side step in the same frame.
+inline constexpr float BREATH_STEPS_PER_UNIT = 4.0f;
+[[nodiscard]] float breath(float s, bool lower);
+
 // Appends the four arena lights; none at effects 0 or in battle royale. `t` real seconds.
 void arena_lights(const dunavrel_core::GameState& game, uint8_t effects, float t,
                   std::vector<camera::Light>& out);

@@ -357,6 +357,36 @@ TEST_F(ArenaSceneGl, TheFloorIsDrawnIntoItsPictureAndShownTexelForTexel) {
     EXPECT_EQ(wrong, 0u);
 }
 
+TEST_F(ArenaSceneGl, AZoomPunchLeavesTheFloorPictureAtTheRestingZoom) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::Classic, 2);
+    settle();
+    // The projection scales of the floor picture's camera and of the world camera.
+    const auto scales = [&] {
+        std::array<float, 2> s{0.0f, 0.0f};
+        world().query<const er::Camera, const er::OrthographicProjection>().each(
+            [&](const er::Camera& c, const er::OrthographicProjection& p) {
+                if (c.order == -3) s[0] = p.scale;
+                if (c.order == -2) s[1] = p.scale;
+            });
+        return s;
+    };
+    const std::array<float, 2> rest = scales();
+    ASSERT_GT(rest[1], 0.0f);
+    EXPECT_EQ(rest[0], rest[1]);
+    EXPECT_EQ(world().resource<camera::RenderTargets>().world_rest_scale, rest[1]);
+    world().resource_mut<camera::CameraPunch>()->value = 0.05f;
+    app.update();
+    const std::array<float, 2> punched = scales();
+    EXPECT_LT(punched[1], rest[1]) << "the world camera zooms in";
+    EXPECT_EQ(punched[0], rest[0]) << "the floor picture is not drawn again at the punch's zoom";
+    // The punch dies away within a fifth of a second; the world camera is then back at its
+    // resting zoom exactly, the floor picture's.
+    for (int i = 0; i < 30; ++i) engine::update_by(app, engine::FIXED_TIMESTEP);
+    EXPECT_EQ(world().resource<camera::CameraPunch>().value, 0.0f);
+    EXPECT_EQ(scales(), rest);
+}
+
 TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
     start(core::Mode::Classic, 2);

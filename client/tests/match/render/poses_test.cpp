@@ -3,6 +3,8 @@
 // lights, the markers and the moods' danger and footstep rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -549,15 +551,19 @@ TEST(ArenaLights, FourOutsideTheWalls) {
     EXPECT_TRUE(lights.empty());
     arena_lights(game, 2, 0.0f, lights);
     ASSERT_EQ(lights.size(), 4u);
-    const float f1 = 0.95f + 0.05f * std::sin(-0.72f);
+    // sin(-0.72) is -0.659: the upper pair at the nearest quarter, -0.75, the lower pair
+    // half a quarter above the quarter under it, -0.625.
+    const float upper = 0.95f - 0.05f * 0.75f;
+    const float lower = 0.95f - 0.05f * 0.625f;
     EXPECT_FLOAT_EQ(lights[0].x, -24.0f);
     EXPECT_FLOAT_EQ(lights[0].y, -24.0f);
-    EXPECT_NEAR(lights[0].radius, 80.7f, 0.05f);
-    EXPECT_FLOAT_EQ(lights[0].intensity, 0.36f * f1 * 0.8f);
+    EXPECT_FLOAT_EQ(lights[0].radius, 88.0f * upper);
+    EXPECT_FLOAT_EQ(lights[0].intensity, 0.36f * upper * 0.8f);
     EXPECT_FLOAT_EQ(lights[1].x, 264.0f);
     EXPECT_FLOAT_EQ(lights[2].y, -184.0f);
+    EXPECT_FLOAT_EQ(lights[2].radius, 88.0f * lower);
+    EXPECT_FLOAT_EQ(lights[2].intensity, 0.32f * lower * 0.8f);
     EXPECT_FLOAT_EQ(lights[3].x, 264.0f);
-    EXPECT_FLOAT_EQ(lights[2].intensity / lights[0].intensity, 0.32f / 0.36f);
     EXPECT_EQ(lights[0].color, (std::array<float, 3>{1.0f, 0.72f, 0.38f}));  // galeria
     std::vector<camera::Light> low;
     arena_lights(game, 1, 0.0f, low);
@@ -577,6 +583,39 @@ TEST(ArenaLights, FourOutsideTheWalls) {
     std::vector<camera::Light> none;
     arena_lights(match_of(core::Mode::BattleRoyale, 8), 2, 0.0f, none);
     EXPECT_TRUE(none.empty());
+}
+
+TEST(ArenaLights, BreatheInStepsThatNoTwoOfASideTakeTogether) {
+    core::GameState game = match_of(core::Mode::Classic);
+    std::vector<camera::Light> before;
+    arena_lights(game, 2, 0.0f, before);
+    size_t changed_frames = 0;
+    float lowest = 2.0f;
+    float highest = 0.0f;
+    // Ten seconds at sixty frames a second.
+    for (int frame = 1; frame <= 600; ++frame) {
+        std::vector<camera::Light> now;
+        arena_lights(game, 2, static_cast<float>(frame) / 60.0f, now);
+        ASSERT_EQ(now.size(), 4u);
+        std::array<bool, 4> moved{};
+        for (size_t i = 0; i < 4; ++i) {
+            moved[i] = !(now[i] == before[i]);
+            const float f = now[i].radius / 88.0f;
+            lowest = std::min(lowest, f);
+            highest = std::max(highest, f);
+            // One step at most: an eighth of the 5 % swing each way.
+            EXPECT_LE(std::abs(now[i].radius - before[i].radius), 88.0f * 0.0125f + 1e-4f);
+        }
+        EXPECT_FALSE(moved[0] && moved[2]) << "the left pair stepped together at " << frame;
+        EXPECT_FALSE(moved[1] && moved[3]) << "the right pair stepped together at " << frame;
+        if (std::ranges::any_of(moved, [](bool m) { return m; })) ++changed_frames;
+        before = std::move(now);
+    }
+    // Sixteen steps a light over a breath of 3.5 s: about 180 changed frames of 600 at most.
+    EXPECT_LT(changed_frames, 200u);
+    EXPECT_GT(changed_frames, 100u);
+    EXPECT_NEAR(lowest, 0.9f, 0.007f);
+    EXPECT_NEAR(highest, 1.0f, 0.007f);
 }
 
 TEST(DynamicLights, TheLookOfTheLightMap) {
