@@ -17,11 +17,7 @@ using detail::make_text;
 constexpr uint8_t LEAGUE_COUNT = 7;
 
 ui::Node square(float side, bool shrink = true) {
-    ui::Node n;
-    n.width = ui::Val::px(side);
-    n.height = ui::Val::px(side);
-    if (!shrink) n.flex_shrink = 0.0f;
-    return n;
+    return shrink ? sized_node(side, side) : fixed_node(side, side);
 }
 
 ui::Node centred_row(float gap) {

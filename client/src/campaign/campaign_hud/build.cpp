@@ -39,10 +39,7 @@ ui::Node box(ui::FlexDirection direction) {
     return n;
 }
 ui::Node square(float side) {
-    ui::Node n;
-    n.width = ui::Val::px(side);
-    n.height = ui::Val::px(side);
-    return n;
+    return ui_kit::sized_node(side, side);
 }
 ui::Node hidden(ui::Node n) {
     n.display = ui::Display::None;

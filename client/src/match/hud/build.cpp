@@ -55,10 +55,7 @@ ui::Text text(std::string value, FontHandle font, float size, LinearColor colour
 }
 
 ui::Node square(float side) {
-    ui::Node n;
-    n.width = ui::Val::px(side);
-    n.height = ui::Val::px(side);
-    return n;
+    return ui_kit::sized_node(side, side);
 }
 
 template <class... Extra>

@@ -58,10 +58,7 @@ std::string place_text(uint32_t position) {
 }
 
 ui::Node box(float width, float height) {
-    ui::Node n;
-    n.width = ui::Val::px(width);
-    n.height = ui::Val::px(height);
-    n.flex_shrink = 0.0f;
+    ui::Node n = ui_kit::fixed_node(width, height);
     n.justify_content = ui::JustifyContent::Center;
     n.align_items = ui::AlignItems::Center;
     return n;
