@@ -36,9 +36,6 @@ void World::install_storage(uint32_t id, std::unique_ptr<StorageBase> storage) {
     if (id >= storages_.size()) storages_.resize(id + 1);
     storages_[id] = std::move(storage);
     storages_[id]->keep_masks(&masks_);
-    storage_order_.clear();
-    for (const auto& s : storages_)
-        if (s) storage_order_.push_back(s.get());
 }
 
 // The OnRemove observers of a despawned entity's components run while every component is still
@@ -123,16 +120,26 @@ void World::remove_component(StorageBase& s, Entity e) {
 
 // Puts the storages holding `e` after `start` in `held_`, in storage order; true when the
 // removal of one of them is observed.
+namespace {
+
+// Calls `f` with each storage that holds the entity at `index`, by component id.
+template <class F>
+void each_held(const ComponentMasks& masks,
+               const std::vector<std::unique_ptr<StorageBase>>& storages, uint32_t index, F f) {
+    for (size_t w = 0; w < masks.words(); ++w)
+        for (uint64_t bits = masks.word(w, index); bits != 0; bits &= bits - 1)
+            f(storages[w * 64 + static_cast<size_t>(std::countr_zero(bits))].get());
+}
+
+}  // namespace
+
 bool World::gather_held(Entity e, size_t start) {
     held_.resize(start);
     bool observed = false;
-    for (size_t w = 0; w < masks_.words(); ++w) {
-        for (uint64_t bits = masks_.word(w, e.index); bits != 0; bits &= bits - 1) {
-            StorageBase* s = storages_[w * 64 + static_cast<size_t>(std::countr_zero(bits))].get();
-            held_.push_back(s);
-            observed = observed || has_observers(s->on_remove_event);
-        }
-    }
+    each_held(masks_, storages_, e.index, [&](StorageBase* s) {
+        held_.push_back(s);
+        observed = observed || has_observers(s->on_remove_event);
+    });
     return observed;
 }
 
@@ -160,7 +167,8 @@ void World::run_removal_observers(Entity e, size_t start) {
         if (first)
             for (size_t i = start; i < held_.size(); ++i) consider(held_[i]);
         else
-            for (size_t i = 0; i < storage_order_.size(); ++i) consider(storage_order_[i]);
+            // What the observers added: every storage holding `e` now, by component id.
+            each_held(masks_, storages_, e.index, consider);
         if (round.due.empty()) break;
         std::sort(round.due.begin(), round.due.end(), [](const auto& a, const auto& b) {
             if (a.global != b.global) return b.global;

@@ -253,7 +253,6 @@ class World {
     Entities entities_;
     ComponentMasks masks_;                                // which storages hold each entity index
     std::vector<std::unique_ptr<StorageBase>> storages_;  // by component id; null if unused
-    std::vector<StorageBase*> storage_order_;             // the used ones, by component id
     std::vector<std::unique_ptr<ResourceSlotBase>> resources_;              // by resource id
     std::vector<std::unique_ptr<MessageStoreBase>> messages_;               // by message id
     std::vector<MessageStoreBase*> message_order_;                          // in registration order
