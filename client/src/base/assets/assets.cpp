@@ -82,19 +82,33 @@ std::string decode_text(const render::DecodeError& e) {
     return e.message;
 }
 
-// The decoding job of the cave texture (tiled, no mip levels) or a backdrop (mip levels).
-PageStream::Job picture_job(size_t job) {
-    const std::span<const uint8_t> webp = job == CAVE ? cave_texture::webp_bytes()
-                                          : job == LOBBY
-                                              ? atlas_embed::lobby_background_webp()
-                                              : atlas_embed::lobby_background_mobile_webp();
-    return PageStream::Job{job, webp, job != CAVE};
+// What each picture that is not a page is: its bytes, whether it tiles (the cave texture: linear
+// filtering, repeated both ways, no mip levels; the backdrops take the default sampler and mip
+// levels) and the check a broken one fails.
+struct PictureFacts {
+    std::span<const uint8_t> (*webp)();
+    bool tiled;
+    std::string_view failure;
+};
+
+const PictureFacts& picture_facts(size_t job) {
+    static const std::array<PictureFacts, 3> FACTS{{
+        {cave_texture::webp_bytes, true, "textura da caverna WebP embutida é válida"},
+        {atlas_embed::lobby_background_webp, false, "fundo WebP do Lobby embutido é válido"},
+        {atlas_embed::lobby_background_mobile_webp, false,
+         "fundo WebP mobile do Lobby embutido é válido"},
+    }};
+    static_assert(LOBBY == CAVE + 1 && LOBBY_MOBILE == CAVE + 2);
+    return FACTS.at(job - CAVE);
 }
 
-// The cave texture tiles: linear filtering, repeated both ways, no mip levels; the backdrops
-// take the default sampler.
+PageStream::Job picture_job(size_t job) {
+    const PictureFacts& facts = picture_facts(job);
+    return PageStream::Job{job, facts.webp(), !facts.tiled};
+}
+
 render::Sampler picture_sampler(size_t job) {
-    if (job != CAVE) return default_sampler();
+    if (!picture_facts(job).tiled) return default_sampler();
     render::Sampler s = render::Sampler::linear();
     s.address_u = render::AddressMode::Repeat;
     s.address_v = render::AddressMode::Repeat;
@@ -112,11 +126,7 @@ render::Image checked_image(DecodeResult& decoded, std::string_view failure,
 
 // The decoded cave texture or backdrop with its sampler.
 render::Image checked_picture(size_t job, DecodeResult& decoded) {
-    const std::string_view failure = job == CAVE ? "textura da caverna WebP embutida é válida"
-                                     : job == LOBBY
-                                         ? "fundo WebP do Lobby embutido é válido"
-                                         : "fundo WebP mobile do Lobby embutido é válido";
-    return checked_image(decoded, failure, picture_sampler(job));
+    return checked_image(decoded, picture_facts(job).failure, picture_sampler(job));
 }
 
 size_t decoder_threads(size_t pages) {

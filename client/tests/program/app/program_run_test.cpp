@@ -36,6 +36,29 @@ struct Finished {
     std::string output;  // standard output and error together
 };
 
+// Pointers to `words` as exec takes them, ended by a null pointer; valid while `words` is.
+std::vector<char*> exec_words(std::vector<std::string>& words) {
+    std::vector<char*> out;
+    for (std::string& w : words) out.push_back(w.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Appends what `fd` gives to `text` until its writers close it or `done` says the text so far is
+// enough; false when `timeout_ms` passed without a byte.
+bool read_from(int fd, int timeout_ms, std::string& text,
+               const std::function<bool(const std::string&)>& done) {
+    std::array<char, 4096> buffer{};
+    pollfd readable{fd, POLLIN, 0};
+    for (;;) {
+        if (poll(&readable, 1, timeout_ms) == 0) return false;
+        const ssize_t n = read(fd, buffer.data(), buffer.size());
+        if (n <= 0) return true;
+        text.append(buffer.data(), static_cast<size_t>(n));
+        if (done(text)) return true;
+    }
+}
+
 // Runs the program with this process's environment minus `drop`, plus `add`; `watch` sees the
 // output so far after each read, with the program's pid. Ctrl+C and SIGTERM reach the program
 // as they reach one started from a terminal.
@@ -51,9 +74,7 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
         if (!dropped) vars.emplace_back(var);
     }
     for (const std::string& a : add) vars.push_back(a);
-    std::vector<char*> envp;
-    for (std::string& v : vars) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = exec_words(vars);
 
     std::array<int, 2> pipe_fds{};
     EXPECT_EQ(pipe(pipe_fds.data()), 0);
@@ -62,8 +83,9 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    std::string program = DUNAVREL_PROGRAM;
-    char* argv[] = {program.data(), nullptr};
+    const std::string program = DUNAVREL_PROGRAM;
+    std::vector<std::string> words{program};
+    std::vector<char*> argv = exec_words(words);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -77,7 +99,7 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, envp.data());
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(pipe_fds[1]);
@@ -89,18 +111,13 @@ Finished run_program(const std::vector<std::string>& drop, const std::vector<std
     }
     // A program that found a window somewhere would run until closed; a minute without output
     // ends it, so that the test fails instead of hanging.
-    std::array<char, 4096> buffer{};
-    pollfd readable{pipe_fds[0], POLLIN, 0};
-    for (;;) {
-        if (poll(&readable, 1, 60'000) == 0) {
-            ADD_FAILURE() << "the program was still running a minute later";
-            kill(pid, SIGKILL);
-            break;
-        }
-        const ssize_t n = read(pipe_fds[0], buffer.data(), buffer.size());
-        if (n <= 0) break;
-        out.output.append(buffer.data(), static_cast<size_t>(n));
-        if (watch) watch(out.output, pid);
+    const bool ended = read_from(pipe_fds[0], 60'000, out.output, [&](const std::string& so_far) {
+        if (watch) watch(so_far, pid);
+        return false;
+    });
+    if (!ended) {
+        ADD_FAILURE() << "the program was still running a minute later";
+        kill(pid, SIGKILL);
     }
     close(pipe_fds[0]);
     waitpid(pid, &out.status, 0);
@@ -147,17 +164,11 @@ class OwnDisplay {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string fd = std::to_string(fds[1]);
-        std::string xvfb = "Xvfb";
-        std::string displayfd = "-displayfd";
-        std::string screen = "-screen";
-        std::string zero = "0";
-        std::string size = "1280x720x24";
-        std::string nolisten = "-nolisten";
-        std::string tcp = "tcp";
-        char* argv[] = {xvfb.data(), displayfd.data(), fd.data(),  screen.data(), zero.data(),
-                        size.data(), nolisten.data(),  tcp.data(), nullptr};
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ);
+        std::vector<std::string> words{"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                       "-screen",   "0",          "1280x720x24",
+                                       "-nolisten", "tcp"};
+        std::vector<char*> argv = exec_words(words);
+        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         if (spawned != 0) {
@@ -167,13 +178,8 @@ class OwnDisplay {
         }
         // Xvfb writes its display's number once it takes connections; ten seconds at most.
         std::string number;
-        pollfd readable{fds[0], POLLIN, 0};
-        std::array<char, 32> buffer{};
-        while (number.find('\n') == std::string::npos && poll(&readable, 1, 10'000) > 0) {
-            const ssize_t n = read(fds[0], buffer.data(), buffer.size());
-            if (n <= 0) break;
-            number.append(buffer.data(), static_cast<size_t>(n));
-        }
+        read_from(fds[0], 10'000, number,
+                  [](const std::string& so_far) { return so_far.find('\n') != std::string::npos; });
         close(fds[0]);
         if (number.find('\n') == std::string::npos) return;
         name_ = ":" + number.substr(0, number.find('\n'));
