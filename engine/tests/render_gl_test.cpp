@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/src/app/plugins.hpp"
+#include "engine/src/render/bloom.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/material.hpp"
 #include "engine/src/render/render_plugin.hpp"
@@ -1032,6 +1033,96 @@ TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
     world.get_mut<Bloom>(cam)->intensity = 0.0f;
     const CapturedImage plain = capture(RenderTarget::window());
     EXPECT_GT(at(four, 32 - 20 + 6, 24 - 10)[0], at(plain, 32 - 20 + 6, 24 - 10)[0] + 4);
+}
+
+TEST_F(RenderGl, ABloomWorkedOutInPartIsTheWholeBloomOfThePicture) {
+    ASSERT_TRUE(ready());
+    // A picture with bright spots, one of them at its corner, and the same picture with a
+    // rectangle of it changed: the bloom worked out from the change alone, over the chain's
+    // kept finest level, is the one worked out whole from the new picture.
+    constexpr uint32_t W = 160;
+    constexpr uint32_t H = 90;
+    using Rect = BloomTexels;
+    const auto paint = [](std::vector<float>& rgba, const Rect& r, float level) {
+        for (uint32_t y = r.y0; y < r.y1; ++y)
+            for (uint32_t x = r.x0; x < r.x1; ++x)
+                for (uint32_t c = 0; c < 3; ++c)
+                    rgba[(size_t{y} * W + x) * 4 + c] = level * (1.0f + 0.3f * c);
+    };
+    std::vector<float> first(size_t{W} * H * 4, 0.05f);
+    paint(first, {0, 0, 3, 3}, 4.0f);
+    paint(first, {60, 30, 66, 34}, 6.0f);
+    paint(first, {150, 70, 152, 80}, 3.0f);
+    GpuTexture picture;
+    picture.ensure_target(W, H, ImageFormat::Rgba16Float, Sampler::linear());
+    const auto upload = [&](const std::vector<float>& rgba) {
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, W, H, GL_RGBA, GL_FLOAT, rgba.data());
+    };
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    Bloom bloom;
+    bloom.intensity = 0.5f;
+    bloom.prefilter_threshold = 0.3f;
+    BloomPass kept;
+    BloomPass whole;
+    ASSERT_TRUE(kept.init(vao) && whole.init(vao));
+    const auto read = [](const BloomPass& pass) {
+        const BloomResult* r = pass.result();
+        std::vector<float> rgb(r == nullptr ? 0 : size_t{r->width()} * r->height() * 3);
+        EXPECT_TRUE(pass.read_result(rgb));
+        return rgb;
+    };
+    const auto worst = [](const std::vector<float>& a, const std::vector<float>& b) {
+        float most = a.size() == b.size() ? 0.0f : INFINITY;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            most = std::max(most, std::abs(a[i] - b[i]) / std::max(1.0f, std::abs(b[i])));
+        return most;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Rect> changed;
+    };
+    const std::vector<Case> cases = {
+        {"the top-left corner", {{0, 0, 5, 4}}},
+        {"the bottom-right corner", {{151, 83, 160, 90}}},
+        {"a strip along the right edge", {{157, 10, 160, 60}}},
+        {"a strip along the top edge", {{40, 0, 120, 2}}},
+        {"one pixel in the middle", {{80, 45, 81, 46}}},
+        {"a spot removed and one lit far from it", {{58, 28, 68, 36}, {10, 70, 16, 76}}},
+        {"the whole picture", {{0, 0, W, H}}},
+    };
+    for (const Case& c : cases) {
+        upload(first);
+        ASSERT_TRUE(kept.run(picture, bloom));
+        const std::vector<float> before = read(kept);
+        std::vector<float> next = first;
+        for (const Rect& r : c.changed)
+            paint(next, r, next[(size_t{r.y0} * W + r.x0) * 4] > 1.0f ? 0.05f : 5.0f);
+        upload(next);
+        ASSERT_TRUE(kept.run(picture, bloom, c.changed));
+        ASSERT_TRUE(whole.run(picture, bloom));
+        const std::vector<float> made = read(kept);
+        // Half floats round each level to about a thousandth.
+        EXPECT_LE(worst(made, read(whole)), 2e-3f) << c.what;
+        EXPECT_GT(worst(made, before), 1e-2f) << c.what << ": the change shows";
+    }
+    // A change left out of the rectangles is not seen: the rest of the finest level is kept.
+    upload(first);
+    ASSERT_TRUE(kept.run(picture, bloom));
+    const std::vector<float> before = read(kept);
+    std::vector<float> next = first;
+    paint(next, {100, 40, 106, 46}, 6.0f);
+    upload(next);
+    ASSERT_TRUE(kept.run(picture, bloom, std::vector<Rect>{{0, 80, 4, 90}}));
+    EXPECT_LE(worst(read(kept), before), 2e-3f);
+    // Another size, or a bloom that takes its light otherwise, is worked out whole.
+    bloom.prefilter_threshold = 0.6f;
+    ASSERT_TRUE(kept.run(picture, bloom, std::vector<Rect>{}));
+    ASSERT_TRUE(whole.run(picture, bloom));
+    EXPECT_LE(worst(read(kept), read(whole)), 2e-3f);
+    picture.release();
+    glDeleteVertexArrays(1, &vao);
 }
 
 TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) {

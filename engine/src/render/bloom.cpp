@@ -20,11 +20,29 @@ uniform vec4 u_threshold;  // threshold, knee, enabled, unused
 out vec4 frag_color;
 )";
 
-const char* const DOWN_PICTURE = R"(uniform sampler2D u_source;
-vec3 picture(vec2 p) {
-    return texture(u_source, p).rgb;
+// Reading a level `name` (`u_name` the texture it lies in): `name_at(p)` at the point p of the
+// level, clamped to its outermost texel centres, which a bilinear read turns into what a
+// texture of the level alone, clamped at its edges, would give.
+std::string level_glsl(std::string_view name) {
+    std::string text = R"(uniform sampler2D u_@;
+uniform vec4 u_@_area;  // the level's corner and size, in the texture's coordinates
+uniform vec4 u_@_edge;  // its outermost texel centres
+uniform vec2 u_@_size;  // its size in texels
+vec3 @_at(vec2 p) {
+    return texture(u_@, clamp(u_@_area.xy + p * u_@_area.zw, u_@_edge.xy, u_@_edge.zw)).rgb;
 }
 )";
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+        text.replace(at, 1, name);
+    return text;
+}
+
+std::string down_picture() {
+    return level_glsl("source") + R"(vec3 picture(vec2 p) {
+    return source_at(p);
+}
+)";
+}
 
 const char* const DOWN_MAIN = R"(vec3 box(vec2 p) {
     vec3 c = picture(p + u_texel * vec2(-1.0, -1.0));
@@ -49,22 +67,16 @@ void main() {
 
 // A 3x3 tent of bilinear taps `u_texel` apart, scaled; blending adds it to the weighted finer
 // mip already in the target.
-const char* const UP_FRAGMENT = R"(#version 330 core
-in vec2 uv;
-uniform sampler2D u_source;
-uniform vec2 u_texel;
+const char* const UP_FRAGMENT = R"(uniform vec2 u_texel;
 uniform float u_scale;
 out vec4 frag_color;
 void main() {
-    vec3 c = texture(u_source, uv).rgb * 4.0;
-    c += (texture(u_source, uv + vec2(u_texel.x, 0.0)).rgb +
-          texture(u_source, uv - vec2(u_texel.x, 0.0)).rgb +
-          texture(u_source, uv + vec2(0.0, u_texel.y)).rgb +
-          texture(u_source, uv - vec2(0.0, u_texel.y)).rgb) * 2.0;
-    c += texture(u_source, uv + u_texel).rgb + texture(u_source, uv - u_texel).rgb +
-         texture(u_source, uv + vec2(u_texel.x, -u_texel.y)).rgb +
-         texture(u_source, uv + vec2(-u_texel.x, u_texel.y)).rgb;
-    frag_color = vec4(c / 16.0 * u_scale, 1.0);
+    vec3 c = source_at(uv) * 4.0;
+    c += (source_at(uv + vec2(u_texel.x, 0.0)) + source_at(uv - vec2(u_texel.x, 0.0)) +
+          source_at(uv + vec2(0.0, u_texel.y)) + source_at(uv - vec2(0.0, u_texel.y))) * 2.0;
+    c += source_at(uv + u_texel) + source_at(uv - u_texel) +
+         source_at(uv + vec2(u_texel.x, -u_texel.y)) + source_at(uv + vec2(-u_texel.x, u_texel.y));
+    frag_color = vec4(c / 16.0 * u_scale + onto(), 1.0);
 }
 )";
 
@@ -73,13 +85,10 @@ void main() {
 // fraction f) by (1 - f, 2 - f, 1 + f, f) / 4; the first pair is one bilinear tap of weight
 // (3 - 2f) / 4 placed by the ratio of its two weights, the second pair one of (1 + 2f) / 4.
 // Both ways read the same texels, clamped alike at the edges, with the same weights.
-const char* const UP_TEXEL_FRAGMENT = R"(#version 330 core
-in vec2 uv;
-uniform sampler2D u_source;
-uniform float u_scale;
+const char* const UP_TEXEL_FRAGMENT = R"(uniform float u_scale;
 out vec4 frag_color;
 void main() {
-    vec2 size = vec2(textureSize(u_source, 0));
+    vec2 size = u_source_size;
     vec2 q = uv * size - 0.5;
     vec2 j = floor(q);
     vec2 f = q - j;
@@ -87,22 +96,68 @@ void main() {
     vec2 wb = (1.0 + 2.0 * f) * 0.25;
     vec2 a = (j - 0.5 + (2.0 - f) / (3.0 - 2.0 * f)) / size;
     vec2 b = (j + 1.5 + f / (1.0 + 2.0 * f)) / size;
-    vec3 c = texture(u_source, a).rgb * (wa.x * wa.y) +
-             texture(u_source, vec2(b.x, a.y)).rgb * (wb.x * wa.y) +
-             texture(u_source, vec2(a.x, b.y)).rgb * (wa.x * wb.y) +
-             texture(u_source, b).rgb * (wb.x * wb.y);
-    frag_color = vec4(c * u_scale, 1.0);
+    vec3 c = source_at(a) * (wa.x * wa.y) + source_at(vec2(b.x, a.y)) * (wb.x * wa.y) +
+             source_at(vec2(a.x, b.y)) * (wa.x * wb.y) + source_at(b) * (wb.x * wb.y);
+    frag_color = vec4(c * u_scale + onto(), 1.0);
 }
 )";
 
-const char* const COMPOSITE_FRAGMENT = R"(#version 330 core
-in vec2 uv;
-uniform sampler2D u_source;
+const char* const COMPOSITE_FRAGMENT = R"(in vec2 uv;
 out vec4 frag_color;
 void main() {
-    frag_color = vec4(texture(u_source, uv).rgb, 1.0);
+    frag_color = vec4(bloom_at(uv), 1.0);
 }
 )";
+
+const char* const VERSION = "#version 330 core\n";
+
+// What an up-sample adds to the tent of the coarser level: nothing when blending adds the
+// weighted level under it in place, or that level (`here`) weighted, drawn elsewhere.
+const char* const BLENDED = R"(vec3 onto() {
+    return vec3(0.0);
+}
+)";
+const char* const ONTO = R"(uniform float u_here_weight;
+vec3 onto() {
+    return here_at(uv) * u_here_weight;
+}
+)";
+
+std::string up_fragment(const char* main, bool onto) {
+    std::string text = VERSION;
+    text += level_glsl("source");
+    text += "in vec2 uv;\n";
+    if (onto) text += level_glsl("here");
+    text += onto ? ONTO : BLENDED;
+    return text + main;
+}
+
+// The gap of never drawn texels between two levels of one texture.
+constexpr uint32_t LEVEL_GAP = 1;
+
+// Sets the uniforms of `level_glsl(name)` for `level`.
+void level_uniforms(const GlProgram& p, const char* texture, const char* area, const char* edge,
+                    const char* size, GLint unit, const BloomResult& level) {
+    const auto tw = static_cast<float>(level.texture_width);
+    const auto th = static_cast<float>(level.texture_height);
+    const BloomTexels& t = level.texels;
+    glUniform1i(p.uniform(texture), unit);
+    glUniform4f(p.uniform(area), static_cast<float>(t.x0) / tw, static_cast<float>(t.y0) / th,
+                static_cast<float>(level.width()) / tw, static_cast<float>(level.height()) / th);
+    glUniform4f(p.uniform(edge), (static_cast<float>(t.x0) + 0.5f) / tw,
+                (static_cast<float>(t.y0) + 0.5f) / th, (static_cast<float>(t.x1) - 0.5f) / tw,
+                (static_cast<float>(t.y1) - 0.5f) / th);
+    glUniform2f(p.uniform(size), static_cast<float>(level.width()),
+                static_cast<float>(level.height()));
+}
+
+// Lets the next draw read what the draws before it drew into the framebuffer's own texture.
+void texture_barrier() {
+    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier"))
+        glTextureBarrier();
+    else
+        glTextureBarrierNV();
+}
 
 GlProgram build(const std::string& fragment) {
     auto program = link_program(FULLSCREEN_VERTEX_SHADER, fragment);
@@ -114,6 +169,10 @@ GlProgram build(const std::string& fragment) {
 }
 
 }  // namespace
+
+std::string bloom_result_glsl() {
+    return level_glsl("bloom");
+}
 
 std::string bloom_prefilter_fragment(std::string_view function) {
     std::string text = DOWN_HEAD;
@@ -139,22 +198,29 @@ float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels) {
 
 bool BloomPass::init(GLuint empty_vao) {
     vao_ = empty_vao;
-    prefilter_ = build(bloom_prefilter_fragment(DOWN_PICTURE));
-    down_ = build(bloom_prefilter_fragment(DOWN_PICTURE));
-    up_ = build(UP_FRAGMENT);
-    up_texel_ = build(UP_TEXEL_FRAGMENT);
-    composite_ = build(COMPOSITE_FRAGMENT);
-    return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && composite_.id() != 0;
+    prefilter_ = build(bloom_prefilter_fragment(down_picture()));
+    down_ = build(bloom_prefilter_fragment(down_picture()));
+    up_ = build(up_fragment(UP_FRAGMENT, false));
+    up_texel_ = build(up_fragment(UP_TEXEL_FRAGMENT, false));
+    up_onto_ = build(up_fragment(UP_FRAGMENT, true));
+    up_texel_onto_ = build(up_fragment(UP_TEXEL_FRAGMENT, true));
+    composite_ = build(VERSION + bloom_result_glsl() + COMPOSITE_FRAGMENT);
+    one_texture_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier") ||
+                   epoxy_has_gl_extension("GL_NV_texture_barrier");
+    return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && up_onto_.id() != 0 &&
+           up_texel_onto_.id() != 0 && composite_.id() != 0;
 }
 
 BloomPass::~BloomPass() {
-    for (GpuTexture& m : mips_) m.release();
+    for (GpuTexture& t : textures_) t.release();
 }
 
-void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimension) {
+void BloomPass::ensure_levels(uint32_t width, uint32_t height, uint32_t max_dimension) {
     if (width == for_width_ && height == for_height_ && max_dimension == for_max_) return;
-    for (GpuTexture& m : mips_) m.release();
-    mips_.clear();
+    for (GpuTexture& t : textures_) t.release();
+    textures_.clear();
+    levels_.clear();
+    made_ = {};
     for_width_ = width;
     for_height_ = height;
     for_max_ = max_dimension;
@@ -172,84 +238,241 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
         h /= 2;
         skipped_ = 1;
     }
-    while (mips_.size() + skipped_ < 8 && w >= 2 && h >= 2) {
-        GpuTexture mip;
-        mip.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
-        mips_.push_back(mip);
+    // In one texture the finest level lies at its corner, the next beside it and the rest in a
+    // row under that one, each a gap apart; the result of the chain, as large as the finest
+    // level, under the finest level.
+    uint32_t texture_width = 0;
+    uint32_t texture_height = 0;
+    const auto add_texture = [&](uint32_t tw, uint32_t th) {
+        GpuTexture t;
+        t.ensure_target(tw, th, ImageFormat::Rgba16Float, Sampler::linear());
+        // The gaps between the levels are never drawn; they start black.
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        textures_.push_back(t);
+    };
+    const auto place = [&](Level level) {
+        if (!one_texture_) {
+            level.texture = textures_.size();
+            add_texture(level.width(), level.height());
+        }
+        texture_width = std::max(texture_width, level.texels.x1);
+        texture_height = std::max(texture_height, level.texels.y1);
+        return level;
+    };
+    while (levels_.size() + skipped_ < 8 && w >= 2 && h >= 2) {
+        Level level{0, {0, 0, w, h}};
+        if (one_texture_ && !levels_.empty()) {
+            const BloomTexels& last = levels_.back().texels;
+            const BloomTexels& second = levels_.size() == 1 ? last : levels_[1].texels;
+            if (levels_.size() == 1)
+                level.texels = {last.x1 + LEVEL_GAP, 0, last.x1 + LEVEL_GAP + w, h};
+            else if (levels_.size() == 2)
+                level.texels = {last.x0, last.y1 + LEVEL_GAP, last.x0 + w, last.y1 + LEVEL_GAP + h};
+            else
+                level.texels = {last.x1 + LEVEL_GAP, second.y1 + LEVEL_GAP, last.x1 + LEVEL_GAP + w,
+                                second.y1 + LEVEL_GAP + h};
+        }
+        levels_.push_back(place(level));
         w /= 2;
         h /= 2;
     }
+    finest_ = {};
+    if (!levels_.empty()) {
+        // The chain of one level is its finest level; else the up-sample into the finest level
+        // draws apart from it, which keeps it for the next picture's changes.
+        const BloomTexels& l0 = levels_[0].texels;
+        const uint32_t h0 = l0.y1 - l0.y0;
+        finest_ = levels_.size() == 1
+                      ? levels_[0]
+                      : place({0, {0, l0.y1 + LEVEL_GAP, l0.x1, l0.y1 + LEVEL_GAP + h0}});
+    }
+    if (one_texture_ && !levels_.empty()) add_texture(texture_width, texture_height);
+    if (!levels_.empty()) result_ = level_result(finest_);
+}
+
+BloomResult BloomPass::level_result(const Level& level) const {
+    const GpuTexture& t = textures_[level.texture];
+    return {t.texture, t.fbo, t.width, t.height, level.texels};
 }
 
 float BloomPass::level_weight(const Bloom& bloom, uint32_t level) const {
-    const auto levels = static_cast<uint32_t>(mips_.size()) + skipped_;
+    const auto levels = static_cast<uint32_t>(levels_.size()) + skipped_;
     float w = bloom_mip_weight(bloom, level + skipped_, levels);
     if (level == 0)
         for (uint32_t k = 0; k < skipped_; ++k) w += bloom_mip_weight(bloom, k, levels);
     return w;
 }
 
-bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
-    return run(BloomSource{source.width, source.height, source.texture, nullptr}, bloom);
+bool BloomPass::run(const GpuTexture& source, const Bloom& bloom,
+                    std::optional<std::span<const BloomTexels>> changed) {
+    return run(BloomSource{source.width, source.height, source.texture, nullptr}, bloom, changed);
 }
 
-bool BloomPass::run(const BloomSource& source, const Bloom& bloom) {
+std::vector<BloomTexels> BloomPass::finest_reach(std::span<const BloomTexels> changed,
+                                                 uint32_t width, uint32_t height,
+                                                 const Bloom& bloom) const {
+    std::vector<BloomTexels> reach;
+    const Level& l0 = levels_[0];
+    const float to_x = static_cast<float>(l0.width()) / static_cast<float>(width);
+    const float to_y = static_cast<float>(l0.height()) / static_cast<float>(height);
+    // A texel's taps lie `spread` pixels either side of its centre, each reading the pixels
+    // within one of it; the picture worked out from its inputs reads theirs within a pixel of
+    // the point too. A texel more either way for rounding.
+    const float spread_x = std::max(1.0f, 1.0f / to_x / 4.0f) * std::abs(bloom.scale.x) + 2.0f;
+    const float spread_y = std::max(1.0f, 1.0f / to_y / 4.0f) * std::abs(bloom.scale.y) + 2.0f;
+    const auto texel = [](float at, uint32_t size) {
+        return static_cast<uint32_t>(std::clamp(at, 0.0f, static_cast<float>(size)));
+    };
+    for (const BloomTexels& r : changed) {
+        if (r.x1 <= r.x0 || r.y1 <= r.y0) continue;
+        const BloomTexels t{
+            texel(std::floor((static_cast<float>(r.x0) - spread_x) * to_x - 0.5f) - 1.0f,
+                  l0.width()),
+            texel(std::floor((static_cast<float>(r.y0) - spread_y) * to_y - 0.5f) - 1.0f,
+                  l0.height()),
+            texel(std::ceil((static_cast<float>(r.x1) + spread_x) * to_x + 0.5f) + 1.0f,
+                  l0.width()),
+            texel(std::ceil((static_cast<float>(r.y1) + spread_y) * to_y + 0.5f) + 1.0f,
+                  l0.height())};
+        if (t.x1 > t.x0 && t.y1 > t.y0) reach.push_back(t);
+    }
+    return reach;
+}
+
+bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
+                    std::optional<std::span<const BloomTexels>> changed) {
     const GlProgram& prefilter = source.prefilter != nullptr ? *source.prefilter : prefilter_;
     if (prefilter.id() == 0 || prefilter_.id() == 0 || bloom.intensity <= 0.0f) return false;
-    ensure_mips(source.width, source.height, bloom.max_mip_dimension);
-    if (mips_.empty()) return false;
-    const auto levels = static_cast<uint32_t>(mips_.size());
+    ensure_levels(source.width, source.height, bloom.max_mip_dimension);
+    if (levels_.empty()) return false;
+    // The finest level holds the last picture's light where the picture is the same; a new
+    // size, source or way of taking the light works it out whole.
+    const Made made{source.width,
+                    source.height,
+                    prefilter.id(),
+                    bloom.prefilter_threshold,
+                    bloom.threshold_softness,
+                    bloom.scale.x,
+                    bloom.scale.y,
+                    bloom.max_mip_dimension};
+    std::vector<BloomTexels> part;
+    const bool in_part = changed && made_ == made;
+    if (in_part) part = finest_reach(*changed, source.width, source.height, bloom);
+    made_ = made;
+    const auto levels = static_cast<uint32_t>(levels_.size());
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
-    const auto pass = [&](const GlProgram& p, const BloomSource& from, const GpuTexture& to) {
-        glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
-        glViewport(0, 0, static_cast<GLsizei>(to.width), static_cast<GLsizei>(to.height));
+    GLuint bound = 0;
+    const auto pass = [&](const GlProgram& p, const BloomResult& from, const Level& to) {
+        const GLuint fbo = textures_[to.texture].fbo;
+        if (fbo != bound) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            bound = fbo;
+        } else if (&p != &prefilter) {
+            // The pass reads a level a pass before it drew into this texture.
+            texture_barrier();
+        }
+        glViewport(static_cast<GLint>(to.texels.x0), static_cast<GLint>(to.texels.y0),
+                   static_cast<GLsizei>(to.width()), static_cast<GLsizei>(to.height()));
         glUseProgram(p.id());
-        glUniform1i(p.uniform("u_source"), 0);
+        level_uniforms(p, "u_source", "u_source_area", "u_source_edge", "u_source_size", 0, from);
         // Taps a texel apart cover a level twice as fine; from a finer source (the picture
         // into the first level) they spread over the pixel's footprint, a quarter of it out.
-        const float spread_x =
-            std::max(1.0f, static_cast<float>(from.width) / static_cast<float>(to.width) / 4.0f);
-        const float spread_y =
-            std::max(1.0f, static_cast<float>(from.height) / static_cast<float>(to.height) / 4.0f);
-        glUniform2f(p.uniform("u_texel"), bloom.scale.x * spread_x / static_cast<float>(from.width),
-                    bloom.scale.y * spread_y / static_cast<float>(from.height));
+        const auto from_width = static_cast<float>(from.width());
+        const auto from_height = static_cast<float>(from.height());
+        const float spread_x = std::max(1.0f, from_width / static_cast<float>(to.width()) / 4.0f);
+        const float spread_y = std::max(1.0f, from_height / static_cast<float>(to.height()) / 4.0f);
+        glUniform2f(p.uniform("u_texel"), bloom.scale.x * spread_x / from_width,
+                    bloom.scale.y * spread_y / from_height);
         if (from.texture != 0) glBindTexture(GL_TEXTURE_2D, from.texture);
         draw_fullscreen(vao_);
-    };
-    const auto mip = [&](size_t i) {
-        return BloomSource{mips_[i].width, mips_[i].height, mips_[i].texture, nullptr};
     };
 
     glUseProgram(prefilter.id());
     const float knee = std::max(bloom.prefilter_threshold * bloom.threshold_softness, 1e-4f);
     glUniform4f(prefilter.uniform("u_threshold"), bloom.prefilter_threshold, knee,
                 bloom.prefilter_threshold > 0.0f ? 1.0f : 0.0f, 0.0f);
-    pass(prefilter, source, mips_[0]);
+    const BloomResult picture{
+        source.texture, 0, source.width, source.height, {0, 0, source.width, source.height}};
+    if (!in_part) {
+        pass(prefilter, picture, levels_[0]);
+    } else {
+        // Nothing the picture's changes reach: the bloom is the one worked out last.
+        if (part.empty()) return true;
+        glEnable(GL_SCISSOR_TEST);
+        for (const BloomTexels& t : part) {
+            glScissor(static_cast<GLint>(levels_[0].texels.x0 + t.x0),
+                      static_cast<GLint>(levels_[0].texels.y0 + t.y0),
+                      static_cast<GLsizei>(t.x1 - t.x0), static_cast<GLsizei>(t.y1 - t.y0));
+            pass(prefilter, picture, levels_[0]);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glUseProgram(down_.id());
     glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
-    for (uint32_t i = 1; i < levels; ++i) pass(down_, mip(i - 1), mips_[i]);
+    for (uint32_t i = 1; i < levels; ++i) pass(down_, level_result(levels_[i - 1]), levels_[i]);
 
-    // mip[i] = weight_i * mip[i] + tent(mip[i + 1]), from the coarsest up.
+    // level[i] = weight_i * level[i] + tent(level[i + 1]), from the coarsest up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
     // Taps one texel apart (the usual scale) take the four-tap form of the tent.
     const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
+    const GlProgram& onto = &up == &up_texel_ ? up_texel_onto_ : up_onto_;
     for (uint32_t i = levels - 1; i-- > 0;) {
         const float w = level_weight(bloom, i);
-        glBlendColor(w, w, w, 1.0f);
-        glUseProgram(up.id());
+        // The finest level is kept: its sum is drawn beside it.
+        const GlProgram& p = i == 0 ? onto : up;
+        if (i == 0) {
+            glDisable(GL_BLEND);
+            glUseProgram(p.id());
+            glUniform1f(p.uniform("u_here_weight"), w);
+            // In one texture the level beside it is read on the same unit.
+            const GLint unit = one_texture_ ? 0 : 1;
+            const GpuTexture& here = textures_[levels_[0].texture];
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+            glBindTexture(GL_TEXTURE_2D, here.texture);
+            glActiveTexture(GL_TEXTURE0);
+            level_uniforms(p, "u_here", "u_here_area", "u_here_edge", "u_here_size", unit,
+                           level_result(levels_[0]));
+        } else {
+            glBlendColor(w, w, w, 1.0f);
+            glUseProgram(p.id());
+        }
         const bool coarsest = i + 1 == levels - 1;
-        glUniform1f(up.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
-        pass(up, mip(i + 1), mips_[i]);
+        glUniform1f(p.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
+        pass(p, level_result(levels_[i + 1]), i == 0 ? finest_ : levels_[i]);
     }
     glDisable(GL_BLEND);
     return true;
 }
 
-const GpuTexture* BloomPass::result() const {
-    return mips_.empty() ? nullptr : &mips_[0];
+const BloomResult* BloomPass::result() const {
+    return levels_.empty() ? nullptr : &result_;
+}
+
+void BloomPass::bind_result(const GlProgram& program, GLuint unit) const {
+    if (levels_.empty()) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, result_.texture);
+    glActiveTexture(GL_TEXTURE0);
+    level_uniforms(program, "u_bloom", "u_bloom_area", "u_bloom_edge", "u_bloom_size",
+                   static_cast<GLint>(unit), result_);
+}
+
+bool BloomPass::read_result(std::span<float> rgb) const {
+    if (levels_.empty() || rgb.size() != size_t{result_.width()} * result_.height() * 3)
+        return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, result_.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(static_cast<GLint>(result_.texels.x0), static_cast<GLint>(result_.texels.y0),
+                 static_cast<GLsizei>(result_.width()), static_cast<GLsizei>(result_.height()),
+                 GL_RGB, GL_FLOAT, rgb.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
 }
 
 float bloom_keep(const Bloom& bloom) {
@@ -266,9 +489,7 @@ void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloo
     glBlendColor(keep, keep, keep, 1.0f);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
     glUseProgram(composite_.id());
-    glUniform1i(composite_.uniform("u_source"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mips_[0].texture);
+    bind_result(composite_, 0);
     draw_fullscreen(vao_);
     glDisable(GL_BLEND);
 }

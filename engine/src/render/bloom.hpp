@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +83,23 @@ class BloomSight {
     std::vector<uint8_t> moved_;
 };
 
+// Where `BloomPass::run` leaves the bloom: a rectangle of texels of a texture that holds the
+// chain's levels side by side.
+struct BloomResult {
+    GLuint texture = 0;
+    GLuint fbo = 0;
+    uint32_t texture_width = 0;
+    uint32_t texture_height = 0;
+    BloomTexels texels;
+    [[nodiscard]] uint32_t width() const { return texels.x1 - texels.x0; }
+    [[nodiscard]] uint32_t height() const { return texels.y1 - texels.y0; }
+};
+
+// GLSL that reads a bloom result: `vec3 bloom_at(vec2 p)` at the point p of the bloom ((0, 0)
+// its first texel's corner, (1, 1) its last's), filtered and clamped at its edges as a texture
+// of its own would be; `BloomPass::bind_result` sets its uniforms.
+std::string bloom_result_glsl();
+
 class BloomPass {
   public:
     bool init(GLuint empty_vao);
@@ -89,25 +107,71 @@ class BloomPass {
 
     // Works out the bloom of `source` (a half-float texture) into `result()`, which is then
     // added to the picture as `picture x bloom_keep + result` (sampled bilinearly over it);
-    // false when there is none to add.
-    bool run(const GpuTexture& source, const Bloom& bloom);
-    bool run(const BloomSource& source, const Bloom& bloom);
-    [[nodiscard]] const GpuTexture* result() const;
+    // false when there is none to add. With `changed`, the rectangles of pixels where the
+    // picture differs from the one of the last run, the chain's finest level is worked out
+    // again only as far as they reach, when the last run was of the same size and kind.
+    bool run(const GpuTexture& source, const Bloom& bloom,
+             std::optional<std::span<const BloomTexels>> changed = std::nullopt);
+    bool run(const BloomSource& source, const Bloom& bloom,
+             std::optional<std::span<const BloomTexels>> changed = std::nullopt);
+    [[nodiscard]] const BloomResult* result() const;
+    // Binds the result to texture unit `unit` for `program`, in use, which reads it through
+    // `bloom_result_glsl`.
+    void bind_result(const GlProgram& program, GLuint unit) const;
+    // Reads the result back, `result()->width()` x `result()->height()` texels of linear RGB,
+    // row by row, into `rgb`; false when there is none or `rgb` is not its size.
+    bool read_result(std::span<float> rgb) const;
     // `run`, then adds the result into the framebuffer `target`, as large as `source`.
     void apply(const GpuTexture& source, GLuint target, const Bloom& bloom);
 
   private:
-    void ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimension);
+    // A level of the chain: where it lies in which of `textures_`.
+    struct Level {
+        size_t texture = 0;
+        BloomTexels texels;
+        [[nodiscard]] uint32_t width() const { return texels.x1 - texels.x0; }
+        [[nodiscard]] uint32_t height() const { return texels.y1 - texels.y0; }
+    };
+    void ensure_levels(uint32_t width, uint32_t height, uint32_t max_dimension);
     // The weight of the chain's `level`, counting the levels it leaves out.
     float level_weight(const Bloom& bloom, uint32_t level) const;
+    [[nodiscard]] BloomResult level_result(const Level& level) const;
+    // The texels of the finest level that the pixels `changed` of a picture of `width` x
+    // `height` reach.
+    [[nodiscard]] std::vector<BloomTexels> finest_reach(std::span<const BloomTexels> changed,
+                                                        uint32_t width, uint32_t height,
+                                                        const Bloom& bloom) const;
+    // What the finest level was worked out from.
+    struct Made {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        GLuint prefilter = 0;
+        float threshold = 0;
+        float softness = 0;
+        float scale_x = 0;
+        float scale_y = 0;
+        uint32_t max_dimension = 0;
+        friend bool operator==(const Made&, const Made&) = default;
+    };
 
     GlProgram prefilter_;
     GlProgram down_;
     GlProgram up_;
     GlProgram up_texel_;
+    GlProgram up_onto_;
+    GlProgram up_texel_onto_;
     GlProgram composite_;
     GLuint vao_ = 0;
-    std::vector<GpuTexture> mips_;
+    // Whether a pass may read a level of the texture it draws into, after a texture barrier:
+    // then every level lies in one texture, drawn without switching framebuffers; else each
+    // level has a texture of its own.
+    bool one_texture_ = false;
+    std::vector<GpuTexture> textures_;
+    std::vector<Level> levels_;
+    // Where the chain's sum at the finest level lies.
+    Level finest_;
+    BloomResult result_;
+    Made made_;
     uint32_t for_width_ = 0;
     uint32_t for_height_ = 0;
     uint32_t for_max_ = 0;

@@ -63,8 +63,8 @@ in vec2 uv;
     } else {
         text += "uniform sampler2D u_source;\n";
     }
-    text += R"(uniform sampler2D u_bloom;
-uniform sampler2D u_overlay;
+    if (bloom) text += bloom_result_glsl();
+    text += R"(uniform sampler2D u_overlay;
 uniform float u_keep;
 out vec4 frag_color;
 )";
@@ -97,7 +97,7 @@ out vec4 frag_color;
     vec3 c = texelFetch(u_source, texel, 0).rgb;
 )";
     }
-    if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
+    if (bloom) text += "    c = c * u_keep + bloom_at(p);\n";
     if (overlay) {
         text += R"(    vec4 o = texelFetch(u_overlay, texel, 0);
     c = o.rgb + c * (1.0 - o.a);
@@ -444,10 +444,23 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         // The bloom of an unchanged picture is still the one worked out last.
         if (picture_changed || !bloom_current_) {
             bloom_changed = true;
+            // After a bloom of the last picture, one drawn in part changed only where it was
+            // drawn again.
+            std::optional<std::span<const BloomTexels>> changed;
+            bloom_changes_.clear();
+            if (partial && bloom_current_) {
+                for (const PixelRect& r : damage_of(bloom_at->fbo))
+                    if (!r.empty())
+                        bloom_changes_.push_back({static_cast<uint32_t>(std::max(r.x0, 0)),
+                                                  static_cast<uint32_t>(std::max(r.y0, 0)),
+                                                  static_cast<uint32_t>(std::max(r.x1, 0)),
+                                                  static_cast<uint32_t>(std::max(r.y1, 0))});
+                changed = bloom_changes_;
+            }
             timed(stats, "bloom", [&] {
                 bloom_current_ = composite_ ? composite_bloom(*bloom_at->bloom, window_width,
-                                                              window_height, stats)
-                                            : bloom_.run(window_buffer_, *bloom_at->bloom);
+                                                              window_height, changed, stats)
+                                            : bloom_.run(window_buffer_, *bloom_at->bloom, changed);
             });
         }
         if (bloom_current_) present_bloom_ = bloom_keep(*bloom_at->bloom);
@@ -1169,14 +1182,10 @@ void Renderer::clear_overlay(std::span<const PixelRect> clip) {
 }
 
 bool Renderer::read_bloom() {
-    const GpuTexture* result = bloom_.result();
+    const BloomResult* result = bloom_.result();
     if (result == nullptr || result->texture == 0) return false;
-    const std::span<float> into = bloom_sight_.make(result->width, result->height);
-    if (into.empty()) return false;
-    glBindTexture(GL_TEXTURE_2D, result->texture);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, into.data());
-    return true;
+    const std::span<float> into = bloom_sight_.make(result->width(), result->height());
+    return !into.empty() && bloom_.read_result(into);
 }
 
 void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bool bloom_part) {
@@ -1190,9 +1199,9 @@ void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bo
     if (bloom_part) {
         // Where the new bloom shows differently: each texel mixes into the pixels within a
         // texel of its centre, a pixel more for rounding.
-        const GpuTexture& result = *bloom_.result();
-        const float sx = static_cast<float>(width) / static_cast<float>(result.width);
-        const float sy = static_cast<float>(height) / static_cast<float>(result.height);
+        const BloomResult& result = *bloom_.result();
+        const float sx = static_cast<float>(width) / static_cast<float>(result.width());
+        const float sy = static_cast<float>(height) / static_cast<float>(result.height());
         for (const BloomTexels& t : bloom_sight_.show_changes(BLOOM_BYTE_STEP))
             add_rect(rows_down, PixelRect{static_cast<int32_t>(std::floor((t.x0 - 0.5f) * sx)) - 1,
                                           static_cast<int32_t>(std::floor((t.y0 - 0.5f) * sy)) - 1,
@@ -1252,17 +1261,13 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    const GpuTexture* bloom = present_bloom_ ? bloom_.result() : nullptr;
+    const BloomResult* bloom = present_bloom_ ? bloom_.result() : nullptr;
     const bool overlay = bloom != nullptr && present_overlay_ && overlay_.texture != 0;
     // A window that encodes as it stores gets the linear colour; the copy above moves bytes.
     if (window_encodes_) glEnable(GL_FRAMEBUFFER_SRGB);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     if (!worked_out) glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
-    if (bloom != nullptr) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, bloom->texture);
-    }
     if (overlay) {
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, overlay_.texture);
@@ -1283,7 +1288,7 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
             glUniform1i(program.uniform("u_source"), 0);
         }
         if (bloom != nullptr) {
-            glUniform1i(program.uniform("u_bloom"), 1);
+            bloom_.bind_result(program, 1);
             glUniform1f(program.uniform("u_keep"), *present_bloom_);
         }
         if (&program == &overlaid) glUniform1i(program.uniform("u_overlay"), 2);
@@ -1385,6 +1390,7 @@ vec3 picture(vec2 p) {
 }
 
 bool Renderer::composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height,
+                               std::optional<std::span<const BloomTexels>> changed,
                                RenderStats& stats) {
     const WindowComposite& c = *composite_;
     const GlProgram& prefilter = c.programs->prefilter;
@@ -1406,7 +1412,7 @@ bool Renderer::composite_bloom(const Bloom& bloom, uint32_t width, uint32_t heig
     }
     const uint8_t textures = c.item->textures.count;
     for (GLuint i = 0; i < textures; ++i) glBindSampler(1 + i, linear_sampler_);
-    const bool made = bloom_.run(BloomSource{width, height, 0, &prefilter}, bloom);
+    const bool made = bloom_.run(BloomSource{width, height, 0, &prefilter}, bloom, changed);
     for (GLuint i = 0; i < textures; ++i) glBindSampler(1 + i, 0);
     return made;
 }

@@ -155,7 +155,8 @@ class Renderer {
                                                     const Assets<Mesh>* meshes);
     const WindowPrograms* window_programs(uint32_t kind, const MaterialKind& source);
     // The bloom of this frame's `composite_`, worked out from the material's inputs.
-    bool composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height, RenderStats& stats);
+    bool composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height,
+                         std::optional<std::span<const BloomTexels>> changed, RenderStats& stats);
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
     void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
     static PixelRect viewport_of(const CameraView& view);
@@ -195,6 +196,8 @@ class Renderer {
     bool bloom_current_ = false;
     // What the window shows of the bloom; a new one is presented where it shows differently.
     BloomSight bloom_sight_;
+    // Where the picture the bloom is worked out from changed this frame.
+    std::vector<BloomTexels> bloom_changes_;
     // A new bloom is left unshown where it would move no byte by more than this.
     static constexpr float BLOOM_BYTE_STEP = 0.4f;
     bool shown_bloom_at_present_ = false;
