@@ -336,8 +336,15 @@ std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> can
 std::array<float, 2> shake_offset(float trauma, float strength, float elapsed, float step) {
     const float a = trauma * trauma * strength * 4.0f;
     const float p = elapsed * 38.0f;
-    const float per = step > 0.0f && std::isfinite(step) ? 1.0f / step : 4.0f;
-    const auto snap = [&](float v) { return std::round(v * per) / per; };
+    const bool stepped = step > 0.0f && std::isfinite(step);
+    // The quarter-unit offset, taken to the nearest whole step: the picture moves in the same
+    // frames, by at most half a step more or less, and a quarter unit moves it at least one step.
+    const auto snap = [&](float v) {
+        const float quarter = snap_quarter(v);
+        if (!stepped || quarter == 0.0f) return quarter;
+        const float steps = std::round(quarter / step);
+        return (steps != 0.0f ? steps : std::copysign(1.0f, quarter)) * step;
+    };
     return {snap((std::sin(p) + 0.5f * std::cos(2.3f * p)) * a),
             snap((std::cos(1.3f * p) + 0.5f * std::sin(2.9f * p)) * a)};
 }

@@ -89,8 +89,8 @@ std::array<float, 2> screen_quad_size(float logical_width, float logical_height,
 // The canvas's top-left corner in world units before the shake, snapped to quarter units.
 std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> canvas, bool in_match,
                                    bool touch);
-// The shake offset at `elapsed` real-time seconds, each axis snapped to `step` world units (one
-// scene pixel).
+// The shake offset at `elapsed` real-time seconds, each axis snapped to quarter units and then
+// to the nearest whole `step` (one scene pixel), at least one step when the quarter is not 0.
 std::array<float, 2> shake_offset(float trauma, float strength, float elapsed, float step);
 
 struct BackdropGeometry {

@@ -311,15 +311,22 @@ TEST(CameraParams, OriginShakeAndBackdropPlaceTheWorld) {
     // The area's top edge is at y = 24 (the strip above the cells).
     EXPECT_GE(portrait[1] - 24.0f, 58.0f);
 
-    // Whole scene pixels of 1/3 and 1/4 units, never past the farthest shake.
-    for (const float per_unit : {3.0f, 4.0f})
-        for (int frame = 0; frame < 200; ++frame) {
-            const auto offset = shake_offset(1.0f, 1.0f, frame / 60.0f, 1.0f / per_unit);
-            for (const float v : offset) {
-                EXPECT_LE(std::abs(v), MAX_SHAKE);
-                EXPECT_FLOAT_EQ(v * per_unit, std::round(v * per_unit));
+    // Whole scene pixels of 1/3, 1/4 and 2/3 units, never past the farthest shake; the frames
+    // that move are those a quarter-unit shake moves, by the nearest whole pixel to its quarter.
+    for (const float per_unit : {3.0f, 4.0f, 1.5f})
+        for (const float trauma : {1.0f, 0.3f})
+            for (int frame = 0; frame < 200; ++frame) {
+                const float t = frame / 60.0f;
+                const auto offset = shake_offset(trauma, 1.0f, t, 1.0f / per_unit);
+                const auto quarters = shake_offset(trauma, 1.0f, t, 0.25f);
+                for (size_t i = 0; i < 2; ++i) {
+                    const float v = offset[i];
+                    EXPECT_LE(std::abs(v), MAX_SHAKE);
+                    EXPECT_FLOAT_EQ(v * per_unit, std::round(v * per_unit));
+                    EXPECT_EQ(v == 0.0f, quarters[i] == 0.0f) << per_unit << " " << frame;
+                    EXPECT_LE(std::abs(v - quarters[i]), 1.0f / per_unit) << per_unit;
+                }
             }
-        }
     EXPECT_EQ(shake_offset(0.0f, 1.0f, 3.0f, 0.25f), (std::array<float, 2>{0.0f, 0.0f}));
 
     EXPECT_FALSE(theme_tint(255).has_value());
