@@ -3,6 +3,7 @@
 
 #include "client/src/base/common/common.hpp"
 #include "client/src/match/camera/inputs.hpp"
+#include "client/src/match/camera/params.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -62,6 +63,7 @@ void plugin(App& app) {
     app.init_resource<CameraPunch>();
     app.insert_resource(ScreenShake{0.0f, 1.0f});
     app.insert_resource(FadeClock{-10.0f, 0.0f});
+    app.init_resource<PictureFrame>();
 
     common::declare_seam<RunningMatch>(app, "camera");
     app.add_systems(engine::on_enter(AppState::Menu), system<&start_fade>());

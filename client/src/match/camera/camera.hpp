@@ -89,7 +89,8 @@ struct WorldRenderScale {
     uint8_t level = 0;
 };
 
-// A zoom punch: the world camera zooms by 1 + value; decays by 0.28 per second.
+// A zoom punch: the picture of the world is magnified by 1 + value as it is composited; decays
+// by 0.28 per second of real time.
 struct CameraPunch {
     float value = 0.0f;
 };
@@ -111,10 +112,12 @@ struct RenderTargets {
     render::Handle<render::Image> light_map;
     render::Handle<LitMaterial> lit_material;
     render::Handle<ScreenMaterial> screen_material;
-    std::array<uint32_t, 2> canvas{480, 270};        // world units = light-map pixels
+    std::array<uint32_t, 2> canvas{480, 270};        // world units the window shows
     std::array<uint32_t, 2> scene_size{1920, 1080};  // scene image pixels
-    std::array<float, 2> light_origin{0.0f, 0.0f};   // world position of the canvas top-left
-    // The world camera's projection scale without the zoom punch.
+    // World position of the top-left of the scene and the light map: the canvas's, and in a
+    // match a margin beyond it that a shake brings into the window.
+    std::array<float, 2> light_origin{0.0f, 0.0f};
+    // The world camera's projection scale, which a shake or a punch leaves as it is.
     float world_rest_scale = 0.25f;
 };
 

@@ -1,5 +1,6 @@
 // The camera's PostUpdate chain: fitting the canvas to the window, placing the world camera
 // with the shake and the cave backdrop, and uploading the lighting, bloom and fade.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -89,40 +90,61 @@ void fit_camera_to_window(SystemCtx& ctx) {
     const CanvasFit fit =
         fit_canvas(w, h, inputs::touch_input(world), inputs::in_match_state(world), view,
                    world.resource<WorldRenderScale>().level, inputs::resolution(world));
-    if (targets.get().canvas != fit.canvas &&
-        resize_image(ctx, targets.get().light_map, fit.canvas)) {
-        targets->canvas = fit.canvas;
-        set_scale(std::get<2>(*lit_quad), static_cast<float>(fit.canvas[0]),
-                  static_cast<float>(fit.canvas[1]));
-    }
-    if (targets.get().scene_size != fit.scene && resize_image(ctx, targets.get().scene, fit.scene))
-        targets->scene_size = fit.scene;
-
-    auto punch = world.resource_mut<CameraPunch>();
-    if (punch.get().value > 0.0f) {
-        const float dt = world.resource<dunavrel_engine::FrameTime>().delta_secs();
-        punch->value = std::max(punch.get().value - 0.28f * dt, 0.0f);
-    }
-    Mut<render::OrthographicProjection> projection = std::get<2>(*camera);
-    const float rest = 1.0f / fit.scale;
-    targets.set_if_neq(&RenderTargets::world_rest_scale, rest);
-    const float zoom =
-        punch.get().value > 0.0f ? 1.0f / (fit.scale * (1.0f + punch.get().value)) : rest;
-    // Without a punch the zoom comes back to the resting one exactly, which the floor picture is
-    // drawn at.
-    const float scale = projection.get().scale;
-    if (scale != zoom && (zoom == rest || std::abs(scale - zoom) > 0.00001f))
-        projection->scale = zoom;
-
     const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
     const std::array<float, 2> logical{static_cast<float>(w) / sf, static_cast<float>(h) / sf};
     const auto quad = screen_quad_size(logical[0], logical[1], fit.canvas);
-    set_scale(std::get<2>(*screen_quad), quad[0], quad[1]);
+    const bool covers = std::abs(quad[0] * sf - static_cast<float>(w)) < 1.0f &&
+                        std::abs(quad[1] * sf - static_cast<float>(h)) < 1.0f;
+    // Only a match shakes; a picture that does not fill the window keeps its bars clear.
+    const uint32_t margin = inputs::in_match_state(world) && covers ? picture_margin(fit) : 0;
+    const auto scene_margin =
+        static_cast<uint32_t>(std::lround(static_cast<float>(margin) * fit.scale));
+    const std::array<uint32_t, 2> scene_size{fit.scene[0] + 2 * scene_margin,
+                                             fit.scene[1] + 2 * scene_margin};
+    const std::array<uint32_t, 2> light_size{fit.canvas[0] + 2 * margin,
+                                             fit.canvas[1] + 2 * margin};
+    auto frame = world.resource_mut<PictureFrame>();
+    if (frame.get().light_size != light_size &&
+        resize_image(ctx, targets.get().light_map, light_size)) {
+        frame->light_size = light_size;
+        set_scale(std::get<2>(*lit_quad), static_cast<float>(light_size[0]),
+                  static_cast<float>(light_size[1]));
+    }
+    // The canvas follows the light map, which covers it.
+    if (frame.get().light_size == light_size) {
+        targets.set_if_neq(&RenderTargets::canvas, fit.canvas);
+        frame.set_if_neq(&PictureFrame::margin, margin);
+    }
+    if (targets.get().scene_size != scene_size &&
+        resize_image(ctx, targets.get().scene, scene_size))
+        targets->scene_size = scene_size;
+
+    // The punch dies away in real time, as the shake does: every frame it lasts moves the
+    // picture.
+    auto punch = world.resource_mut<CameraPunch>();
+    if (punch.get().value > 0.0f) {
+        const float dt = world.resource<dunavrel_engine::RealTime>().delta_secs();
+        punch->value = std::max(punch.get().value - 0.28f * dt, 0.0f);
+    }
+    // The world camera stays at rest: the punch magnifies the picture as it is composited.
+    Mut<render::OrthographicProjection> projection = std::get<2>(*camera);
+    const float rest = 1.0f / fit.scale;
+    targets.set_if_neq(&RenderTargets::world_rest_scale, rest);
+    projection.set_if_neq(&render::OrthographicProjection::scale, rest);
+
+    // The quad reaches past the window by the margin, where the composite reads what a shake
+    // brings in.
+    const auto shown = targets.get().canvas;
+    const auto drawn = frame.get().light_size;
+    const float grow_x = static_cast<float>(drawn[0]) / static_cast<float>(shown[0]);
+    const float grow_y = static_cast<float>(drawn[1]) / static_cast<float>(shown[1]);
+    set_scale(std::get<2>(*screen_quad), quad[0] * grow_x, quad[1] * grow_y);
     // A scene as large as the window, under a quad that covers the window, is read at the
     // centre of one texel for each pixel of the composite: the nearest texel is then what
-    // filtering gives, and a software rasteriser reads one texel instead of four.
-    const auto scene = targets.get().scene_size;
-    const bool texel_for_pixel = scene[0] == w && scene[1] == h &&
+    // filtering gives, and a software rasteriser reads one texel instead of four. A shake
+    // moves the picture by whole scene pixels, which keeps it so.
+    const bool texel_for_pixel = targets.get().scene_size == scene_size && fit.scene[0] == w &&
+                                 fit.scene[1] == h &&
                                  std::abs(quad[0] * sf - static_cast<float>(w)) < 0.01f &&
                                  std::abs(quad[1] * sf - static_cast<float>(h)) < 0.01f;
     set_sampler(ctx, targets.get().scene,
@@ -147,27 +169,37 @@ void update_cave_background(SystemCtx& ctx) {
     const View& view = world.resource<View>();
     const auto canvas = targets.get().canvas;
     const bool in_match = inputs::in_match_state(world);
+    auto frame = world.resource_mut<PictureFrame>();
+    const auto m = static_cast<float>(frame.get().margin);
+    // The corner of the scene and the light map, the margin beyond the canvas included.
     auto origin = canvas_origin(view, canvas, in_match, inputs::touch_input(world));
+    origin = {origin[0] - m, origin[1] + m};
 
+    // The shake moves the picture as it is composited, by whole scene pixels and within the
+    // margin drawn for it; the world camera and the light map stay where they rest.
+    std::array<float, 2> moved{0.0f, 0.0f};
     auto shake = world.resource_mut<ScreenShake>();
     if (shake.get().trauma > 0.0f) {
         const auto& real = world.resource<dunavrel_engine::RealTime>();
         const float elapsed = static_cast<float>(real.elapsed_secs_f64());
-        const auto offset = shake_offset(shake.get().trauma, shake.get().strength, elapsed);
-        origin[0] += offset[0];
-        origin[1] += offset[1];
+        moved = shake_offset(shake.get().trauma, shake.get().strength, elapsed,
+                             targets.get().world_rest_scale);
+        if (m > 0.0f)
+            for (float& v : moved) v = std::clamp(v, -m, m);
         shake->trauma = std::max(shake.get().trauma - 1.6f * real.delta_secs(), 0.0f);
     }
+    frame.set_if_neq(&PictureFrame::shake, moved);
     targets.set_if_neq(&RenderTargets::light_origin, origin);
 
-    const float cw = static_cast<float>(canvas[0]);
-    const float ch = static_cast<float>(canvas[1]);
+    const auto drawn = frame.get().light_size;
+    const float cw = static_cast<float>(drawn[0]);
+    const float ch = static_cast<float>(drawn[1]);
     Mut<Transform> cam = std::get<2>(*camera);
     cam.set_if_neq(
         &Transform::translation,
         render::Vec3{origin[0] + cw / 2.0f, origin[1] - ch / 2.0f, cam.get().translation.z});
 
-    const BackdropGeometry geometry = backdrop_geometry(origin, canvas);
+    const BackdropGeometry geometry = backdrop_geometry(origin, drawn);
     Mut<Transform> back = std::get<2>(*backdrop);
     const render::Vec3 at{geometry.translation[0], geometry.translation[1],
                           geometry.translation[2]};
@@ -206,19 +238,22 @@ void update_bloom(SystemCtx& ctx) {
     }
 
     const float fade = fade_value(world.resource<FadeClock>(), effects);
-    const ScreenParams screen = build_screen_params(
-        *lighting, targets->canvas, {window->physical_width, window->physical_height}, fade);
+    const PictureFrame& frame = world.resource<PictureFrame>();
+    const float punch = world.resource<CameraPunch>().value;
+    const ScreenParams screen = build_screen_params(*lighting, targets->canvas, frame, punch, fade);
     if (auto screens = world.get_resource_mut<render::Assets<ScreenMaterial>>()) {
         const ScreenMaterial* current = screens.get().get(targets->screen_material);
-        if (current != nullptr && !(current->params == screen))
+        // A moved picture is written every frame, which composites the window whole: what
+        // changed in the scene shows elsewhere than where the resting picture has it.
+        if (current != nullptr && (!(current->params == screen) || frame.moved(punch)))
             screens.bypass().get_mut(targets->screen_material)->params = screen;
     }
 
     // Built in place: the block is large and this runs every frame.
     Params& params = ctx.local<Params>();
     const View* match_view = inputs::match_running(world) ? &world.resource<View>() : nullptr;
-    build_params(*lighting, targets->canvas, targets->light_origin,
-                 arena_rect(match_view, targets->canvas, targets->light_origin), fade, params);
+    build_params(*lighting, frame.light_size, targets->light_origin,
+                 arena_rect(match_view, frame.light_size, targets->light_origin), fade, params);
     if (auto lits = world.get_resource_mut<render::Assets<LitMaterial>>()) {
         const LitMaterial* current = lits.get().get(targets->lit_material);
         if (current != nullptr && !(current->params == params))

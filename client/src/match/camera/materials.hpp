@@ -47,10 +47,12 @@ static_assert(offsetof(Params, lights) == 96 && offsetof(Params, colors) == 1632
 
 // The screen composite's uniform block.
 struct ScreenParams {
-    Vec4 sizes{};      // canvas width, height, window width, height (physical pixels)
+    // The quad's width and height in canvas heights; the shake's move of the picture (texture
+    // units).
+    Vec4 sizes{};
     Vec4 fx{};         // vignette, saturation, haze, fade
     Vec4 flash{};      // r, g, b, opacity
-    Vec4 glow_tint{};  // colour of the glow in the air
+    Vec4 glow_tint{};  // colour of the glow in the air; w: 1 / the punch's magnification
     friend bool operator==(const ScreenParams&, const ScreenParams&) = default;
 };
 static_assert(sizeof(ScreenParams) == 64);

@@ -201,12 +201,34 @@ bool LitMaterial::changed_part(std::span<const std::byte> before, std::span<cons
 }
 
 ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
-                                 std::array<uint32_t, 2> window, float fade) {
-    return {{static_cast<float>(canvas[0]), static_cast<float>(canvas[1]),
-             static_cast<float>(window[0]), static_cast<float>(window[1])},
+                                 const PictureFrame& frame, float punch, float fade) {
+    const float ch = std::max(static_cast<float>(canvas[1]), 1.0f);
+    const float lw = std::max(static_cast<float>(frame.light_size[0]), 1.0f);
+    const float lh = std::max(static_cast<float>(frame.light_size[1]), 1.0f);
+    const float zoom = 1.0f + std::max(punch, 0.0f);
+    // The texture's rows run down the picture, the world's y up.
+    return {{lw / ch, lh / ch, frame.shake[0] / lw, -frame.shake[1] / lh},
             {lighting.vignette, lighting.saturation, lighting.haze, fade},
             lighting.flash,
-            {1.0f, 0.78f, 0.48f, 1.0f}};
+            {1.0f, 0.78f, 0.48f, 1.0f / zoom}};
+}
+
+uint32_t picture_margin(const CanvasFit& fit) {
+    const float s = fit.scale;
+    if (!(s > 0.0f) || !std::isfinite(s)) return 0;
+    for (size_t i = 0; i < 2; ++i)
+        if (std::abs(static_cast<float>(fit.scene[i]) - s * static_cast<float>(fit.canvas[i])) >
+            0.001f)
+            return 0;
+    const auto least = static_cast<uint32_t>(MAX_SHAKE) + 1;
+    for (uint32_t m = least; m <= 4 * least; ++m) {
+        const float pixels = s * static_cast<float>(m);
+        if (std::abs(pixels - std::round(pixels)) > 0.001f) continue;
+        const auto grown = static_cast<uint32_t>(std::round(pixels)) * 2;
+        if (std::max(fit.scene[0], fit.scene[1]) + grown > 4096) return 0;
+        return m;
+    }
+    return 0;
 }
 
 float render_scale(uint8_t level) {
@@ -311,11 +333,20 @@ std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> can
     return {snap_quarter(cx - cw / 2.0f), snap_quarter(cy + ch / 2.0f)};
 }
 
-std::array<float, 2> shake_offset(float trauma, float strength, float elapsed) {
+std::array<float, 2> shake_offset(float trauma, float strength, float elapsed, float step) {
     const float a = trauma * trauma * strength * 4.0f;
     const float p = elapsed * 38.0f;
-    return {snap_quarter((std::sin(p) + 0.5f * std::cos(2.3f * p)) * a),
-            snap_quarter((std::cos(1.3f * p) + 0.5f * std::sin(2.9f * p)) * a)};
+    const bool stepped = step > 0.0f && std::isfinite(step);
+    // The quarter-unit offset, taken to the nearest whole step: the picture moves in the same
+    // frames, by at most half a step more or less, and a quarter unit moves it at least one step.
+    const auto snap = [&](float v) {
+        const float quarter = snap_quarter(v);
+        if (!stepped || quarter == 0.0f) return quarter;
+        const float steps = std::round(quarter / step);
+        return (steps != 0.0f ? steps : std::copysign(1.0f, quarter)) * step;
+    };
+    return {snap((std::sin(p) + 0.5f * std::cos(2.3f * p)) * a),
+            snap((std::cos(1.3f * p) + 0.5f * std::sin(2.9f * p)) * a)};
 }
 
 BackdropGeometry backdrop_geometry(std::array<float, 2> origin, std::array<uint32_t, 2> canvas) {

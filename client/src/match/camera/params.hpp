@@ -37,8 +37,26 @@ void build_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
 // whose reach (its radius across, radius / flatten down) comes within a texel of the tile, so
 // that a texel adding up its tile's lights lights as one adding up all of them.
 void list_tile_lights(Params& p);
+// The picture beyond the canvas, a resource of the rig. In a match the scene and the light map
+// reach `margin` world units past the canvas on each side (`RenderTargets::light_origin` is
+// then the corner of that larger area), where a shaken picture shows at the window's edge. The
+// world camera and the light map stay at rest through a shake and a punch: the composite moves
+// the picture by `shake` (world units, y up, whole scene pixels) and magnifies the scene by the
+// punch.
+struct PictureFrame {
+    std::array<uint32_t, 2> light_size{480, 270};  // light-map texels (world units), margin in
+    uint32_t margin = 0;
+    std::array<float, 2> shake{0.0f, 0.0f};
+    // The resting picture is moved: the composite is drawn whole each such frame.
+    [[nodiscard]] bool moved(float punch) const {
+        return shake[0] != 0.0f || shake[1] != 0.0f || punch > 0.0f;
+    }
+};
+// The composite's block. Its `sizes` hold the quad's extent in canvas heights (x, y: the
+// vignette's and the fade's scale) and the shake's move of the scene and the light map (z, w,
+// texture units); `glow_tint.w` is 1 / the punch's magnification of the scene about its centre.
 ScreenParams build_screen_params(const Lighting& lighting, std::array<uint32_t, 2> canvas,
-                                 std::array<uint32_t, 2> window, float fade);
+                                 const PictureFrame& frame, float punch, float fade);
 
 // Scene pixels per world unit of a render scale level at the finest: the sprites' own texels.
 float render_scale(uint8_t level);
@@ -56,6 +74,14 @@ struct CanvasFit {
 // takes it down by render_scale(level) / render_scale(0), the resolution setting by its share.
 CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match, const View& view,
                      uint8_t scale_level, std::optional<settings::ResolutionPreset> resolution);
+// The farthest a shake moves the picture, world units along each axis (full trauma, the
+// strongest setting).
+inline constexpr float MAX_SHAKE = 6.0f;
+// The margin (world units) the scene and the light map of `fit` reach beyond the canvas on each
+// side: the fewest over `MAX_SHAKE` that are a whole number of scene pixels, so that the margin
+// keeps the scene's pixels on the light map's texels; 0 when none up to four times as many is,
+// or when the scene is not a whole number of pixels a unit or would grow past 4096 pixels.
+uint32_t picture_margin(const CanvasFit& fit);
 // The screen quad's size in logical window pixels, keeping the canvas's shape.
 std::array<float, 2> screen_quad_size(float logical_width, float logical_height,
                                       std::array<uint32_t, 2> canvas);
@@ -63,8 +89,9 @@ std::array<float, 2> screen_quad_size(float logical_width, float logical_height,
 // The canvas's top-left corner in world units before the shake, snapped to quarter units.
 std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> canvas, bool in_match,
                                    bool touch);
-// The shake offset at `elapsed` real-time seconds, each axis snapped to quarter units.
-std::array<float, 2> shake_offset(float trauma, float strength, float elapsed);
+// The shake offset at `elapsed` real-time seconds, each axis snapped to quarter units and then
+// to the nearest whole `step` (one scene pixel), at least one step when the quarter is not 0.
+std::array<float, 2> shake_offset(float trauma, float strength, float elapsed, float step);
 
 struct BackdropGeometry {
     std::array<float, 3> translation;

@@ -67,7 +67,7 @@ void setup_cameras(dunavrel_engine::SystemCtx& ctx) {
     // window's bytes wherever the light is not almost black.
     const auto light_map = images->add(target_image(480, 270, ImageFormat::Rgba8Unorm));
     const auto lit = lits->add(LitMaterial{initial_params()});
-    const auto screen = screens->add(ScreenMaterial{{{480.0f, 270.0f, 1920.0f, 1080.0f},
+    const auto screen = screens->add(ScreenMaterial{{{480.0f / 270.0f, 1.0f, 0.0f, 0.0f},
                                                      {0.22f, 1.0f, 0.05f, 0.0f},
                                                      {},
                                                      {1.0f, 0.78f, 0.48f, 1.0f}},

@@ -239,15 +239,18 @@ void update_letterbox(SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const View* view = world.get_resource<View>();
     const RenderTargets* targets = world.get_resource<RenderTargets>();
-    if (view == nullptr || targets == nullptr) return;
+    const PictureFrame* picture = world.get_resource<PictureFrame>();
+    if (view == nullptr || targets == nullptr || picture == nullptr) return;
+    const PictureFrame& frame = *picture;
     const bool on = view->fit_exact;
     world.query<const Letterbox, render::Visibility, render::Transform, render::Sprite>().each(
         [&](const Letterbox& bar, Mut<render::Visibility> visibility,
             Mut<render::Transform> transform, Mut<render::Sprite> sprite) {
             visibility.set_if_neq(on ? render::Visibility::Inherited : render::Visibility::Hidden);
             if (!on) return;
+            // Over the scene's margin too, where a shake shows it.
             const auto [x0, x1, y0, y1] =
-                letterbox_rect(bar.index, *view, targets->canvas, targets->light_origin);
+                letterbox_rect(bar.index, *view, frame.light_size, targets->light_origin);
             const render::Vec3 at{(x0 + x1) / 2.0f, (y0 + y1) / 2.0f, BAR_DEPTH};
             transform.set_if_neq(&render::Transform::translation, at);
             const render::Vec2 size{std::max(x1 - x0, 1.0f), std::max(y1 - y0, 1.0f)};

@@ -100,11 +100,10 @@ void sync_floor_picture(SystemCtx& ctx) {
         picture->size = targets->scene_size;
     }
     const er::Vec3 at = main_at.translation;
-    // The picture is drawn at the world camera's resting zoom: a zoom punch narrows the world
-    // camera's view for a few frames, and the floor is then shown magnified by a few hundredths
-    // instead of drawn whole again each of those frames.
-    er::OrthographicProjection proj = projection;
-    proj.scale = targets->world_rest_scale;
+    // The world camera stays at rest through a shake and a punch (the composite moves and
+    // magnifies the picture), so the picture is drawn whole again only when the view itself
+    // moves or is resized.
+    const er::OrthographicProjection& proj = projection;
     world.query<const FloorCamera, er::Camera, Transform, er::OrthographicProjection>().each(
         [&](const FloorCamera&, Mut<er::Camera> cam, Mut<Transform> t,
             Mut<er::OrthographicProjection> p) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client/src/base/common/common.hpp"
+#include "client/src/match/camera/params.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/render/camera.hpp"
@@ -186,20 +189,63 @@ TEST_F(CameraApp, EnteringAStateFadesAndLeavingAMatchResetsItsEffects) {
     EXPECT_EQ(world().resource<View>(), View{});
 }
 
-TEST_F(CameraApp, ShakeMovesTheOriginInQuarterUnitsAndDiesAway) {
-    app.update();
+// A shake and a punch leave the world camera and the light map at rest and move the picture in
+// the composite: by whole scene pixels, every frame the composite's block changes, and both die
+// away in real time.
+TEST_F(CameraApp, AShakeAndAPunchMoveThePictureInTheCompositeAndDieAway) {
+    world().resource_mut<FeedLights>()->lights = {
+        {0.0f, -50.0f, 40.0f, 1.0f, {1.0f, 0.7f, 0.4f}, 1.0f}};
+    for (int i = 0; i < 30; ++i) app.update();
+    const uint64_t lit = lit_version();
+    const auto camera = [&] {
+        auto c = world()
+                     .query<const WorldCamera, const render::Transform,
+                            const render::OrthographicProjection>()
+                     .single();
+        return std::pair{std::get<2>(*c).translation, std::get<3>(*c).scale};
+    };
+    const auto rest = camera();
+    const auto screen = [&]() -> const ScreenParams& {
+        return world()
+            .resource<render::Assets<ScreenMaterial>>()
+            .get(world().resource<RenderTargets>().screen_material)
+            ->params;
+    };
     world().resource_mut<FeedLights>()->trauma = 1.0f;
-    app.update();
-    const auto origin = world().resource<RenderTargets>().light_origin;
-    EXPECT_LE(std::abs(origin[0] + 120.0f), 6.0f);
-    EXPECT_LE(std::abs(origin[1] - 43.0f), 6.0f);
-    EXPECT_EQ(origin[0] * 4.0f, std::round(origin[0] * 4.0f));
-    EXPECT_NEAR(world().resource<ScreenShake>().trauma, 1.0f - 1.6f / 60.0f, 1e-5f);
-    world().resource_mut<FeedLights>()->trauma = 0.0f;
+    world().resource_mut<CameraPunch>()->value = 0.05f;
+    uint64_t screen_seen = screen_version();
+    for (int i = 0; i < 8; ++i) {
+        app.update();
+        const RenderTargets& t = world().resource<RenderTargets>();
+        const PictureFrame& f = world().resource<PictureFrame>();
+        EXPECT_EQ(t.light_origin, (std::array<float, 2>{-120.0f, 43.0f})) << i;
+        EXPECT_EQ(camera(), rest) << i;
+        EXPECT_EQ(lit_version(), lit) << i;
+        for (const float v : f.shake) {
+            EXPECT_LE(std::abs(v), 6.0f);
+            EXPECT_FLOAT_EQ(v / t.world_rest_scale, std::round(v / t.world_rest_scale));
+        }
+        const ScreenParams& p = screen();
+        EXPECT_EQ(p.sizes[2], f.shake[0] / static_cast<float>(f.light_size[0])) << i;
+        EXPECT_EQ(p.sizes[3], -f.shake[1] / static_cast<float>(f.light_size[1])) << i;
+        EXPECT_EQ(p.glow_tint[3], 1.0f / (1.0f + world().resource<CameraPunch>().value)) << i;
+        EXPECT_GT(screen_version(), screen_seen) << i << ": written every frame it moves";
+        screen_seen = screen_version();
+        world().resource_mut<FeedLights>()->trauma = 0.0f;
+    }
+    EXPECT_NEAR(world().resource<CameraPunch>().value, 0.05f - 8 * 0.28f / 60.0f, 1e-5f);
+    EXPECT_NEAR(world().resource<ScreenShake>().trauma, 1.0f - 8 * 1.6f / 60.0f, 1e-5f);
     for (int i = 0; i < 40; ++i) app.update();
     EXPECT_EQ(world().resource<ScreenShake>().trauma, 0.0f);
-    EXPECT_EQ(world().resource<RenderTargets>().light_origin,
-              (std::array<float, 2>{-120.0f, 43.0f}));
+    EXPECT_EQ(world().resource<CameraPunch>().value, 0.0f);
+    EXPECT_EQ(world().resource<PictureFrame>().shake, (std::array<float, 2>{0.0f, 0.0f}));
+    EXPECT_EQ(screen().sizes, (Vec4{480.0f / 270.0f, 1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(screen().glow_tint[3], 1.0f);
+    EXPECT_EQ(camera(), rest);
+    // At rest an unchanged frame writes the composite's block no more.
+    const uint64_t settled = screen_version();
+    app.update();
+    EXPECT_EQ(screen_version(), settled);
 }
 
 }  // namespace

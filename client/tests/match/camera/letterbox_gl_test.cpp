@@ -70,7 +70,7 @@ TEST(LetterboxGl, BarsCoverTheSceneExactlyOutsideTheVisibleCells) {
     // Wider than the cells: bars left and right, the strip above, a sliver below.
     ASSERT_EQ(targets.canvas, (std::array<uint32_t, 2>{626, 264}));
 
-    const float s = static_cast<float>(targets.scene_size[0]) / targets.canvas[0];
+    const float s = 1.0f / targets.world_rest_scale;
     const auto [ox, oy] = targets.light_origin;
     const int left = static_cast<int>((100.25f - ox) * s);
     const int right = left + static_cast<int>(30 * 16 * s);

@@ -50,14 +50,30 @@ TEST(CameraParams, LitBlockLaysOutTheLightingAsTheShaderReadsIt) {
     };
     for (const Field& f : fields) EXPECT_EQ(float_at(bytes, f.offset), f.value) << f.offset;
 
+    // A picture shaken right and down by 3.875 and 1.9375 units over a light map 8 units wider
+    // than the canvas on each side, the scene magnified by a punch of 0.25.
     ScreenMaterial screen;
-    screen.params = build_screen_params(lighting, {480, 270}, {1440, 810}, 0.5f);
+    PictureFrame frame;
+    frame.light_size = {496, 286};
+    frame.margin = 8;
+    frame.shake = {3.875f, -1.9375f};
+    screen.params = build_screen_params(lighting, {480, 270}, frame, 0.25f, 0.5f);
     const auto sbytes = screen.uniform_bytes();
     ASSERT_EQ(sbytes.size(), 64u);
-    const Field screen_fields[] = {{0, 480.0f},  {12, 810.0f}, {16, 0.25f}, {20, 0.75f},
-                                   {24, 0.125f}, {28, 0.5f},   {32, 0.9f},  {44, 0.6f},
-                                   {48, 1.0f},   {52, 0.78f},  {56, 0.48f}, {60, 1.0f}};
+    const Field screen_fields[] = {
+        {0, 496.0f / 270.0f}, {4, 286.0f / 270.0f}, {8, 3.875f / 496.0f}, {12, 1.9375f / 286.0f},
+        {16, 0.25f},          {20, 0.75f},          {24, 0.125f},         {28, 0.5f},
+        {32, 0.9f},           {44, 0.6f},           {48, 1.0f},           {52, 0.78f},
+        {56, 0.48f},          {60, 0.8f},
+    };
     for (const Field& f : screen_fields) EXPECT_EQ(float_at(sbytes, f.offset), f.value) << f.offset;
+    EXPECT_TRUE(frame.moved(0.0f));
+    // At rest the composite reads the scene and the light map where the window shows them.
+    const ScreenParams rest = build_screen_params(lighting, {480, 270}, PictureFrame{}, 0.0f, 0.5f);
+    EXPECT_EQ(rest.sizes, (Vec4{480.0f / 270.0f, 1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(rest.glow_tint[3], 1.0f);
+    EXPECT_FALSE(PictureFrame{}.moved(0.0f));
+    EXPECT_TRUE(PictureFrame{}.moved(0.01f));
 }
 
 TEST(CameraParams, KeepsTheFirst96LightsThatTouchTheMap) {
@@ -231,6 +247,7 @@ TEST(CameraParams, CanvasFitsTheWindow) {
         std::optional<ResolutionPreset> resolution;
         std::array<uint32_t, 2> canvas, scene;
         std::array<float, 2> quad;
+        uint32_t margin;  // units beyond the canvas, a whole number of scene pixels
     };
     constexpr auto HIGH = ResolutionPreset::High;
     constexpr auto MEDIUM = ResolutionPreset::Medium;
@@ -239,22 +256,22 @@ TEST(CameraParams, CanvasFitsTheWindow) {
     // unit, up to 4; 4 between whole numbers; then the render scale level and the resolution
     // setting take shares of that.
     const Case cases[] = {
-        {1440, 810, 1, false, true, 15, 13, 0, {}, {480, 270}, {1440, 810}, {1440, 810}},
-        {1440, 810, 1, false, false, 15, 13, 0, HIGH, {480, 270}, {1440, 810}, {1440, 810}},
-        {1920, 1080, 1, false, true, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {1920, 1080}},
-        {3840, 2160, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {3840, 2160}},
-        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1840, 1472}, {1280, 1024}},
-        {2880, 1620, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {2880, 1620}},
-        {960, 540, 1, false, true, 15, 13, 0, {}, {480, 270}, {960, 540}, {960, 540}},
-        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {810, 608}, {1023.16f, 768}},
-        {3840, 1080, 1, false, true, 15, 13, 0, {}, {648, 270}, {2592, 1080}, {2592, 1080}},
-        {1080, 2340, 3, true, true, 15, 17, 0, {}, {248, 537}, {992, 2148}, {360, 779.516f}},
-        {1440, 810, 1, false, true, 15, 13, 1, {}, {480, 270}, {960, 540}, {1440, 810}},
-        {1440, 810, 1, false, true, 15, 13, 2, {}, {480, 270}, {720, 405}, {1440, 810}},
-        {1440, 810, 1, false, true, 15, 13, 0, MEDIUM, {480, 270}, {1080, 608}, {1440, 810}},
-        {1440, 810, 1, false, true, 15, 13, 0, LOW, {480, 270}, {720, 405}, {1440, 810}},
-        {1440, 810, 1, false, true, 15, 13, 2, LOW, {480, 270}, {360, 203}, {1440, 810}},
-        {1920, 1080, 1, false, true, 15, 13, 1, MEDIUM, {480, 270}, {960, 540}, {1920, 1080}},
+        {1440, 810, 1, false, true, 15, 13, 0, {}, {480, 270}, {1440, 810}, {1440, 810}, 7},
+        {1440, 810, 1, false, false, 15, 13, 0, HIGH, {480, 270}, {1440, 810}, {1440, 810}, 7},
+        {1920, 1080, 1, false, true, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {1920, 1080}, 7},
+        {3840, 2160, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {3840, 2160}, 7},
+        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1840, 1472}, {1280, 1024}, 7},
+        {2880, 1620, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {2880, 1620}, 7},
+        {960, 540, 1, false, true, 15, 13, 0, {}, {480, 270}, {960, 540}, {960, 540}, 7},
+        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {810, 608}, {1023.16f, 768}, 7},
+        {3840, 1080, 1, false, true, 15, 13, 0, {}, {648, 270}, {2592, 1080}, {2592, 1080}, 7},
+        {1080, 2340, 3, true, true, 15, 17, 0, {}, {248, 537}, {992, 2148}, {360, 779.516f}, 7},
+        {1440, 810, 1, false, true, 15, 13, 1, {}, {480, 270}, {960, 540}, {1440, 810}, 7},
+        {1440, 810, 1, false, true, 15, 13, 2, {}, {480, 270}, {720, 405}, {1440, 810}, 8},
+        {1440, 810, 1, false, true, 15, 13, 0, MEDIUM, {480, 270}, {1080, 608}, {1440, 810}, 0},
+        {1440, 810, 1, false, true, 15, 13, 0, LOW, {480, 270}, {720, 405}, {1440, 810}, 8},
+        {1440, 810, 1, false, true, 15, 13, 2, LOW, {480, 270}, {360, 203}, {1440, 810}, 0},
+        {1920, 1080, 1, false, true, 15, 13, 1, MEDIUM, {480, 270}, {960, 540}, {1920, 1080}, 7},
     };
     for (const Case& c : cases) {
         View view;
@@ -267,7 +284,11 @@ TEST(CameraParams, CanvasFitsTheWindow) {
         const auto quad = screen_quad_size(c.w / c.scale_factor, c.h / c.scale_factor, fit.canvas);
         EXPECT_NEAR(quad[0], c.quad[0], 0.01f) << c.w << "x" << c.h;
         EXPECT_NEAR(quad[1], c.quad[1], 0.01f) << c.w << "x" << c.h;
+        EXPECT_EQ(picture_margin(fit), c.margin) << c.w << "x" << c.h;
+        EXPECT_GT(static_cast<float>(c.margin) + 0.5f, c.margin > 0 ? MAX_SHAKE : 0.0f);
     }
+    // A scene capped at 4096 pixels keeps no margin beyond it.
+    EXPECT_EQ(picture_margin(CanvasFit{{1024, 270}, {4096, 1080}, 4.0f}), 0u);
 }
 
 TEST(CameraParams, OriginShakeAndBackdropPlaceTheWorld) {
@@ -290,14 +311,23 @@ TEST(CameraParams, OriginShakeAndBackdropPlaceTheWorld) {
     // The area's top edge is at y = 24 (the strip above the cells).
     EXPECT_GE(portrait[1] - 24.0f, 58.0f);
 
-    for (int frame = 0; frame < 200; ++frame) {
-        const auto offset = shake_offset(1.0f, 1.0f, frame / 60.0f);
-        for (const float v : offset) {
-            EXPECT_LE(std::abs(v), 6.0f);
-            EXPECT_EQ(v * 4.0f, std::round(v * 4.0f));
-        }
-    }
-    EXPECT_EQ(shake_offset(0.0f, 1.0f, 3.0f), (std::array<float, 2>{0.0f, 0.0f}));
+    // Whole scene pixels of 1/3, 1/4 and 2/3 units, never past the farthest shake; the frames
+    // that move are those a quarter-unit shake moves, by the nearest whole pixel to its quarter.
+    for (const float per_unit : {3.0f, 4.0f, 1.5f})
+        for (const float trauma : {1.0f, 0.3f})
+            for (int frame = 0; frame < 200; ++frame) {
+                const float t = frame / 60.0f;
+                const auto offset = shake_offset(trauma, 1.0f, t, 1.0f / per_unit);
+                const auto quarters = shake_offset(trauma, 1.0f, t, 0.25f);
+                for (size_t i = 0; i < 2; ++i) {
+                    const float v = offset[i];
+                    EXPECT_LE(std::abs(v), MAX_SHAKE);
+                    EXPECT_FLOAT_EQ(v * per_unit, std::round(v * per_unit));
+                    EXPECT_EQ(v == 0.0f, quarters[i] == 0.0f) << per_unit << " " << frame;
+                    EXPECT_LE(std::abs(v - quarters[i]), 1.0f / per_unit) << per_unit;
+                }
+            }
+    EXPECT_EQ(shake_offset(0.0f, 1.0f, 3.0f, 0.25f), (std::array<float, 2>{0.0f, 0.0f}));
 
     EXPECT_FALSE(theme_tint(255).has_value());
     EXPECT_EQ(theme_tint(6), (std::array<float, 3>{1.16f, 0.86f, 0.78f}));

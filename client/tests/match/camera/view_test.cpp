@@ -180,9 +180,24 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
         world().insert_resource(view);
         frame();
         EXPECT_EQ(targets().canvas, c.canvas) << c.name;
-        EXPECT_EQ(targets().scene_size, c.scene) << c.name;
-        EXPECT_NEAR(quad_scale().x, c.quad[0], 1e-3f) << c.name;
-        EXPECT_NEAR(quad_scale().y, c.quad[1], 5e-3f) << c.name;
+        // In a match the scene and the quad reach past the canvas by a margin, whole scene
+        // pixels, when the picture fills the window.
+        const uint32_t m = world().resource<PictureFrame>().margin;
+        if (c.in_match && c.w * c.canvas[1] == c.h * c.canvas[0]) {
+            EXPECT_GT(m, 6u) << c.name;
+        } else if (!c.in_match) {
+            EXPECT_EQ(m, 0u) << c.name;
+        }
+        const uint32_t px = m * c.scene[0] / c.canvas[0];
+        EXPECT_EQ(targets().scene_size,
+                  (std::array<uint32_t, 2>{c.scene[0] + 2 * px, c.scene[1] + 2 * px}))
+            << c.name;
+        const auto grown = [&](size_t i) {
+            return c.quad[i] * static_cast<float>(c.canvas[i] + 2 * m) /
+                   static_cast<float>(c.canvas[i]);
+        };
+        EXPECT_NEAR(quad_scale().x, grown(0), 1e-3f) << c.name;
+        EXPECT_NEAR(quad_scale().y, grown(1), 5e-3f) << c.name;
         EXPECT_NEAR(world().resource<engine::ui::UiScale>().factor, c.ui, 1e-4f) << c.name;
     }
 }
@@ -191,7 +206,9 @@ TEST_F(ViewApp, TheOriginOfTheStandardArenaInAMatch) {
     start_match(GameState{});
     enter(AppState::InMatch);
     frame();
-    EXPECT_EQ(targets().light_origin, (std::array<float, 2>{-120.0f, 43.0f}));
+    // The corner of the scene and the light map: 7 units (21 scene pixels) past the canvas's.
+    EXPECT_EQ(world().resource<PictureFrame>().margin, 7u);
+    EXPECT_EQ(targets().light_origin, (std::array<float, 2>{-127.0f, 50.0f}));
 }
 
 struct DebugUi : ViewApp {
@@ -552,19 +569,21 @@ TEST_F(ViewApp, TheBarsShowWithAnExactFitAndRestWhenNothingMoves) {
             });
         return out;
     };
-    // 30 x 15 cells at scroll (0, 0) on a 600 x 264 canvas with its corner at (-60, 24).
+    // 30 x 15 cells at scroll (0, 0) on a 600 x 264 canvas with its corner at (-60, 24); the
+    // scene reaches 7 units past it on each side, and the bars cover that too.
     set_window(1500, 660, 1.0f);
     start_match(royale({player_at(3, 3, 0)}), View{{}, {}, {}, 30, 15, true});
     enter(AppState::InMatch);
     ASSERT_EQ(targets().canvas, (std::array<uint32_t, 2>{600, 264}));
-    ASSERT_EQ(targets().light_origin, (std::array<float, 2>{-60.0f, 24.0f}));
+    ASSERT_EQ(world().resource<PictureFrame>().margin, 7u);
+    ASSERT_EQ(targets().light_origin, (std::array<float, 2>{-67.0f, 31.0f}));
     ASSERT_EQ(world().resource<View>().scroll, (std::array<float, 2>{0.0f, 0.0f}));
     const auto shown = bars();
     const Bar want[] = {
-        {{-34.0f, -108.0f, 50.0f}, render::Vec2{68.0f, 280.0f}},
-        {{514.0f, -108.0f, 50.0f}, render::Vec2{68.0f, 280.0f}},
-        {{240.0f, 16.0f, 50.0f}, render::Vec2{480.0f, 32.0f}},
-        {{240.0f, -244.0f, 50.0f}, render::Vec2{480.0f, 8.0f}},
+        {{-37.5f, -108.0f, 50.0f}, render::Vec2{75.0f, 294.0f}},
+        {{517.5f, -108.0f, 50.0f}, render::Vec2{75.0f, 294.0f}},
+        {{240.0f, 19.5f, 50.0f}, render::Vec2{480.0f, 39.0f}},
+        {{240.0f, -247.5f, 50.0f}, render::Vec2{480.0f, 15.0f}},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(shown[i].visibility, render::Visibility::Inherited) << i;

@@ -22,6 +22,7 @@
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/render_stats.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/transform/transform.hpp"
 #include "engine/src/window/window_plugin.hpp"
@@ -114,8 +115,7 @@ struct ArenaSceneGl : ::testing::Test {
         EXPECT_EQ(t->scale.x, 1.0f);
         EXPECT_EQ(t->rotation, 0.0f);
         const auto& targets = world().resource<camera::RenderTargets>();
-        const float per_unit =
-            static_cast<float>(targets.scene_size[0]) / static_cast<float>(targets.canvas[0]);
+        const float per_unit = 1.0f / targets.world_rest_scale;
         EXPECT_EQ(per_unit, 4.0f);
         const float w = static_cast<float>(p.rect.width) * sprite->texel_scale;
         const float h = static_cast<float>(p.rect.height) * sprite->texel_scale;
@@ -357,34 +357,134 @@ TEST_F(ArenaSceneGl, TheFloorIsDrawnIntoItsPictureAndShownTexelForTexel) {
     EXPECT_EQ(wrong, 0u);
 }
 
-TEST_F(ArenaSceneGl, AZoomPunchLeavesTheFloorPictureAtTheRestingZoom) {
+// The picture as the world camera moved by a shake and a punch would draw it: the camera and
+// the light map's origin moved, the composite at rest.
+struct MovedCamera {
+    std::array<float, 2> offset{0.0f, 0.0f};
+    float punch = 0.0f;
+    bool on = false;
+};
+
+void move_the_world_camera(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    const auto* moved = world.get_resource<MovedCamera>();
+    if (moved == nullptr || !moved->on) return;
+    auto targets = world.resource_mut<camera::RenderTargets>();
+    targets->light_origin[0] += moved->offset[0];
+    targets->light_origin[1] += moved->offset[1];
+    const float scale = targets.get().world_rest_scale / (1.0f + moved->punch);
+    world.query<const camera::WorldCamera, Transform, er::OrthographicProjection>().each(
+        [&](const camera::WorldCamera&, engine::Mut<Transform> t,
+            engine::Mut<er::OrthographicProjection> p) {
+            t->translation.x += moved->offset[0];
+            t->translation.y += moved->offset[1];
+            p->scale = scale;
+        });
+}
+
+TEST_F(ArenaSceneGl, AShakeAndAPunchMoveOnlyTheCompositeAndShowWhatTheMovedCameraWouldDraw) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
+    app.insert_resource(MovedCamera{});
+    app.add_systems(engine::PostUpdate, engine::system<&move_the_world_camera>()
+                                            .after<&camera::update_cave_background>()
+                                            .before<&camera::update_letterbox>());
     start(core::Mode::Classic, 2);
     settle();
-    // The projection scales of the floor picture's camera and of the world camera.
-    const auto scales = [&] {
-        std::array<float, 2> s{0.0f, 0.0f};
-        world().query<const er::Camera, const er::OrthographicProjection>().each(
-            [&](const er::Camera& c, const er::OrthographicProjection& p) {
-                if (c.order == -3) s[0] = p.scale;
-                if (c.order == -2) s[1] = p.scale;
+    const auto& targets = world().resource<camera::RenderTargets>();
+    // The scene and the light map reach past the canvas by more than the farthest shake.
+    const std::array<float, 2> drawn{
+        static_cast<float>(targets.scene_size[0]) * targets.world_rest_scale,
+        static_cast<float>(targets.scene_size[1]) * targets.world_rest_scale};
+    EXPECT_GT(drawn[0] - static_cast<float>(targets.canvas[0]), 12.0f);
+    EXPECT_EQ(drawn[0] - static_cast<float>(targets.canvas[0]),
+              drawn[1] - static_cast<float>(targets.canvas[1]));
+    // What the frame's drawing reads: the world camera, the floor picture's camera and the
+    // light map's block.
+    const auto cameras = [&] {
+        std::vector<std::pair<er::Vec3, float>> out;
+        world().query<const er::Camera, const Transform, const er::OrthographicProjection>().each(
+            [&](const er::Camera& c, const Transform& t, const er::OrthographicProjection& p) {
+                if (c.order == -3 || c.order == -2) out.emplace_back(t.translation, p.scale);
             });
-        return s;
+        return out;
     };
-    const std::array<float, 2> rest = scales();
-    ASSERT_GT(rest[1], 0.0f);
-    EXPECT_EQ(rest[0], rest[1]);
-    EXPECT_EQ(world().resource<camera::RenderTargets>().world_rest_scale, rest[1]);
-    world().resource_mut<camera::CameraPunch>()->value = 0.05f;
-    app.update();
-    const std::array<float, 2> punched = scales();
-    EXPECT_LT(punched[1], rest[1]) << "the world camera zooms in";
-    EXPECT_EQ(punched[0], rest[0]) << "the floor picture is not drawn again at the punch's zoom";
-    // The punch dies away within a fifth of a second; the world camera is then back at its
-    // resting zoom exactly, the floor picture's.
-    for (int i = 0; i < 30; ++i) engine::update_by(app, engine::FIXED_TIMESTEP);
-    EXPECT_EQ(world().resource<camera::CameraPunch>().value, 0.0f);
-    EXPECT_EQ(scales(), rest);
+    const auto lit_version = [&] {
+        return world().resource<er::Assets<camera::LitMaterial>>().version(targets.lit_material);
+    };
+    const auto window = [&] {
+        world().resource_mut<er::Screenshots>()->capture(er::RenderTarget::window());
+        engine::update_by(app, engine::Duration{0});
+        auto shots = world().resource_mut<er::Screenshots>();
+        EXPECT_EQ(shots->captured.size(), 1u);
+        er::CapturedImage shot = shots->captured.back();
+        shots->captured.clear();
+        return shot;
+    };
+    engine::update_by(app, engine::Duration{0});
+    const auto resting = cameras();
+    ASSERT_EQ(resting.size(), 2u);
+    const auto& stats = world().resource<er::RenderStats>();
+
+    // A shake moves the picture by whole scene pixels: the window shows what the moved camera
+    // draws, within a byte. A punch magnifies the resting picture instead of drawing the sprites
+    // and the floor at the punch's scale: their edges fall a pixel apart here and there, the
+    // picture the same (a wrong centre or direction of the zoom would move most of it).
+    struct Case {
+        const char* what;
+        float trauma;
+        float punch;
+        int worst;      // the largest difference from the moved camera's picture, in bytes
+        double unlike;  // the share of the bytes more than 32 apart
+        double mean;    // the mean difference, in bytes
+    };
+    const Case cases[] = {
+        {"a shake", 0.9f, 0.0f, 1, 0.0, 0.05},
+        {"a shake and a punch", 0.7f, 0.05f, 255, 0.02, 5.0},
+    };
+    for (const Case& c : cases) {
+        const uint64_t lit = lit_version();
+        world().resource_mut<camera::ScreenShake>()->trauma = c.trauma;
+        world().resource_mut<camera::CameraPunch>()->value = c.punch;
+        const uint64_t partial = stats.partial_frames;
+        const er::CapturedImage moved = window();
+        EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
+        EXPECT_EQ(cameras(), resting) << c.what << ": the cameras stay at rest";
+        EXPECT_EQ(lit_version(), lit) << c.what << ": the light map is not drawn again";
+        // The composite's move of the picture, back in world units.
+        const camera::ScreenParams& screen = world()
+                                                 .resource<er::Assets<camera::ScreenMaterial>>()
+                                                 .get(targets.screen_material)
+                                                 ->params;
+        const std::array<float, 2> offset{screen.sizes[2] * drawn[0], -screen.sizes[3] * drawn[1]};
+        EXPECT_NE(offset, (std::array<float, 2>{0.0f, 0.0f})) << c.what;
+        for (const float v : offset)
+            EXPECT_NEAR(v / targets.world_rest_scale, std::round(v / targets.world_rest_scale),
+                        1e-3f)
+                << c.what << ": by whole scene pixels";
+
+        // The same frame with the world camera moved instead, drawn whole.
+        const float punch = world().resource<camera::CameraPunch>().value;
+        world().resource_mut<camera::ScreenShake>()->trauma = 0.0f;
+        world().resource_mut<camera::CameraPunch>()->value = 0.0f;
+        *world().resource_mut<MovedCamera>() = {offset, punch, true};
+        const er::CapturedImage reference = window();
+        *world().resource_mut<MovedCamera>() = {};
+        engine::update_by(app, engine::Duration{0});
+        ASSERT_EQ(moved.rgba.size(), reference.rgba.size());
+        int worst = 0;
+        size_t unlike = 0;
+        double sum = 0.0;
+        for (size_t i = 0; i < moved.rgba.size(); ++i) {
+            const int d = std::abs(moved.rgba[i] - reference.rgba[i]);
+            worst = std::max(worst, d);
+            sum += d;
+            if (d > 32) ++unlike;
+        }
+        const auto bytes = static_cast<double>(moved.rgba.size());
+        EXPECT_LE(worst, c.worst) << c.what;
+        EXPECT_LE(static_cast<double>(unlike) / bytes, c.unlike) << c.what;
+        EXPECT_LE(sum / bytes, c.mean) << c.what;
+    }
 }
 
 TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {

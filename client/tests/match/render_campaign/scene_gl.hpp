@@ -103,8 +103,7 @@ struct CampaignSceneGl : ::testing::Test {
     // The scene pixel of a world point.
     std::array<int64_t, 2> pixel_of(float x, float y) {
         const auto& targets = world().resource<camera::RenderTargets>();
-        const float per_unit =
-            static_cast<float>(targets.scene_size[0]) / static_cast<float>(targets.canvas[0]);
+        const float per_unit = 1.0f / targets.world_rest_scale;
         return {std::lround((x - targets.light_origin[0]) * per_unit),
                 std::lround((targets.light_origin[1] - y) * per_unit)};
     }
