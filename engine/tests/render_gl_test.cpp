@@ -1163,30 +1163,41 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         const char* name;
         std::function<void()> change;
         bool worked_out;
+        bool blooms;  // the bloom is worked out again
     };
     // Each step follows a frame worked out, after which the window buffer does not hold the
     // picture: small changes are worked out too, rather than drawing the buffer whole again.
+    // What changes only over the bloomed picture keeps its bloom.
     const std::vector<Step> steps = {
-        {"the first frame", [] {}, true},
+        {"the first frame", [] {}, true, true},
         {"the bright spot moved a little",
-         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, true},
-        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, true},
+         [&] { world.get_mut<Transform>(spot)->translation.x = -7; }, true, true},
+        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = -2; }, true,
+         false},
         {"the tint changed",
          [&] {
              world.resource_mut<Assets<WindowTintMaterial>>()->get_mut(worked)->tint = {1.0f, 0.7f,
                                                                                         0.9f, 1.0f};
          },
-         true},
+         true, true},
         {"the bright spot moved back", [&] { world.get_mut<Transform>(spot)->translation.x = -10; },
-         true},
+         true, true},
+    };
+    world.resource_mut<RenderStats>()->time_passes = true;
+    const auto bloom_runs = [&] {
+        for (const PassTime& pass : stats().passes)
+            if (pass.name == "bloom") return pass.runs;
+        return uint64_t{0};
     };
     CapturedImage last;
     for (const Step& step : steps) {
         step.change();
         const uint64_t before = stats().worked_out_frames;
+        const uint64_t blooms = bloom_runs();
         const CapturedImage shown = capture(RenderTarget::window());
         last = shown;
         EXPECT_EQ(stats().worked_out_frames, before + (step.worked_out ? 1 : 0)) << step.name;
+        EXPECT_EQ(bloom_runs(), blooms + (step.blooms ? 1 : 0)) << step.name;
         world.remove<MeshMaterial2d<WindowTintMaterial>>(mesh);
         world.resource_mut<Assets<TintMaterial>>()->get_mut(drawn)->tint =
             world.resource<Assets<WindowTintMaterial>>().get(worked)->tint;

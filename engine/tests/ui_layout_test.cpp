@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/mesh.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/transform.hpp"
 #include "engine/src/text/text_plugin.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_layout.hpp"
+#include "engine/src/ui/ui_material.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/ui/ui_render.hpp"
 
@@ -442,19 +447,25 @@ TEST(UiLayout, TextNodesWrapAtTheirParentsWidth) {
     EXPECT_FLOAT_EQ(u.rect(root).height, layout->height + 10);
 }
 
-TEST(UiLayout, SteadyFrameRewritesNothingAndOneTextChangeReshapesOnlyIt) {
-    UiApp u;
-    const Entity root = u.node(sized(200, 100));
+// `count` labels under `root`, each a text of size 8 (`word` and its number) on a background.
+std::vector<Entity> spawn_labels(UiApp& u, Entity root, int count, const std::string& word) {
     std::vector<Entity> labels;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         const Entity e = u.node(Node{}, root);
         Text t;
-        t.text = "Linha " + std::to_string(i);
+        t.text = word + std::to_string(i);
         t.size = 8;
         u.world().insert(e, t);
         u.world().insert(e, BackgroundColor{{0.2f, 0.2f, 0.2f, 1.0f}});
         labels.push_back(e);
     }
+    return labels;
+}
+
+TEST(UiLayout, SteadyFrameRewritesNothingAndOneTextChangeReshapesOnlyIt) {
+    UiApp u;
+    const Entity root = u.node(sized(200, 100));
+    const std::vector<Entity> labels = spawn_labels(u, root, 3, "Linha ");
     u.app.update();
     u.app.update();
     const auto& layout = u.world().resource<UiLayoutState>();
@@ -653,6 +664,120 @@ TEST(UiLayout, AScreenBuiltAnewLaysOutAsAFreshOneWithoutShapingItsTextsAgain) {
         EXPECT_EQ(layout.text_shapes, shapes + (chip == "Dinamite" ? 1 : 0));
         EXPECT_GT(layout.subtrees_reused, reused);
     }
+}
+
+// What the UI draws: each node's meshes, their placements and materials, by node.
+struct DrawnNode {
+    std::vector<render::Vec2> positions, uvs;
+    std::vector<uint32_t> indices;
+    transform::GlobalTransform placement;
+    std::optional<UiMaterial> material;
+    friend bool operator==(const DrawnNode&, const DrawnNode&) = default;
+};
+
+template <class M>
+void read_material(UiApp& u, Entity d, std::optional<UiMaterial>& out) {
+    if (const auto* mm = u.world().get<render::MeshMaterial2d<M>>(d))
+        if (const M* m = u.world().resource<render::Assets<M>>().get(mm->material)) out = *m;
+}
+
+std::map<uint64_t, std::vector<DrawnNode>> drawn(UiApp& u) {
+    std::map<uint64_t, std::vector<DrawnNode>> out;
+    const auto& meshes = u.world().resource<render::Assets<render::Mesh>>();
+    for (const auto& [node, draws] : u.world().resource<UiDrawState>().draws) {
+        std::vector<DrawnNode>& list = out[node];
+        for (const Entity d : draws) {
+            const render::Mesh& mesh = *meshes.get(u.world().get<render::Mesh2d>(d)->mesh);
+            DrawnNode n{mesh.positions, mesh.uvs, mesh.indices,
+                        *u.world().get<transform::GlobalTransform>(d), std::nullopt};
+            read_material<UiBoxMaterial>(u, d, n.material);
+            read_material<UiImageMaterial>(u, d, n.material);
+            read_material<UiGlyphMaterial>(u, d, n.material);
+            list.push_back(std::move(n));
+        }
+    }
+    return out;
+}
+
+TEST(UiDraw, BuildsOnlyWhatChangedAndDrawsWhatAWholeBuildDraws) {
+    UiApp u;
+    Node col;
+    col.flex_direction = FlexDirection::Column;
+    const Entity root = u.node(col);
+    const std::vector<Entity> labels = spawn_labels(u, root, 12, "Galeria ");
+    Node box = sized(80, 30);
+    box.overflow = Overflow::clip();
+    const Entity clip = u.node(box, root);
+    u.world().insert(clip, BackgroundColor{{0.1f, 0.1f, 0.2f, 1.0f}});
+    const Entity stage = u.node(sized(80, 30), clip);
+    u.world().insert(stage, UiTransform{});
+    std::vector<Entity> pieces;
+    for (int i = 0; i < 4; ++i) {
+        Node piece = sized(10, 10);
+        piece.position_type = PositionType::Absolute;
+        piece.left = Val::px(static_cast<float>(20 * i) - 5.0f);
+        const Entity e = u.node(piece, stage);
+        u.world().insert(e, BackgroundColor{{1.0f, 0.6f, 0.2f, 0.5f}});
+        pieces.push_back(e);
+    }
+    u.world().insert(pieces[1], BorderColor::all({1.0f, 1.0f, 1.0f, 1.0f}));
+    u.app.update();
+    u.app.update();
+    const UiDrawState& state = u.world().resource<UiDrawState>();
+
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        uint64_t built;  // nodes built again
+        bool whole;
+    };
+    const Step steps[] = {
+        {"one colour",
+         [&] {
+             u.world().get_mut<BackgroundColor>(labels[3]).set_if_neq(
+                 BackgroundColor{{0.5f, 0.1f, 0.1f, 1.0f}});
+         },
+         1, false},
+        {"the stage moves: it and everything on it",
+         [&] {
+             u.world().get_mut<UiTransform>(stage).set_if_neq(&UiTransform::translation,
+                                                              render::Vec2{3.0f, -2.0f});
+         },
+         5, false},
+        {"the stage turns", [&] { u.world().get_mut<UiTransform>(stage)->rotation = 0.3f; }, 5,
+         false},
+        {"a piece hidden: its draws go",
+         [&] { u.world().insert(pieces[2], transform::Visibility::Hidden); }, 0, false},
+        // It and the stage, whose content reaches further; the stage's box stays, so the
+        // other pieces on it stay as they are.
+        {"a piece flies", [&] { u.world().get_mut<Node>(pieces[0])->margin.top = Val::px(4.0f); },
+         2, false},
+        {"the same colour again",
+         [&] {
+             u.world().get_mut<BackgroundColor>(labels[3]).set_if_neq(
+                 BackgroundColor{{0.5f, 0.1f, 0.1f, 1.0f}});
+         },
+         0, false},
+        {"a node goes", [&] { u.world().despawn(pieces[3]); }, 0, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const uint64_t built = state.nodes_built;
+        const uint64_t whole = state.whole_rebuilds;
+        s.edit();
+        u.app.update();
+        EXPECT_EQ(state.whole_rebuilds - whole, s.whole ? 1u : 0u);
+        if (!s.whole) {
+            EXPECT_EQ(state.nodes_built - built, s.built);
+        }
+        // A build of every node finds nothing to change.
+        const auto in_part = drawn(u);
+        u.world().resource_mut<UiDrawState>().bypass().dirty = true;
+        u.app.update();
+        EXPECT_EQ(drawn(u), in_part);
+    }
+    EXPECT_FALSE(state.draws.contains(pieces[2].to_bits())) << "hidden: nothing drawn";
+    EXPECT_FALSE(state.draws.contains(pieces[3].to_bits())) << "gone: nothing drawn";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "client/tests/support/ui_app.hpp"
 
 #include "engine/src/app/plugins.hpp"
+#include "engine/src/render/render_plugin.hpp"
 #include "engine/src/text/text_plugin.hpp"
 #include "engine/src/ui/picking.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
@@ -15,10 +16,11 @@ assets::GameAssets standin_assets() {
     return game;
 }
 
-UiApp::UiApp(dunavrel_engine::ui::Size surface) {
+UiApp::UiApp(dunavrel_engine::ui::Size surface, bool drawn) {
     namespace engine = dunavrel_engine;
-    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
-                    &engine::ui::ui_plugin>();
+    app.add_plugins<&engine::headless_plugins>();
+    if (drawn) app.add_plugins<&engine::render::render_plugin>();
+    app.add_plugins<&engine::text::text_plugin, &engine::ui::ui_plugin>();
     app.world().insert_resource(engine::ui::UiSurface{surface, 1.0f});
     app.world().insert_resource(standin_assets());
 }

@@ -19,7 +19,8 @@ assets::GameAssets standin_assets();
 
 struct UiApp {
     dunavrel_engine::App app;
-    explicit UiApp(dunavrel_engine::ui::Size surface = {320.0f, 200.0f});
+    // With `drawn`, the UI's meshes are built too, as the game draws them.
+    explicit UiApp(dunavrel_engine::ui::Size surface = {320.0f, 200.0f}, bool drawn = false);
     dunavrel_engine::World& world() { return app.world(); }
 
     // Runs `build` under a new root node (spawned by commands, as a screen builder would) and

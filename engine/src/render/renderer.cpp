@@ -410,7 +410,9 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         }
         if (composited) {
             window_drawn_ = true;
-            picture_changed = true;
+            // Worked out again as it is presented, the picture changed only where its own
+            // inputs did: a frame that changes only what lies over it (the UI) keeps its bloom.
+            if (!partial || !damage_of(v.fbo).empty()) picture_changed = true;
             ++stats.cameras;
             ++stats.meshes;
             ++stats.draw_calls;

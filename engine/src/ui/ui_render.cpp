@@ -168,6 +168,16 @@ struct Builder {
     render::Assets<render::Image>& images;
     const render::Assets<render::AtlasLayout>* layouts;
     float pixels_per_unit;
+    std::vector<std::pair<render::Handle<render::Image>, uint32_t>>& glyph_pages;
+
+    void note_glyph_page(render::Handle<render::Image> page) {
+        if (std::ranges::find(glyph_pages, page,
+                              &std::pair<render::Handle<render::Image>, uint32_t>::first) !=
+            glyph_pages.end())
+            return;
+        const render::Image* image = images.get(page);
+        glyph_pages.emplace_back(page, image != nullptr ? image->height : 0);
+    }
 
     void node(Entity e, const ComputedNode& n, std::vector<Draw>& out) {
         const float w = n.size.width, h = n.size.height;
@@ -273,6 +283,7 @@ struct Builder {
         const auto px = static_cast<uint32_t>(std::max(1.0f, std::round(t.size * pixels_per_unit)));
         const float ppu = static_cast<float>(px) / t.size;
         text::GlyphAtlas& atlas = library->atlas(t.font, px, images);
+        note_glyph_page(atlas.image());
         const size_t span_count = 1 + t.spans.size();
         std::vector<Mesh> meshes(span_count);
         for (const text::PositionedGlyph& g : layout->glyphs) {
@@ -384,10 +395,49 @@ bool same_mesh(const Mesh& a, const Mesh& b) {
     return a.positions == b.positions && a.uvs == b.uvs && a.indices == b.indices;
 }
 
-template <class T>
-bool any_changed(SystemCtx& ctx) {
-    auto q = ctx.query<const T>().template changed<T>();
-    return q.begin() != q.end();
+// Whether a glyph page grew (or went) since the texts were built with it.
+bool glyph_page_grew(const UiDrawState& state, const render::Assets<render::Image>& images) {
+    return std::ranges::any_of(state.glyph_pages, [&](const auto& page) {
+        const render::Image* image = images.get(page.first);
+        return image == nullptr || image->height != page.second;
+    });
+}
+
+// The nodes to build again this frame, each once, in no particular order: those whose own
+// drawn components changed, and every node under one whose transform changed (or whose box
+// moved while it has a transform), since a node is placed through its ancestors' transforms.
+std::vector<Entity> changed_nodes(SystemCtx& ctx, UiDrawState& state) {
+    World& world = ctx.world();
+    std::vector<Entity> nodes;
+    std::vector<Entity> moved;
+    for (auto [e, n] : ctx.query<const ComputedNode>().changed<ComputedNode>()) {
+        nodes.push_back(e);
+        if (!world.has<UiTransform>(e)) continue;
+        const std::array<float, 4> box{n.position.x, n.position.y, n.size.width, n.size.height};
+        const auto [at, added] = state.turning_boxes.try_emplace(e.to_bits(), box);
+        if (added || at->second != box) moved.push_back(e);
+        at->second = box;
+    }
+    const auto add = [&]<class T>(std::type_identity<T>) {
+        for (auto [e, c] : ctx.query<const T>().template changed<T>()) nodes.push_back(e);
+    };
+    add(std::type_identity<BackgroundColor>{});
+    add(std::type_identity<BorderColor>{});
+    add(std::type_identity<BorderRadius>{});
+    add(std::type_identity<ImageNode>{});
+    add(std::type_identity<Text>{});
+    for (auto [e, t] : ctx.query<const UiTransform>().changed<UiTransform>()) moved.push_back(e);
+    while (!moved.empty()) {
+        const Entity e = moved.back();
+        moved.pop_back();
+        nodes.push_back(e);
+        if (const Children* children = world.get<Children>(e))
+            moved.insert(moved.end(), children->begin(), children->end());
+    }
+    std::ranges::sort(nodes, {}, &Entity::to_bits);
+    const auto [first, last] = std::ranges::unique(nodes);
+    nodes.erase(first, last);
+    return nodes;
 }
 
 }  // namespace
@@ -396,30 +446,37 @@ void ui_draw(SystemCtx& ctx) {
     World& world = ctx.world();
     UiDrawState& state = ctx.resource_mut<UiDrawState>().bypass();
     UiLayoutState& layout = ctx.resource_mut<UiLayoutState>().bypass();
-    // Removals leave no trace for change detection, so the storages' counts tell of them.
-    bool changed = world.removed_since<ComputedNode, BackgroundColor, BorderColor, BorderRadius,
-                                       ImageNode, UiTransform, Text>(state.removals_seen);
-    changed |= state.dirty || layout.layout_runs != state.last_layout_run;
-    // Every check runs, so that each query's window moves on together.
-    changed |= any_changed<ComputedNode>(ctx);
-    changed |= any_changed<BackgroundColor>(ctx);
-    changed |= any_changed<BorderColor>(ctx);
-    changed |= any_changed<BorderRadius>(ctx);
-    changed |= any_changed<ImageNode>(ctx);
-    changed |= any_changed<UiTransform>(ctx);
-    changed |= any_changed<Text>(ctx);
-    changed |= ctx.resource_changed<UiSurface>();
-    if (!changed) return;
-    state.dirty = false;
-    state.last_layout_run = layout.layout_runs;
-    ++state.rebuilds;
-
-    std::vector<std::pair<Entity, ComputedNode>> nodes;
-    world.query<const ComputedNode>().each([&](Entity e, const ComputedNode& n) {
-        if (n.visible) nodes.emplace_back(e, n);
-    });
     auto& meshes = world.resource_mut<render::Assets<Mesh>>().bypass();
     auto& images = world.resource_mut<render::Assets<render::Image>>().bypass();
+    const auto* fonts = world.get_resource<render::Assets<text::Font>>();
+    const auto* layouts = world.get_resource<render::Assets<render::AtlasLayout>>();
+    const uint64_t font_changes = fonts != nullptr ? fonts->changes() : 0;
+    const uint64_t layout_changes = layouts != nullptr ? layouts->changes() : 0;
+    // Removals leave no trace for change detection, so the storages' counts tell of them.
+    bool whole = world.removed_since<ComputedNode, BackgroundColor, BorderColor, BorderRadius,
+                                     ImageNode, UiTransform, Text>(state.removals_seen);
+    whole |= state.dirty || ctx.resource_changed<UiSurface>() ||
+             font_changes != state.font_changes || layout_changes != state.layout_changes ||
+             glyph_page_grew(state, images);
+    // Read every frame, so that each query's window moves on together.
+    if (whole) state.turning_boxes.clear();
+    const std::vector<Entity> changed = changed_nodes(ctx, state);
+    if (!whole && changed.empty()) return;
+    state.dirty = false;
+    state.font_changes = font_changes;
+    state.layout_changes = layout_changes;
+    ++state.rebuilds;
+    if (whole) {
+        ++state.whole_rebuilds;
+        state.glyph_pages.clear();
+    }
+
+    std::vector<std::pair<Entity, ComputedNode>> nodes;
+    if (whole) {
+        world.query<const ComputedNode>().each([&](Entity e, const ComputedNode& n) {
+            if (n.visible) nodes.emplace_back(e, n);
+        });
+    }
     text::FontLibrary* library = nullptr;
     if (Mut<text::FontLibrary> lib = world.get_resource_mut<text::FontLibrary>())
         library = &lib.bypass();
@@ -427,19 +484,28 @@ void ui_draw(SystemCtx& ctx) {
     Builder builder{world,
                     measurer,
                     library,
-                    world.get_resource<render::Assets<text::Font>>(),
+                    fonts,
                     images,
-                    world.get_resource<render::Assets<render::AtlasLayout>>(),
-                    ctx.resource<UiSurface>().pixels_per_unit};
+                    layouts,
+                    ctx.resource<UiSurface>().pixels_per_unit,
+                    state.glyph_pages};
 
-    std::unordered_set<uint64_t> seen;
+    const auto drop = [&](std::vector<Entity>& slots, size_t keep) {
+        while (slots.size() > keep) {
+            const Entity d = slots.back();
+            slots.pop_back();
+            if (!world.alive(d)) continue;
+            meshes.remove(world.get<render::Mesh2d>(d)->mesh);
+            drop_materials(world, d);
+            world.despawn(d);
+        }
+    };
     std::vector<Draw> draws;
-    for (const auto& [e, n] : nodes) {
+    const auto build = [&](Entity e, const ComputedNode& n) {
         draws.clear();
         builder.node(e, n, draws);
         const GlobalTransform placement = ui_placement(world, e, n);
         std::vector<Entity>& slots = state.draws[e.to_bits()];
-        seen.insert(e.to_bits());
         for (size_t i = 0; i < draws.size(); ++i) {
             GlobalTransform g = placement;
             g.z = draws[i].z;
@@ -461,25 +527,39 @@ void ui_draw(SystemCtx& ctx) {
             set_material(world, d, draws[i].material);
             world.get_mut<GlobalTransform>(d).set_if_neq(g);
         }
-        while (slots.size() > draws.size()) {
-            const Entity d = slots.back();
-            slots.pop_back();
-            meshes.remove(world.get<render::Mesh2d>(d)->mesh);
-            drop_materials(world, d);
-            world.despawn(d);
+        drop(slots, draws.size());
+        if (world.has<UiTransform>(e))
+            state.turning_boxes[e.to_bits()] = {n.position.x, n.position.y, n.size.width,
+                                                n.size.height};
+        ++state.nodes_built;
+    };
+
+    if (!whole) {
+        // Only the changed nodes: a node hidden or gone loses its draws.
+        for (const Entity e : changed) {
+            const ComputedNode* n = world.alive(e) ? world.get<ComputedNode>(e) : nullptr;
+            if (n != nullptr && n->visible) {
+                build(e, *n);
+                continue;
+            }
+            const auto it = state.draws.find(e.to_bits());
+            if (it == state.draws.end()) continue;
+            drop(it->second, 0);
+            state.draws.erase(it);
         }
+        return;
+    }
+    std::unordered_set<uint64_t> seen;
+    for (const auto& [e, n] : nodes) {
+        build(e, n);
+        seen.insert(e.to_bits());
     }
     for (auto it = state.draws.begin(); it != state.draws.end();) {
         if (seen.contains(it->first)) {
             ++it;
             continue;
         }
-        for (Entity d : it->second) {
-            if (!world.alive(d)) continue;
-            meshes.remove(world.get<render::Mesh2d>(d)->mesh);
-            drop_materials(world, d);
-            world.despawn(d);
-        }
+        drop(it->second, 0);
         it = state.draws.erase(it);
     }
 }

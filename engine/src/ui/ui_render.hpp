@@ -2,11 +2,14 @@
 // render layer, rebuilt only when what they show changed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/src/app/app.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
 
 namespace dunavrel_engine::ui {
 
@@ -17,17 +20,30 @@ struct UiCamera {};
 // `order` and clears nothing; its projection follows `UiScale`.
 Entity spawn_ui_camera(World& world, int32_t order = 1000);
 
-// A resource: the draw entities of each node and a count of rebuilds (a steady frame adds none).
+// A resource: the draw entities of each node and counts of rebuilds (a steady frame adds none):
+// `rebuilds` counts the frames that built any node again, `whole_rebuilds` those that built
+// every node, `nodes_built` the nodes built in all.
 struct UiDrawState {
     bool dirty = true;
     uint64_t rebuilds = 0;
-    uint64_t last_layout_run = UINT64_MAX;
+    uint64_t whole_rebuilds = 0;
+    uint64_t nodes_built = 0;
     uint64_t removals_seen = 0;  // the drawn components' storages' removals at the last look
+    uint64_t font_changes = UINT64_MAX;    // the font assets' change count at the last build
+    uint64_t layout_changes = UINT64_MAX;  // the atlas layouts' change count at the last build
+    // The glyph pages the texts were built with and their heights then: a page that grew moves
+    // every glyph's texture coordinates, so every text is built again.
+    std::vector<std::pair<render::Handle<render::Image>, uint32_t>> glyph_pages;
     std::unordered_map<uint64_t, std::vector<Entity>> draws;  // by node entity bits
+    // The boxes (x, y, width, height) of the nodes with a transform when last built, by node
+    // entity bits: a transform turns about its node's box, so a new box moves what lies under.
+    std::unordered_map<uint64_t, std::array<float, 4>> turning_boxes;
 };
 
-// PostUpdate, after layout: rebuilds the meshes of the UI when a node's place, look, text or
-// image changed; writes only what differs.
+// PostUpdate, after layout: builds again the meshes of the nodes whose place, look, text or
+// image changed (and of everything under a node whose transform changed); every node when a
+// node or one of its drawn components went, the surface or the fonts changed, or asked by
+// `dirty`. Writes only what differs.
 void ui_draw(SystemCtx& ctx);
 
 // Adds the material, the state and `ui_draw` when the render plugin is present.

@@ -41,6 +41,15 @@ constexpr int64_t BLAST_NS = 1'600'000'000;
 constexpr int64_t BLAST_END_NS = 2'200'000'000;
 constexpr int64_t MINER_FALLS_NS = 1'680'000'000;
 constexpr int64_t BLAST_FRAME_NS = 150'000'000;
+// While it blasts, the sparks fly, the glows and the flash fade and the stage shakes: the
+// preview moves on in steps, this many a second, which is smooth at its size, and besides at
+// the moments after the blast where a piece appears, goes or changes picture (the miner falls
+// and the flash starts, the blast's frames, the flash's and the shake's ends); between them it
+// stays as it is and nothing is drawn again.
+constexpr int64_t BLAST_STEPS_PER_SEC = 30;
+constexpr std::array<int64_t, 6> BLAST_MOMENTS_NS = {
+    MINER_FALLS_NS - BLAST_NS, BLAST_FRAME_NS, 2 * BLAST_FRAME_NS, 330'000'000, 400'000'000,
+    3 * BLAST_FRAME_NS};
 
 LinearColor flash_colour(float alpha) {
     return LinearColor::srgb(1.0f, 0.97f, 0.9f, alpha);
@@ -68,8 +77,25 @@ struct Frame {
     int sparks = 0;
 };
 
+// The first moment of a step of `per_sec` steps a second (from 0) after `ns`.
+int64_t next_step_ns(int64_t ns, int64_t per_sec) {
+    const int64_t step = ns * per_sec / 1'000'000'000;
+    return ((step + 1) * 1'000'000'000 + per_sec - 1) / per_sec;
+}
+
+// The moment of the blast (ns after its start) that `u_ns` shows: the start of its step, or a
+// later moment where a piece appears, goes or changes picture.
+int64_t blast_moment(int64_t u_ns) {
+    const int64_t step = u_ns * BLAST_STEPS_PER_SEC / 1'000'000'000;
+    int64_t shown = (step * 1'000'000'000 + BLAST_STEPS_PER_SEC - 1) / BLAST_STEPS_PER_SEC;
+    for (const int64_t moment : BLAST_MOMENTS_NS)
+        if (moment <= u_ns) shown = std::max(shown, moment);
+    return shown;
+}
+
 Frame frame_at(int64_t elapsed_ns, const Preview& p) {
-    const int64_t t_ns = non_negative_mod(elapsed_ns, LOOP_NS);
+    int64_t t_ns = non_negative_mod(elapsed_ns, LOOP_NS);
+    if (t_ns >= BLAST_NS && t_ns < BLAST_END_NS) t_ns = BLAST_NS + blast_moment(t_ns - BLAST_NS);
     const int64_t u_ns = t_ns - BLAST_NS;
     const float t = static_cast<float>(t_ns) / 1e9f;
     Frame f;
@@ -94,16 +120,20 @@ Frame frame_at(int64_t elapsed_ns, const Preview& p) {
 }
 
 // Seconds from `elapsed_ns` to the preview's next change: the fuse's next flicker before the
-// blast, the next frame while it blasts (0), the loop's new start after it.
+// blast; while it blasts, the next of its steps, or sooner a moment where a piece appears,
+// goes or changes picture; the loop's new start after it.
 float secs_to_next_change(int64_t elapsed_ns) {
     const int64_t t_ns = non_negative_mod(elapsed_ns, LOOP_NS);
     int64_t next_ns = LOOP_NS;
     if (t_ns < BLAST_NS) {
         // The fuse shows picture t x 6 (seconds), rounded down.
-        const int64_t step = t_ns * 6 / 1'000'000'000;
-        next_ns = std::min(((step + 1) * 1'000'000'000 + 5) / 6, BLAST_NS);
+        next_ns = std::min(next_step_ns(t_ns, 6), BLAST_NS);
     } else if (t_ns < BLAST_END_NS) {
-        return 0.0f;
+        const int64_t u_ns = t_ns - BLAST_NS;
+        int64_t next_u = std::min(next_step_ns(u_ns, BLAST_STEPS_PER_SEC), BLAST_END_NS - BLAST_NS);
+        for (const int64_t moment : BLAST_MOMENTS_NS)
+            if (moment > u_ns) next_u = std::min(next_u, moment);
+        next_ns = BLAST_NS + next_u;
     }
     return static_cast<float>(next_ns - t_ns) / 1e9f;
 }

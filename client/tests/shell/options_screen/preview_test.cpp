@@ -1,8 +1,10 @@
 // The Video preview: its pieces as built, and the animation on a hand-set real-time clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/transform/transform.hpp"
+#include "engine/src/ui/ui_render.hpp"
+#include "engine/src/window/still_wake.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::options_screen {
@@ -329,6 +333,83 @@ TEST(PreviewScene, TheMinerWearsACharacterLook) {
     EXPECT_EQ(preview_miner_sprite(looks.front()), 4963u);
     EXPECT_EQ(preview_miner_sprite(looks[1]), 4963u + 68u);
     EXPECT_EQ(preview_miner_sprite(looks.back()), 9519u);
+}
+
+// Nodes in the subtree of `e`, itself included.
+size_t subtree_size(engine::World& world, Entity e) {
+    size_t n = 1;
+    if (const auto* kids = world.get<engine::Children>(e))
+        for (const Entity k : kids->entities) n += subtree_size(world, k);
+    return n;
+}
+
+TEST(PreviewAnimation, ThePageAroundItIsNotBuiltAgainAndItsFramesComeAtItsSteps) {
+    // The preview under a page of rows, drawn as the game draws them, played through two loops
+    // frame by frame as the game's loop runs them: the next frame comes when the preview asks
+    // for one, and at most sixty a second.
+    UiApp u{{480.0f, 400.0f}, true};
+    u.app.add_systems(engine::Update, engine::system<&animate_options_preview>());
+    u.world().resource_mut<engine::TimeSource>()->manual_delta = engine::Duration{0};
+    u.world().insert_resource(engine::window::StillWake{});
+    settings::Settings s;
+    s.flashes = true;
+    s.effects = settings::EffectsLevel::High;
+    s.shake = 10;
+    const ui_kit::Kit kit = ui_kit::kit_of(u.world());
+    ui::Node column;
+    column.flex_direction = ui::FlexDirection::Column;
+    column.align_items = ui::AlignItems::Start;
+    u.build(column, [&](ChildCommands& c) {
+        for (int i = 0; i < 40; ++i)
+            c.spawn(ui::Node{}, ui::BackgroundColor{LinearColor::srgb(0.2f, 0.15f, 0.1f)},
+                    ui_kit::line_text("Linha " + std::to_string(i),
+                                      LinearColor::srgb(1.0f, 1.0f, 1.0f), 6.0f));
+        spawn_options_preview(c, kit, s, 200.0f);
+    });
+    Entity box{};
+    u.world().query<const Preview>().each([&](Entity e, const Preview&) { box = e; });
+    const size_t preview_nodes = subtree_size(u.world(), box);
+    const auto& state = u.world().resource<engine::ui::UiDrawState>();
+    const auto at = [&](int64_t ns) {
+        u.world().resource_mut<engine::RealTime>()->elapsed = engine::Duration{ns};
+        u.world().resource_mut<engine::window::StillWake>()->within =
+            std::numeric_limits<float>::infinity();
+        u.app.update();
+        return u.world().resource<engine::window::StillWake>().within;
+    };
+    at(0);
+    const uint64_t whole = state.whole_rebuilds;
+    constexpr int64_t FRAME_NS = 1'000'000'000 / 60;
+    size_t blast_frames = 0;
+    for (int64_t t = 0; t < 5'600'000'000;) {
+        const int64_t in_loop = t % 2'800'000'000;
+        const uint64_t built = state.nodes_built;
+        const float wake = at(t);
+        EXPECT_LE(state.nodes_built - built, preview_nodes) << "at " << t;
+        if (in_loop >= 1'600'000'000 && in_loop < 2'200'000'000) {
+            ++blast_frames;
+            EXPECT_GE(wake, 0.0f);
+        } else {
+            EXPECT_GT(wake, 0.0f) << "at " << t;
+        }
+        // Frames between its steps (the game's loop keeps the display's beat a few frames
+        // after each drawn one) show the same picture: nothing is built.
+        const int64_t next = t + std::llround(static_cast<double>(wake) * 1e9);
+        for (const int64_t between : {t, (t + next) / 2, next - 1000}) {
+            if (between < t || between >= next) continue;
+            const uint64_t before = state.nodes_built;
+            at(between);
+            EXPECT_EQ(state.nodes_built, before) << "at " << between;
+        }
+        // The loop rests whole milliseconds, rounded up, so that the frame after is not early.
+        t += std::max<int64_t>(
+            FRAME_NS, static_cast<int64_t>(std::ceil(static_cast<double>(wake) * 1e3)) * 1'000'000);
+    }
+    EXPECT_EQ(state.whole_rebuilds, whole) << "the page was never built whole again";
+    // Two blasts of 0.6 s at thirty steps a second and a few moments between: well under the
+    // seventy-two frames that sixty a second would draw.
+    EXPECT_GE(blast_frames, 2u * 18u);
+    EXPECT_LE(blast_frames, 2u * 26u);
 }
 
 }  // namespace
