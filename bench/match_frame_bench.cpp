@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,7 @@
 #include "engine/src/input/key_code.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
+#include "engine/src/render/render_stats.hpp"
 #include "engine/src/render/sprite.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
@@ -143,6 +145,13 @@ void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& 
     app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
         client::common::AppState::InMatch);
     app.update();
+    // With DUNAVREL_BENCH_PASSES set, each drawing pass is waited for and its time a frame
+    // reported (the waits cost the passes' overlap, so the frame is slower; the shares hold);
+    // with DUNAVREL_BENCH_WHOLE_SPRITES, sprites are drawn whole, not cut to what they draw.
+    auto stats = app.world().resource_mut<engine::render::RenderStats>();
+    stats.bypass().time_passes = std::getenv("DUNAVREL_BENCH_PASSES") != nullptr;
+    stats.bypass().cut_sprites = std::getenv("DUNAVREL_BENCH_WHOLE_SPRITES") == nullptr;
+    stats.bypass().passes.clear();
     std::size_t step = 0;
     for (auto _ : state) {
         auto& game = app.world().resource_mut<client::session::Match>().bypass().game;
@@ -157,6 +166,12 @@ void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& 
         ++step;
         app.update();
     }
+    const auto& drawn = app.world().resource<engine::render::RenderStats>();
+    state.counters["sprites"] = drawn.sprites;
+    state.counters["draw_calls"] = drawn.draw_calls;
+    const auto frames = static_cast<double>(state.iterations());
+    for (const engine::render::PassTime& pass : drawn.passes)
+        state.counters[pass.name] = static_cast<double>(pass.nanos) / 1e6 / frames;
     state.SetLabel(std::string(dunavrel_core::data::BOSS_KIND_IDS[state.range(0)]));
 }
 

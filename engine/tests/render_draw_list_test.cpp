@@ -405,6 +405,178 @@ TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
     }
 }
 
+TEST_F(DrawListApp, OnlySpritesReachingIntoTheViewAreDrawnInTheirOrder) {
+    World& world = app.world();
+    struct Piece {
+        const char* what;
+        float x, y, side;
+        float turn;  // radians
+        bool page_b;
+        bool drawn;
+    };
+    // The view is (0, 0)..(100, 50); sprites are squares centred on (x, y), drawn back to front
+    // in the table's order, of two pages taking turns so that a left-out sprite between two of
+    // one page could wrongly merge them past one of the other.
+    const Piece pieces[] = {
+        {"inside", 50, 25, 10, 0, false, true},
+        {"past the left edge", -6, 25, 10, 0, true, false},
+        {"touching the left edge", -5, 25, 10, 0, false, false},
+        {"a hair into the left edge", -4.99f, 25, 10, 0, true, true},
+        {"past the right edge", 106, 25, 10, 0, false, false},
+        {"touching the top edge", 50, 55, 10, 0, true, false},
+        {"past the bottom edge", 50, -20, 10, 0, false, false},
+        {"straddling a corner", 100, 50, 10, 0, true, true},
+        {"larger than the view", 50, 25, 400, 0, false, true},
+        // Turned by 45 degrees: its box reaches 7.07 from its centre, its square 5 along x.
+        {"turned, its corner into the view", -6, 25, 10, 0.785398f, true, true},
+        {"turned, all outside", -8, 25, 10, 0.785398f, false, false},
+        {"inside again", 20, 20, 10, 0, true, true},
+    };
+    std::vector<Entity> spawned;
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        const Piece& p = pieces[i];
+        const Entity e = sprite(p.page_b ? page_b : page_a, static_cast<float>(i));
+        Transform t = Transform::from_xyz(p.x, p.y, static_cast<float>(i));
+        t.rotation = p.turn;
+        *world.get_mut<Transform>(e) = t;
+        world.get_mut<Sprite>(e)->custom_size = Vec2{p.side, p.side};
+        spawned.push_back(e);
+    }
+    app.update();
+    list.extract(world);
+    std::vector<SpriteInstance> instances;
+    std::vector<DrawBatch> out;
+    const std::array<float, 4> view{0, 0, 100, 50};
+    list.batches_for({}, instances, out, &view);
+    std::vector<float> expected;
+    for (size_t i = 0; i < std::size(pieces); ++i)
+        if (pieces[i].drawn) expected.push_back(static_cast<float>(i));
+    std::vector<float> drawn;
+    for (const SpriteInstance& s : instances) drawn.push_back(s.origin[2]);
+    EXPECT_EQ(drawn, expected);
+    // Each instance names its own page within its batch, so the order holds across pages.
+    size_t k = 0;
+    for (const DrawBatch& b : out)
+        for (uint32_t n = 0; n < b.count; ++n, ++k) {
+            const size_t piece = static_cast<size_t>(instances[b.first + n].origin[2]);
+            const auto slot = static_cast<size_t>(instances[b.first + n].slot);
+            ASSERT_LT(slot, b.image_count);
+            EXPECT_EQ(b.images[slot], pieces[piece].page_b ? page_b : page_a) << pieces[piece].what;
+        }
+    EXPECT_EQ(k, expected.size());
+    // Without a view, every sprite is drawn.
+    list.batches_for({}, instances, out);
+    EXPECT_EQ(instances.size(), std::size(pieces));
+}
+
+TEST_F(DrawListApp, SpritesAreCutToWhatTheirFrameDrawsWhereFilteringReachesNoFurther) {
+    World& world = app.world();
+    // A 128 x 64 page of two 64 x 64 frames: the left one draws only in texels x 30..34,
+    // y 8..12, the right one nothing; a page that is opaque and one too small to cut.
+    Image page = Image::filled(128, 64, {0, 0, 0, 0});
+    for (uint32_t y = 8; y < 12; ++y)
+        for (uint32_t x = 30; x < 34; ++x) page.set_pixel(x, y, {200, 100, 50, 255});
+    const Handle<Image> blob = world.resource_mut<Assets<Image>>()->add(page);
+    Image small = Image::filled(16, 16, {0, 0, 0, 0});
+    small.set_pixel(8, 8, {255, 255, 255, 255});
+    const Handle<Image> tiny = world.resource_mut<Assets<Image>>()->add(small);
+    // The drawn texels and 16 round them, in the frame: x 14..50, y 0..28 of 64.
+    const float u0 = 14.0f / 64, u1 = 50.0f / 64, v1 = 28.0f / 64;
+    struct Case {
+        const char* what;
+        Handle<Image> image;
+        bool right_frame = false;
+        float px_per_unit = 1.0f;  // the camera's; the sprite is 64 units, a texel each
+        bool flip_x = false, flip_y = false;
+        bool drawn = true;
+        // Expected quad corners in world units (the sprite centred on 0, 0) and frame window,
+        // or the whole quad when not cut.
+        std::array<float, 4> box{-32, -32, 32, 32};
+        std::array<float, 4> uv{0, 0, 0.5f, 1};
+    };
+    const Case cases[] = {
+        {"cut", blob, false, 1.0f, false, false, true, {-18, 4, 18, 32}, {u0 / 2, 0, u1 / 2, v1}},
+        {"cut, mirrored across",
+         blob,
+         false,
+         1.0f,
+         true,
+         false,
+         true,
+         {-18, 4, 18, 32},
+         {u0 / 2, 0, u1 / 2, v1}},
+        {"cut, mirrored up",
+         blob,
+         false,
+         1.0f,
+         false,
+         true,
+         true,
+         {-18, -32, 18, -4},
+         {u0 / 2, 0, u1 / 2, v1}},
+        {"down to half a pixel a texel",
+         blob,
+         false,
+         0.5f,
+         false,
+         false,
+         true,
+         {-18, 4, 18, 32},
+         {u0 / 2, 0, u1 / 2, v1}},
+        {"smaller: drawn whole", blob, false, 0.45f},
+        {"no camera density: drawn whole", blob, false, 0.0f},
+        {"a frame that draws nothing is left out", blob, true, 1.0f, false, false, false},
+        {"an opaque page: drawn whole",
+         page_a,
+         false,
+         1.0f,
+         false,
+         false,
+         true,
+         {-32, -32, 32, 32},
+         {0, 0, 1, 1}},
+        {"a small frame: drawn whole",
+         tiny,
+         false,
+         1.0f,
+         false,
+         false,
+         true,
+         {-32, -32, 32, 32},
+         {0, 0, 1, 1}},
+    };
+    OpaqueImages opaque;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprite s;
+        s.image = c.image;
+        if (c.image == blob) {
+            const float left = c.right_frame ? 64.0f : 0.0f;
+            s.rect = TexelRect{{left, 0}, {left + 64, 64}};
+        }
+        s.custom_size = Vec2{64, 64};
+        s.flip_x = c.flip_x;
+        s.flip_y = c.flip_y;
+        const Entity e = world.spawn(s, Transform::from_xyz(0, 0, 0)).id();
+        app.update();
+        list.extract(world, &opaque);
+        std::vector<SpriteInstance> instances;
+        std::vector<DrawBatch> out;
+        list.batches_for({}, instances, out, nullptr, c.px_per_unit);
+        ASSERT_EQ(instances.size(), c.drawn ? 1u : 0u);
+        if (c.drawn) {
+            const Corners got = corners(instances[0]);
+            EXPECT_NEAR(got.bottom_left.x, c.box[0], 1e-4f);
+            EXPECT_NEAR(got.bottom_left.y, c.box[1], 1e-4f);
+            EXPECT_NEAR(got.top_right.x, c.box[2], 1e-4f);
+            EXPECT_NEAR(got.top_right.y, c.box[3], 1e-4f);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(instances[0].uv_rect[i], c.uv[i], 1e-6f) << i;
+            EXPECT_EQ(instances[0].tiles[2], c.flip_x ? 1.0f : 0.0f);
+        }
+        world.despawn(e);
+    }
+}
+
 TEST_F(DrawListApp, HiddenSpritesAndOtherLayersAreLeftOut) {
     sprite(page_a, 0);
     sprite(page_a, 1, RenderLayers::layer(2));

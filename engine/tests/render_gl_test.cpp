@@ -316,6 +316,75 @@ TEST_F(RenderGl, TiledSpritesRepeatTheirFrameAndFlipsMirrorIt) {
         EXPECT_EQ(at(shot, x, 1)[0], x % 2 == 0 ? 255 : 0) << "flipped x " << x;
 }
 
+TEST_F(RenderGl, SpritesCutToWhatTheirFramesDrawShowTheWholeQuadsPicture) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    // Two 96 x 96 frames side by side, mostly see-through: a shaded blob inside the left one,
+    // and a bar at the right frame's left edge, which filtering carries into the left frame's
+    // right edge.
+    Image page = Image::filled(192, 96, {0, 0, 0, 0});
+    for (uint32_t y = 24; y < 76; ++y)
+        for (uint32_t x = 36; x < 62; ++x)
+            page.set_pixel(x, y,
+                           {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 3), 200,
+                            static_cast<uint8_t>(100 + y * 2)});
+    for (uint32_t y = 8; y < 88; ++y)
+        for (uint32_t x = 96; x < 100; ++x) page.set_pixel(x, y, {250, 220, 60, 255});
+    page.sampler.mipmaps = true;
+    const Handle<Image> frames = images().add(page);
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> t = target(128, 96, ImageFormat::Rgba16Float);
+    camera_into(t, {0.05f, 0.08f, 0.1f, 1});
+    struct Piece {
+        bool right_frame;
+        float side;  // world units, a pixel each
+        float x, y;
+        float turn;
+        bool flip_x, flip_y;
+        float alpha;
+    };
+    // Back to front, overlapping: magnified, texel for pixel, shown smaller down to half a
+    // pixel a texel and below it (left whole), mirrored and turned, with a sprite of another
+    // page between them.
+    const Piece pieces[] = {
+        {false, 96, -16, 0, 0, false, false, 1},       {true, 80, 28, 8, 0, true, false, 1},
+        {false, 60, 16, -12, 0, false, true, 0.7f},    {false, 140, 8, 4, 0.5f, false, false, 1},
+        {true, 110, -28, -6, 0, false, false, 1},      {false, 40, -40, 20, 0, true, true, 1},
+        {false, 72, 40, -24, 2.2f, true, false, 0.8f},
+    };
+    float z = 0;
+    for (const Piece& p : pieces) {
+        Sprite s;
+        s.image = frames;
+        const float left = p.right_frame ? 96.0f : 0.0f;
+        s.rect = TexelRect{{left, 0}, {left + 96, 96}};
+        s.custom_size = Vec2{p.side, p.side};
+        s.flip_x = p.flip_x;
+        s.flip_y = p.flip_y;
+        s.color = {1, 0.9f, 1, p.alpha};
+        Transform at = Transform::from_xyz(p.x, p.y, z);
+        at.rotation = p.turn;
+        world.spawn(s, at);
+        z += 1;
+        if (z == 3) sprite(white, {20, 60}, 0, 0, 2.5f, {0.9f, 0.3f, 0.3f, 0.5f});
+    }
+    const CapturedImage cut = capture(RenderTarget::to_image(t));
+    world.resource_mut<RenderStats>()->cut_sprites = false;
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));  // draws the frame whole again
+    const CapturedImage whole = capture(RenderTarget::to_image(t));
+    world.resource_mut<RenderStats>()->cut_sprites = true;
+    EXPECT_EQ(stats().sprites, 8u);
+    // Within a byte where the rounding of the cut quad's texture coordinates moves a filter
+    // weight, in a few pixels; a texel left out would show in full.
+    EXPECT_LE(worst_difference(cut, whole), 1);
+    size_t moved = 0;
+    for (size_t i = 0; i < std::min(cut.rgba.size(), whole.rgba.size()); ++i)
+        moved += cut.rgba[i] != whole.rgba[i] ? 1 : 0;
+    EXPECT_LE(moved, cut.rgba.size() / 1000) << moved << " bytes moved";
+    // Something was drawn: the blob's colour reaches the middle.
+    EXPECT_NE(at(cut, 64, 48), at(cut, 0, 0));
+}
+
 TEST_F(RenderGl, MaterialsWaitForTheirTexturesAndUploadOnlyOnChange) {
     ASSERT_TRUE(ready());
     const Handle<Image> t = target(16, 16, ImageFormat::Rgba8Srgb);

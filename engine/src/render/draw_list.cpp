@@ -84,6 +84,13 @@ bool same_mesh_draw(const MeshDrawItem& a, const MeshDrawItem& b) {
     return a.textures.same_as(b.textures);
 }
 
+// Texels kept round a frame's drawn part when its quad is cut to it. A pixel outside the cut
+// quad then samples, by bilinear filtering of the top level or of a mip level down to the
+// third, only texels of alpha zero, which blending leaves out exactly.
+constexpr float DRAWN_MARGIN = 16.0f;
+// A frame smaller than this many texels is drawn whole: cutting it saves little.
+constexpr float DRAWN_FRAME_MIN = 1024.0f;
+
 }  // namespace
 
 SpriteWindow sprite_window(const Sprite& sprite, uint32_t image_width, uint32_t image_height,
@@ -163,15 +170,91 @@ bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const 
     return true;
 }
 
+DrawnWindow drawn_window(const SpriteInstance& s, Handle<Image> h, const Image& image,
+                         const Assets<Image>& images, OpaqueImages& opaque) {
+    DrawnWindow out;
+    // Unrepeated, clamped at the image's edges, with a colour that blends as a number.
+    if (s.tiles[0] > 0.0f || s.tiles[1] > 0.0f || image.width == 0 || image.height == 0 ||
+        image.format == ImageFormat::Rgba16Float ||
+        image.sampler.address_u != AddressMode::ClampToEdge ||
+        image.sampler.address_v != AddressMode::ClampToEdge || !std::isfinite(s.color[0]) ||
+        !std::isfinite(s.color[1]) || !std::isfinite(s.color[2]) || !std::isfinite(s.color[3]))
+        return out;
+    const auto iw = static_cast<float>(image.width);
+    const auto ih = static_cast<float>(image.height);
+    const float u0 = s.uv_rect[0] * iw;
+    const float u1 = s.uv_rect[2] * iw;
+    const float v0 = s.uv_rect[1] * ih;
+    const float v1 = s.uv_rect[3] * ih;
+    if (!(u1 > u0 && v1 > v0) || (u1 - u0) * (v1 - v0) < DRAWN_FRAME_MIN) return out;
+    // The frame and the texels round it that filtering reaches from inside it.
+    const auto texel = [](float t, float limit) {
+        return static_cast<uint32_t>(std::clamp(t, 0.0f, limit));
+    };
+    const std::array<uint32_t, 4> around{
+        texel(std::floor(u0 - DRAWN_MARGIN), iw), texel(std::floor(v0 - DRAWN_MARGIN), ih),
+        texel(std::ceil(u1 + DRAWN_MARGIN), iw), texel(std::ceil(v1 + DRAWN_MARGIN), ih)};
+    const std::array<uint32_t, 4> box = opaque.drawn_part(h, images, around);
+    const auto fraction = [](float t, float lo, float hi) {
+        return std::clamp((t - lo) / (hi - lo), 0.0f, 1.0f);
+    };
+    // The part of the frame (0 to 1 across it, from its left and top) that can draw.
+    std::array<float, 4> t{0.0f, 0.0f, 0.0f, 0.0f};
+    if (box[0] < box[2] && box[1] < box[3])
+        t = {fraction(static_cast<float>(box[0]) - DRAWN_MARGIN, u0, u1),
+             fraction(static_cast<float>(box[1]) - DRAWN_MARGIN, v0, v1),
+             fraction(static_cast<float>(box[2]) + DRAWN_MARGIN, u0, u1),
+             fraction(static_cast<float>(box[3]) + DRAWN_MARGIN, v0, v1)};
+    if (t == std::array<float, 4>{0.0f, 0.0f, 1.0f, 1.0f}) return out;
+    // Into the quad's corners: x runs with the frame unless mirrored; y runs up the quad, down
+    // the frame, unless mirrored.
+    const bool fx = s.tiles[2] > 0.5f;
+    const bool fy = s.tiles[3] > 0.5f;
+    out.cut = true;
+    out.corners = {fx ? 1.0f - t[2] : t[0], fy ? t[1] : 1.0f - t[3], fx ? 1.0f - t[0] : t[2],
+                   fy ? t[3] : 1.0f - t[1]};
+    out.frame = t;
+    out.texels_per_unit = {
+        (u1 - u0) / std::hypot(s.axis_x[0], s.axis_x[1]),
+        (v1 - v0) / std::hypot(s.axis_y[0], s.axis_y[1]),
+    };
+    return out;
+}
+
+bool cut_to_drawn(const DrawnWindow& d, float px_per_unit, SpriteInstance& s) {
+    // Down to half a pixel a texel the filter reads no deeper than the first mip level, which
+    // the margin spans with room.
+    if (!d.cut || !(px_per_unit > 0.0f) || !(d.texels_per_unit[0] <= 2.0f * px_per_unit) ||
+        !(d.texels_per_unit[1] <= 2.0f * px_per_unit))
+        return false;
+    const std::array<float, 4>& c = d.corners;
+    const float ox = s.origin[0] + s.axis_x[0] * c[0] + s.axis_y[0] * c[1];
+    const float oy = s.origin[1] + s.axis_x[1] * c[0] + s.axis_y[1] * c[1];
+    s.origin[0] = ox;
+    s.origin[1] = oy;
+    for (float& a : s.axis_x) a *= c[2] - c[0];
+    for (float& a : s.axis_y) a *= c[3] - c[1];
+    const float du = s.uv_rect[2] - s.uv_rect[0];
+    const float dv = s.uv_rect[3] - s.uv_rect[1];
+    const std::array<float, 4> uv{s.uv_rect[0], s.uv_rect[1], s.uv_rect[2], s.uv_rect[3]};
+    s.uv_rect[0] = uv[0] + du * d.frame[0];
+    s.uv_rect[1] = uv[1] + dv * d.frame[1];
+    s.uv_rect[2] = uv[0] + du * d.frame[2];
+    s.uv_rect[3] = uv[1] + dv * d.frame[3];
+    return true;
+}
+
 OpaqueImages::Known& OpaqueImages::known(Handle<Image> h, const Assets<Image>& images) {
     if (known_.size() <= h.index) known_.resize(h.index + 1);
     Known& k = known_[h.index];
     const uint64_t version = images.version(h);
     if (k.generation == h.generation && k.version == version) return k;
     const Image* image = images.get(h);
+    if (k.generation == h.generation) ++k.changes;
     k.generation = h.generation;
     k.version = version;
     k.parts.clear();
+    k.drawn.clear();
     k.opaque = image != nullptr && !image->data.empty() && image->data.size() % 4 == 0;
     for (size_t i = 3; k.opaque && i < image->data.size(); i += 4) k.opaque = image->data[i] == 255;
     return k;
@@ -200,11 +283,39 @@ bool OpaqueImages::opaque_part(Handle<Image> h, const Assets<Image>& images,
     return opaque;
 }
 
+std::array<uint32_t, 4> OpaqueImages::drawn_part(Handle<Image> h, const Assets<Image>& images,
+                                                 std::array<uint32_t, 4> part) {
+    const Image* image = images.get(h);
+    if (image == nullptr) return part;
+    Known& k = known(h, images);
+    const size_t w = image->width;
+    if (k.opaque || k.changes > DRAWN_PARTS_CHANGES_MAX || image->render_target ||
+        image->data.size() != w * image->height * 4 || part[2] > image->width ||
+        part[3] > image->height || !(part[0] < part[2] && part[1] < part[3]))
+        return part;
+    const auto at = std::ranges::lower_bound(k.drawn, part, {},
+                                             &std::pair<std::array<uint32_t, 4>, Drawn>::first);
+    if (at != k.drawn.end() && at->first == part) return at->second;
+    std::array<uint32_t, 4> box{part[2], part[3], part[0], part[1]};
+    for (uint32_t y = part[1]; y < part[3]; ++y) {
+        const uint8_t* row = image->data.data() + (y * w) * 4 + 3;
+        for (uint32_t x = part[0]; x < part[2]; ++x) {
+            if (row[x * 4] == 0) continue;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+                   std::max(box[3], y + 1)};
+        }
+    }
+    if (box[0] >= box[2]) box = {part[0], part[1], part[0], part[1]};
+    k.drawn.insert(at, {part, box});
+    return box;
+}
+
 void DrawList::extract(World& world, OpaqueImages* opaque) {
     sprites_.clear();
     sprite_images_.clear();
     sprite_covers_.clear();
     frame_density_.clear();
+    drawn_.clear();
     meshes_.clear();
     entries_.clear();
 
@@ -267,6 +378,10 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                 sprites_.push_back(instance);
                 sprite_images_.push_back(sprite.image);
                 frame_density_.push_back(density);
+                drawn_.push_back(
+                    opaque != nullptr && !opaque_image
+                        ? drawn_window(instance, sprite.image, *image, *images, *opaque)
+                        : DrawnWindow{});
                 sprite_covers_.push_back(
                     static_cast<uint8_t>((cover ? COVERS : 0) | (solid ? SOLID : 0) |
                                          (density[0] > 0.0f ? FRAME_COVERS : 0)));
@@ -375,8 +490,8 @@ bool DrawList::covered(RenderLayers layers, float x0, float y0, float x1, float 
 }
 
 void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
-                           std::vector<DrawBatch>& batches,
-                           const std::array<float, 4>* view) const {
+                           std::vector<DrawBatch>& batches, const std::array<float, 4>* view,
+                           float px_per_unit) const {
     instances.clear();
     batches.clear();
     // The largest opaque covers this camera draws, with their place in the order.
@@ -398,11 +513,28 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
             [](const auto& a, const auto& c) { return a.second.area() < c.second.area(); });
         if (smallest->second.area() < b.area()) *smallest = {i, b};
     }
+    const bool cull = view != nullptr && (*view)[0] < (*view)[2] && (*view)[1] < (*view)[3];
     for (size_t i = 0; i < entries_.size(); ++i) {
         const DrawEntry& entry = entries_[i];
         if (!entry.layers.intersects(layers)) continue;
+        SpriteInstance instance{};
+        if (!entry.mesh) {
+            instance = sprites_[entry.seq];
+            const DrawnWindow& drawn = drawn_[entry.seq];
+            if (cut_to_drawn(drawn, px_per_unit, instance) &&
+                (drawn.corners[2] <= drawn.corners[0] || drawn.corners[3] <= drawn.corners[1]))
+                continue;  // nothing of its frame draws
+        }
+        // A sprite wholly outside the view (at most touching its edge) covers no pixel's
+        // centre: it is not drawn at all. A NaN box is kept, as the rasteriser decides it.
+        if (!entry.mesh && cull) {
+            const Box b = box_of(instance);
+            if (b.x1 <= (*view)[0] || b.x0 >= (*view)[2] || b.y1 <= (*view)[1] ||
+                b.y0 >= (*view)[3])
+                continue;
+        }
         if (!entry.mesh && cover_count > 0) {
-            Box b = box_of(sprites_[entry.seq]);
+            Box b = box_of(instance);
             // Only what lies in view is drawn at all.
             if (view != nullptr)
                 b = {std::max(b.x0, (*view)[0]), std::max(b.y0, (*view)[1]),
@@ -417,7 +549,6 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
             continue;
         }
         const Handle<Image> image = sprite_images_[entry.seq];
-        SpriteInstance instance = sprites_[entry.seq];
         // Tiled sprites draw apart from plain ones, which sample more cheaply.
         const bool tiled = instance.tiles[0] > 0.0f || instance.tiles[1] > 0.0f;
         const float area = box_of(instance).area();

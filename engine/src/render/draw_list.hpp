@@ -100,16 +100,49 @@ class OpaqueImages {
     // for each rectangle of each version of the image.
     bool opaque_part(Handle<Image> h, const Assets<Image>& images, std::array<uint32_t, 4> part);
 
+    // The smallest rectangle of the texels (x0, y0)..(x1, y1) of an 8-bit image that holds all
+    // of them with an alpha above zero (empty, at its corner, when none has), worked out once
+    // for each rectangle of each version of the image; the rectangle itself when that is not
+    // known (an opaque image, a target, no pixels kept, an image painted again often).
+    std::array<uint32_t, 4> drawn_part(Handle<Image> h, const Assets<Image>& images,
+                                       std::array<uint32_t, 4> part);
+
   private:
+    // Past this many versions an image is taken as painted again all the time, and its drawn
+    // parts are not looked for.
+    static constexpr uint32_t DRAWN_PARTS_CHANGES_MAX = 4;
+    using Drawn = std::array<uint32_t, 4>;
     struct Known {
         uint32_t generation = 0;
         uint64_t version = 0;
+        uint32_t changes = 0;  // versions seen after the first
         bool opaque = false;
-        std::vector<std::pair<std::array<uint32_t, 4>, bool>> parts;  // sorted by rectangle
+        std::vector<std::pair<std::array<uint32_t, 4>, bool>> parts;   // sorted by rectangle
+        std::vector<std::pair<std::array<uint32_t, 4>, Drawn>> drawn;  // sorted by rectangle
     };
     Known& known(Handle<Image> h, const Assets<Image>& images);
     std::vector<Known> known_;  // by image slot
 };
+
+// The part of a sprite's quad that can draw, when its frame has a margin of texels of alpha
+// zero: `corners` (x0, y0, x1, y1) in the quad's corner coordinates, `frame` the same part as
+// fractions of the frame from its left and top, and the frame's texels a world unit along the
+// quad's two axes.
+struct DrawnWindow {
+    bool cut = false;
+    std::array<float, 4> corners{0.0f, 0.0f, 1.0f, 1.0f};
+    std::array<float, 4> frame{0.0f, 0.0f, 1.0f, 1.0f};
+    std::array<float, 2> texels_per_unit{0.0f, 0.0f};
+};
+
+// What of the sprite `s` of image `h` can draw (nothing cut when all of it can, or when that
+// is not known).
+DrawnWindow drawn_window(const SpriteInstance& s, Handle<Image> h, const Image& image,
+                         const Assets<Image>& images, OpaqueImages& opaque);
+// Cuts the sprite's quad to its drawn part when the camera, at `px_per_unit` pixels a world
+// unit, shows its frame at half a pixel a texel or larger, where filtering reads the texels
+// round the drawn part that the cut leaves out as alpha zero; false when left whole.
+bool cut_to_drawn(const DrawnWindow& d, float px_per_unit, SpriteInstance& s);
 
 // Where a camera's pixels lie in the world: pixel column x begins at left + x / per_unit_x,
 // row y (counted from the top) at top - y / per_unit_y.
@@ -127,11 +160,13 @@ class DrawList {
     // what one of them covers whole.
     void extract(World& world, OpaqueImages* opaque = nullptr);
     // The batches a camera that sees `layers` draws, in order; instances copied for upload.
-    // Sprites that a nearer opaque sprite covers whole, within the camera's world rectangle
-    // `view` (x0, y0, x1, y1) when given, are left out.
+    // With the camera's world rectangle `view` (x0, y0, x1, y1), sprites wholly outside it are
+    // left out, and so are sprites that a nearer opaque sprite covers whole within it.
+    // With the camera's `px_per_unit` (pixels a world unit), sprites are cut to the part of
+    // their frame that draws (`cut_to_drawn`).
     void batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
-                     std::vector<DrawBatch>& batches,
-                     const std::array<float, 4>* view = nullptr) const;
+                     std::vector<DrawBatch>& batches, const std::array<float, 4>* view = nullptr,
+                     float px_per_unit = 0.0f) const;
     // Whether an opaque sprite that a camera seeing `layers` draws covers the whole world
     // rectangle (x0, y0)..(x1, y1): then nothing below it, its clear included, shows.
     [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1, float y1) const;
@@ -173,6 +208,7 @@ class DrawList {
     // sprite covers only where it is drawn a texel to a pixel on the camera's pixel grid.
     static constexpr uint8_t FRAME_COVERS = 4;
     std::vector<std::array<float, 2>> frame_density_;
+    std::vector<DrawnWindow> drawn_;  // by sprite
 };
 
 // The instance record of one sprite, or false when its image or frame does not resolve.

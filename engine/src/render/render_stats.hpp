@@ -46,6 +46,9 @@ struct RenderStats {
     // While clear, every mesh is drawn by a call of its own with its material's one-mesh shader,
     // as if no material drew in batches: a check that batches leave the picture as it was.
     bool batch_meshes = true;
+    // While clear, every sprite's quad is drawn whole, not cut to the part of its frame that
+    // draws: a check that the cut leaves the picture as it was.
+    bool cut_sprites = true;
     std::vector<PassTime> passes;
 };
 

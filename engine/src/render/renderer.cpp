@@ -932,7 +932,8 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     // Pixels of the target a world unit covers, the smaller of the two ways.
     const float px_per_unit =
         std::min(static_cast<float>(vw) / v.view_width, static_cast<float>(vh) / v.view_height);
-    list_.batches_for(v.layers, instances_, batches_, &seen);
+    list_.batches_for(v.layers, instances_, batches_, &seen,
+                      stats.cut_sprites ? px_per_unit : 0.0f);
     sprites_.upload(instances_);
     // Where opaque sprites fill the target, what is drawn before them need not be.
     const PixelGrid grid{left, bottom + v.view_height, static_cast<float>(vw) / v.view_width,
