@@ -470,6 +470,58 @@ TEST(Link, AFrameThatDoesNotDecodeChangesNothingButTheLog) {
     }
 }
 
+// The pump reads every waiting frame into one output: each frame's output is what a fresh one
+// gets, nothing of an earlier frame left in it, whatever the frames before were.
+TEST(Link, AReusedOutputHoldsOnlyItsOwnFrame) {
+    ServerMsg::Update four;
+    four.tick = 300;
+    four.players.resize(4);
+    four.players[2].x = 70'000;
+    four.cells.resize(3);
+    ServerMsg::Update two = four;
+    two.tick = 301;
+    two.players.resize(2);
+    const Bytes cut_four = [&] {
+        Bytes b = frame_of({four});
+        b.resize(b.size() - 40);  // inside the last player's values
+        return b;
+    }();
+    const std::vector<Bytes> frames = {
+        frame_of({four}),
+        cut_four,
+        frame_of({two}),
+        frame_of({ServerMsg::Room{sample_room()}}),
+        frame_of({ServerMsg::MatchFound{Mode::Classic, std::nullopt, "bilhete"}}),
+        cut_four,
+        frame_of({ServerMsg::Pong{0}}),
+        frame_of({four}),
+        Bytes{},
+        frame_of({two})};
+    Script fresh;
+    fresh.session();
+    LinkState reused = fresh.link;
+    ServerMaps maps;
+    LinkOutput out;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const LinkOutput want = fresh.feed(frames[i], 0.5);
+        link_frame(reused, maps, frames[i], 0.5, out);
+        EXPECT_EQ(out.publish, want.publish);
+        EXPECT_EQ(out.send, want.send);
+        EXPECT_EQ(out.log, want.log);
+        EXPECT_EQ(out.reconnect_to, want.reconnect_to);
+        EXPECT_EQ(reused, fresh.link);
+    }
+    // The cut frame was refused and the players of the frames that came whole are theirs.
+    const auto players = [](const LinkOutput& o) {
+        return std::get<ServerMsg::Update>(std::get<ServerMsg>(o.publish.at(0).value).value)
+            .players;
+    };
+    EXPECT_EQ(players(fresh.feed(frames[0])), four.players);
+    EXPECT_EQ(players(fresh.feed(frames[2])), two.players);
+    EXPECT_EQ(fresh.feed(cut_four).log.size(), 1u);
+}
+
 TEST(Link, NoLogHoldsTheTokenOrTheResumeKey) {
     Script s;
     s.link = make_link("ws://jogo.example");  // the token is held back, with a warning

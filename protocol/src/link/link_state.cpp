@@ -152,62 +152,76 @@ void on_map_data(LinkState& link, ServerMaps& maps, const ServerMsg::MapData& m,
     fail(link, out, {DisconnectKind::MapRejected, {}});
 }
 
+// What the link does with each message. Each handler says whether the message then goes on to
+// the game as it came: it is moved on whole, not copied.
 struct Apply {
     LinkState& link;
     ServerMaps& maps;
     LinkOutput& out;
     double now;
 
-    void published(ServerMsg msg) const { out.publish.push_back({std::move(msg)}); }
-
-    void operator()(const ServerMsg::Welcome& m) const { on_welcome(link, m, out); }
-    void operator()(const ServerMsg::Room& m) const {
+    bool operator()(const ServerMsg::Welcome& m) const {
+        on_welcome(link, m, out);
+        return false;
+    }
+    bool operator()(const ServerMsg::Room& m) const {
         link.room = m.room;
         if (m.room.status == RoomStatus::Lobby) link.match_running = false;
-        published({m});
+        return true;
     }
-    void operator()(const ServerMsg::RoomLeft& m) const {
+    bool operator()(const ServerMsg::RoomLeft&) const {
         link.room.reset();
         link.campaign.reset();
         drop_match_data(link);
-        published({m});
+        return true;
     }
-    void operator()(const ServerMsg::Error& m) const {
+    bool operator()(const ServerMsg::Error& m) const {
         if (m.error.kind == ServerErrorKind::VersionMismatch) link.room.reset();
         fail(link, out, {DisconnectKind::Server, m.error});
+        return false;
     }
-    void operator()(const ServerMsg::MatchStart& m) const {
+    bool operator()(const ServerMsg::MatchStart& m) const {
         link.match_running = true;
         link.match_player = m.player;
         link.match_detail = m.detail;
-        published({m});
+        return true;
     }
-    void operator()(const ServerMsg::Pong& m) const { on_pong(link, m, now); }
-    void operator()(const ServerMsg::Closing& m) const {
+    bool operator()(const ServerMsg::Pong& m) const {
+        on_pong(link, m, now);
+        return false;
+    }
+    bool operator()(const ServerMsg::Closing& m) const {
         if (link.phase == LinkPhase::Open || link.phase == LinkPhase::InSession)
             link.close_reason = m.reason;
+        return false;
     }
-    void operator()(const ServerMsg::Queue& m) const {
+    bool operator()(const ServerMsg::Queue& m) const {
         link.queue = m.status;
-        published({m});
+        return true;
     }
-    void operator()(const ServerMsg::MatchFound& m) const { on_match_found(link, m, out); }
-    void operator()(const ServerMsg::RankedResult& m) const {
+    bool operator()(const ServerMsg::MatchFound& m) const {
+        on_match_found(link, m, out);
+        return false;
+    }
+    bool operator()(const ServerMsg::RankedResult& m) const {
         link.ranked_result = m;
-        published({m});
+        return true;
     }
-    void operator()(const ServerMsg::CampaignState& m) const {
+    bool operator()(const ServerMsg::CampaignState& m) const {
         if (m.catalog_hash != link.config.catalog_fingerprint)
             warn(out, std::string(OTHER_CATALOGUE));
         link.campaign = m;
-        published({m});
+        return true;
     }
-    void operator()(const ServerMsg::MapData& m) const { on_map_data(link, maps, m, out); }
+    bool operator()(const ServerMsg::MapData& m) const {
+        on_map_data(link, maps, m, out);
+        return false;
+    }
     // Full states, updates and deltas go to the online sync; notes, invitations, social notes
-    // and emotes to the screens. They move on: the decoded message is the link's to give.
+    // and emotes to the screens.
     template <class M>
-    void operator()(M m) const {
-        published({std::move(m)});
+    bool operator()(const M&) const {
+        return true;
     }
 };
 
@@ -324,19 +338,29 @@ LinkOutput link_opened(LinkState& link) {
     return out;
 }
 
-LinkOutput link_frame(LinkState& link, ServerMaps& maps, std::span<const uint8_t> frame,
-                      double now) {
-    LinkOutput out;
+void link_frame(LinkState& link, ServerMaps& maps, std::span<const uint8_t> frame, double now,
+                LinkOutput& out) {
+    out.publish.clear();
+    out.send.clear();
+    out.log.clear();
+    out.reconnect_to.reset();
     if (frame.size() > FRAME_BYTES_MAX) {
         warn(out, std::string(FRAME_TOO_LONG) + std::to_string(frame.size()) + " bytes");
-        return out;
+        return;
     }
     auto msg = decode_server_msg(frame);
     if (!msg) {
         warn(out, std::string(BAD_FRAME) + std::string(decode_error_text(msg.error().kind)));
-        return out;
+        return;
     }
-    std::visit(Apply{link, maps, out, now}, std::move(msg->value));
+    if (std::visit(Apply{link, maps, out, now}, std::as_const(msg->value)))
+        out.publish.emplace_back(std::move(*msg));
+}
+
+LinkOutput link_frame(LinkState& link, ServerMaps& maps, std::span<const uint8_t> frame,
+                      double now) {
+    LinkOutput out;
+    link_frame(link, maps, frame, now, out);
     return out;
 }
 

@@ -177,6 +177,10 @@ void link_connecting(LinkState& link);
 // the server sends is registered and counted in `maps`.
 [[nodiscard]] LinkOutput link_frame(LinkState& link, ServerMaps& maps,
                                     std::span<const uint8_t> frame, double now);
+// The same into `out`, emptied first: a caller reading many frames keeps one output, whose lists
+// keep their room from frame to frame.
+void link_frame(LinkState& link, ServerMaps& maps, std::span<const uint8_t> frame, double now,
+                LinkOutput& out);
 // The connection ended, or could not be opened.
 [[nodiscard]] LinkOutput link_closed(LinkState& link);
 // Once a frame: the keep-alive, at most once a second while in session.

@@ -14,7 +14,7 @@ namespace {
 using dunavrel_core::Dynamite;
 using dunavrel_core::DynamiteKind;
 
-void read_kind(WireReader& r, Dynamite& d) {
+[[gnu::always_inline]] inline void read_kind(WireReader& r, Dynamite& d) {
     switch (r.read_index(WIRE_ENTITY_KINDS)) {
         case 0:
             d.kind = DynamiteKind::AtRest;

@@ -23,32 +23,32 @@ inline constexpr uint32_t GOAL_KIND_WITH_DIR = 7;  // the one goal kind that car
 inline constexpr uint32_t LIFT_TAP_VARIANTS = 2;   // 0 placed (with the stick's id), 1 lifted
 inline constexpr uint32_t BOT_LEVELS = 4;
 
-void read_dig_cell(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_dig_cell(WireReader& r, PlayerState& p) {
     if (r.read_option()) p.dig_cell = read_pair(r);
 }
 
-void read_respawn_cell(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_respawn_cell(WireReader& r, PlayerState& p) {
     if (r.read_option()) p.respawn_cell = read_pair(r);
 }
 
-void read_curse(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_curse(WireReader& r, PlayerState& p) {
     p.curse =
         r.read_option() ? static_cast<CurseKind>(r.read_index(WIRE_CURSE_KINDS)) : CurseKind::None;
 }
 
 // The lifted stick's id while the player holds one.
-void read_holding(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_holding(WireReader& r, PlayerState& p) {
     if (!r.read_option()) return;
     p.holding.tag = 1;
     p.holding.id = static_cast<int32_t>(r.read_u32());
 }
 
-void read_death(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_death(WireReader& r, PlayerState& p) {
     // Elimination keeps no killer for a cause without owner.
     if (r.read_option()) p.death_cause = read_death_cause(r, dunavrel_core::NO_KILLER);
 }
 
-void read_downed(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_downed(WireReader& r, PlayerState& p) {
     if (!r.read_option()) return;
     p.bleed_ticks = r.read_u16();
     p.rescue_ticks = r.read_u16();
@@ -58,7 +58,7 @@ void read_downed(WireReader& r, PlayerState& p) {
 }
 
 // Where the player is: absent on the floor; choice 0 in a cage lift, 1 launched by a vent.
-void read_ride(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_ride(WireReader& r, PlayerState& p) {
     if (!r.read_option()) return;
     if (r.read_index(RIDE_VARIANTS) == 0) {
         p.ground = Ground::InCage;
@@ -77,7 +77,7 @@ void read_ride(WireReader& r, PlayerState& p) {
 }
 
 // The bot memory, absent for a human; inside it the goal, absent while the bot has none.
-void read_bot(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_bot(WireReader& r, PlayerState& p) {
     if (!r.read_option()) {
         p.bot_memory.goal.kind = dunavrel_core::CONTROL_HUMAN;
         return;
@@ -94,19 +94,19 @@ void read_bot(WireReader& r, PlayerState& p) {
     p.bot_memory.last_input = r.read_u8();
 }
 
-void read_last_dir(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_last_dir(WireReader& r, PlayerState& p) {
     if (r.read_option()) p.last_dir = read_direction(r);
 }
 
 // The last step's direction with the step it was taken on.
-void read_last_move(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_last_move(WireReader& r, PlayerState& p) {
     if (!r.read_option()) return;
     p.last_move_dir = read_direction(r);
     p.last_move_step = r.read_u32();
 }
 
 // The glove's double-press memory, absent while idle.
-void read_lift_tap(WireReader& r, PlayerState& p) {
+[[gnu::always_inline]] inline void read_lift_tap(WireReader& r, PlayerState& p) {
     if (!r.read_option()) return;
     p.lift_tap.deadline = r.read_u32();
     if (r.read_index(LIFT_TAP_VARIANTS) == 0) {
@@ -181,11 +181,9 @@ consteval bool rows_in_wire_order() {
 }
 static_assert(rows_in_wire_order());
 
-PlayerState read_player(WireReader& r) {
-    // The core's defaults are what an absent optional value stands for.
-    PlayerState p;
+// The core's defaults are what an absent optional value stands for.
+void read_player_into(WireReader& r, PlayerState& p) {
     read_rows_inline<PLAYER_ROWS>(r, p);
-    return p;
 }
 
 }  // namespace
@@ -195,14 +193,16 @@ std::span<const WireRow<PlayerState>> player_wire_rows() {
 }
 
 std::expected<PlayerState, DecodeError> decode_player(WireReader& r) {
-    PlayerState p = read_player(r);
+    PlayerState p;
+    read_player_into(r, p);
     if (r.failed()) return std::unexpected(*r.error());
     return p;
 }
 
 std::expected<std::vector<PlayerState>, DecodeError> decode_player_list(WireReader& r) {
     const uint64_t count = r.read_count();
-    std::vector<PlayerState> players = read_list<PlayerState>(r, count, read_player);
+    std::vector<PlayerState> players;
+    read_list_in_place(r, count, read_player_into, players);
     if (r.failed()) return std::unexpected(*r.error());
     return players;
 }

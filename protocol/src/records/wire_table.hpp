@@ -50,18 +50,16 @@ void read_rows(WireReader& r, std::span<const WireRow<Core>> rows, Core& value) 
 
 // The same over a table known at compile time, every row's reader called in line (flattened: the
 // compiler's own limits left the 49 rows of a player as calls, a third of a frame's reading), for
-// the records a frame carries by the dozen. The rows work on copies of the reader and of the
-// record, two objects that no store to the other can touch, so the cursor is not read back after
-// each value.
+// the records a frame carries by the dozen. The rows work on a copy of the reader, which no store
+// to the record can touch and nothing out of line is handed: it stays in registers from the
+// first value to the last, and the record is written in its place.
 template <const auto& Rows, class Core>
 [[gnu::flatten]] void read_rows_inline(WireReader& r, Core& value) {
     static_assert(std::is_trivially_copyable_v<Core>);
     WireReader cursor = r;
-    Core v = value;
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (void)((Rows[I].read(cursor, v), !cursor.failed()) && ...);
+        (void)((Rows[I].read(cursor, value), !cursor.failed()) && ...);
     }(std::make_index_sequence<Rows.size()>{});
-    value = v;
     r = cursor;
 }
 
@@ -78,32 +76,35 @@ using class_of = typename member_class<decltype(M)>::type;
 template <auto M>
 using field_of = typename member_class<decltype(M)>::field;
 
-// Readers of the plain rows: the wire form, then the core member it is stored in.
+// Readers of the plain rows: the wire form, then the core member it is stored in. Every row
+// reader is inlined wherever it is called directly: the inline reading of a record counts on it,
+// and the compiler's growth limits would otherwise leave a large record's rows as calls, each
+// handed the cursor, which then lives in memory.
 template <auto M>
-void read_u8_into(WireReader& r, class_of<M>& v) {
+[[gnu::always_inline]] inline void read_u8_into(WireReader& r, class_of<M>& v) {
     v.*M = r.read_u8();
 }
 // A bool on the wire; the core keeps some flags as 0/1 bytes.
 template <auto M>
-void read_flag_into(WireReader& r, class_of<M>& v) {
+[[gnu::always_inline]] inline void read_flag_into(WireReader& r, class_of<M>& v) {
     v.*M = static_cast<field_of<M>>(r.read_bool() ? 1 : 0);
 }
 template <auto M>
-void read_u16_into(WireReader& r, class_of<M>& v) {
+[[gnu::always_inline]] inline void read_u16_into(WireReader& r, class_of<M>& v) {
     v.*M = r.read_u16();
 }
 template <auto M>
-void read_i32_into(WireReader& r, class_of<M>& v) {
+[[gnu::always_inline]] inline void read_i32_into(WireReader& r, class_of<M>& v) {
     v.*M = r.read_i32();
 }
 // A u32 on the wire that the core keeps as the same 32 bits in a signed field (ids).
 template <auto M>
-void read_u32_bits_into(WireReader& r, class_of<M>& v) {
+[[gnu::always_inline]] inline void read_u32_bits_into(WireReader& r, class_of<M>& v) {
     v.*M = static_cast<field_of<M>>(r.read_u32());
 }
 // An enumeration without payload whose index is the core enumerator's number.
 template <auto M, uint32_t Variants>
-void read_enum_into(WireReader& r, class_of<M>& v) {
+[[gnu::always_inline]] inline void read_enum_into(WireReader& r, class_of<M>& v) {
     v.*M = static_cast<field_of<M>>(r.read_index(Variants));
 }
 

@@ -9,63 +9,37 @@
 
 namespace dunavrel_protocol {
 
-void WireReader::fail(DecodeErrorKind kind, size_t offset) {
-    if (!error_) error_ = DecodeError{kind, offset};
-}
-
-uint8_t WireReader::read_u8_slow() {
-    if (failed()) return 0;
-    fail(DecodeErrorKind::EndOfInput, bytes_.size());
-    return 0;
-}
-
-// A bool or an option tag that is not a plain 0 or 1 in the input.
-bool WireReader::read_tag_slow(DecodeErrorKind bad) {
-    const size_t at = pos_;
-    const uint8_t b = read_u8();
-    if (failed()) return false;
-    if (b > 1) {
-        fail(bad, at);
-        return false;
-    }
-    return b == 1;
-}
-
-uint64_t WireReader::read_varint_slow(int max_bytes, uint8_t last_max) {
-    uint64_t value = 0;
+WireReader::Varint WireReader::varint_at(std::span<const uint8_t> bytes, size_t pos, int max_bytes,
+                                         uint8_t last_max) {
+    Varint out;
     for (int i = 0; i < max_bytes; ++i) {
-        const size_t at = pos_;
-        const uint8_t b = read_u8();
-        if (failed()) return 0;
+        if (pos >= bytes.size()) {
+            out.next = pos;
+            out.error = DecodeError{DecodeErrorKind::EndOfInput, bytes.size()};
+            return out;
+        }
+        const size_t at = pos;
+        const uint8_t b = bytes[pos++];
+        out.next = pos;
         if (i == max_bytes - 1) {
             // The last allowed byte carries the top bits and no continuation.
             if (b > last_max) {
-                fail(DecodeErrorKind::BadVarint, at);
-                return 0;
+                out.error = DecodeError{DecodeErrorKind::BadVarint, at};
+                return out;
             }
-            return value | static_cast<uint64_t>(b) << (7 * i);
+            out.value |= static_cast<uint64_t>(b) << (7 * i);
+            return out;
         }
-        value |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
-        if ((b & 0x80) == 0) return value;
+        out.value |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
+        if ((b & 0x80) == 0) return out;
     }
-    return value;
+    return out;
 }
 
 float WireReader::read_f32() {
     uint32_t bits = 0;
     for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(read_u8()) << (8 * i);
     return failed() ? 0.0f : std::bit_cast<float>(bits);
-}
-
-uint32_t WireReader::read_index_slow(uint32_t variants) {
-    const size_t at = pos_;
-    const uint32_t index = read_u32();
-    if (failed()) return 0;
-    if (index >= variants) {
-        fail(DecodeErrorKind::InvalidValue, at);
-        return 0;
-    }
-    return index;
 }
 
 std::vector<uint8_t> WireReader::read_byte_string() {

@@ -42,7 +42,9 @@ class WireReader {
     [[nodiscard]] const std::optional<DecodeError>& error() const { return error_; }
 
     // Records the failure unless an earlier one stands.
-    void fail(DecodeErrorKind kind, size_t offset);
+    [[gnu::always_inline]] void fail(DecodeErrorKind kind, size_t offset) {
+        if (!error_) error_ = DecodeError{kind, offset};
+    }
 
     // The next byte without taking it; -1 at the end or after a failure.
     [[nodiscard]] int peek() const { return pos_ < bytes_.size() && !failed() ? bytes_[pos_] : -1; }
@@ -80,19 +82,19 @@ class WireReader {
         return false;
     }
 
-    // The one-byte values and the one-byte form of every varint are read in line; longer
-    // varints and failures go out of line.
-    uint8_t read_u8() {
+    // Every value is read in line, always: a record read in line then keeps the whole cursor in
+    // registers. Only a varint longer than one byte goes out of line, worked out from the bytes.
+    [[gnu::always_inline]] uint8_t read_u8() {
         if (pos_ < bytes_.size() && !failed()) return bytes_[pos_++];
         return read_u8_slow();
     }
-    bool read_bool() {
+    [[gnu::always_inline]] bool read_bool() {
         if (pos_ < bytes_.size() && bytes_[pos_] <= 1 && !failed()) return bytes_[pos_++] == 1;
         return read_tag_slow(DecodeErrorKind::BadBool);
     }
-    uint16_t read_u16() { return static_cast<uint16_t>(read_varint(3, 3)); }
-    uint32_t read_u32() { return static_cast<uint32_t>(read_varint(5, 15)); }
-    uint64_t read_u64() { return read_varint(10, 1); }
+    [[gnu::always_inline]] uint16_t read_u16() { return static_cast<uint16_t>(read_varint(3, 3)); }
+    [[gnu::always_inline]] uint32_t read_u32() { return static_cast<uint32_t>(read_varint(5, 15)); }
+    [[gnu::always_inline]] uint64_t read_u64() { return read_varint(10, 1); }
     int16_t read_i16();
     int32_t read_i32();
     int64_t read_i64();
@@ -100,13 +102,13 @@ class WireReader {
     // Every length and count of the form: a 64-bit varint.
     uint64_t read_count() { return read_u64(); }
     // An optional value's tag: true when the value follows.
-    bool read_option() {
+    [[gnu::always_inline]] bool read_option() {
         if (pos_ < bytes_.size() && bytes_[pos_] <= 1 && !failed()) return bytes_[pos_++] == 1;
         return read_tag_slow(DecodeErrorKind::BadOption);
     }
     // An enumeration's variant index (a u32 varint); an index at or above `variants` is an
     // invalid value and reads as 0.
-    uint32_t read_index(uint32_t variants) {
+    [[gnu::always_inline]] uint32_t read_index(uint32_t variants) {
         if (pos_ < bytes_.size() && bytes_[pos_] < variants && bytes_[pos_] < 0x80 && !failed())
             return bytes_[pos_++];
         return read_index_slow(variants);
@@ -117,14 +119,50 @@ class WireReader {
 
   private:
     // Unsigned LEB128 of at most `max_bytes` bytes whose last allowed byte is at most `last_max`.
-    uint64_t read_varint(int max_bytes, uint8_t last_max) {
+    [[gnu::always_inline]] uint64_t read_varint(int max_bytes, uint8_t last_max) {
         if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && !failed()) return bytes_[pos_++];
-        return read_varint_slow(max_bytes, last_max);
+        if (failed()) return 0;
+        const Varint v = varint_at(bytes_, pos_, max_bytes, last_max);
+        pos_ = v.next;
+        if (v.error) {
+            fail(v.error->kind, v.error->offset);
+            return 0;
+        }
+        return v.value;
     }
-    uint64_t read_varint_slow(int max_bytes, uint8_t last_max);
-    uint8_t read_u8_slow();
-    bool read_tag_slow(DecodeErrorKind bad);
-    uint32_t read_index_slow(uint32_t variants);
+    // A longer varint, or one at the end, read from the bytes alone: the reader itself is never
+    // handed out of line, so a record read in line keeps its cursor in registers.
+    struct Varint {
+        uint64_t value = 0;
+        size_t next = 0;  // the position after it
+        std::optional<DecodeError> error;
+    };
+    [[nodiscard]] static Varint varint_at(std::span<const uint8_t> bytes, size_t pos, int max_bytes,
+                                          uint8_t last_max);
+    [[gnu::always_inline]] uint8_t read_u8_slow() {
+        if (!failed()) fail(DecodeErrorKind::EndOfInput, bytes_.size());
+        return 0;
+    }
+    // A bool or an option tag that is not a plain 0 or 1 in the input.
+    [[gnu::always_inline]] bool read_tag_slow(DecodeErrorKind bad) {
+        if (failed()) return false;
+        if (pos_ >= bytes_.size()) {
+            fail(DecodeErrorKind::EndOfInput, bytes_.size());
+            return false;
+        }
+        fail(bad, pos_++);
+        return false;
+    }
+    [[gnu::always_inline]] uint32_t read_index_slow(uint32_t variants) {
+        const size_t at = pos_;
+        const uint32_t index = read_u32();
+        if (failed()) return 0;
+        if (index >= variants) {
+            fail(DecodeErrorKind::InvalidValue, at);
+            return 0;
+        }
+        return index;
+    }
 
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
@@ -140,13 +178,13 @@ class WireReader {
     return (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63);
 }
 
-inline int16_t WireReader::read_i16() {
+[[gnu::always_inline]] inline int16_t WireReader::read_i16() {
     return static_cast<int16_t>(unzigzag(read_u16()));
 }
-inline int32_t WireReader::read_i32() {
+[[gnu::always_inline]] inline int32_t WireReader::read_i32() {
     return static_cast<int32_t>(unzigzag(read_u32()));
 }
-inline int64_t WireReader::read_i64() {
+[[gnu::always_inline]] inline int64_t WireReader::read_i64() {
     return unzigzag(read_u64());
 }
 

@@ -166,11 +166,11 @@ struct Publish {
         events.push_back({NetEvent::MatchStarted{m.player}});
     }
     // The states move on into their events: the rules' output is the pump's own.
-    void operator()(ServerMsg::FullState m) const {
-        events.push_back({NetEvent::FullState{std::move(m)}});
+    void operator()(ServerMsg::FullState&& m) const {
+        events.emplace_back(NetEvent::FullState{std::move(m)});
     }
-    void operator()(ServerMsg::Update m) const {
-        events.push_back({NetEvent::EventUpdate{std::move(m)}});
+    void operator()(ServerMsg::Update&& m) const {
+        events.emplace_back(NetEvent::EventUpdate{std::move(m)});
     }
     void operator()(const ServerMsg::Pong&) const {}
     void operator()(const ServerMsg::Closing&) const {}
@@ -194,11 +194,11 @@ struct Publish {
     void operator()(const ServerMsg::Social& m) const {
         events.push_back({NetEvent::Request{m.note}});
     }
-    void operator()(ServerMsg::Delta m) const {
-        events.push_back({NetEvent::DeltaState{std::move(m)}});
+    void operator()(ServerMsg::Delta&& m) const {
+        events.emplace_back(NetEvent::DeltaState{std::move(m)});
     }
-    void operator()(ServerMsg::CampaignState m) const {
-        events.push_back({NetEvent::CampaignState{std::move(m)}});
+    void operator()(ServerMsg::CampaignState&& m) const {
+        events.emplace_back(NetEvent::CampaignState{std::move(m)});
     }
     void operator()(const ServerMsg::StatusNote& m) const {
         events.push_back({NetEvent::CampaignNode{m}});
@@ -213,7 +213,7 @@ struct Publish {
 };
 
 // What the rules made of one frame, carried out on the link and told to the game.
-void carry_out(Net& net, LinkOutput out, double now, std::vector<NetEvent>& events) {
+void carry_out(Net& net, LinkOutput& out, double now, std::vector<NetEvent>& events) {
     write_logs(out);
     const uint8_t state_before = net.link_state;
     std::optional<std::string> ticket;
@@ -299,6 +299,7 @@ bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events) {
     if (!net.link && net.link_state != LINK_RESUMING) return false;
     net.now = now;
     LockStep& lock = net.lock_step;
+    LinkOutput out;  // every frame's, its lists keeping their room from one frame to the next
     while (net.link) {
         auto event = next_worker_event(net);
         if (lock.stalled) return true;
@@ -307,15 +308,14 @@ bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events) {
         bool pong = false;
         if (std::holds_alternative<WorkerEvent::Connected>(event->value)) {
             net.rules.resuming = net.link_state == LINK_RESUMING && has_session_id(net);
-            LinkOutput out = dunavrel_protocol::link_opened(net.rules);
-            write_logs(out);
-            send_on_link(net, out.send);
+            LinkOutput opened = dunavrel_protocol::link_opened(net.rules);
+            write_logs(opened);
+            send_on_link(net, opened.send);
             if (awaited == Awaited::Opening) lock.awaited = Awaited::FirstFrame;
         } else if (auto* frame = std::get_if<WorkerEvent::Frame>(&event->value)) {
             pong = awaited == Awaited::Pong && pong_of(frame->bytes, lock.pong_ms);
-            carry_out(net,
-                      dunavrel_protocol::link_frame(net.rules, net.server_maps, frame->bytes, now),
-                      now, events);
+            dunavrel_protocol::link_frame(net.rules, net.server_maps, frame->bytes, now, out);
+            carry_out(net, out, now, events);
         } else {
             link_ended(net, now, events);
         }
