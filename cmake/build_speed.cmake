@@ -91,8 +91,10 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # name, as the core's have (the bots' `plus`), which keeps its batches too. The client's files
 # name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
 # none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
-# 21 of 194 s in eights (a busy machine's CPU seconds, both).
-set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
+# 21 of 194 s in eights (a busy machine's CPU seconds, both). There a client library's files are
+# batched across its folders too, up to 24 a batch (its batches 136 -> 107; the editor's 43
+# files in two): a module's files name their helpers after their own file whatever its folder.
+set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 24 CACHE STRING "Library files in one unity batch in the CI build")
 set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
     "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
@@ -304,8 +306,8 @@ function(dunavrel_cut_test_group target paths lengths next)
 endfunction()
 
 # Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH
-# files of one folder a batch (DUNAVREL_CI_UNITY_LIBRARY_BATCH in the CI build); the sources
-# after ALONE are compiled by themselves.
+# files of one folder a batch (in the CI build a client library's files, whatever their folder,
+# DUNAVREL_CI_UNITY_LIBRARY_BATCH a batch); the sources after ALONE are compiled by themselves.
 #   dunavrel_unity_library(<target> [ALONE <source>...])
 function(dunavrel_unity_library target)
     cmake_parse_arguments(UNITY "" "" "ALONE" ${ARGN})
@@ -319,8 +321,10 @@ function(dunavrel_unity_library target)
     set(per_batch ${DUNAVREL_UNITY_LIBRARY_BATCH})
     set(client_dir "${CMAKE_SOURCE_DIR}/client")
     cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
+    set(across_folders FALSE)
     if(DUNAVREL_CI AND in_client AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
         set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
+        set(across_folders TRUE)
     endif()
     set(folders)
     foreach(source IN LISTS sources)
@@ -335,6 +339,9 @@ function(dunavrel_unity_library target)
         cmake_path(GET path PARENT_PATH folder)
         cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${source_dir})
         string(MAKE_C_IDENTIFIER "${folder}" key)
+        if(across_folders)
+            set(key all)
+        endif()
         if(NOT key IN_LIST folders)
             list(APPEND folders ${key})
             set(count_${key} 0)
