@@ -92,9 +92,11 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
 # none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
 # 21 of 194 s in eights (a busy machine's CPU seconds, both). There a client library's files are
-# batched across its folders too, up to 24 a batch (its batches 136 -> 107; the editor's 43
-# files in two): a module's files name their helpers after their own file whatever its folder.
-set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 24 CACHE STRING "Library files in one unity batch in the CI build")
+# batched across its folders too, eight a batch (the client's library batches 136 -> 114, their
+# CPU seconds 1,056 -> 1,027 on a busy machine): a module's files name their helpers after their
+# own file whatever its folder. Batches of 24 clash: files of one folder eight apart share
+# constants' names (the campaign renderer's `MATCH_SCOPED`, `DUST`).
+set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
 set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
     "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
