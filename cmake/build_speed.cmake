@@ -91,7 +91,11 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # name, as the core's have (the bots' `plus`), which keeps its batches too. The client's files
 # name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
 # none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
-# 21 of 194 s in eights (a busy machine's CPU seconds, both).
+# 21 of 194 s in eights (a busy machine's CPU seconds, both). There a client library's files are
+# batched across its folders too, eight a batch (the client's library batches 136 -> 114, their
+# CPU seconds 1,056 -> 1,027 on a busy machine): a module's files name their helpers after their
+# own file whatever its folder. Batches of 24 clash: files of one folder eight apart share
+# constants' names (the campaign renderer's `MATCH_SCOPED`, `DUST`).
 set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
 set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
     "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
@@ -304,8 +308,8 @@ function(dunavrel_cut_test_group target paths lengths next)
 endfunction()
 
 # Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH
-# files of one folder a batch (DUNAVREL_CI_UNITY_LIBRARY_BATCH in the CI build); the sources
-# after ALONE are compiled by themselves.
+# files of one folder a batch (in the CI build a client library's files, whatever their folder,
+# DUNAVREL_CI_UNITY_LIBRARY_BATCH a batch); the sources after ALONE are compiled by themselves.
 #   dunavrel_unity_library(<target> [ALONE <source>...])
 function(dunavrel_unity_library target)
     cmake_parse_arguments(UNITY "" "" "ALONE" ${ARGN})
@@ -319,8 +323,10 @@ function(dunavrel_unity_library target)
     set(per_batch ${DUNAVREL_UNITY_LIBRARY_BATCH})
     set(client_dir "${CMAKE_SOURCE_DIR}/client")
     cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
+    set(across_folders FALSE)
     if(DUNAVREL_CI AND in_client AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
         set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
+        set(across_folders TRUE)
     endif()
     set(folders)
     foreach(source IN LISTS sources)
@@ -335,6 +341,9 @@ function(dunavrel_unity_library target)
         cmake_path(GET path PARENT_PATH folder)
         cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${source_dir})
         string(MAKE_C_IDENTIFIER "${folder}" key)
+        if(across_folders)
+            set(key all)
+        endif()
         if(NOT key IN_LIST folders)
             list(APPEND folders ${key})
             set(count_${key} 0)
