@@ -747,6 +747,11 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         world.resource_mut<Assets<TintMaterial>>()->add({{1, 1, 1, 1}, decal});
     world.spawn(Mesh2d{world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(6, 6))},
                 MeshMaterial2d<TintMaterial>{decal_tint}, Transform::from_xyz(20, -16, 0.5f));
+    // A page still empty when its sprites are drawn, filled in place later, as a page read off
+    // the drawing thread arrives.
+    const Handle<Image> late = images().add(Image{});
+    on(sprite(late, {7, 5}, -6, 12, 1.2f, {1, 1, 1, 1}), 2);
+    sprite(late, {5, 9}, 18, 6, 1.2f, {1, 1, 1, 1});
     app.update();
 
     struct Case {
@@ -789,6 +794,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
          [&] { images().get_mut(inside)->set_pixel(0, 1, {40, 40, 40, 120}); }},
         {"a texture of a window quad painted again",
          [&] { images().get_mut(decal)->set_pixel(0, 0, {255, 0, 128, 255}); }},
+        {"an empty page filled in place",
+         [&] { *images().get_mut(late) = Image::filled(2, 2, {230, 90, 200, 255}); }},
         {"a page grown, as an atlas grows",
          [&] {
              Image& page = *images().get_mut(green);

@@ -125,10 +125,11 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         const uint64_t version = images.version(h);
         if (slot.live && slot.generation == h.generation && slot.version == version) continue;
         const Image& image = *images.get(h);
-        // The same image painted again keeps its texture (and any draws of it stay valid).
+        // The same image painted again keeps its texture (and any draws of it stay valid). An
+        // empty image filled in place (an atlas page that arrives after its sprites) is painted
+        // again too: it drew nothing, so only where it is drawn shows anything new.
         const bool repaint = slot.live && slot.generation == h.generation && !image.render_target &&
-                             slot.gpu.fbo == 0 && slot.gpu.texture != 0 && image.width != 0 &&
-                             image.height != 0;
+                             slot.gpu.fbo == 0 && image.width != 0 && image.height != 0;
         if (repaint)
             repainted_.push_back(h);
         else

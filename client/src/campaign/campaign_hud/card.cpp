@@ -1,5 +1,6 @@
 // The small boss card of the HUD: faded and slid in during the boss's intro and after each new
-// stage, with the stage announcement's portrait; hidden while the boss dies.
+// stage, with the stage announcement's portrait; hidden while the boss dies. Its colours are
+// written only when they change, so a card at rest leaves the HUD as it was drawn.
 #include <algorithm>
 
 #include "client/src/campaign/campaign_hud/campaign_hud.hpp"
@@ -49,15 +50,17 @@ void update_hud_boss_card(engine::SystemCtx& ctx) {
         const ui::UiRect margin{ui::Val::px(0.0f), ui::Val::px(0.0f), ui::Val::px(look.offset),
                                 ui::Val::px(0.0f)};
         node.set_if_neq(&ui::Node::margin, margin);
-        std::get<3>(*found)->color = LinearColor::srgb(0.07f, 0.04f, 0.10f, 0.78f * look.alpha);
+        std::get<3>(*found).set_if_neq(&ui::BackgroundColor::color,
+                                       LinearColor::srgb(0.07f, 0.04f, 0.10f, 0.78f * look.alpha));
     }
     if (auto found = world.query<const BossPortrait, ui::ImageNode>().single()) {
         auto& image = std::get<2>(*found);
         widgets::point_image(inputs::pages(world), image, inputs::portrait(index, look.frame));
-        image->color = LinearColor::srgb(1.0f, 1.0f, 1.0f, look.alpha);
+        image.set_if_neq(&ui::ImageNode::color, LinearColor::srgb(1.0f, 1.0f, 1.0f, look.alpha));
     }
     if (auto found = world.query<const BossCardName, ui::Text>().single())
-        std::get<2>(*found)->color = LinearColor::srgb(1.0f, 0.84f, 0.32f, look.alpha);
+        std::get<2>(*found).set_if_neq(&ui::Text::color,
+                                       LinearColor::srgb(1.0f, 0.84f, 0.32f, look.alpha));
 }
 
 }  // namespace dunavrel_client::campaign_hud

@@ -294,5 +294,54 @@ TEST_F(CampaignHudApp, ARushsNextBossRebuildsTheHudForIt) {
     EXPECT_EQ(shown, std::min<std::size_t>(max, BOSS_BLOCKS));
 }
 
+// The HUD's writes of what it draws from, counted each frame after its systems ran.
+struct HudWrites {
+    std::size_t count = 0;
+};
+void count_hud_writes(engine::SystemCtx& ctx) {
+    engine::World& w = ctx.world();
+    std::size_t n = 0;
+    w.query<const ui::Node>().changed<ui::Node>().each([&](const ui::Node&) { ++n; });
+    w.query<const ui::Node>().changed<ui::Text>().each([&](const ui::Node&) { ++n; });
+    w.query<const ui::Node>().changed<ui::ImageNode>().each([&](const ui::Node&) { ++n; });
+    w.query<const ui::Node>().changed<ui::BackgroundColor>().each([&](const ui::Node&) { ++n; });
+    w.resource_mut<HudWrites>().bypass().count = n;
+}
+
+TEST_F(CampaignHudApp, ABossFrameWithNothingNewWritesNothingTheHudDraws) {
+    rig.world().insert_resource(HudWrites{});
+    rig.app.add_systems(engine::Last, engine::system<&count_hud_writes>());
+    play(level("perfuratriz"));
+    ASSERT_EQ(count<BossCardBox>(), 1U);
+    struct Case {
+        const char* what;
+        core::BossPhase phase;
+        uint8_t stage;
+        uint16_t stage_ticks;
+    };
+    const std::vector<Case> cases = {
+        {"the intro's card at rest", {core::BossPhaseTag::Entrada, 80}, 0, 0},
+        {"a fight after the intro", {core::BossPhaseTag::Mira, 40}, 0, 0},
+        {"long after a new stage", {core::BossPhaseTag::Mira, 40}, 1, 200},
+    };
+    for (const Case& c : cases) {
+        auto& boss =
+            std::get<core::LevelState>(rig.world().resource_mut<session::Match>()->game.mode_state)
+                .boss;
+        boss->phase = c.phase;
+        boss->stage = c.stage;
+        boss->stage_ticks = c.stage_ticks;
+        rig.app.update();
+        rig.app.update();
+        EXPECT_EQ(rig.world().resource<HudWrites>().count, 0U) << c.what;
+        // A blow the HUD shows is written again.
+        --boss->health;
+        rig.app.update();
+        EXPECT_GT(rig.world().resource<HudWrites>().count, 0U) << c.what << ", then a blow";
+        rig.app.update();
+        EXPECT_EQ(rig.world().resource<HudWrites>().count, 0U) << c.what << ", after the blow";
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::campaign_hud
