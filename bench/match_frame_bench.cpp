@@ -137,8 +137,12 @@ std::optional<BossTape> boss_tape(std::size_t boss) {
     return out;
 }
 
+// Frames played before a boss fight is timed: six seconds at sixty frames.
+constexpr int WARM_UP_FRAMES = 360;
+
 // Plays the fight in the app, one step a frame with the tape's inputs, from its first step again
 // when the tape runs out.
+
 void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& tape) {
     // No local players: the tape holds the people's inputs.
     app.world().insert_resource(client::session::Match{tape.start, {}, std::nullopt});
@@ -153,19 +157,25 @@ void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& 
     stats.bypass().cut_sprites = std::getenv("DUNAVREL_BENCH_WHOLE_SPRITES") == nullptr;
     stats.bypass().passes.clear();
     std::size_t step = 0;
-    for (auto _ : state) {
+    // One frame of the tape, which starts again when it ends or the fight is over.
+    const auto play_frame = [&](bool timed) {
         auto& game = app.world().resource_mut<client::session::Match>().bypass().game;
         if (step == tape.inputs.size() || over(game)) {
-            state.PauseTiming();
+            if (timed) state.PauseTiming();
             game = tape.start;
             step = 0;
-            state.ResumeTiming();
+            if (timed) state.ResumeTiming();
         }
         for (std::size_t k = 0; k < tape.people && k < game.players.size(); ++k)
             game.players[k].input = tape.inputs[step][k];
         ++step;
         app.update();
-    }
+    };
+    // The fight's first seconds (the boss's card coming and going, the atlas pages arriving) are
+    // played before the timing starts, so that the figure is a fight under way.
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) play_frame(false);
+    app.world().resource_mut<engine::render::RenderStats>().bypass().passes.clear();
+    for (auto _ : state) play_frame(true);
     const auto& drawn = app.world().resource<engine::render::RenderStats>();
     state.counters["sprites"] = drawn.sprites;
     state.counters["draw_calls"] = drawn.draw_calls;
