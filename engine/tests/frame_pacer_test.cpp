@@ -1,5 +1,6 @@
-// The frame pacer's beat, followed on made-up times.
+// The frame pacer's beat and the still picture's rests, followed on made-up times.
 #include "engine/src/window/frame_pacer.hpp"
+#include "engine/src/window/still_rest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,70 @@ TEST(FramePacer, KeepsOneFramePerBeatAndRestartsTheBeatAfterAnOverrun) {
         EXPECT_EQ(pacer.wait_after(start + milliseconds(s.present_ms)), milliseconds(s.wait_ms))
             << s.what;
     }
+}
+
+// Each step: a frame at `at_ms` that showed something new or not, the change it expects next
+// (ms from it; -1 for never, 0 for any moment) and whether the loop may rest after it.
+struct StillStep {
+    const char* what;
+    int at_ms;
+    bool shown;
+    int next_ms;
+    bool rests;
+};
+
+void follow(const std::vector<StillStep>& steps) {
+    StillRest still(milliseconds(10));
+    const Clock::time_point start{};
+    for (const StillStep& s : steps) {
+        const Clock::duration next =
+            s.next_ms < 0 ? Clock::duration::max() : Clock::duration(milliseconds(s.next_ms));
+        const Clock::time_point at = start + milliseconds(s.at_ms);
+        EXPECT_EQ(s.shown ? still.shown(at, next) : still.still(at, next), s.rests) << s.what;
+    }
+}
+
+TEST(StillRest, KeepsTheBeatAfterAChangeNobodyAnnouncedThenRests) {
+    std::vector<StillStep> steps = {{"a change that says nothing of the next", 0, true, -1, false}};
+    for (int beat = 1; beat < static_cast<int>(StillRest::BEATS); ++beat)
+        steps.push_back({"a still beat soon after it", beat * 10, false, -1, false});
+    steps.push_back({"the last still beat rests", 60, false, -1, true});
+    steps.push_back({"and so does every one after it", 160, false, -1, true});
+    steps.push_back({"until a change nobody announced", 170, true, -1, false});
+    steps.push_back({"which keeps the beat again", 180, false, -1, false});
+    follow(steps);
+}
+
+TEST(StillRest, AnAnnouncedStepRestsFromItsFirstStillFrame) {
+    std::vector<StillStep> steps = {{"the screen opens", 0, true, 125, false}};
+    for (int beat = 1; beat <= static_cast<int>(StillRest::BEATS); ++beat)
+        steps.push_back({"its first beats", beat * 10, false, 125 - beat * 10,
+                         beat == static_cast<int>(StillRest::BEATS)});
+    const std::vector<StillStep> then = {
+        {"the step shows when it was announced, and rests", 125, true, 125, true},
+        {"and so does a still frame after it", 135, false, 115, true},
+        {"a step shown a little late", 252, true, 125, true},
+        {"still rests after it", 262, false, 115, true},
+        {"half a beat early is the announced step", 372, true, 125, true},
+        {"so it rests too", 382, false, 115, true},
+        {"a change before the announced moment was not announced", 400, true, 100, false},
+        {"so the beat is kept after it", 410, false, 90, false},
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    follow(steps);
+}
+
+TEST(StillRest, InputHeldOrNeverAnnouncesNoMoment) {
+    std::vector<StillStep> steps = {{"the screen opens", 0, true, 100, false}};
+    for (int beat = 1; beat <= static_cast<int>(StillRest::BEATS); ++beat)
+        steps.push_back({"its first beats", beat * 10, false, beat * 10 < 50 ? 100 - beat * 10 : 0,
+                         beat == static_cast<int>(StillRest::BEATS)});
+    const std::vector<StillStep> then = {
+        {"a key held: a change at any moment is not one announced", 70, true, 0, false},
+        {"the beat is kept", 80, false, -1, false},
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    follow(steps);
 }
 
 }  // namespace

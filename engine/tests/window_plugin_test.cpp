@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -152,6 +154,40 @@ TEST(WindowPlugin, KeysFromTheDisplayBecomeKeyState) {
     app->update();
     EXPECT_TRUE(app->world().resource<input::ButtonInput<input::KeyCode>>().just_pressed(
         input::KeyCode::ArrowLeft));
+}
+
+// What the frame says of its next change, from what its systems asked of `StillWake`.
+TEST(WindowPlugin, TheNextChangeIsWhatTheFrameAskedUnlessInputIsHeld) {
+    using std::chrono::milliseconds;
+    using Duration = std::chrono::steady_clock::duration;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        float within;
+        bool key_held;
+        Duration next;
+    };
+    const Case cases[] = {
+        {"nothing asked", inf, false, Duration::max()},
+        {"a step a quarter of a second away", 0.25f, false, milliseconds(250)},
+        {"a step further than a second", 2.5f, false, milliseconds(2500)},
+        {"far enough to be never", 1.0e7f, false, Duration::max()},
+        {"at once", 0.0f, false, Duration::zero()},
+        {"a time already past", -1.0f, false, Duration::zero()},
+        {"no time at all", std::numeric_limits<float>::quiet_NaN(), false, Duration::zero()},
+        {"a key held down keeps the beat", 0.25f, true, Duration::zero()},
+    };
+    for (const Case& c : cases) {
+        App app;
+        app.add_plugins<&headless_plugins, &input::input_plugin>();
+        app.insert_resource(StillWake{c.within});
+        if (c.key_held)
+            app.world().resource_mut<input::ButtonInput<input::KeyCode>>()->press(
+                input::KeyCode::Space);
+        const Duration next = next_change(app.world());
+        EXPECT_LE(next > c.next ? next - c.next : c.next - next, std::chrono::microseconds(1))
+            << c.what;
+    }
 }
 
 TEST(WindowPlugin, AWindowTheDisplayRefusesEndsTheAppWithAnError) {

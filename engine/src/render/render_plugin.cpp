@@ -53,6 +53,7 @@ void render_frame(SystemCtx& ctx) {
                                 window.scale_factor, redraw, back);
     // An unchanged picture stays on screen; the loop keeps the display's beat, or rests while
     // the picture stays still.
+    const auto next_change = window::next_change(ctx.world());
     if (drawn) {
         // The swap (or the copy of the changed parts) hands the picture to the display; with a
         // software rasteriser it also waits for the frame's drawing to finish and copies it out.
@@ -61,13 +62,13 @@ void render_frame(SystemCtx& ctx) {
         if (const auto part = state->renderer->presented_part()) {
             std::vector<window::PartRect> rects;
             for (const Renderer::PixelRect& r : *part) rects.push_back({r.x0, r.y0, r.x1, r.y1});
-            spent = sdl.present_part(rects);
+            spent = sdl.present_part(rects, next_change);
         } else {
-            spent = sdl.present();
+            spent = sdl.present(next_change);
         }
         if (stats.time_passes) add_pass_time(stats, "swap", spent);
     } else {
-        window::wait_after_still_frame(ctx.world());
+        sdl.wait_for_next_frame(next_change);
     }
 }
 

@@ -180,6 +180,7 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     SDL_GL_MakeCurrent(platform->window_, platform->context_);
     const int hz = refresh_rate_of(platform->window_);
     platform->pacer_ = FramePacer{FramePacer::period_of(hz)};
+    platform->still_ = StillRest{platform->pacer_.period()};
     platform->pacing_allowed_ = config.paced;
     platform->set_swap_interval(config.present_mode);
 
@@ -353,21 +354,23 @@ void SdlPlatform::clear_and_present(const ClearColor& color) {
     present();
 }
 
-std::chrono::steady_clock::duration SdlPlatform::present() {
+std::chrono::steady_clock::duration SdlPlatform::present(
+    std::chrono::steady_clock::duration next_change) {
     const auto start = FramePacer::Clock::now();
     SDL_GL_SwapWindow(window_);
     back_kept_ = false;
-    still_beats_ = 0;
-    return paced_since(start);
+    const bool may_rest = still_.shown(start, next_change);
+    return paced_since(start, may_rest, next_change);
 }
 
-std::chrono::steady_clock::duration SdlPlatform::present_part(std::span<const PartRect> parts) {
+std::chrono::steady_clock::duration SdlPlatform::present_part(
+    std::span<const PartRect> parts, std::chrono::steady_clock::duration next_change) {
     const auto start = FramePacer::Clock::now();
-    still_beats_ = 0;
+    const bool may_rest = still_.shown(start, next_change);
     if (!part_copier_) {
         SDL_GL_SwapWindow(window_);
         back_kept_ = false;
-        return paced_since(start);
+        return paced_since(start, may_rest, next_change);
     }
     int w = 0;
     int h = 0;
@@ -378,30 +381,37 @@ std::chrono::steady_clock::duration SdlPlatform::present_part(std::span<const Pa
         if (cut.x0 < cut.x1 && cut.y0 < cut.y1) copy_part(*part_copier_, cut);
     }
     back_kept_ = true;
-    return paced_since(start);
+    return paced_since(start, may_rest, next_change);
 }
 
-std::chrono::steady_clock::duration SdlPlatform::paced_since(FramePacer::Clock::time_point start) {
+std::chrono::steady_clock::duration SdlPlatform::paced_since(
+    FramePacer::Clock::time_point start, bool may_rest,
+    std::chrono::steady_clock::duration next_change) {
     // The beat is kept with vertical sync too, for the frames that are not presented.
     const auto now = FramePacer::Clock::now();
     const auto wait = pacer_.wait_after(now);
-    if (self_paced_) std::this_thread::sleep_for(wait);
+    if (!rest(may_rest, wait, next_change) && self_paced_) std::this_thread::sleep_for(wait);
     return now - start;
 }
 
 void SdlPlatform::wait_for_next_frame(std::chrono::steady_clock::duration rest_within) {
-    const auto wait = pacer_.wait_after(FramePacer::Clock::now());
+    const auto now = FramePacer::Clock::now();
+    const auto wait = pacer_.wait_after(now);
     if (!pacing_allowed_) return;
-    if (still_beats_ < STILL_BEATS) ++still_beats_;
+    const bool may_rest = still_.still(now, rest_within);
+    if (!rest(may_rest, wait, rest_within)) std::this_thread::sleep_for(wait);
+}
+
+bool SdlPlatform::rest(bool may_rest, std::chrono::steady_clock::duration wait,
+                       std::chrono::steady_clock::duration rest_within) {
     const auto rest = std::min<std::chrono::steady_clock::duration>(rest_within, LONGEST_REST);
-    if (still_beats_ < STILL_BEATS || applied_present_mode_ != PresentMode::Fifo || rest <= wait) {
-        std::this_thread::sleep_for(wait);
-        return;
-    }
+    if (!may_rest || !pacing_allowed_ || applied_present_mode_ != PresentMode::Fifo || rest <= wait)
+        return false;
     // SDL waits on the display's connection; a null event leaves what arrives in the queue for
     // the next poll. Whole milliseconds, rounded up, so that the frame after is not early.
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest).count();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    return true;
 }
 
 void SdlPlatform::open_controller(int device_index, PlatformEvents& out) {

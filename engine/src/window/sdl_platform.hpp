@@ -18,6 +18,7 @@
 #include "engine/src/input/sdl_events.hpp"
 #include "engine/src/window/frame_pacer.hpp"
 #include "engine/src/window/part_copy.hpp"
+#include "engine/src/window/still_rest.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_engine::window {
@@ -63,9 +64,11 @@ class SdlPlatform {
 
     // Shows the drawn frame. Without vertical sync (refused by the driver, or not asked for)
     // it then waits for the next beat of the display's refresh rate, so that the loop does not
-    // spin.
+    // spin. `next_change` is how soon the frame expects its picture to change by itself
+    // (`StillRest::shown`).
     // Returns how long the swap itself took, the wait for the next beat left out.
-    std::chrono::steady_clock::duration present();
+    std::chrono::steady_clock::duration present(
+        std::chrono::steady_clock::duration next_change = std::chrono::steady_clock::duration::max());
 
     // Whether `present_part` may be used: the driver copies parts of the back buffer and the
     // platform paces the frames (a copy has no vertical sync to wait on).
@@ -76,19 +79,18 @@ class SdlPlatform {
     // Shows only the rectangles `parts` of the drawn frame, in the drawable's pixels with row 0
     // at the bottom (cut to the drawable); the back buffer keeps the whole picture. Paced and
     // timed as `present`; with no rectangle it shows nothing and only waits for the next beat.
-    std::chrono::steady_clock::duration present_part(std::span<const PartRect> parts);
+    std::chrono::steady_clock::duration present_part(
+        std::span<const PartRect> parts,
+        std::chrono::steady_clock::duration next_change = std::chrono::steady_clock::duration::max());
 
     // Waits for the next beat without showing anything new: for a frame whose picture did
-    // not change, which has no swap to wait on. Once the picture has stayed the same for
-    // `STILL_BEATS` beats in a row, a window that keeps to the display's beat (not one asked to
-    // present at once) rests instead: until an event arrives, `rest_within` has passed or
-    // `LONGEST_REST` has, whichever comes first. Drawing anything starts the count again.
+    // not change, which has no swap to wait on. When `StillRest` allows it, a window that keeps
+    // to the display's beat (not one asked to present at once) rests instead: until an event
+    // arrives, `rest_within` has passed or `LONGEST_REST` has, whichever comes first (and so
+    // after a present, in place of its wait). `rest_within` is also when the frame expects its
+    // picture to change by itself.
     void wait_for_next_frame(std::chrono::steady_clock::duration rest_within =
                                  std::chrono::steady_clock::duration::max());
-
-    // Beats of a still picture before the loop rests: whatever changes at least this often
-    // keeps the display's beat.
-    static constexpr unsigned STILL_BEATS = 6;
     // The longest rest: what changes by itself without saying when (a reply from the network,
     // a page decoded on a worker) is seen at most this late.
     static constexpr std::chrono::milliseconds LONGEST_REST{100};
@@ -109,8 +111,16 @@ class SdlPlatform {
     void open_controller(int device_index, PlatformEvents& out);
     void close_controller(std::int32_t instance_id, PlatformEvents& out);
     void set_swap_interval(PresentMode mode);
-    // The time since `start`, then the wait for the next beat when the platform paces.
-    std::chrono::steady_clock::duration paced_since(FramePacer::Clock::time_point start);
+    // The time since `start`, then the wait for the next beat when the platform paces, or the
+    // rest `rest` allows.
+    std::chrono::steady_clock::duration paced_since(FramePacer::Clock::time_point start,
+                                                    bool may_rest,
+                                                    std::chrono::steady_clock::duration next_change);
+    // When `may_rest` and the picture keeps to the display's beat: rests until an event
+    // arrives, `rest_within` has passed or `LONGEST_REST` has, if that is longer than `wait`.
+    // False when it did not rest.
+    bool rest(bool may_rest, std::chrono::steady_clock::duration wait,
+              std::chrono::steady_clock::duration rest_within);
 
     struct Controller {
         std::int32_t instance_id;
@@ -132,7 +142,7 @@ class SdlPlatform {
     FramePacer pacer_{FramePacer::period_of(0)};
     std::optional<PartCopier> part_copier_;
     bool back_kept_ = false;
-    unsigned still_beats_ = 0;  // frames in a row that showed nothing new
+    StillRest still_{FramePacer::period_of(0)};
 };
 
 }  // namespace dunavrel_engine::window

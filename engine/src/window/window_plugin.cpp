@@ -64,20 +64,14 @@ bool input_held(const World& world) {
 
 }  // namespace
 
-void wait_after_still_frame(World& world) {
-    const WindowPlatform* p = world.get_resource<WindowPlatform>();
-    if (p == nullptr || !p->sdl) return;
+std::chrono::steady_clock::duration next_change(const World& world) {
+    using Duration = std::chrono::steady_clock::duration;
     const StillWake* wake = world.get_resource<StillWake>();
     const float within = wake != nullptr ? wake->within : 0.0f;
-    using Duration = std::chrono::steady_clock::duration;
-    Duration rest = Duration::zero();
-    if (!input_held(world) && within > 0.0f) {
-        // Past a second the rest is the longest anyway.
-        rest = within >= 1.0f
-                   ? Duration::max()
-                   : std::chrono::duration_cast<Duration>(std::chrono::duration<float>(within));
-    }
-    p->sdl->wait_for_next_frame(rest);
+    if (input_held(world) || !(within > 0.0f)) return Duration::zero();
+    // Never, or far enough to count as never (and to stay within the duration's range).
+    if (!(within < 3600.0f)) return Duration::max();
+    return std::chrono::duration_cast<Duration>(std::chrono::duration<float>(within));
 }
 
 void window_plugin(App& app) {

@@ -2,6 +2,7 @@
 // applies changes made to it and presents the frame.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/src/app/app.hpp"
@@ -35,9 +36,10 @@ void apply_window_changes(SystemCtx& ctx);
 void rumble_gamepads(SystemCtx& ctx);
 void present_frame(SystemCtx& ctx);
 
-// For the renderer's frame that drew nothing new: waits for the next beat, or rests while the
-// picture stays still (`SdlPlatform::wait_for_next_frame`) up to what `StillWake` asked for.
-// A key, button or finger held down keeps the beat: what it repeats is timed by the frames.
-void wait_after_still_frame(World& world);
+// How soon the frame expects its picture to change by itself, as `StillWake` says: what the
+// renderer hands to `SdlPlatform::present` and `wait_for_next_frame`, so that a still picture
+// rests up to it. Zero while a key, button or finger is held down, which keeps the beat: what
+// it repeats is timed by the frames; `max` when nothing asked.
+[[nodiscard]] std::chrono::steady_clock::duration next_change(const World& world);
 
 }  // namespace dunavrel_engine::window
