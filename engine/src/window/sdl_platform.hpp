@@ -67,8 +67,8 @@ class SdlPlatform {
     // spin. `next_change` is how soon the frame expects its picture to change by itself
     // (`StillRest::shown`).
     // Returns how long the swap itself took, the wait for the next beat left out.
-    std::chrono::steady_clock::duration present(
-        std::chrono::steady_clock::duration next_change = std::chrono::steady_clock::duration::max());
+    std::chrono::steady_clock::duration present(std::chrono::steady_clock::duration next_change =
+                                                    std::chrono::steady_clock::duration::max());
 
     // Whether `present_part` may be used: the driver copies parts of the back buffer and the
     // platform paces the frames (a copy has no vertical sync to wait on).
@@ -80,8 +80,8 @@ class SdlPlatform {
     // at the bottom (cut to the drawable); the back buffer keeps the whole picture. Paced and
     // timed as `present`; with no rectangle it shows nothing and only waits for the next beat.
     std::chrono::steady_clock::duration present_part(
-        std::span<const PartRect> parts,
-        std::chrono::steady_clock::duration next_change = std::chrono::steady_clock::duration::max());
+        std::span<const PartRect> parts, std::chrono::steady_clock::duration next_change =
+                                             std::chrono::steady_clock::duration::max());
 
     // Waits for the next beat without showing anything new: for a frame whose picture did
     // not change, which has no swap to wait on. When `StillRest` allows it, a window that keeps
@@ -113,9 +113,9 @@ class SdlPlatform {
     void set_swap_interval(PresentMode mode);
     // The time since `start`, then the wait for the next beat when the platform paces, or the
     // rest `rest` allows.
-    std::chrono::steady_clock::duration paced_since(FramePacer::Clock::time_point start,
-                                                    bool may_rest,
-                                                    std::chrono::steady_clock::duration next_change);
+    std::chrono::steady_clock::duration paced_since(
+        FramePacer::Clock::time_point start, bool may_rest,
+        std::chrono::steady_clock::duration next_change);
     // When `may_rest` and the picture keeps to the display's beat: rests until an event
     // arrives, `rest_within` has passed or `LONGEST_REST` has, if that is longer than `wait`.
     // False when it did not rest.

@@ -43,8 +43,8 @@ class StillRest {
 
   private:
     void expect(Clock::time_point now, Clock::duration next_change) {
-        const bool announced = next_change > Clock::duration::zero() &&
-                               next_change < Clock::time_point::max() - now;
+        const bool announced =
+            next_change > Clock::duration::zero() && next_change < Clock::time_point::max() - now;
         expected_ = announced ? now + next_change : Clock::time_point::max();
     }
 
