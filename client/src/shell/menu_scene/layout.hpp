@@ -55,11 +55,12 @@ struct StageLevels {
 // A home-screen torch of full intensity `intensity` and flicker factor `flicker` (0.88 to 1)
 // as two lights at the same point: the steady part at the flicker's mean over the torch's whole
 // radius, and the flicker's swing (negative below the mean) as a smaller light. The swing moves
-// a pixel by a level or two in 255 at most, near the flame, and by less than one level past
-// the smaller radius, so only that part of the light map is lit again as the torch flickers.
+// a pixel by a level or two in 255 at most, near the flame, and by no more than a level past
+// the smaller radius (where the swing's falloff over the whole radius would leave it), so only
+// that part of the light map, a third of a torch's width across, is lit again as it flickers.
 struct TorchLights {
     static constexpr float MEAN = 0.94f;
-    static constexpr float FLICKER_RADIUS = 64.0f;
+    static constexpr float FLICKER_RADIUS = 44.0f;
     float steady = 0.0f;
     float flicker = 0.0f;
 };
