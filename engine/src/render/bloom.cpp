@@ -151,6 +151,19 @@ void level_uniforms(const GlProgram& p, const char* texture, const char* area, c
                 static_cast<float>(level.height()));
 }
 
+// Reads `level` back into `rgb`, its size, as linear RGB row by row.
+void read_texels(const BloomResult& level, std::span<float> rgb) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, level.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(static_cast<GLint>(level.texels.x0), static_cast<GLint>(level.texels.y0),
+                 static_cast<GLsizei>(level.width()), static_cast<GLsizei>(level.height()), GL_RGB,
+                 GL_FLOAT, rgb.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+// A level worth a pass of its own: below it the chain is worked out on the CPU.
+constexpr uint64_t DRAWN_LEVEL_TEXELS = 4096;
+
 // Lets the next draw read what the draws before it drew into the framebuffer's own texture.
 void texture_barrier() {
     if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier"))
@@ -412,17 +425,26 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
         }
         glDisable(GL_SCISSOR_TEST);
     }
+    // Taps one texel apart (the usual scale) take the four-tap form of the tent, and the chain
+    // from its first small level on is worked out on the CPU.
+    const bool texel_taps = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f;
+    const uint32_t drawn = texel_taps ? tail_from() : levels;
     glUseProgram(down_.id());
     glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
-    for (uint32_t i = 1; i < levels; ++i) pass(down_, level_result(levels_[i - 1]), levels_[i]);
+    for (uint32_t i = 1; i < std::min(drawn + 1, levels); ++i)
+        pass(down_, level_result(levels_[i - 1]), levels_[i]);
+    if (drawn < levels) {
+        if (!work_out_tail(bloom, drawn)) return false;
+        // The next pass reads what was written, not drawn.
+        bound = 0;
+    }
 
     // level[i] = weight_i * level[i] + tent(level[i + 1]), from the coarsest up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
-    // Taps one texel apart (the usual scale) take the four-tap form of the tent.
-    const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
-    const GlProgram& onto = &up == &up_texel_ ? up_texel_onto_ : up_onto_;
-    for (uint32_t i = levels - 1; i-- > 0;) {
+    const GlProgram& up = texel_taps ? up_texel_ : up_;
+    const GlProgram& onto = texel_taps ? up_texel_onto_ : up_onto_;
+    for (uint32_t i = std::min(drawn, levels - 1); i-- > 0;) {
         const float w = level_weight(bloom, i);
         // The finest level is kept: its sum is drawn beside it.
         const GlProgram& p = i == 0 ? onto : up;
@@ -442,7 +464,8 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
             glBlendColor(w, w, w, 1.0f);
             glUseProgram(p.id());
         }
-        const bool coarsest = i + 1 == levels - 1;
+        // The coarsest level drawn is weighted here; the sum worked out on the CPU is already.
+        const bool coarsest = i + 1 == levels - 1 && drawn == levels;
         glUniform1f(p.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
         pass(p, level_result(levels_[i + 1]), i == 0 ? finest_ : levels_[i]);
     }
@@ -466,12 +489,38 @@ void BloomPass::bind_result(const GlProgram& program, GLuint unit) const {
 bool BloomPass::read_result(std::span<float> rgb) const {
     if (levels_.empty() || rgb.size() != size_t{result_.width()} * result_.height() * 3)
         return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, result_.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(static_cast<GLint>(result_.texels.x0), static_cast<GLint>(result_.texels.y0),
-                 static_cast<GLsizei>(result_.width()), static_cast<GLsizei>(result_.height()),
-                 GL_RGB, GL_FLOAT, rgb.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    read_texels(result_, rgb);
+    return true;
+}
+
+uint32_t BloomPass::tail_from() const {
+    const auto levels = static_cast<uint32_t>(levels_.size());
+    // A chain of one level has no sum to work out.
+    if (levels < 2) return levels;
+    uint32_t from = 0;
+    while (from + 1 < levels &&
+           uint64_t{levels_[from].width()} * levels_[from].height() > DRAWN_LEVEL_TEXELS)
+        ++from;
+    return from;
+}
+
+bool BloomPass::work_out_tail(const Bloom& bloom, uint32_t from) {
+    const BloomResult level = level_result(levels_[from]);
+    tail_read_.resize(size_t{level.width()} * level.height() * 3);
+    read_texels(level, tail_read_);
+    tail_sizes_.clear();
+    tail_weights_.clear();
+    for (auto i = from; i < levels_.size(); ++i) {
+        tail_sizes_.push_back({levels_[i].width(), levels_[i].height()});
+        tail_weights_.push_back(level_weight(bloom, i));
+    }
+    const std::span<const float> sum = tail_.sum(tail_read_, tail_sizes_, tail_weights_);
+    if (sum.empty()) return false;
+    const BloomResult& into = from == 0 ? result_ : level;
+    glBindTexture(GL_TEXTURE_2D, into.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(into.texels.x0),
+                    static_cast<GLint>(into.texels.y0), static_cast<GLsizei>(into.width()),
+                    static_cast<GLsizei>(into.height()), GL_RGB, GL_FLOAT, sum.data());
     return true;
 }
 
