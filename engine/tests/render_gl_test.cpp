@@ -1204,16 +1204,17 @@ TEST_F(RenderGl, ABloomWorkedOutInPartIsTheWholeBloomOfThePicture) {
 TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     ASSERT_TRUE(ready());
     // Taps one texel apart work the chain's small levels out on the CPU; a scale a hair off one
-    // draws every level. Pictures whose chains start there from the finest level, from the
-    // second and (the game's window) from the third, with odd level sizes among them.
+    // draws every level. Pictures whose chains are worked out from their finest level, and
+    // from the second (the game's window: the finest then reads the sum softened, in one tap),
+    // with odd level sizes among them.
     struct Case {
         uint32_t width;
         uint32_t height;
     };
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
-    for (const Case& c :
-         {Case{160, 90}, Case{640, 360}, Case{1440, 810}, Case{333, 97}, Case{164, 48}}) {
+    for (const Case& c : {Case{160, 90}, Case{640, 360}, Case{1440, 810}, Case{1000, 700},
+                          Case{333, 97}, Case{164, 48}}) {
         std::vector<float> rgba(size_t{c.width} * c.height * 4, 0.04f);
         const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
             for (uint32_t y = y0; y < std::min(y0 + h, c.height); ++y)
@@ -1252,11 +1253,12 @@ TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
         float worst = 0;
         for (size_t i = 0; i < worked.size(); ++i) {
             most = std::max(most, drawn[i]);
-            // Half floats round each drawn level to about a thousandth of itself.
+            // Half floats round each drawn level to about a thousandth of itself, and the drawn
+            // chain adds up as many of them.
             worst = std::max(worst, std::abs(worked[i] - drawn[i]) / (drawn[i] + 1e-4f));
         }
         EXPECT_GT(most, 0.05f) << c.width << "x" << c.height << ": the bloom shows";
-        EXPECT_LE(worst, 4e-3f) << c.width << "x" << c.height;
+        EXPECT_LE(worst, 6e-3f) << c.width << "x" << c.height;
         picture.release();
     }
     glDeleteVertexArrays(1, &vao);

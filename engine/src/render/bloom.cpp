@@ -102,6 +102,14 @@ void main() {
 }
 )";
 
+// The tent read from a level softened beforehand (`BloomTail::softened`): one bilinear tap.
+const char* const UP_SOFTENED_FRAGMENT = R"(uniform float u_scale;
+out vec4 frag_color;
+void main() {
+    frag_color = vec4(source_at(uv) * u_scale + onto(), 1.0);
+}
+)";
+
 const char* const COMPOSITE_FRAGMENT = R"(in vec2 uv;
 out vec4 frag_color;
 void main() {
@@ -162,7 +170,7 @@ void read_texels(const BloomResult& level, std::span<float> rgb) {
 }
 
 // A level worth a pass of its own: below it the chain is worked out on the CPU.
-constexpr uint64_t DRAWN_LEVEL_TEXELS = 4096;
+constexpr uint64_t DRAWN_LEVEL_TEXELS = 16384;
 
 // Lets the next draw read what the draws before it drew into the framebuffer's own texture.
 void texture_barrier() {
@@ -217,15 +225,19 @@ bool BloomPass::init(GLuint empty_vao) {
     up_texel_ = build(up_fragment(UP_TEXEL_FRAGMENT, false));
     up_onto_ = build(up_fragment(UP_FRAGMENT, true));
     up_texel_onto_ = build(up_fragment(UP_TEXEL_FRAGMENT, true));
+    up_softened_ = build(up_fragment(UP_SOFTENED_FRAGMENT, false));
+    up_softened_onto_ = build(up_fragment(UP_SOFTENED_FRAGMENT, true));
     composite_ = build(VERSION + bloom_result_glsl() + COMPOSITE_FRAGMENT);
     one_texture_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier") ||
                    epoxy_has_gl_extension("GL_NV_texture_barrier");
     return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && up_onto_.id() != 0 &&
-           up_texel_onto_.id() != 0 && composite_.id() != 0;
+           up_texel_onto_.id() != 0 && up_softened_.id() != 0 && up_softened_onto_.id() != 0 &&
+           composite_.id() != 0;
 }
 
 BloomPass::~BloomPass() {
     for (GpuTexture& t : textures_) t.release();
+    softened_.release();
 }
 
 void BloomPass::ensure_levels(uint32_t width, uint32_t height, uint32_t max_dimension) {
@@ -380,7 +392,8 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
     glActiveTexture(GL_TEXTURE0);
 
     GLuint bound = 0;
-    const auto pass = [&](const GlProgram& p, const BloomResult& from, const Level& to) {
+    const auto pass = [&](const GlProgram& p, const BloomResult& from, const Level& to,
+                          bool bordered = false) {
         const GLuint fbo = textures_[to.texture].fbo;
         if (fbo != bound) {
             glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -393,6 +406,12 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
                    static_cast<GLsizei>(to.width()), static_cast<GLsizei>(to.height()));
         glUseProgram(p.id());
         level_uniforms(p, "u_source", "u_source_area", "u_source_edge", "u_source_size", 0, from);
+        // Read as far as the centres of the border round it.
+        if (bordered)
+            glUniform4f(p.uniform("u_source_edge"), 0.5f / static_cast<float>(from.texture_width),
+                        0.5f / static_cast<float>(from.texture_height),
+                        1.0f - 0.5f / static_cast<float>(from.texture_width),
+                        1.0f - 0.5f / static_cast<float>(from.texture_height));
         // Taps a texel apart cover a level twice as fine; from a finer source (the picture
         // into the first level) they spread over the pixel's footprint, a quarter of it out.
         const auto from_width = static_cast<float>(from.width());
@@ -446,14 +465,18 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
     const GlProgram& onto = texel_taps ? up_texel_onto_ : up_onto_;
     for (uint32_t i = std::min(drawn, levels - 1); i-- > 0;) {
         const float w = level_weight(bloom, i);
+        // The sum worked out on the CPU comes softened, read in one tap.
+        const bool softened = i + 1 == drawn;
         // The finest level is kept: its sum is drawn beside it.
-        const GlProgram& p = i == 0 ? onto : up;
+        const GlProgram& p = softened ? (i == 0 ? up_softened_onto_ : up_softened_)
+                             : i == 0 ? onto
+                                      : up;
         if (i == 0) {
             glDisable(GL_BLEND);
             glUseProgram(p.id());
             glUniform1f(p.uniform("u_here_weight"), w);
             // In one texture the level beside it is read on the same unit.
-            const GLint unit = one_texture_ ? 0 : 1;
+            const GLint unit = one_texture_ && !softened ? 0 : 1;
             const GpuTexture& here = textures_[levels_[0].texture];
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
             glBindTexture(GL_TEXTURE_2D, here.texture);
@@ -467,7 +490,11 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
         // The coarsest level drawn is weighted here; the sum worked out on the CPU is already.
         const bool coarsest = i + 1 == levels - 1 && drawn == levels;
         glUniform1f(p.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
-        pass(p, level_result(levels_[i + 1]), i == 0 ? finest_ : levels_[i]);
+        const Level& to = i == 0 ? finest_ : levels_[i];
+        if (softened)
+            pass(p, softened_result(), to, true);
+        else
+            pass(p, level_result(levels_[i + 1]), to);
     }
     glDisable(GL_BLEND);
     return true;
@@ -516,12 +543,31 @@ bool BloomPass::work_out_tail(const Bloom& bloom, uint32_t from) {
     }
     const std::span<const float> sum = tail_.sum(tail_read_, tail_sizes_, tail_weights_);
     if (sum.empty()) return false;
-    const BloomResult& into = from == 0 ? result_ : level;
-    glBindTexture(GL_TEXTURE_2D, into.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(into.texels.x0),
-                    static_cast<GLint>(into.texels.y0), static_cast<GLsizei>(into.width()),
-                    static_cast<GLsizei>(into.height()), GL_RGB, GL_FLOAT, sum.data());
+    if (from == 0) {
+        glBindTexture(GL_TEXTURE_2D, result_.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(result_.texels.x0),
+                        static_cast<GLint>(result_.texels.y0),
+                        static_cast<GLsizei>(result_.width()),
+                        static_cast<GLsizei>(result_.height()), GL_RGB, GL_FLOAT, sum.data());
+        return true;
+    }
+    // A finer level reads the sum softened, with its border.
+    const std::span<const float> soft = tail_.softened();
+    softened_.ensure_target(level.width() + 2, level.height() + 2, ImageFormat::Rgba16Float,
+                            Sampler::linear());
+    glBindTexture(GL_TEXTURE_2D, softened_.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(softened_.width),
+                    static_cast<GLsizei>(softened_.height), GL_RGB, GL_FLOAT, soft.data());
     return true;
+}
+
+BloomResult BloomPass::softened_result() const {
+    // The sum lies inside the border.
+    return {softened_.texture,
+            softened_.fbo,
+            softened_.width,
+            softened_.height,
+            {1, 1, softened_.width - 1, softened_.height - 1}};
 }
 
 float bloom_keep(const Bloom& bloom) {

@@ -1,7 +1,7 @@
 // The bloom chain of an HDR window camera: a thresholded down-sample to at most
 // `max_mip_dimension`, down-samples to a few pixels, weighted tent up-samples back, and the
-// composite into the camera's picture. The levels of a few thousand texels and fewer, and their
-// sum, are worked out on the CPU (`BloomTail`) from the first of them read back.
+// composite into the camera's picture. The levels of some ten thousand texels and fewer, and
+// their sum, are worked out on the CPU (`BloomTail`) from the first of them read back.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -140,9 +140,12 @@ class BloomPass {
     [[nodiscard]] BloomResult level_result(const Level& level) const;
     // The first level the chain works out on the CPU, all of them when none is.
     [[nodiscard]] uint32_t tail_from() const;
-    // Reads the level `from` back and writes the chain's sum from it down in its place (in the
-    // result's, for the finest level, which is kept).
+    // Reads the level `from` back and works the chain's sum out from it down: into the result
+    // for the finest level, which is kept; else softened into a texture of its own, which the
+    // level above reads in one tap.
     bool work_out_tail(const Bloom& bloom, uint32_t from);
+    // Where a sum worked out on the CPU lies, softened, for a finer level to read.
+    [[nodiscard]] BloomResult softened_result() const;
     // The texels of the finest level that the pixels `changed` of a picture of `width` x
     // `height` reach.
     [[nodiscard]] std::vector<BloomTexels> finest_reach(std::span<const BloomTexels> changed,
@@ -167,6 +170,8 @@ class BloomPass {
     GlProgram up_texel_;
     GlProgram up_onto_;
     GlProgram up_texel_onto_;
+    GlProgram up_softened_;
+    GlProgram up_softened_onto_;
     GlProgram composite_;
     GLuint vao_ = 0;
     // Whether a pass may read a level of the texture it draws into, after a texture barrier:
@@ -179,6 +184,7 @@ class BloomPass {
     Level finest_;
     BloomResult result_;
     BloomTail tail_;
+    GpuTexture softened_;
     std::vector<float> tail_read_;
     std::vector<BloomLevelSize> tail_sizes_;
     std::vector<float> tail_weights_;

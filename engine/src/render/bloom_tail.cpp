@@ -63,6 +63,19 @@ std::vector<Taps> up_taps(uint32_t from, uint32_t to) {
     return taps;
 }
 
+// The (1, 2, 1) / 4 tent along a level `size` texels long, clamped at its edges, with a texel
+// before and after it that repeats its edge texel: a bilinear read of that at a point is the
+// tent's four-tap up-sample there (a read past the first texel's centre mixes in the repeated
+// texel as the clamped taps would).
+std::vector<Taps> soften_taps(uint32_t size) {
+    std::vector<Taps> taps(size + 2);
+    taps[0] = {{{0, 1.0f}}};
+    for (uint32_t i = 0; i < size; ++i)
+        taps[i + 1] = {{{i > 0 ? i - 1 : 0, 0.25f}, {i, 0.5f}, {std::min(i + 1, size - 1), 0.25f}}};
+    taps[size + 1] = {{{size - 1, 1.0f}}};
+    return taps;
+}
+
 // `out` (`along_x.size()` x `along_y.size()` texels) from `in` (`width` x `height`), filtered
 // along x and then along y; `across` holds the first step.
 void filter(std::span<const float> in, uint32_t width, uint32_t height,
@@ -93,6 +106,8 @@ void filter(std::span<const float> in, uint32_t width, uint32_t height,
 std::span<const float> BloomTail::sum(std::span<const float> rgb,
                                       std::span<const BloomLevelSize> sizes,
                                       std::span<const float> weights) {
+    first_ = {};
+    softened_.clear();
     if (sizes.empty() || sizes.size() != weights.size() ||
         rgb.size() != size_t{sizes[0].width} * sizes[0].height * 3)
         return {};
@@ -116,7 +131,16 @@ std::span<const float> BloomTail::sum(std::span<const float> rgb,
         std::vector<float>& here = levels_[i];
         for (size_t k = 0; k < here.size(); ++k) here[k] = here[k] * weights[i] + up_[k];
     }
+    first_ = sizes[0];
     return levels_[0];
+}
+
+std::span<const float> BloomTail::softened() {
+    if (levels_.empty() || first_.width == 0) return {};
+    if (softened_.empty())
+        filter(levels_[0], first_.width, first_.height, soften_taps(first_.width),
+               soften_taps(first_.height), across_, softened_);
+    return softened_;
 }
 
 }  // namespace dunavrel_engine::render

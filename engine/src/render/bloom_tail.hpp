@@ -25,8 +25,16 @@ class BloomTail {
     std::span<const float> sum(std::span<const float> rgb, std::span<const BloomLevelSize> sizes,
                                std::span<const float> weights);
 
+    // The last sum (`width` x `height` texels) softened by a (1, 2, 1) / 4 tent along each axis,
+    // with a border texel all round that repeats the sum's edge: (width + 2) x (height + 2)
+    // texels, so that one bilinear read of it at a point of the sum is the chain's tent
+    // up-sample there, edges included. Empty before a sum.
+    std::span<const float> softened();
+
   private:
     std::vector<std::vector<float>> levels_;
+    BloomLevelSize first_;
+    std::vector<float> softened_;
     std::vector<float> across_;
     std::vector<float> up_;
 };
