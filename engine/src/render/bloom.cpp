@@ -2,6 +2,7 @@
 #include "engine/src/render/bloom.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -159,14 +160,34 @@ void level_uniforms(const GlProgram& p, const char* texture, const char* area, c
                 static_cast<float>(level.height()));
 }
 
-// Reads `level` back into `rgb`, its size, as linear RGB row by row.
-void read_texels(const BloomResult& level, std::span<float> rgb) {
+// A half float's value.
+float half_value(uint16_t h) {
+    const uint32_t sign = (uint32_t{h} & 0x8000u) << 16;
+    const uint32_t exponent = (uint32_t{h} >> 10) & 0x1fu;
+    const uint32_t mantissa = uint32_t{h} & 0x3ffu;
+    if (exponent == 0) {
+        const float tiny = std::ldexp(static_cast<float>(mantissa), -24);
+        return sign != 0 ? -tiny : tiny;
+    }
+    // Infinities and not-a-numbers keep their kind.
+    const uint32_t e = exponent == 0x1fu ? 0xffu : exponent + 112;
+    return std::bit_cast<float>(sign | (e << 23) | (mantissa << 13));
+}
+
+// Reads `level` back into `rgb`, its size, as linear RGB row by row. The levels are read as
+// they are kept, in half floats, which a software rasteriser copies out as they lie where it
+// converts texel by texel to anything else.
+void read_texels(const BloomResult& level, std::span<float> rgb, std::vector<uint16_t>& halves) {
+    const size_t texels = size_t{level.width()} * level.height();
+    halves.resize(texels * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, level.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(static_cast<GLint>(level.texels.x0), static_cast<GLint>(level.texels.y0),
-                 static_cast<GLsizei>(level.width()), static_cast<GLsizei>(level.height()), GL_RGB,
-                 GL_FLOAT, rgb.data());
+                 static_cast<GLsizei>(level.width()), static_cast<GLsizei>(level.height()), GL_RGBA,
+                 GL_HALF_FLOAT, halves.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (size_t i = 0; i < texels; ++i)
+        for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = half_value(halves[i * 4 + c]);
 }
 
 // A level worth a pass of its own: below it the chain is worked out on the CPU.
@@ -516,7 +537,7 @@ void BloomPass::bind_result(const GlProgram& program, GLuint unit) const {
 bool BloomPass::read_result(std::span<float> rgb) const {
     if (levels_.empty() || rgb.size() != size_t{result_.width()} * result_.height() * 3)
         return false;
-    read_texels(result_, rgb);
+    read_texels(result_, rgb, halves_);
     return true;
 }
 
@@ -534,7 +555,7 @@ uint32_t BloomPass::tail_from() const {
 bool BloomPass::work_out_tail(const Bloom& bloom, uint32_t from) {
     const BloomResult level = level_result(levels_[from]);
     tail_read_.resize(size_t{level.width()} * level.height() * 3);
-    read_texels(level, tail_read_);
+    read_texels(level, tail_read_, halves_);
     tail_sizes_.clear();
     tail_weights_.clear();
     for (auto i = from; i < levels_.size(); ++i) {

@@ -186,6 +186,8 @@ class BloomPass {
     BloomTail tail_;
     GpuTexture softened_;
     std::vector<float> tail_read_;
+    // Texels read back as they are kept.
+    mutable std::vector<uint16_t> halves_;
     std::vector<BloomLevelSize> tail_sizes_;
     std::vector<float> tail_weights_;
     Made made_;
