@@ -1204,9 +1204,9 @@ TEST_F(RenderGl, ABloomWorkedOutInPartIsTheWholeBloomOfThePicture) {
 TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     ASSERT_TRUE(ready());
     // Taps one texel apart work the chain's small levels out on the CPU; a scale a hair off one
-    // draws every level. Pictures whose chains are worked out from their finest level, and
-    // from the second (the game's window: the finest then reads the sum softened, in one tap),
-    // with odd level sizes among them.
+    // draws every level. Pictures whose chains are worked out from their finest level, from the
+    // second (the finest level then reads the sum softened, in one tap) and from the third (the
+    // game's window: the second reads it so), with odd level sizes among them.
     struct Case {
         uint32_t width;
         uint32_t height;

@@ -191,7 +191,7 @@ void read_texels(const BloomResult& level, std::span<float> rgb, std::vector<uin
 }
 
 // A level worth a pass of its own: below it the chain is worked out on the CPU.
-constexpr uint64_t DRAWN_LEVEL_TEXELS = 16384;
+constexpr uint64_t DRAWN_LEVEL_TEXELS = 4096;
 
 // Lets the next draw read what the draws before it drew into the framebuffer's own texture.
 void texture_barrier() {

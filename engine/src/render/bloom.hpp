@@ -1,7 +1,7 @@
 // The bloom chain of an HDR window camera: a thresholded down-sample to at most
 // `max_mip_dimension`, down-samples to a few pixels, weighted tent up-samples back, and the
-// composite into the camera's picture. The levels of some ten thousand texels and fewer, and
-// their sum, are worked out on the CPU (`BloomTail`) from the first of them read back.
+// composite into the camera's picture. The levels of a few thousand texels and fewer, and their
+// sum, are worked out on the CPU (`BloomTail`) from the first of them read back.
 #pragma once
 
 #include <epoxy/gl.h>

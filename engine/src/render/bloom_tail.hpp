@@ -1,6 +1,6 @@
-// The coarse end of the bloom chain, worked out on the CPU. Below some ten thousand texels a
-// level costs a pass of its own mostly in waiting: each reads what the one before it drew, so
-// the rasteriser finishes all work in flight first. From a small level on, the chain's levels
+// The coarse end of the bloom chain, worked out on the CPU. Below a few thousand texels a level
+// costs a pass of its own mostly in waiting: each reads what the one before it drew, so the
+// rasteriser finishes all work in flight first. From a small level on, the chain's levels
 // and their sum are worked out from that level read back, texel for texel as the chain's
 // shaders would, and the sum is drawn back for the finer levels.
 #pragma once
