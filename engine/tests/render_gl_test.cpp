@@ -1201,6 +1201,69 @@ TEST_F(RenderGl, ABloomWorkedOutInPartIsTheWholeBloomOfThePicture) {
     glDeleteVertexArrays(1, &vao);
 }
 
+TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
+    ASSERT_TRUE(ready());
+    // Taps one texel apart work the chain's small levels out on the CPU; a scale a hair off one
+    // draws every level. Pictures whose chains are worked out from their finest level, from the
+    // second (the finest level then reads the sum softened, in one tap) and from the third (the
+    // game's window: the second reads it so), with odd level sizes among them.
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+    };
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    for (const Case& c : {Case{160, 90}, Case{640, 360}, Case{1440, 810}, Case{1000, 700},
+                          Case{333, 97}, Case{164, 48}}) {
+        std::vector<float> rgba(size_t{c.width} * c.height * 4, 0.04f);
+        const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
+            for (uint32_t y = y0; y < std::min(y0 + h, c.height); ++y)
+                for (uint32_t x = x0; x < std::min(x0 + w, c.width); ++x)
+                    for (uint32_t k = 0; k < 3; ++k)
+                        rgba[(size_t{y} * c.width + x) * 4 + k] = level * (1.0f + 0.4f * k);
+        };
+        paint(0, 0, 5, 4, 5.0f);
+        paint(c.width / 3, c.height / 2, 9, 7, 8.0f);
+        paint(c.width - 3, c.height - 12, 3, 12, 3.0f);
+        GpuTexture picture;
+        picture.ensure_target(c.width, c.height, ImageFormat::Rgba16Float, Sampler::linear());
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(c.width),
+                        static_cast<GLsizei>(c.height), GL_RGBA, GL_FLOAT, rgba.data());
+        Bloom bloom;
+        bloom.intensity = 0.07f;
+        bloom.low_frequency_boost = 0.6f;
+        bloom.prefilter_threshold = 0.95f;
+        bloom.threshold_softness = 0.35f;
+        bloom.composite = BloomComposite::Additive;
+        const auto bloomed = [&](Vec2 scale) {
+            BloomPass pass;
+            EXPECT_TRUE(pass.init(vao));
+            bloom.scale = scale;
+            EXPECT_TRUE(pass.run(picture, bloom));
+            const BloomResult* r = pass.result();
+            std::vector<float> rgb(r == nullptr ? 0 : size_t{r->width()} * r->height() * 3);
+            EXPECT_TRUE(pass.read_result(rgb));
+            return rgb;
+        };
+        const std::vector<float> worked = bloomed({1.0f, 1.0f});
+        const std::vector<float> drawn = bloomed({1.0f, 1.000001f});
+        ASSERT_EQ(worked.size(), drawn.size());
+        float most = 0;
+        float worst = 0;
+        for (size_t i = 0; i < worked.size(); ++i) {
+            most = std::max(most, drawn[i]);
+            // Half floats round each drawn level to about a thousandth of itself, and the drawn
+            // chain adds up as many of them.
+            worst = std::max(worst, std::abs(worked[i] - drawn[i]) / (drawn[i] + 1e-4f));
+        }
+        EXPECT_GT(most, 0.05f) << c.width << "x" << c.height << ": the bloom shows";
+        EXPECT_LE(worst, 6e-3f) << c.width << "x" << c.height;
+        picture.release();
+    }
+    glDeleteVertexArrays(1, &vao);
+}
+
 TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) {
     ASSERT_TRUE(ready());
     World& world = app.world();

@@ -2,6 +2,7 @@
 #include "engine/src/render/bloom.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -102,6 +103,14 @@ void main() {
 }
 )";
 
+// The tent read from a level softened beforehand (`BloomTail::softened`): one bilinear tap.
+const char* const UP_SOFTENED_FRAGMENT = R"(uniform float u_scale;
+out vec4 frag_color;
+void main() {
+    frag_color = vec4(source_at(uv) * u_scale + onto(), 1.0);
+}
+)";
+
 const char* const COMPOSITE_FRAGMENT = R"(in vec2 uv;
 out vec4 frag_color;
 void main() {
@@ -150,6 +159,39 @@ void level_uniforms(const GlProgram& p, const char* texture, const char* area, c
     glUniform2f(p.uniform(size), static_cast<float>(level.width()),
                 static_cast<float>(level.height()));
 }
+
+// A half float's value.
+float half_value(uint16_t h) {
+    const uint32_t sign = (uint32_t{h} & 0x8000u) << 16;
+    const uint32_t exponent = (uint32_t{h} >> 10) & 0x1fu;
+    const uint32_t mantissa = uint32_t{h} & 0x3ffu;
+    if (exponent == 0) {
+        const float tiny = std::ldexp(static_cast<float>(mantissa), -24);
+        return sign != 0 ? -tiny : tiny;
+    }
+    // Infinities and not-a-numbers keep their kind.
+    const uint32_t e = exponent == 0x1fu ? 0xffu : exponent + 112;
+    return std::bit_cast<float>(sign | (e << 23) | (mantissa << 13));
+}
+
+// Reads `level` back into `rgb`, its size, as linear RGB row by row. The levels are read as
+// they are kept, in half floats, which a software rasteriser copies out as they lie where it
+// converts texel by texel to anything else.
+void read_texels(const BloomResult& level, std::span<float> rgb, std::vector<uint16_t>& halves) {
+    const size_t texels = size_t{level.width()} * level.height();
+    halves.resize(texels * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, level.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(static_cast<GLint>(level.texels.x0), static_cast<GLint>(level.texels.y0),
+                 static_cast<GLsizei>(level.width()), static_cast<GLsizei>(level.height()), GL_RGBA,
+                 GL_HALF_FLOAT, halves.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (size_t i = 0; i < texels; ++i)
+        for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = half_value(halves[i * 4 + c]);
+}
+
+// A level worth a pass of its own: below it the chain is worked out on the CPU.
+constexpr uint64_t DRAWN_LEVEL_TEXELS = 4096;
 
 // Lets the next draw read what the draws before it drew into the framebuffer's own texture.
 void texture_barrier() {
@@ -204,15 +246,19 @@ bool BloomPass::init(GLuint empty_vao) {
     up_texel_ = build(up_fragment(UP_TEXEL_FRAGMENT, false));
     up_onto_ = build(up_fragment(UP_FRAGMENT, true));
     up_texel_onto_ = build(up_fragment(UP_TEXEL_FRAGMENT, true));
+    up_softened_ = build(up_fragment(UP_SOFTENED_FRAGMENT, false));
+    up_softened_onto_ = build(up_fragment(UP_SOFTENED_FRAGMENT, true));
     composite_ = build(VERSION + bloom_result_glsl() + COMPOSITE_FRAGMENT);
     one_texture_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier") ||
                    epoxy_has_gl_extension("GL_NV_texture_barrier");
     return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && up_onto_.id() != 0 &&
-           up_texel_onto_.id() != 0 && composite_.id() != 0;
+           up_texel_onto_.id() != 0 && up_softened_.id() != 0 && up_softened_onto_.id() != 0 &&
+           composite_.id() != 0;
 }
 
 BloomPass::~BloomPass() {
     for (GpuTexture& t : textures_) t.release();
+    softened_.release();
 }
 
 void BloomPass::ensure_levels(uint32_t width, uint32_t height, uint32_t max_dimension) {
@@ -367,7 +413,8 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
     glActiveTexture(GL_TEXTURE0);
 
     GLuint bound = 0;
-    const auto pass = [&](const GlProgram& p, const BloomResult& from, const Level& to) {
+    const auto pass = [&](const GlProgram& p, const BloomResult& from, const Level& to,
+                          bool bordered = false) {
         const GLuint fbo = textures_[to.texture].fbo;
         if (fbo != bound) {
             glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -380,6 +427,12 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
                    static_cast<GLsizei>(to.width()), static_cast<GLsizei>(to.height()));
         glUseProgram(p.id());
         level_uniforms(p, "u_source", "u_source_area", "u_source_edge", "u_source_size", 0, from);
+        // Read as far as the centres of the border round it.
+        if (bordered)
+            glUniform4f(p.uniform("u_source_edge"), 0.5f / static_cast<float>(from.texture_width),
+                        0.5f / static_cast<float>(from.texture_height),
+                        1.0f - 0.5f / static_cast<float>(from.texture_width),
+                        1.0f - 0.5f / static_cast<float>(from.texture_height));
         // Taps a texel apart cover a level twice as fine; from a finer source (the picture
         // into the first level) they spread over the pixel's footprint, a quarter of it out.
         const auto from_width = static_cast<float>(from.width());
@@ -412,26 +465,39 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
         }
         glDisable(GL_SCISSOR_TEST);
     }
+    // Taps one texel apart (the usual scale) take the four-tap form of the tent, and the chain
+    // from its first small level on is worked out on the CPU.
+    const bool texel_taps = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f;
+    const uint32_t drawn = texel_taps ? tail_from() : levels;
     glUseProgram(down_.id());
     glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
-    for (uint32_t i = 1; i < levels; ++i) pass(down_, level_result(levels_[i - 1]), levels_[i]);
+    for (uint32_t i = 1; i < std::min(drawn + 1, levels); ++i)
+        pass(down_, level_result(levels_[i - 1]), levels_[i]);
+    if (drawn < levels) {
+        if (!work_out_tail(bloom, drawn)) return false;
+        // The next pass reads what was written, not drawn.
+        bound = 0;
+    }
 
     // level[i] = weight_i * level[i] + tent(level[i + 1]), from the coarsest up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
-    // Taps one texel apart (the usual scale) take the four-tap form of the tent.
-    const GlProgram& up = bloom.scale.x == 1.0f && bloom.scale.y == 1.0f ? up_texel_ : up_;
-    const GlProgram& onto = &up == &up_texel_ ? up_texel_onto_ : up_onto_;
-    for (uint32_t i = levels - 1; i-- > 0;) {
+    const GlProgram& up = texel_taps ? up_texel_ : up_;
+    const GlProgram& onto = texel_taps ? up_texel_onto_ : up_onto_;
+    for (uint32_t i = std::min(drawn, levels - 1); i-- > 0;) {
         const float w = level_weight(bloom, i);
+        // The sum worked out on the CPU comes softened, read in one tap.
+        const bool softened = i + 1 == drawn;
         // The finest level is kept: its sum is drawn beside it.
-        const GlProgram& p = i == 0 ? onto : up;
+        const GlProgram& p = softened ? (i == 0 ? up_softened_onto_ : up_softened_)
+                             : i == 0 ? onto
+                                      : up;
         if (i == 0) {
             glDisable(GL_BLEND);
             glUseProgram(p.id());
             glUniform1f(p.uniform("u_here_weight"), w);
             // In one texture the level beside it is read on the same unit.
-            const GLint unit = one_texture_ ? 0 : 1;
+            const GLint unit = one_texture_ && !softened ? 0 : 1;
             const GpuTexture& here = textures_[levels_[0].texture];
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
             glBindTexture(GL_TEXTURE_2D, here.texture);
@@ -442,9 +508,14 @@ bool BloomPass::run(const BloomSource& source, const Bloom& bloom,
             glBlendColor(w, w, w, 1.0f);
             glUseProgram(p.id());
         }
-        const bool coarsest = i + 1 == levels - 1;
+        // The coarsest level drawn is weighted here; the sum worked out on the CPU is already.
+        const bool coarsest = i + 1 == levels - 1 && drawn == levels;
         glUniform1f(p.uniform("u_scale"), coarsest ? level_weight(bloom, i + 1) : 1.0f);
-        pass(p, level_result(levels_[i + 1]), i == 0 ? finest_ : levels_[i]);
+        const Level& to = i == 0 ? finest_ : levels_[i];
+        if (softened)
+            pass(p, softened_result(), to, true);
+        else
+            pass(p, level_result(levels_[i + 1]), to);
     }
     glDisable(GL_BLEND);
     return true;
@@ -466,13 +537,58 @@ void BloomPass::bind_result(const GlProgram& program, GLuint unit) const {
 bool BloomPass::read_result(std::span<float> rgb) const {
     if (levels_.empty() || rgb.size() != size_t{result_.width()} * result_.height() * 3)
         return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, result_.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(static_cast<GLint>(result_.texels.x0), static_cast<GLint>(result_.texels.y0),
-                 static_cast<GLsizei>(result_.width()), static_cast<GLsizei>(result_.height()),
-                 GL_RGB, GL_FLOAT, rgb.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    read_texels(result_, rgb, halves_);
     return true;
+}
+
+uint32_t BloomPass::tail_from() const {
+    const auto levels = static_cast<uint32_t>(levels_.size());
+    // A chain of one level has no sum to work out.
+    if (levels < 2) return levels;
+    uint32_t from = 0;
+    while (from + 1 < levels &&
+           uint64_t{levels_[from].width()} * levels_[from].height() > DRAWN_LEVEL_TEXELS)
+        ++from;
+    return from;
+}
+
+bool BloomPass::work_out_tail(const Bloom& bloom, uint32_t from) {
+    const BloomResult level = level_result(levels_[from]);
+    tail_read_.resize(size_t{level.width()} * level.height() * 3);
+    read_texels(level, tail_read_, halves_);
+    tail_sizes_.clear();
+    tail_weights_.clear();
+    for (auto i = from; i < levels_.size(); ++i) {
+        tail_sizes_.push_back({levels_[i].width(), levels_[i].height()});
+        tail_weights_.push_back(level_weight(bloom, i));
+    }
+    const std::span<const float> sum = tail_.sum(tail_read_, tail_sizes_, tail_weights_);
+    if (sum.empty()) return false;
+    if (from == 0) {
+        glBindTexture(GL_TEXTURE_2D, result_.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(result_.texels.x0),
+                        static_cast<GLint>(result_.texels.y0),
+                        static_cast<GLsizei>(result_.width()),
+                        static_cast<GLsizei>(result_.height()), GL_RGB, GL_FLOAT, sum.data());
+        return true;
+    }
+    // A finer level reads the sum softened, with its border.
+    const std::span<const float> soft = tail_.softened();
+    softened_.ensure_target(level.width() + 2, level.height() + 2, ImageFormat::Rgba16Float,
+                            Sampler::linear());
+    glBindTexture(GL_TEXTURE_2D, softened_.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(softened_.width),
+                    static_cast<GLsizei>(softened_.height), GL_RGB, GL_FLOAT, soft.data());
+    return true;
+}
+
+BloomResult BloomPass::softened_result() const {
+    // The sum lies inside the border.
+    return {softened_.texture,
+            softened_.fbo,
+            softened_.width,
+            softened_.height,
+            {1, 1, softened_.width - 1, softened_.height - 1}};
 }
 
 float bloom_keep(const Bloom& bloom) {

@@ -1,6 +1,7 @@
 // The bloom chain of an HDR window camera: a thresholded down-sample to at most
 // `max_mip_dimension`, down-samples to a few pixels, weighted tent up-samples back, and the
-// composite into the camera's picture.
+// composite into the camera's picture. The levels of a few thousand texels and fewer, and their
+// sum, are worked out on the CPU (`BloomTail`) from the first of them read back.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/src/render/bloom_tail.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/gl_program.hpp"
 #include "engine/src/render/gpu_images.hpp"
@@ -136,6 +138,14 @@ class BloomPass {
     // The weight of the chain's `level`, counting the levels it leaves out.
     float level_weight(const Bloom& bloom, uint32_t level) const;
     [[nodiscard]] BloomResult level_result(const Level& level) const;
+    // The first level the chain works out on the CPU, all of them when none is.
+    [[nodiscard]] uint32_t tail_from() const;
+    // Reads the level `from` back and works the chain's sum out from it down: into the result
+    // for the finest level, which is kept; else softened into a texture of its own, which the
+    // level above reads in one tap.
+    bool work_out_tail(const Bloom& bloom, uint32_t from);
+    // Where a sum worked out on the CPU lies, softened, for a finer level to read.
+    [[nodiscard]] BloomResult softened_result() const;
     // The texels of the finest level that the pixels `changed` of a picture of `width` x
     // `height` reach.
     [[nodiscard]] std::vector<BloomTexels> finest_reach(std::span<const BloomTexels> changed,
@@ -160,6 +170,8 @@ class BloomPass {
     GlProgram up_texel_;
     GlProgram up_onto_;
     GlProgram up_texel_onto_;
+    GlProgram up_softened_;
+    GlProgram up_softened_onto_;
     GlProgram composite_;
     GLuint vao_ = 0;
     // Whether a pass may read a level of the texture it draws into, after a texture barrier:
@@ -171,6 +183,13 @@ class BloomPass {
     // Where the chain's sum at the finest level lies.
     Level finest_;
     BloomResult result_;
+    BloomTail tail_;
+    GpuTexture softened_;
+    std::vector<float> tail_read_;
+    // Texels read back as they are kept.
+    mutable std::vector<uint16_t> halves_;
+    std::vector<BloomLevelSize> tail_sizes_;
+    std::vector<float> tail_weights_;
     Made made_;
     uint32_t for_width_ = 0;
     uint32_t for_height_ = 0;
