@@ -65,6 +65,11 @@ void upload_mips(const Image& image, bool stored) {
     }
 }
 
+// Whether the context makes a texture's storage for all its levels at once.
+bool texture_storage() {
+    return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+}
+
 GLint filter(Filter f, bool mip) {
     if (!mip) return f == Filter::Linear ? GL_LINEAR : GL_NEAREST;
     return f == Filter::Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
@@ -92,9 +97,16 @@ bool GpuTexture::ensure_target(uint32_t w, uint32_t h, ImageFormat f, const Samp
     format = f;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const GLenum type = f == ImageFormat::Rgba16Float ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(f)), static_cast<GLsizei>(w),
-                 static_cast<GLsizei>(h), 0, GL_RGBA, type, nullptr);
+    // Storage of its one level: a texture given its first level alone gets a whole mip chain
+    // from some drivers (the sampler then still asks for mips), a third more memory to clear.
+    if (texture_storage()) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, internal_format(f), static_cast<GLsizei>(w),
+                       static_cast<GLsizei>(h));
+    } else {
+        const GLenum type = f == ImageFormat::Rgba16Float ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(f)),
+                     static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, GL_RGBA, type, nullptr);
+    }
     Sampler plain = sampler;
     plain.mipmaps = false;  // a target is drawn every frame; it has no mip chain
     apply_sampler(texture, plain);
@@ -129,7 +141,7 @@ GpuImages::~GpuImages() {
 void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
     if (!storage_checked_) {
         storage_checked_ = true;
-        storage_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+        storage_ = texture_storage();
     }
     if (slots_.size() < images.capacity()) slots_.resize(images.capacity());
     repainted_.clear();
