@@ -413,6 +413,46 @@ TEST_F(RenderGl, MaterialsWaitForTheirTexturesAndUploadOnlyOnChange) {
     EXPECT_EQ(stats().material_uploads, 2u);
 }
 
+// One picture changed in every way its texture can follow: new pixels in the same shape, a new
+// size, mip levels made ahead or by the driver, mip levels dropped and taken up again. Drawn
+// small, the sprite shows its mip levels; a level left out or a texture left in its old shape
+// would show black or the old colour.
+TEST_F(RenderGl, AnImageChangedInPlaceShowsItsNewPixelsAtEveryLevel) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> t = target(16, 16, ImageFormat::Rgba8Srgb);
+    camera_into(t, LinearColor::black());
+    Image first = Image::filled(16, 16, {255, 0, 0, 255});
+    first.sampler.mipmaps = true;
+    const Handle<Image> picture = images().add(std::move(first));
+    sprite(picture, {4, 4}, 0, 0, 0, LinearColor::white());
+    struct Step {
+        const char* name;
+        uint32_t size;
+        Rgba8 color;
+        bool mips;
+        bool levels_ahead;
+    };
+    const Step steps[] = {
+        {"new, levels by the driver", 16, {255, 0, 0, 255}, true, false},
+        {"new pixels, levels made ahead", 16, {0, 255, 0, 255}, true, true},
+        {"new pixels, same shape", 16, {0, 0, 255, 255}, true, true},
+        {"grown", 64, {255, 255, 0, 255}, true, true},
+        {"shrunk, levels by the driver", 8, {0, 255, 255, 255}, true, false},
+        {"mip levels dropped", 8, {255, 0, 255, 255}, false, false},
+        {"mip levels taken up again", 8, {255, 255, 255, 255}, true, true},
+    };
+    for (const Step& step : steps) {
+        if (step.size != 16 || step.color != Rgba8{255, 0, 0, 255}) {
+            Image changed = Image::filled(step.size, step.size, step.color);
+            changed.sampler.mipmaps = step.mips;
+            if (step.levels_ahead) build_mips(changed);
+            *images().get_mut(picture) = std::move(changed);
+        }
+        const CapturedImage shot = capture(RenderTarget::to_image(t));
+        expect_near(at(shot, 8, 8), step.color, 1, step.name);
+    }
+}
+
 // A camera leaves its clear out only where a mesh drawn without blending is sure to cover every
 // pixel; elsewhere the last frame's picture must not show through.
 TEST_F(RenderGl, AMeshReplacesTheClearOnlyWhereItDrawsEveryPixel) {

@@ -24,15 +24,26 @@ GLenum internal_format(ImageFormat f) {
     return GL_RGBA8;
 }
 
-// The mip chain of the bound texture: the levels made ahead when the image holds all of them,
-// else made here by the driver (which a software rasteriser does slowly, on this thread).
-void upload_mips(const Image& image) {
+// The sizes of an image's mip levels below the first, down to 1 x 1.
+std::vector<std::array<uint32_t, 2>> mip_sizes(const Image& image) {
     std::vector<std::array<uint32_t, 2>> sizes;
     for (uint32_t w = image.width, h = image.height; w > 1 || h > 1;) {
         w = std::max(w / 2, 1u);
         h = std::max(h / 2, 1u);
         sizes.push_back({w, h});
     }
+    return sizes;
+}
+
+// The levels an image's texture holds: the first, and its mip chain when it is sampled so.
+uint32_t levels_of(const Image& image) {
+    return image.sampler.mipmaps ? static_cast<uint32_t>(mip_sizes(image).size()) + 1 : 1;
+}
+
+// The mip chain of the bound texture: the levels made ahead when the image holds all of them,
+// else made here by the driver (which a software rasteriser does slowly, on this thread).
+void upload_mips(const Image& image, bool stored) {
+    const std::vector<std::array<uint32_t, 2>> sizes = mip_sizes(image);
     const bool ready = image.mips.size() == sizes.size() &&
                        std::ranges::equal(image.mips, sizes, [](const auto& level, const auto& s) {
                            return level.size() == size_t{s[0]} * s[1] * 4;
@@ -41,11 +52,22 @@ void upload_mips(const Image& image) {
         glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
-    for (size_t i = 0; i < sizes.size(); ++i)
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1),
-                     static_cast<GLint>(internal_format(image.format)),
-                     static_cast<GLsizei>(sizes[i][0]), static_cast<GLsizei>(sizes[i][1]), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, image.mips[i].data());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const auto level = static_cast<GLint>(i + 1);
+        const auto w = static_cast<GLsizei>(sizes[i][0]);
+        const auto h = static_cast<GLsizei>(sizes[i][1]);
+        if (stored)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.mips[i].data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(internal_format(image.format)), w,
+                         h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.mips[i].data());
+    }
+}
+
+// Whether the context makes a texture's storage for all its levels at once.
+bool texture_storage() {
+    return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
 }
 
 GLint filter(Filter f, bool mip) {
@@ -75,9 +97,16 @@ bool GpuTexture::ensure_target(uint32_t w, uint32_t h, ImageFormat f, const Samp
     format = f;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const GLenum type = f == ImageFormat::Rgba16Float ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(f)), static_cast<GLsizei>(w),
-                 static_cast<GLsizei>(h), 0, GL_RGBA, type, nullptr);
+    // Storage of its one level: a texture given its first level alone gets a whole mip chain
+    // from some drivers (the sampler then still asks for mips), a third more memory to clear.
+    if (texture_storage()) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, internal_format(f), static_cast<GLsizei>(w),
+                       static_cast<GLsizei>(h));
+    } else {
+        const GLenum type = f == ImageFormat::Rgba16Float ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(f)),
+                     static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, GL_RGBA, type, nullptr);
+    }
     Sampler plain = sampler;
     plain.mipmaps = false;  // a target is drawn every frame; it has no mip chain
     apply_sampler(texture, plain);
@@ -95,12 +124,14 @@ bool GpuTexture::ensure_target(uint32_t w, uint32_t h, ImageFormat f, const Samp
 void GpuTexture::release() {
     if (!gl_current()) {
         fbo = texture = 0;
+        levels = 0;
         return;
     }
     if (fbo != 0) glDeleteFramebuffers(1, &fbo);
     if (texture != 0) glDeleteTextures(1, &texture);
     fbo = 0;
     texture = 0;
+    levels = 0;
 }
 
 GpuImages::~GpuImages() {
@@ -108,6 +139,10 @@ GpuImages::~GpuImages() {
 }
 
 void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
+    if (!storage_checked_) {
+        storage_checked_ = true;
+        storage_ = texture_storage();
+    }
     if (slots_.size() < images.capacity()) slots_.resize(images.capacity());
     repainted_.clear();
     remade_ = false;
@@ -151,17 +186,31 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         }
         GpuTexture& gpu = slot.gpu;
         if (gpu.fbo != 0) gpu.release();
+        const uint32_t levels = levels_of(image);
         const bool same_shape = gpu.texture != 0 && gpu.width == image.width &&
-                                gpu.height == image.height && gpu.format == image.format;
-        if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
-        glBindTexture(GL_TEXTURE_2D, gpu.texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                                gpu.height == image.height && gpu.format == image.format &&
+                                (gpu.levels == 0 || gpu.levels == levels);
+        // Storage made for all levels at once keeps its shape: a new one needs a new texture,
+        // which the draws find as they found the old one (a repaint stays a repaint).
+        if (!same_shape && gpu.levels != 0) gpu.release();
         const bool complete = image.data.size() >= size_t{image.width} * image.height * 4;
         const void* pixels = complete ? image.data.data() : nullptr;
-        if (same_shape && pixels != nullptr) {
+        const bool fresh = gpu.texture == 0;
+        if (fresh) glGenTextures(1, &gpu.texture);
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // A new texture gets storage for all its levels at once: a driver left to guess them
+        // from the first one may allocate and copy the texture again as the others arrive.
+        if (fresh && pixels != nullptr && storage_) {
+            glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels),
+                           internal_format(image.format), static_cast<GLsizei>(image.width),
+                           static_cast<GLsizei>(image.height));
+            gpu.levels = levels;
+        }
+        if ((same_shape || gpu.levels != 0) && pixels != nullptr) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(image.width),
                             static_cast<GLsizei>(image.height), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        } else {
+        } else if (gpu.levels == 0) {
             glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(image.format)),
                          static_cast<GLsizei>(image.width), static_cast<GLsizei>(image.height), 0,
                          GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -169,7 +218,7 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         gpu.width = image.width;
         gpu.height = image.height;
         gpu.format = image.format;
-        if (image.sampler.mipmaps) upload_mips(image);
+        if (image.sampler.mipmaps) upload_mips(image, gpu.levels != 0);
         apply_sampler(gpu.texture, image.sampler);
         ++stats.texture_uploads;
     }

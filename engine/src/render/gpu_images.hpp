@@ -22,6 +22,9 @@ struct GpuTexture {
     uint32_t width = 0;
     uint32_t height = 0;
     ImageFormat format = ImageFormat::Rgba8Srgb;
+    // Levels of storage made for all of them at once (which keeps its shape); 0 when the
+    // texture's levels were given one by one, or for a render target.
+    uint32_t levels = 0;
 
     // Makes (or re-makes) a render target of this size and format; true when it changed.
     bool ensure_target(uint32_t width, uint32_t height, ImageFormat format, const Sampler& sampler);
@@ -57,6 +60,8 @@ class GpuImages {
     std::vector<Slot> slots_;
     std::vector<Handle<Image>> repainted_;
     bool remade_ = false;
+    bool storage_checked_ = false;
+    bool storage_ = false;  // the context makes storage for all levels at once
 };
 
 }  // namespace dunavrel_engine::render

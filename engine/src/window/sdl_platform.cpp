@@ -21,6 +21,7 @@
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/window/gl_driver.hpp"
+#include "engine/src/window/glx_warm_up.hpp"
 
 namespace dunavrel_engine::window {
 namespace {
@@ -89,7 +90,15 @@ void load_gl_driver() {
         folders.push_back(std::move(own));
     }
     for (const std::string& folder : folders)
-        if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) return;
+        if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) break;
+    warm_up_glx();
+}
+
+// The driver's loading, started once by `begin_loading_gl_driver`; the program's end waits for
+// it, should the window never have opened.
+std::future<void>& gl_driver_loading() {
+    static std::future<void> loading;
+    return loading;
 }
 
 std::uint16_t motor_strength(float value) {
@@ -99,9 +108,12 @@ std::uint16_t motor_strength(float value) {
 }  // namespace
 
 void begin_loading_gl_driver() {
-    // Started once; the program's end waits for it, should the window never have opened.
-    [[maybe_unused]] static const std::future<void> loading =
-        std::async(std::launch::async, &load_gl_driver);
+    std::future<void>& loading = gl_driver_loading();
+    if (!loading.valid()) loading = std::async(std::launch::async, &load_gl_driver);
+}
+
+void wait_for_gl_driver() {
+    if (std::future<void>& loading = gl_driver_loading(); loading.valid()) loading.wait();
 }
 
 std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
@@ -165,6 +177,8 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     // A window that can encode sRGB as it stores saves the renderer encoding each pixel itself;
     // a display without one gets the plain kind.
     SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 1);
+    // An OpenGL window starts GLX, which must not run beside the driver's set-up.
+    wait_for_gl_driver();
     platform->window_ = create();
     if (platform->window_ == nullptr) {
         SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
