@@ -1,8 +1,9 @@
 // The local match frame: the classic benchmark scenario in the game's own app, the whole picture
 // of a four-player match (arena sprites, effects and the HUD) in a 1440 x 810 window under Xvfb
 // with Mesa's software GL; every boss fight stepped from its committed tape in the same window,
-// with the campaign renderer, the bosses' looks, the campaign HUD and the boss cards, and the
-// same fights without a window (the game's own systems alone, goal 4 ms); the session's share
+// with the campaign renderer, the bosses' looks, the campaign HUD and the boss cards, campaign
+// level 1-12 played from the campaign's own tape in that window, and the same fights without a
+// window (the game's own systems alone, goal 4 ms); the session's share
 // of one step beside the core's; and a 32-player battle royale in teams of four on the 63 x 63
 // arena with its HUD, world marks and minimap together (goal 2 ms); the online HUD's four
 // systems in a steady frame of an online match (goal 20 us); and the account link keeper's
@@ -116,34 +117,41 @@ void BM_ClassicBenchFrame(benchmark::State& state) {
 
 bool over(const dunavrel_core::GameState& game);
 
-// A boss fight's tape: its first state and its inputs step by step; none when it does not read.
-struct BossTape {
+// A played level's tape: its first state and its inputs step by step; none when it does not
+// read.
+struct LevelTape {
     dunavrel_core::GameState start;
     std::vector<std::array<uint8_t, 4>> inputs;
     uint8_t people = 1;
 };
-std::optional<BossTape> boss_tape(std::size_t boss) {
-    const std::string id(dunavrel_core::data::BOSS_KIND_IDS[boss]);
-    std::ifstream in(std::filesystem::path(DUNAVREL_BOSS_TAPES_DIR) / (id + ".tape"),
-                     std::ios::binary);
+std::optional<LevelTape> read_tape(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     const auto tape = dunavrel_core::check_tape(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     auto start =
         tape ? dunavrel_core::tape_game(dunavrel_core::program_campaign(), *tape) : std::nullopt;
     if (!start) return std::nullopt;
-    BossTape out{std::move(*start), {}, tape->pessoas};
+    LevelTape out{std::move(*start), {}, tape->pessoas};
     for (const dunavrel_core::TapeRun& run : tape->botoes)
         out.inputs.insert(out.inputs.end(), std::max<uint32_t>(run.count, 1), run.inputs);
     return out;
+}
+std::optional<LevelTape> boss_tape(std::size_t boss) {
+    const std::string id(dunavrel_core::data::BOSS_KIND_IDS[boss]);
+    return read_tape(std::filesystem::path(DUNAVREL_BOSS_TAPES_DIR) / (id + ".tape"));
+}
+// The campaign's own tape of a level.
+std::optional<LevelTape> level_tape(const std::string& level) {
+    return read_tape(std::filesystem::path(DUNAVREL_CAMPAIGN_TAPES_DIR) / (level + ".fita"));
 }
 
 // Frames played before a boss fight is timed: six seconds at sixty frames.
 constexpr int WARM_UP_FRAMES = 360;
 
-// Plays the fight in the app, one step a frame with the tape's inputs, from its first step again
-// when the tape runs out.
+// Plays the tape's level in the app, one step a frame with the tape's inputs, from its first step
+// again when the tape runs out or the match is over.
 
-void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& tape) {
+void play_tape(benchmark::State& state, engine::App& app, const LevelTape& tape) {
     // No local players: the tape holds the people's inputs.
     app.world().insert_resource(client::session::Match{tape.start, {}, std::nullopt});
     app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
@@ -151,10 +159,12 @@ void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& 
     app.update();
     // With DUNAVREL_BENCH_PASSES set, each drawing pass is waited for and its time a frame
     // reported (the waits cost the passes' overlap, so the frame is slower; the shares hold);
-    // with DUNAVREL_BENCH_WHOLE_SPRITES, sprites are drawn whole, not cut to what they draw.
+    // with DUNAVREL_BENCH_WHOLE_SPRITES, sprites are drawn whole, not cut to what they draw;
+    // with DUNAVREL_BENCH_WHOLE_SCROLLS, a scrolled picture is drawn whole, not moved along.
     auto stats = app.world().resource_mut<engine::render::RenderStats>();
     stats.bypass().time_passes = std::getenv("DUNAVREL_BENCH_PASSES") != nullptr;
     stats.bypass().cut_sprites = std::getenv("DUNAVREL_BENCH_WHOLE_SPRITES") == nullptr;
+    stats.bypass().keep_scrolled = std::getenv("DUNAVREL_BENCH_WHOLE_SCROLLS") == nullptr;
     stats.bypass().passes.clear();
     std::size_t step = 0;
     // One frame of the tape, which starts again when it ends or the fight is over.
@@ -182,7 +192,22 @@ void play_boss_fight(benchmark::State& state, engine::App& app, const BossTape& 
     const auto frames = static_cast<double>(state.iterations());
     for (const engine::render::PassTime& pass : drawn.passes)
         state.counters[pass.name] = static_cast<double>(pass.nanos) / 1e6 / frames;
-    state.SetLabel(std::string(dunavrel_core::data::BOSS_KIND_IDS[state.range(0)]));
+}
+
+// The game's app in the 1440 x 810 window, ready to play a tape; false (the benchmark skipped)
+// without a window.
+bool open_tape_window(benchmark::State& state, engine::App& app) {
+    app.add_plugins<&engine::manual_time_plugin>();
+    client::app::build_app(
+        app,
+        dunavrel_core::env::Environment::from_table(bench_env(
+            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_BOSS_CARD", ""}, {"KOVARN_TUTORIAL", "0"}})));
+    if (!app.world().contains_resource<engine::window::WindowPlatform>()) {
+        state.SkipWithError("no window (run under Xvfb)");
+        return false;
+    }
+    for (int i = 0; i < 30; ++i) app.update();
+    return true;
 }
 
 // A boss fight as the game shows it: the tape's level in the 1440 x 810 window, the whole frame
@@ -194,17 +219,23 @@ void BM_BossFightFrame(benchmark::State& state) {
         return;
     }
     engine::App app;
-    app.add_plugins<&engine::manual_time_plugin>();
-    client::app::build_app(
-        app,
-        dunavrel_core::env::Environment::from_table(bench_env(
-            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_BOSS_CARD", ""}, {"KOVARN_TUTORIAL", "0"}})));
-    if (!app.world().contains_resource<engine::window::WindowPlatform>()) {
-        state.SkipWithError("no window (run under Xvfb)");
+    if (!open_tape_window(state, app)) return;
+    play_tape(state, app, *tape);
+    state.SetLabel(std::string(dunavrel_core::data::BOSS_KIND_IDS[state.range(0)]));
+}
+
+// Campaign level 1-12 as the game shows it, played from the campaign's own tape in the same
+// window and the same way as the boss fights.
+void BM_CampaignLevelFrame(benchmark::State& state) {
+    const auto tape = level_tape("1-12");
+    if (!tape) {
+        state.SkipWithError("the level's tape does not read");
         return;
     }
-    for (int i = 0; i < 30; ++i) app.update();
-    play_boss_fight(state, app, *tape);
+    engine::App app;
+    if (!open_tape_window(state, app)) return;
+    play_tape(state, app, *tape);
+    state.SetLabel("1-12");
 }
 
 // The same fight without a window: the game's own systems alone (the session's step, the
@@ -227,7 +258,8 @@ void BM_BossFightSystems(benchmark::State& state) {
     app.insert_resource(client::common::env::tutorial_switches(env));
     client::app::add_module_plugins(app);
     app.update();
-    play_boss_fight(state, app, *tape);
+    play_tape(state, app, *tape);
+    state.SetLabel(std::string(dunavrel_core::data::BOSS_KIND_IDS[state.range(0)]));
 }
 
 // A windowless app with the session: one frame of exactly one local step (a keyboard player and
@@ -589,6 +621,7 @@ BENCHMARK(BM_BossFightFrame)
     ->Unit(benchmark::kMillisecond)
     ->DenseRange(0, dunavrel_core::BOSS_KIND_COUNT - 1)
     ->MinTime(1.0);
+BENCHMARK(BM_CampaignLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_BossFightSystems)
     ->Unit(benchmark::kMillisecond)
     ->DenseRange(0, dunavrel_core::BOSS_KIND_COUNT - 1)

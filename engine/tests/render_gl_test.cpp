@@ -797,6 +797,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     struct Case {
         const char* what;
         std::function<void()> change;
+        // Targets whose picture is moved along with their camera, not drawn whole.
+        uint64_t scrolled = 0;
     };
     const std::vector<Case> cases = {
         {"a sprite moved", [&] { world.get_mut<Transform>(mover)->translation.x = -2; }},
@@ -850,14 +852,35 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
              world.get_mut<Sprite>(mover)->color.r = 0.5f;
          }},
         {"the picture's camera moved",
-         [&] { world.get_mut<Transform>(picture_camera)->translation.x = 3; }},
+         [&] { world.get_mut<Transform>(picture_camera)->translation.x = 3; }, 1},
         {"the picture's camera moved and a window sprite with it",
          [&] {
              world.get_mut<Transform>(picture_camera)->translation.y = -2;
              world.get_mut<Transform>(mover)->translation.y = 4;
-         }},
+         },
+         1},
         {"the picture's camera zoomed",
          [&] { world.get_mut<OrthographicProjection>(picture_camera)->scale = 0.75f; }},
+        // Three quarters of a unit a pixel from here on.
+        {"the zoomed picture's camera moved by two pixels and a sprite in it",
+         [&] {
+             world.get_mut<Transform>(picture_camera)->translation.x += 1.5f;
+             world.get_mut<Transform>(inner)->translation.x = 1;
+         },
+         1},
+        {"the picture's camera moved up and left by whole pixels",
+         [&] {
+             Transform& t = *world.get_mut<Transform>(picture_camera);
+             t.translation.x -= 3 * 0.75f;
+             t.translation.y += 5 * 0.75f;
+         },
+         1},
+        {"the picture's camera moved by part of a pixel",
+         [&] { world.get_mut<Transform>(picture_camera)->translation.x += 0.3f; }},
+        {"the picture's camera moved past all it showed",
+         [&] { world.get_mut<Transform>(picture_camera)->translation.y -= 30; }},
+        {"the picture's camera back",
+         [&] { world.get_mut<Transform>(picture_camera)->translation.y += 30; }},
     };
     // The change drawn in part, then the same frame drawn whole, byte for byte alike.
     // Another window going away on the shared display may have the frame drawn whole, rightly:
@@ -865,11 +888,13 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const auto expect_part_as_whole = [&](const Case& c) {
         c.change();
         const uint64_t partial = stats().partial_frames;
+        const uint64_t scrolled = stats().scrolled_targets;
         const uint64_t redraws = stats().redraw_requests;
         const CapturedImage part = capture(RenderTarget::window());
         const uint64_t after_part = stats().partial_frames;
         if (stats().redraw_requests == redraws) {
             EXPECT_EQ(after_part, partial + 1) << c.what << ": drawn in part";
+            EXPECT_EQ(stats().scrolled_targets, scrolled + c.scrolled) << c.what << ": moved along";
         }
         // A new image draws the next frame whole, though it shows nothing new.
         images().add(Image::filled(1, 1, {0, 0, 0, 255}));

@@ -11,7 +11,8 @@ namespace dunavrel_engine::render {
 // The time one kind of pass took, summed over the frames that ran it.
 struct PassTime {
     std::string name;  // "camera <order>", "camera <order> meshes" and
-                       // "camera <order> sprites" within it, "bloom", "present", "swap"
+                       // "camera <order> sprites" within it, "scroll", "bloom", "present",
+                       // "swap"
     uint64_t nanos = 0;
     uint64_t runs = 0;
 };
@@ -28,6 +29,9 @@ struct RenderStats {
     uint64_t frames = 0;
     uint64_t unchanged_frames = 0;
     uint64_t partial_frames = 0;  // drawn only where they changed (counted in `frames` too)
+    // Targets whose picture was moved along with their camera, drawn only where it came into
+    // view and where it changed.
+    uint64_t scrolled_targets = 0;
     // Frames whose window picture was worked out as it was presented (a material's
     // `window_function`), not drawn into the window buffer first.
     uint64_t worked_out_frames = 0;
@@ -49,6 +53,9 @@ struct RenderStats {
     // While clear, every sprite's quad is drawn whole, not cut to the part of its frame that
     // draws: a check that the cut leaves the picture as it was.
     bool cut_sprites = true;
+    // While clear, a camera that moved draws its target whole, not its kept picture moved
+    // along: a check that the move leaves the picture as it was.
+    bool keep_scrolled = true;
     std::vector<PassTime> passes;
 };
 

@@ -211,6 +211,7 @@ Renderer::~Renderer() {
     if (linear_sampler_ != 0 && gl_current()) glDeleteSamplers(1, &linear_sampler_);
     window_buffer_.release();
     overlay_.release();
+    scroll_scratch_.release();
     if (empty_vao_ != 0 && gl_current()) glDeleteVertexArrays(1, &empty_vao_);
 }
 
@@ -324,8 +325,13 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         std::ranges::equal(views, shown_views_,
                            [](const CameraView& a, const CameraView& b) { return a.draws_as(b); });
     moved_.assign(views.size(), false);
+    moved_from_.assign(views.size(), std::nullopt);
     if (may_part)
-        for (size_t k = 0; k < views.size(); ++k) moved_[k] = !views[k].sees_as(shown_views_[k]);
+        for (size_t k = 0; k < views.size(); ++k) {
+            moved_[k] = !views[k].sees_as(shown_views_[k]);
+            if (moved_[k] && views[k].projection == shown_views_[k].projection)
+                moved_from_[k] = std::array<float, 2>{shown_views_[k].x, shown_views_[k].y};
+        }
     shown_ = true;
     shown_inputs_ = inputs;
     shown_views_ = views;
@@ -370,6 +376,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
             v.view_height *= static_cast<float>(v.camera.viewport->height) / v.height;
         }
     }
+    plan_scrolls(views, stats.keep_scrolled);
     // A frame drawn with nothing changed (a screenshot of a still picture) is drawn whole.
     const bool partial = may_part && plan_partial(views, kinds) && !damage_.empty();
     const bool window_whole = blooms && !bloom_at_present;
@@ -423,6 +430,11 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
             // The overlay starts from nothing where it is drawn again.
             overlay_cleared = true;
             clear_overlay(clip);
+        }
+        const auto& by = scroll_[static_cast<size_t>(&v - views.data())];
+        if (partial && by && *by != std::array<int32_t, 2>{0, 0}) {
+            timed(stats, "scroll", [&] { scroll_target(v, *by); });
+            ++stats.scrolled_targets;
         }
         timed(stats, "camera " + std::to_string(v.camera.order),
               [&] { draw_camera(world, v, stats, clip); });
@@ -617,10 +629,34 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         damage_.emplace_back(fbo, std::vector<PixelRect>{rect});
         return;
     }
-    add_rect(it->second, rect);
+    if (std::ranges::find(scrolled_fbos_, fbo) == scrolled_fbos_.end()) {
+        add_rect(it->second, rect);
+        return;
+    }
+    // A scrolled picture is drawn again round its edges too, where what stays on the window
+    // (a frame of bars) lies: the part of a new rectangle outside those held is added in pieces
+    // beside them, not joined with them into one box, and more rectangles are kept.
+    cut_.assign(1, rect);
+    for (const PixelRect& held : it->second) {
+        cut_next_.clear();
+        for (const PixelRect& piece : cut_) {
+            const PixelRect both = piece.intersect(held);
+            if (both.empty()) {
+                cut_next_.push_back(piece);
+                continue;
+            }
+            cut_next_.push_back({piece.x0, piece.y0, piece.x1, both.y0});
+            cut_next_.push_back({piece.x0, both.y1, piece.x1, piece.y1});
+            cut_next_.push_back({piece.x0, both.y0, both.x0, both.y1});
+            cut_next_.push_back({both.x1, both.y0, piece.x1, both.y1});
+        }
+        std::erase_if(cut_next_, [](const PixelRect& r) { return r.empty(); });
+        std::swap(cut_, cut_next_);
+    }
+    for (const PixelRect& piece : cut_) add_rect(it->second, piece, SCROLL_DAMAGE_RECTS);
 }
 
-void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect) {
+void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect, size_t limit) {
     if (rect.empty()) return;
     rects.push_back(rect);
     const auto area = [](const PixelRect& r) {
@@ -638,7 +674,7 @@ void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect) {
                     joined = true;
                 }
         if (joined) continue;
-        if (rects.size() <= DAMAGE_RECTS) break;
+        if (rects.size() <= limit) break;
         size_t best_a = 0;
         size_t best_b = 1;
         int64_t best = INT64_MAX;
@@ -787,6 +823,9 @@ void Renderer::plan_told_parts(const MaterialKinds* kinds) {
 
 bool Renderer::plan_partial(const std::vector<CameraView>& views, const MaterialKinds* kinds) {
     damage_.clear();
+    scrolled_fbos_.clear();
+    for (size_t k = 0; k < views.size(); ++k)
+        if (scroll_[k]) scrolled_fbos_.push_back(views[k].fbo);
     list_.changes_since(shown_list_, changed_);
     plan_told_parts(kinds);
     const std::span<const Handle<Image>> repainted = images_.repainted();
@@ -806,7 +845,18 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
         if (v.fbo == 0) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
         const PixelRect viewport = viewport_of(v);
-        if (moved_[k]) add_damage(v.fbo, viewport);
+        // A scrolled picture is drawn again where it came into view; what reads it sees it
+        // changed everywhere.
+        if (scroll_[k]) {
+            const auto [bx, by] = *scroll_[k];
+            const PixelRect all = viewport;
+            if (bx > 0) add_damage(v.fbo, {all.x0, all.y0, all.x0 + bx, all.y1});
+            if (bx < 0) add_damage(v.fbo, {all.x1 + bx, all.y0, all.x1, all.y1});
+            if (by > 0) add_damage(v.fbo, {all.x0, all.y0, all.x1, all.y0 + by});
+            if (by < 0) add_damage(v.fbo, {all.x0, all.y1 + by, all.x1, all.y1});
+        } else if (moved_[k]) {
+            add_damage(v.fbo, viewport);
+        }
         // What draws an image painted again, where this view sees it.
         if (!repainted.empty()) {
             const auto painted = [&](Handle<Image> image) {
@@ -867,6 +917,7 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
                     unknown = true;
                     return {};
                 }
+                if (scroll_[*last]) return {viewport_of(views[*last])};
                 const auto d = damage_of(views[*last].fbo);
                 return {d.begin(), d.end()};
             };
@@ -899,6 +950,56 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
         }
     }
     return true;
+}
+
+void Renderer::plan_scrolls(const std::vector<CameraView>& views, bool keep) {
+    scroll_.assign(views.size(), std::nullopt);
+    if (!keep) return;
+    for (size_t k = 0; k < views.size(); ++k) {
+        const CameraView& v = views[k];
+        if (!moved_from_[k] || v.fbo == 0 || v.camera.target.kind != RenderTarget::Kind::Image ||
+            v.camera.viewport || !(v.view_width > 0.0f && v.view_height > 0.0f))
+            continue;
+        // Another camera's drawing in the same target would move with it.
+        if (std::ranges::count(views, v.fbo, &CameraView::fbo) != 1) continue;
+        const float w = static_cast<float>(v.width);
+        const float h = static_cast<float>(v.height);
+        // The picture moves against the camera; a camera moving up moves it down the rows.
+        const float sx = ((*moved_from_[k])[0] - v.x) * w / v.view_width;
+        const float sy = (v.y - (*moved_from_[k])[1]) * h / v.view_height;
+        const float rx = std::round(sx);
+        const float ry = std::round(sy);
+        if (!(std::abs(sx - rx) <= SCROLL_SLACK && std::abs(sy - ry) <= SCROLL_SLACK) ||
+            std::abs(rx) >= w || std::abs(ry) >= h)
+            continue;
+        scroll_[k] = std::array<int32_t, 2>{static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
+    }
+}
+
+void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by) {
+    const GpuTexture* target = images_.find(v.camera.target.image);
+    if (target == nullptr) return;
+    // Blits between two images of one format are plain copies; a blit within one image may
+    // not overlap itself, so the kept part goes through a second image.
+    scroll_scratch_.ensure_target(target->width, target->height, target->format,
+                                  Sampler::nearest());
+    const auto w = static_cast<GLint>(v.width);
+    const auto h = static_cast<GLint>(v.height);
+    const GLint x0 = std::max(0, -by[0]);
+    const GLint y0 = std::max(0, -by[1]);
+    const GLint x1 = w - std::max(0, by[0]);
+    const GLint y1 = h - std::max(0, by[1]);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, v.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scroll_scratch_.fbo);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scroll_scratch_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, v.fbo);
+    glBlitFramebuffer(x0, y0, x1, y1, x0 + by[0], y0 + by[1], x1 + by[0], y1 + by[1],
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_FRAMEBUFFER_SRGB);
 }
 
 void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,
@@ -957,6 +1058,21 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     for (const PixelRect& region : regions) {
         const PixelRect scissor = whole.intersect(region);
         if (scissor.empty()) continue;
+        if (!clip.empty()) {
+            // Only the sprites reaching into the part drawn again (a pixel more round it): a
+            // software rasteriser sets up every triangle it is handed, wherever the scissor lets
+            // it draw, so each part costs what all sprites of the view would.
+            const float ux = v.view_width / static_cast<float>(vw);
+            const float uy = v.view_height / static_cast<float>(vh);
+            const float top = bottom + v.view_height;
+            const std::array<float, 4> part{left + static_cast<float>(scissor.x0 - vx - 1) * ux,
+                                            top - static_cast<float>(scissor.y1 - vy + 1) * uy,
+                                            left + static_cast<float>(scissor.x1 - vx + 1) * ux,
+                                            top - static_cast<float>(scissor.y0 - vy - 1) * uy};
+            list_.batches_for(v.layers, instances_, batches_, &part,
+                              stats.cut_sprites ? px_per_unit : 0.0f);
+            sprites_.upload(instances_);
+        }
         glEnable(GL_SCISSOR_TEST);
         glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
         if (clear) {

@@ -48,7 +48,9 @@ class Renderer {
     // wherever it is drawn), and what samples a changed target image within the part of it
     // that changed; a target without changes is not drawn. An image added or removed, or a
     // render target made again, draws the frame whole; a camera that moved or zoomed draws its
-    // own target whole, and the rest as above. A blooming window camera has its bloom
+    // own target whole, and the rest as above; one that moved by whole pixels of an image it
+    // alone draws into keeps its picture moved along, and draws again only what came into
+    // view and what changed. A blooming window camera has its bloom
     // added as the frame is presented, and the window cameras after it draw into an overlay put
     // over the bloomed picture then, so the window too is drawn in part; an overlay camera with
     // a clear colour or a material that does not blend draws the window whole instead.
@@ -82,6 +84,8 @@ class Renderer {
 
   private:
     Renderer() = default;
+    static constexpr size_t DAMAGE_RECTS = 6;
+    static constexpr size_t SCROLL_DAMAGE_RECTS = 10;
     struct CameraView;
     // What a frame's picture depends on besides its draw list and cameras.
     struct FrameInputs {
@@ -112,6 +116,10 @@ class Renderer {
     void visible_parts(const DrawBatch& batch, const PixelRect& area);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
+    // Fills `scroll_`: of the views that moved, those that keep their picture moved along.
+    void plan_scrolls(const std::vector<CameraView>& views, bool keep);
+    // Moves the picture in the view's target by `by` pixels (row 0 at the top).
+    void scroll_target(const CameraView& v, std::array<int32_t, 2> by);
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
     bool plan_partial(const std::vector<CameraView>& views, const MaterialKinds* kinds);
     // Pairs the changed meshes whose material tells where its change shows (`changed_part`):
@@ -165,7 +173,8 @@ class Renderer {
     // A rectangle of a target whose row 0 is the top one, in rows counted from the bottom.
     static PixelRect upside_down(const PixelRect& rect, uint32_t height);
     // Joins `rect` into `rects`, which stay apart from one another and few.
-    static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect);
+    static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect,
+                         size_t limit = DAMAGE_RECTS);
     // The parts of `area` within the rectangles `rects`, and the parts outside them.
     void split_by(const PixelRect& area, std::span<const PixelRect> rects,
                   std::vector<PixelRect>& inside, std::vector<PixelRect>& outside);
@@ -224,6 +233,15 @@ class Renderer {
     std::vector<CameraView> shown_views_;
     // Of this frame's views, by index: whether it looks elsewhere than the shown one did.
     std::vector<bool> moved_;
+    // Of this frame's views, by index: where a moved view stood last, when only that changed.
+    std::vector<std::optional<std::array<float, 2>>> moved_from_;
+    // Of this frame's views, by index: how far a moved view's picture is moved along in its
+    // target (pixels, row 0 at the top) when it moved by whole pixels of it and alone draws
+    // there; it is then drawn again only where it came into view and where it changed.
+    std::vector<std::optional<std::array<int32_t, 2>>> scroll_;
+    // A move this close to whole pixels is taken as whole.
+    static constexpr float SCROLL_SLACK = 1e-3f;
+    GpuTexture scroll_scratch_;
     DrawList shown_list_;
     OpaqueImages opaque_;
     std::vector<ChangedEntry> changed_;
@@ -241,7 +259,10 @@ class Renderer {
     std::vector<ToldPart> told_parts_;
     // The changed rectangles of each target of a partial frame, apart from one another.
     std::vector<std::pair<GLuint, std::vector<PixelRect>>> damage_;
-    static constexpr size_t DAMAGE_RECTS = 6;
+    // A scrolled target keeps more, apart: see `add_damage`.
+    std::vector<GLuint> scrolled_fbos_;
+    std::vector<PixelRect> cut_;
+    std::vector<PixelRect> cut_next_;
     std::vector<PixelRect> present_part_;
     std::vector<PixelRect> overlay_part_;
     std::vector<PixelRect> overlay_inside_;

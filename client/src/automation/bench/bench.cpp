@@ -272,9 +272,15 @@ void plugin(dunavrel_engine::App& app) {
     Meter meter;
     meter.match_scenario = scenario == Scenario::Classic || scenario == Scenario::BattleRoyale;
     app.insert_resource(std::move(meter));
-    if (core::env::read_env_var(env, "KOVARN_BENCH_PASSES")) {
-        if (auto stats = world.get_resource_mut<engine::render::RenderStats>())
-            stats.bypass().time_passes = true;
+    if (auto stats = world.get_resource_mut<engine::render::RenderStats>()) {
+        if (core::env::read_env_var(env, "KOVARN_BENCH_PASSES")) stats.bypass().time_passes = true;
+        // What a saving of the drawing saves, against the picture drawn the long way: sprites
+        // drawn whole, not cut to what their frames draw; a scrolled picture drawn whole, not
+        // kept and moved along.
+        if (core::env::read_env_var(env, "KOVARN_BENCH_WHOLE_SPRITES"))
+            stats.bypass().cut_sprites = false;
+        if (core::env::read_env_var(env, "KOVARN_BENCH_WHOLE_SCROLLS"))
+            stats.bypass().keep_scrolled = false;
     }
     app.add_systems(engine::First, engine::system<&meter_frame_start>());
     app.add_systems(engine::Last,

@@ -25,7 +25,7 @@ namespace render = dunavrel_engine::render;
 // and downward from the arena grid's top-left corner).
 struct View {
     std::optional<uint64_t> follow;                  // player followed last frame in large arenas
-    std::array<float, 2> scroll{0.0f, 0.0f};         // snapped to quarter units
+    std::array<float, 2> scroll{0.0f, 0.0f};         // snapped to whole scene pixels
     std::array<float, 2> scroll_smooth{0.0f, 0.0f};  // the eased value before snapping
     uint32_t cols = 15;
     uint32_t rows = 13;

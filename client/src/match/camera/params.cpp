@@ -315,8 +315,11 @@ std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> can
     const float ch = static_cast<float>(canvas[1]);
     const float w = static_cast<float>(view.cols) * CELL;
     const float h = static_cast<float>(view.rows) * CELL;
-    const float cx = view.scroll[0] + w / 2.0f;
-    float cy = 12.0f - view.scroll[1] - h / 2.0f;
+    // A view following its player scrolls by whole scene pixels: its scroll is added after
+    // the snap, so that the canvas moves by exactly as much.
+    const std::array<float, 2> moved = view.follow ? view.scroll : std::array<float, 2>{};
+    const float cx = view.scroll[0] - moved[0] + w / 2.0f;
+    float cy = 12.0f - (view.scroll[1] - moved[1]) - h / 2.0f;
     if (in_match) {
         const float area = h + 24.0f;
         float m = 0.0f;
@@ -330,7 +333,7 @@ std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> can
         const float bottom = std::max(m, m + area);
         cy += (top + bottom) / 2.0f - ch / 2.0f;
     }
-    return {snap_quarter(cx - cw / 2.0f), snap_quarter(cy + ch / 2.0f)};
+    return {snap_quarter(cx - cw / 2.0f) + moved[0], snap_quarter(cy + ch / 2.0f) - moved[1]};
 }
 
 std::array<float, 2> shake_offset(float trauma, float strength, float elapsed, float step) {

@@ -86,7 +86,8 @@ uint32_t picture_margin(const CanvasFit& fit);
 std::array<float, 2> screen_quad_size(float logical_width, float logical_height,
                                       std::array<uint32_t, 2> canvas);
 
-// The canvas's top-left corner in world units before the shake, snapped to quarter units.
+// The canvas's top-left corner in world units before the shake, snapped to quarter units; a
+// view following a player moves it by its scroll exactly.
 std::array<float, 2> canvas_origin(const View& view, std::array<uint32_t, 2> canvas, bool in_match,
                                    bool touch);
 // The shake offset at `elapsed` real-time seconds, each axis snapped to quarter units and then

@@ -127,7 +127,7 @@ std::optional<uint64_t> followed_player(const GameState& game, const Spectate& s
     return p;
 }
 
-FollowStep follow_step(const View& view, const GameState& game, uint64_t p, float dt) {
+FollowStep follow_step(const View& view, const GameState& game, uint64_t p, float dt, float step) {
     const PlayerState& player = game.players[p];
     const float px = static_cast<float>(player.x) / VIEW_CELL;
     const float py = static_cast<float>(player.y) / VIEW_CELL;
@@ -152,7 +152,10 @@ FollowStep follow_step(const View& view, const GameState& game, uint64_t p, floa
         x = tx * (1.0f - k) + view.scroll_smooth[0] * k;
         y = ty * (1.0f - k) + view.scroll_smooth[1] * k;
     }
-    return {{x, y}, {snap_quarter(x), snap_quarter(y)}};
+    // Whole scene pixels: a view that moves by them keeps what it drew, moved along.
+    const float per_unit = step > 0.0f && std::isfinite(step) ? std::round(1.0f / step) : 4.0f;
+    const auto snap = [&](float v) { return std::round(v * per_unit) / per_unit; };
+    return {{x, y}, {snap(x), snap(y)}};
 }
 
 std::array<float, 4> letterbox_rect(uint64_t index, const View& view,
@@ -226,7 +229,9 @@ void follow_camera_target(SystemCtx& ctx) {
     if (!p) return;
     const float dt = world.resource<dunavrel_engine::FrameTime>().delta_secs();
     auto view = world.resource_mut<View>();
-    const FollowStep step = follow_step(view.get(), *match.game, *p, dt);
+    const auto* targets = world.get_resource<RenderTargets>();
+    const FollowStep step = follow_step(view.get(), *match.game, *p, dt,
+                                        targets != nullptr ? targets->world_rest_scale : 0.25f);
     View& v = view.bypass();
     v.follow = *p;
     v.scroll_smooth = step.smooth;

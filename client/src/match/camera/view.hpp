@@ -47,13 +47,13 @@ struct ViewCells {
                                                       const Spectate& spectate);
 
 // The view's scroll after one frame of `dt` seconds following player `p` (jumps when the view
-// followed someone else before).
+// followed someone else before), snapped to whole scene pixels of `step` world units.
 struct FollowStep {
     std::array<float, 2> smooth;
     std::array<float, 2> scroll;
 };
 [[nodiscard]] FollowStep follow_step(const View& view, const dunavrel_core::GameState& game,
-                                     uint64_t p, float dt);
+                                     uint64_t p, float dt, float step);
 
 // Letterbox bar `index` as x0, x1, y0, y1 in world units (0 left, 1 right, 2 above, else below).
 [[nodiscard]] std::array<float, 4> letterbox_rect(uint64_t index, const View& view,

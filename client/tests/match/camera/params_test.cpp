@@ -311,6 +311,29 @@ TEST(CameraParams, OriginShakeAndBackdropPlaceTheWorld) {
     // The area's top edge is at y = 24 (the strip above the cells).
     EXPECT_GE(portrait[1] - 24.0f, 58.0f);
 
+    // A view following its player stands where a still view would at quarter units, and moves
+    // the canvas by exactly its scroll at whole pixels of a third of a unit, which quarter
+    // units would round away.
+    View followed;
+    followed.cols = 30;
+    followed.rows = 15;
+    View still = followed;
+    followed.follow = 0;
+    for (const float x : {0.0f, 100.25f, 37.5f}) {
+        followed.scroll = still.scroll = {x, x + 0.5f};
+        EXPECT_EQ(canvas_origin(followed, {480, 270}, true, false),
+                  canvas_origin(still, {480, 270}, true, false))
+            << x;
+    }
+    followed.scroll = {0.0f, 0.0f};
+    const auto base = canvas_origin(followed, {480, 270}, true, false);
+    for (const int n : {1, 2, 301, 1000}) {
+        followed.scroll = {static_cast<float>(n) / 3.0f, static_cast<float>(2 * n) / 3.0f};
+        const auto moved = canvas_origin(followed, {480, 270}, true, false);
+        EXPECT_NEAR((moved[0] - base[0]) * 3.0f, static_cast<float>(n), 1e-3f) << n;
+        EXPECT_NEAR((base[1] - moved[1]) * 3.0f, static_cast<float>(2 * n), 1e-3f) << n;
+    }
+
     // Whole scene pixels of 1/3, 1/4 and 2/3 units, never past the farthest shake; the frames
     // that move are those a quarter-unit shake moves, by the nearest whole pixel to its quarter.
     for (const float per_unit : {3.0f, 4.0f, 1.5f})

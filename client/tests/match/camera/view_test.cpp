@@ -459,27 +459,39 @@ TEST(Follow, TheViewEasesAfterItsPlayerWithADeadZone) {
     // 12 units right of the centre: no horizontal move; vertically it always eases.
     g.players[0].x = static_cast<int32_t>((centre + 12.0f) * 16.0f);
     g.players[0].y = static_cast<int32_t>((200.0f + 120.0f + 40.0f) * 16.0f);
-    FollowStep step = follow_step(view, g, 0, dt);
+    FollowStep step = follow_step(view, g, 0, dt, 0.25f);
     EXPECT_FLOAT_EQ(step.smooth[0], 80.0f);
     EXPECT_NEAR(step.smooth[1], 200.0f + 40.0f * k, 1e-3f);
     EXPECT_EQ(step.scroll[1], std::round(step.smooth[1] * 4.0f) / 4.0f);
     EXPECT_NE(step.scroll[1], step.smooth[1]);
+    // Snapped to whole scene pixels of the step; a step that is no size takes quarter units.
+    struct Snap {
+        float step;
+        float per_unit;
+    };
+    for (const Snap& c :
+         {Snap{1.0f / 3.0f, 3.0f}, Snap{0.5f, 2.0f}, Snap{0.0f, 4.0f}, Snap{std::nanf(""), 4.0f}}) {
+        const FollowStep snapped = follow_step(view, g, 0, dt, c.step);
+        EXPECT_EQ(snapped.smooth, step.smooth) << c.step;
+        EXPECT_EQ(snapped.scroll[1], std::round(step.smooth[1] * c.per_unit) / c.per_unit)
+            << c.step;
+    }
 
     // 20 units right: the centre eases toward 16 units left of the player.
     g.players[0].x = static_cast<int32_t>((centre + 20.0f) * 16.0f);
-    step = follow_step(view, g, 0, dt);
+    step = follow_step(view, g, 0, dt, 0.25f);
     EXPECT_NEAR(step.smooth[0], 80.0f + 4.0f * k, 1e-4f);
 
     // Another player: one jump, no dead zone.
     view.follow = 5;
-    step = follow_step(view, g, 0, dt);
+    step = follow_step(view, g, 0, dt, 0.25f);
     EXPECT_FLOAT_EQ(step.smooth[0], centre + 20.0f - 240.0f);
     EXPECT_FLOAT_EQ(step.smooth[1], 240.0f);
 
     // An arena the view covers keeps the scroll at 0.
     g.width = 30;
     g.height = 15;
-    step = follow_step(view, g, 0, dt);
+    step = follow_step(view, g, 0, dt, 0.25f);
     EXPECT_EQ(step.scroll, (std::array<float, 2>{0.0f, 0.0f}));
 }
 

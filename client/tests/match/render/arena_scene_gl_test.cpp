@@ -487,6 +487,87 @@ TEST_F(ArenaSceneGl, AShakeAndAPunchMoveOnlyTheCompositeAndShowWhatTheMovedCamer
     }
 }
 
+// The royale's view follows its player by whole scene pixels: the scene keeps what it drew,
+// moved along, and draws again only what came into view and what changed (the gas's puffs
+// among it); the scene and the window show what drawing them whole would, within a byte.
+TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItWholeWould) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::BattleRoyale, 8);
+    world().insert_resource(camera::RunningMatch{&session::read_running_match});
+    // Gas in view: the zone a square by the player, whom the view follows.
+    auto& br = std::get<core::BattleRoyaleState>(game().mode_state);
+    br.zone_rects = {core::ZoneRect{14, 12, 12, 12}};
+    br.zone_phases.clear();
+    const auto put = [&](int32_t col, int32_t row) {
+        game().players[0].x = col * core::CELL_UNITS + core::HALF_CELL;
+        game().players[0].y = row * core::CELL_UNITS + core::HALF_CELL;
+    };
+    put(16, 14);
+    settle();
+    const auto& stats = world().resource<er::RenderStats>();
+    const auto& targets = world().resource<camera::RenderTargets>();
+    const auto shots = [&](engine::Duration by) {
+        {
+            auto s = world().resource_mut<er::Screenshots>();
+            s->capture(er::RenderTarget::to_image(targets.scene));
+            s->capture(er::RenderTarget::window());
+        }
+        engine::update_by(app, by);
+        auto s = world().resource_mut<er::Screenshots>();
+        EXPECT_EQ(s->captured.size(), 2u);
+        std::vector<er::CapturedImage> out = std::move(s->captured);
+        s->captured.clear();
+        return out;
+    };
+    struct Case {
+        const char* what;
+        int32_t col;
+        int32_t row;
+    };
+    const Case cases[] = {
+        {"right and down", 19, 16},
+        {"left, past a few cells", 11, 16},
+        {"up", 11, 12},
+    };
+    uint64_t scrolled_frames = 0;
+    for (const Case& c : cases) {
+        put(c.col, c.row);
+        for (int frame = 0; frame < 3; ++frame) {
+            const std::array<float, 2> before = targets.light_origin;
+            const uint64_t scrolled = stats.scrolled_targets;
+            const uint64_t partial = stats.partial_frames;
+            const std::vector<er::CapturedImage> part = shots(engine::FIXED_TIMESTEP);
+            const std::array<float, 2> after = targets.light_origin;
+            if (before != after) {
+                // By whole scene pixels.
+                for (int k = 0; k < 2; ++k) {
+                    const float px = (after[k] - before[k]) / targets.world_rest_scale;
+                    EXPECT_NEAR(px, std::round(px), 1e-3f) << c.what;
+                }
+                EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
+                // The scene, and the floor picture where the view shows one.
+                EXPECT_GT(stats.scrolled_targets, scrolled) << c.what << ": moved along";
+                scrolled_frames += stats.scrolled_targets > scrolled ? 1 : 0;
+            }
+            const uint64_t moved_along = stats.scrolled_targets;
+            // The same frame drawn whole: a new image draws the next frame whole.
+            world().resource_mut<er::Assets<er::Image>>()->add(er::Image::filled(1, 1, {}));
+            const std::vector<er::CapturedImage> whole = shots(engine::Duration{0});
+            EXPECT_EQ(stats.scrolled_targets, moved_along) << c.what << ": drawn whole";
+            ASSERT_EQ(part.size(), 2u);
+            ASSERT_EQ(whole.size(), 2u);
+            for (size_t n = 0; n < 2; ++n) {
+                ASSERT_EQ(part[n].rgba.size(), whole[n].rgba.size()) << c.what;
+                int worst = 0;
+                for (size_t i = 0; i < part[n].rgba.size(); ++i)
+                    worst = std::max(worst, std::abs(part[n].rgba[i] - whole[n].rgba[i]));
+                EXPECT_LE(worst, 1) << c.what << (n == 0 ? ": the scene" : ": the window");
+            }
+        }
+    }
+    EXPECT_GE(scrolled_frames, 6u);
+}
+
 TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
     start(core::Mode::Classic, 2);
