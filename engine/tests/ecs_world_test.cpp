@@ -155,6 +155,27 @@ TEST(EcsCommands, ApplyInOrderOnFlushAndReserveIdsAtOnce) {
     EXPECT_FALSE(w.alive(target));
 }
 
+// The components of one spawn arrive one after the other: an observer of the first that
+// despawns the entity leaves the rest unplaced, in the world's queue as in a child spawn.
+TEST(EcsCommands, ASpawnWhoseEntityGoesMidwaySkipsTheRestOfItsComponents) {
+    World w;
+    w.add_observer([](Trigger<OnAdd<WorldPos>>& t, SystemCtx& ctx) {
+        ctx.commands().entity(t.target()).despawn();
+    });
+    const Entity parent = w.spawn().id();
+    Commands cmd = w.commands();
+    const Entity lone = cmd.spawn(WorldPos{1}, Name{"lone"}, WorldScore{1}).id();
+    Entity child;
+    cmd.entity(parent).with_children(
+        [&](ChildCommands& c) { child = c.spawn(Name{"child"}, WorldPos{2}, WorldScore{2}).id(); });
+    w.flush();
+    EXPECT_FALSE(w.alive(lone));
+    EXPECT_FALSE(w.alive(child));
+    EXPECT_EQ(w.storage<Name>()->size(), 0u);
+    EXPECT_EQ(w.storage<WorldScore>(), nullptr);
+    EXPECT_FALSE(w.has<Children>(parent));
+}
+
 TEST(EcsQueryDeathTest, StructuralChangeWhileIteratingAborts) {
     World w;
     const Entity e = w.spawn(WorldPos{1}).id();
