@@ -155,6 +155,27 @@ TEST(EcsCommands, ApplyInOrderOnFlushAndReserveIdsAtOnce) {
     EXPECT_FALSE(w.alive(target));
 }
 
+// The components of one spawn arrive one after the other: an observer of the first that
+// despawns the entity leaves the rest unplaced, in the world's queue as in a child spawn.
+TEST(EcsCommands, ASpawnWhoseEntityGoesMidwaySkipsTheRestOfItsComponents) {
+    World w;
+    w.add_observer([](Trigger<OnAdd<WorldPos>>& t, SystemCtx& ctx) {
+        ctx.commands().entity(t.target()).despawn();
+    });
+    const Entity parent = w.spawn().id();
+    Commands cmd = w.commands();
+    const Entity lone = cmd.spawn(WorldPos{1}, Name{"lone"}, WorldScore{1}).id();
+    Entity child;
+    cmd.entity(parent).with_children(
+        [&](ChildCommands& c) { child = c.spawn(Name{"child"}, WorldPos{2}, WorldScore{2}).id(); });
+    w.flush();
+    EXPECT_FALSE(w.alive(lone));
+    EXPECT_FALSE(w.alive(child));
+    EXPECT_EQ(w.storage<Name>()->size(), 0u);
+    EXPECT_EQ(w.storage<WorldScore>(), nullptr);
+    EXPECT_FALSE(w.has<Children>(parent));
+}
+
 TEST(EcsQueryDeathTest, StructuralChangeWhileIteratingAborts) {
     World w;
     const Entity e = w.spawn(WorldPos{1}).id();
@@ -239,6 +260,67 @@ TEST(EcsHierarchy, DespawnIsRecursiveAndLeavesTheGrandparentConsistent) {
     EXPECT_TRUE(w.alive(sibling));
     EXPECT_EQ(children_of(w, root), (std::vector<Entity>{sibling}));
     EXPECT_EQ(w.entity_count(), 2u);
+}
+
+// What a despawn leaves that later frames can see: each storage's order (which queries follow),
+// the lists of the parents that stay, the removal counts and the ids that new entities get.
+struct Aftermath {
+    std::vector<Entity> positions, names, links, lists;
+    std::vector<std::vector<Entity>> children;
+    uint64_t removals = 0;
+    std::vector<Entity> spawned;
+    friend bool operator==(const Aftermath&, const Aftermath&) = default;
+};
+
+// A forest of two trees, four deep, with components mixed between the levels and one entity
+// observer; `despawn` takes one entity of it, heard (an observer of despawns, so that every
+// entity goes one at a time) or not.
+Aftermath despawn_in_forest(size_t victim, bool heard) {
+    World w;
+    if (heard) w.add_observer([](Trigger<OnDespawn>&, SystemCtx&) {});
+    std::vector<Entity> all;
+    const auto add = [&](Entity e) {
+        all.push_back(e);
+        return e;
+    };
+    const Entity root = add(w.spawn(WorldPos{0}).id());
+    const Entity other = add(w.spawn(Name{"other"}).id());
+    const Entity a = add(w.spawn(ChildOf{root}, Name{"a"}).id());
+    const Entity only = add(w.spawn(ChildOf{other}, WorldPos{9}).id());
+    const Entity b = add(w.spawn(ChildOf{root}, WorldPos{2}, WorldScore{2}).id());
+    add(w.spawn(ChildOf{a}, WorldPos{3}).id());
+    const Entity a2 = add(w.spawn(ChildOf{a}, Name{"a2"}, WorldScore{4}).id());
+    add(w.spawn(ChildOf{b}).id());
+    add(w.spawn(ChildOf{a2}, WorldPos{5}, Name{"deep"}).id());
+    add(w.spawn(ChildOf{only}, WorldScore{6}).id());
+    const Entity last = add(w.spawn(ChildOf{root}, WorldPos{7}).id());
+    const Entity tail = add(w.spawn(ChildOf{last}, Name{"tail"}).id());
+    add(w.spawn(ChildOf{tail}, WorldPos{8}).id());
+    w.observe(a, [](Trigger<WorldScore>&, SystemCtx&) {});
+    EXPECT_TRUE(w.despawn(all[victim]));
+    Aftermath after;
+    const auto order = [&](std::vector<Entity>& out, const auto* storage) {
+        if (storage != nullptr) out.assign(storage->entities().begin(), storage->entities().end());
+    };
+    order(after.positions, w.storage<WorldPos>());
+    order(after.names, w.storage<Name>());
+    order(after.links, w.storage<ChildOf>());
+    order(after.lists, w.storage<Children>());
+    for (const Entity e : all)
+        after.children.push_back(w.alive(e) ? children_of(w, e) : std::vector<Entity>{});
+    after.removals = w.removals<WorldPos, Name, WorldScore, ChildOf, Children>();
+    for (int i = 0; i < 12; ++i) after.spawned.push_back(w.spawn().id());
+    return after;
+}
+
+TEST(EcsHierarchy, ADespawnNobodyHearsLeavesWhatOneAtATimeLeaves) {
+    // Every entity of the forest in turn: roots, a middle node, an only child whose parent
+    // loses its list, leaves with and without siblings.
+    for (size_t victim = 0; victim < 13; ++victim) {
+        SCOPED_TRACE(victim);
+        const Aftermath one_at_a_time = despawn_in_forest(victim, true);
+        EXPECT_EQ(despawn_in_forest(victim, false), one_at_a_time);
+    }
 }
 
 TEST(EcsHierarchy, CommandsBuildChildren) {

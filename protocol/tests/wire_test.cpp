@@ -115,6 +115,7 @@ TEST(WireForm, ExamplesAreByteExact) {
         {"i32 -1", Prim::I32, s(-1), bytes({0x01}), true},
         {"i32 1", Prim::I32, 1, bytes({0x02}), true},
         {"i32 -2", Prim::I32, s(-2), bytes({0x03}), true},
+        {"i32 -65, two bytes", Prim::I32, s(-65), bytes({0x81, 0x01}), true},
         {"i32 min", Prim::I32, s(std::numeric_limits<int32_t>::min()),
          bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), true},
         {"i32 max", Prim::I32, s(std::numeric_limits<int32_t>::max()),
@@ -151,6 +152,7 @@ TEST(WireForm, ErrorsCarryTheirKindTextAndOffset) {
     };
     const Case cases[] = {
         {"end inside a varint", Prim::U32, bytes({0x80, 0x80}), Kind::EndOfInput, 2},
+        {"end after a varint's first byte", Prim::U16, bytes({0x80}), Kind::EndOfInput, 1},
         {"end before a raw byte", Prim::U8, {}, Kind::EndOfInput, 0},
         {"end inside a 16-byte array", Prim::Array16, Bytes(15, 1), Kind::EndOfInput, 15},
         {"text longer than the input", Prim::Text, bytes({0x05, 'a', 'b'}), Kind::EndOfInput, 3},
@@ -200,6 +202,14 @@ TEST(WireReader, FailureSticksAndKeepsTheFirstError) {
     EXPECT_EQ(r.read_u16(), 0u);
     EXPECT_EQ(r.position(), 1u);
     EXPECT_EQ(*r.error(), (DecodeError{Kind::BadBool, 0}));
+
+    // A value of two bytes after the failure is no more read than one of one byte.
+    const Bytes two = bytes({0x02, 0xAC, 0x02});
+    WireReader after(two);
+    EXPECT_FALSE(after.read_bool());
+    EXPECT_EQ(after.read_u32(), 0u);
+    EXPECT_EQ(after.position(), 1u);
+    EXPECT_EQ(*after.error(), (DecodeError{Kind::BadBool, 0}));
 }
 
 TEST(WireReader, ReadsInOrderAndLeavesTrailingBytes) {

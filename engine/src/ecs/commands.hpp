@@ -96,6 +96,14 @@ class EntityCommands {
         });
         return *this;
     }
+    // The values one after the other, as `insert` each would, in one command.
+    template <class... Ts>
+    EntityCommands& insert_each(Ts&&... values) {
+        commands_.add([e = entity_, ... vs = std::forward<Ts>(values)](World& w) mutable {
+            ((w.alive(e) ? w.insert(e, std::move(vs)) : detail::log_dead_target("insert", e)), ...);
+        });
+        return *this;
+    }
     template <class T>
     EntityCommands& remove() {
         commands_.add([e = entity_](World& w) { w.remove<T>(e); });
@@ -131,8 +139,7 @@ class ChildCommands {
     template <class... Cs>
     EntityCommands spawn(Cs&&... components) {
         EntityCommands child = commands_.spawn();
-        child.insert(ChildOf{parent_});
-        (child.insert(std::forward<Cs>(components)), ...);
+        child.insert_each(ChildOf{parent_}, std::forward<Cs>(components)...);
         return child;
     }
     Entity parent() const { return parent_; }
@@ -149,7 +156,7 @@ inline EntityCommands Commands::spawn() {
 template <class... Cs>
 EntityCommands Commands::spawn(Cs&&... components) {
     EntityCommands e = spawn();
-    (e.insert(std::forward<Cs>(components)), ...);
+    if constexpr (sizeof...(Cs) != 0) e.insert_each(std::forward<Cs>(components)...);
     return e;
 }
 

@@ -61,6 +61,12 @@ struct World::RemovalRound {
 bool World::despawn(Entity e) {
     if (!alive(e)) return false;
     check_not_iterating("despawn");
+    // Nothing hears it go (no despawn observer, none of the removal of anything the tree holds,
+    // none of a parent's losing its children): the tree goes in one walk.
+    if (!has_observers(event_id<OnDespawn>()) && !children_removal_heard() && !removal_heard(e)) {
+        despawn_unheard(e, true);
+        return true;
+    }
     fire(event_id<OnDespawn>(), e);
     if (!alive(e)) return true;  // an observer despawned it already
     if (const Children* children = get<Children>(e)) {
@@ -98,13 +104,17 @@ bool World::despawn(Entity e) {
     if (additions_ != seen) gather_held(e, start);
     for (size_t i = start; i < held_.size(); ++i)
         if (held_[i]->contains(e)) held_[i]->erase(e);
+    free_entity(e);
+    return done();
+}
+
+void World::free_entity(Entity e) {
     if (entity_observers_.contains(e)) {
         for (const auto& o : entity_observers_.value_at(entity_observers_.slot_of(e.index)).list)
             --observer_counts_[o->event];
         entity_observers_.erase(e);
     }
     entities_.free(e);
-    return done();
 }
 
 void World::remove_component(StorageBase& s, Entity e) {
@@ -132,6 +142,45 @@ void each_held(const ComponentMasks& masks,
 }
 
 }  // namespace
+
+bool World::children_removal_heard() const {
+    const ComponentStorage<Children>* s = storage<Children>();
+    return s != nullptr && has_observers(s->on_remove_event);
+}
+
+bool World::removal_heard(Entity e) const {
+    bool heard = false;
+    each_held(masks_, storages_, e.index,
+              [&](const StorageBase* s) { heard = heard || has_observers(s->on_remove_event); });
+    if (heard) return true;
+    if (const Children* children = get<Children>(e))
+        for (const Entity child : *children)
+            if (alive(child) && removal_heard(child)) return true;
+    return false;
+}
+
+// What the despawn above does when nobody hears it, in the same order, so that every storage
+// ends in the same order: the children first, each whole, then the entity's components by id.
+// Only the root leaves a parent that stays, so only its link is undone. A parent's Children
+// goes first: one child at a time, the last child's leaving took it before anything else of its
+// parent went.
+void World::despawn_unheard(Entity e, bool root) {
+    if (const Children* children = get<Children>(e)) {
+        // A copy: erasing the children's own lists moves the values of that storage.
+        const size_t first = despawning_.size();
+        despawning_.insert(despawning_.end(), children->entities.begin(), children->entities.end());
+        const size_t last = despawning_.size();
+        for (size_t i = first; i < last; ++i)
+            if (alive(despawning_[i])) despawn_unheard(despawning_[i], false);
+        despawning_.resize(first);
+        storage<Children>()->erase(e);
+    }
+    if (root)
+        if (ComponentStorage<ChildOf>* links = storage<ChildOf>(); links && links->contains(e))
+            links->before_remove_hook(*this, e);
+    each_held(masks_, storages_, e.index, [&](StorageBase* s) { s->erase(e); });
+    free_entity(e);
+}
 
 bool World::gather_held(Entity e, size_t start) {
     held_.resize(start);

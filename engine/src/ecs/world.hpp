@@ -237,6 +237,13 @@ class World {
     void add_global_observer(std::shared_ptr<Observer> observer);
     void add_entity_observer(Entity e, std::shared_ptr<Observer> observer);
     void remove_component(StorageBase& storage, Entity e);
+    // A despawn that no observer hears: the whole tree goes in one walk, as the despawn one
+    // entity at a time would leave it (see world.cpp).
+    bool children_removal_heard() const;
+    bool removal_heard(Entity e) const;
+    void despawn_unheard(Entity e, bool root);
+    // The last of a despawn: the entity's own observers go, its index is freed.
+    void free_entity(Entity e);
     struct RemovalRound;
     bool gather_held(Entity e, size_t start);
     void run_removal_observers(Entity e, size_t start);

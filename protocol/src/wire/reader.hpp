@@ -121,6 +121,13 @@ class WireReader {
     // Unsigned LEB128 of at most `max_bytes` bytes whose last allowed byte is at most `last_max`.
     [[gnu::always_inline]] uint64_t read_varint(int max_bytes, uint8_t last_max) {
         if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && !failed()) return bytes_[pos_++];
+        // Two bytes (a position, a clock) in line too: every form allows three at least, so
+        // the second byte is never the last allowed one, whose top bits are bounded.
+        if (bytes_.size() - pos_ >= 2 && bytes_[pos_ + 1] < 0x80 && !failed()) {
+            const uint64_t value = (bytes_[pos_] & 0x7Fu) | uint64_t{bytes_[pos_ + 1]} << 7;
+            pos_ += 2;
+            return value;
+        }
         if (failed()) return 0;
         const Varint v = varint_at(bytes_, pos_, max_bytes, last_max);
         pos_ = v.next;

@@ -147,6 +147,13 @@ void move_to_match_server(Net& net, const std::string& address, const std::strin
     }
 }
 
+// A state made into its event where it is kept: a state is large, and each move on the way
+// (into a temporary, into the argument, into the list) costs as much as the first.
+template <class E, class M>
+void publish_state(std::vector<NetEvent>& events, M&& state) {
+    events.emplace_back().value.emplace<E>(std::forward<M>(state));
+}
+
 // A server message the rules passed on, as the game's event.
 struct Publish {
     Net& net;
@@ -167,10 +174,10 @@ struct Publish {
     }
     // The states move on into their events: the rules' output is the pump's own.
     void operator()(ServerMsg::FullState&& m) const {
-        events.emplace_back(NetEvent::FullState{std::move(m)});
+        publish_state<NetEvent::FullState>(events, std::move(m));
     }
     void operator()(ServerMsg::Update&& m) const {
-        events.emplace_back(NetEvent::EventUpdate{std::move(m)});
+        publish_state<NetEvent::EventUpdate>(events, std::move(m));
     }
     void operator()(const ServerMsg::Pong&) const {}
     void operator()(const ServerMsg::Closing&) const {}
@@ -195,10 +202,10 @@ struct Publish {
         events.push_back({NetEvent::Request{m.note}});
     }
     void operator()(ServerMsg::Delta&& m) const {
-        events.emplace_back(NetEvent::DeltaState{std::move(m)});
+        publish_state<NetEvent::DeltaState>(events, std::move(m));
     }
     void operator()(ServerMsg::CampaignState&& m) const {
-        events.emplace_back(NetEvent::CampaignState{std::move(m)});
+        publish_state<NetEvent::CampaignState>(events, std::move(m));
     }
     void operator()(const ServerMsg::StatusNote& m) const {
         events.push_back({NetEvent::CampaignNode{m}});
