@@ -149,9 +149,7 @@ TEST(MenuAction, ConfirmOnlyRowsAreSilentOnAStepAndConfirmWithTheirSound) {
          row_of(K::LeaveRoom),
          1,
          true,
-         [](MenuRig& rig) {
-             rig.on(ScreenKind::RoomLobbyScreen, {0, 3});
-         },
+         [](MenuRig& rig) { rig.on(ScreenKind::RoomLobbyScreen, {0, 3}); },
          screen_is(ScreenKind::PlayWithFriendsScreen),
          {19}},
         {"the account list's back entry confirmed",
@@ -447,9 +445,7 @@ TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
          row_of(K::RoundTime),
          1,
          false,
-         [](MenuRig& rig) {
-             rig.on(ScreenKind::RulesScreen, {0, 1});
-         },
+         [](MenuRig& rig) { rig.on(ScreenKind::RulesScreen, {0, 1}); },
          [](MenuRig& rig) {
              EXPECT_TRUE(rig.sent().empty());
              EXPECT_TRUE(rig.setup().rules.contains(core::Mode::Classic));
