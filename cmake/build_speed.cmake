@@ -127,7 +127,7 @@ set(DUNAVREL_CI_UNITY_BATCH 16 CACHE STRING
 # emits the inline code its files share once, so two batches of the main test binary, 16.3 and
 # 23.3 CPU s, took 37.4 as one (1.6 GB at most), and the 43 batches of the five test binaries
 # this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both). At 24 files
-# and 12,000 lines the main test binary's 20 batches are 12.
+# and 12,000 lines the main test binary's 18 batches are 12.
 set(DUNAVREL_CI_UNITY_CLIENT_BATCH 24 CACHE STRING
     "Client test files in one unity batch in the CI build, at most")
 set(DUNAVREL_CI_UNITY_CLIENT_LINES 12000 CACHE STRING
