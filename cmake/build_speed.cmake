@@ -116,12 +116,10 @@ endif()
 # in every layer, about twice the others' limits: its two jobs build one batch each, so a longer
 # batch costs no waiting core, and every batch less is one reading of the headers and one copy of
 # the inline code they share less (two client batches of one group, 23.9 CPU s apart, took 19.6
-# as one). For the same reason a batch of the core's, the protocol's or the engine's tests takes
-# up to DUNAVREL_CI_UNITY_BATCH files there (the core's test batches 14 -> 7).
-set(DUNAVREL_CI_UNITY_LINES 8000 CACHE STRING
+# as one). The core's tests in batches of sixteen files and 8,000 lines (7 batches rather than
+# 14) took as long, 117 CPU s both, so theirs stay at eight.
+set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
     "Weighed lines past which a group of test files is cut in the CI build")
-set(DUNAVREL_CI_UNITY_BATCH 16 CACHE STRING
-    "Test files of the core, the protocol and the engine in one unity batch in the CI build, at most")
 # The client's test batches there take up to DUNAVREL_CI_UNITY_CLIENT_BATCH files and
 # DUNAVREL_CI_UNITY_CLIENT_LINES lines: every batch loads the wide header, parses GoogleTest and
 # emits the inline code its files share once, so two batches of the main test binary, 16.3 and
@@ -234,7 +232,6 @@ function(dunavrel_batch_tests target)
     set(per_group ${DUNAVREL_UNITY_BATCH})
     if(DUNAVREL_CI)
         set(limit ${DUNAVREL_CI_UNITY_LINES})
-        set(per_group ${DUNAVREL_CI_UNITY_BATCH})
         set(client_dir "${CMAKE_SOURCE_DIR}/client")
         cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
         if(in_client)

@@ -39,7 +39,7 @@ enum Kind : uint8_t {
     TOWER,
     STRAIGHT_TOWER,
     SPIDER,
-    EEL_KIND,
+    EEL,
     FROG,
     ECHO,
     SAPPER,
@@ -64,8 +64,8 @@ std::vector<EnemyDef> enemy_table() {
     t[STRAIGHT_TOWER] = t[TOWER];
     t[STRAIGHT_TOWER].reto = true;
     t[SPIDER] = def(EnemyBrain::CaiDoTeto);
-    t[EEL_KIND] = def(EnemyBrain::Nada);
-    t[EEL_KIND].action_ticks = 20;
+    t[EEL] = def(EnemyBrain::Nada);
+    t[EEL].action_ticks = 20;
     t[FROG] = def(EnemyBrain::Salta);
     t[FROG].delay = 18;
     t[ECHO] = def(EnemyBrain::Copia);
@@ -302,7 +302,7 @@ TEST(EnemyThreats, WindowsByStateAndBrain) {
          {{{5, 6}, "0-34"}}},
         {"an eel surfaced: its bite cell until the action is done",
          "#_____________#",
-         EEL_KIND,
+         EEL,
          EnemyState::Surfaced,
          Direction::Right,
          10,
@@ -310,7 +310,7 @@ TEST(EnemyThreats, WindowsByStateAndBrain) {
          {{{5, 6}, "0-24"}, {{6, 6}, "0-30"}, {{8, 6}, "0-34"}}},
         {"an eel biting",
          "#_____________#",
-         EEL_KIND,
+         EEL,
          EnemyState::Biting,
          Direction::Right,
          3,
@@ -318,7 +318,7 @@ TEST(EnemyThreats, WindowsByStateAndBrain) {
          {{{8, 6}, "0-7"}}},
         {"an eel submerged threatens nothing",
          "#_____________#",
-         EEL_KIND,
+         EEL,
          EnemyState::Submerged,
          Direction::Right,
          3,
