@@ -93,8 +93,9 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
 # 21 of 194 s in eights (a busy machine's CPU seconds, both). There a client library's files are
 # batched across its folders too, sixteen a batch (in eights the client's library batches went
-# 136 -> 114, their CPU seconds 1,056 -> 1,027 on a busy machine; in sixteens 114 -> 98): a
-# module's files name their helpers after their own file whatever its folder. In the libraries
+# 136 -> 114, their CPU seconds 1,056 -> 1,027 on a busy machine; in sixteens 114 -> 98, and the
+# 20 batches of seven of them, 220 CPU s, came in 11 of 155): a module's files name their helpers
+# after their own file whatever its folder. In the libraries
 # named in DUNAVREL_CI_UNITY_LIBRARY_HALF files eight apart share a helper's or a constant's name
 # (the campaign renderer's `MATCH_SCOPED` and `DUST`, the campaign menu's `TEXT_MAP`, the shop
 # screen's `word`), so they take eight files a batch.
@@ -125,7 +126,7 @@ set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
 # emits the inline code its files share once, so two batches of the main test binary, 16.3 and
 # 23.3 CPU s, took 37.4 as one (1.6 GB at most), and the 43 batches of the five test binaries
 # this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both). At 24 files
-# and 12,000 lines the main test binary's 18 batches are 12.
+# and 12,000 lines the main test binary's 18 batches are 12, 539 CPU s -> 479.
 set(DUNAVREL_CI_UNITY_CLIENT_BATCH 24 CACHE STRING
     "Client test files in one unity batch in the CI build, at most")
 set(DUNAVREL_CI_UNITY_CLIENT_LINES 12000 CACHE STRING
