@@ -92,13 +92,19 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
 # none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
 # 21 of 194 s in eights (a busy machine's CPU seconds, both). There a client library's files are
-# batched across its folders too, eight a batch (the client's library batches 136 -> 114, their
-# CPU seconds 1,056 -> 1,027 on a busy machine): a module's files name their helpers after their
-# own file whatever its folder. Batches of 24 clash: files of one folder eight apart share
-# constants' names (the campaign renderer's `MATCH_SCOPED`, `DUST`).
-set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files in one unity batch in the CI build")
+# batched across its folders too, sixteen a batch (in eights the client's library batches went
+# 136 -> 114, their CPU seconds 1,056 -> 1,027 on a busy machine; in sixteens 114 -> 98, and the
+# 20 batches of seven of them, 220 CPU s, came in 11 of 155): a module's files name their helpers
+# after their own file whatever its folder. In the libraries
+# named in DUNAVREL_CI_UNITY_LIBRARY_HALF files eight apart share a helper's or a constant's name
+# (the campaign renderer's `MATCH_SCOPED` and `DUST`, the campaign menu's `TEXT_MAP`, the shop
+# screen's `word`), so they take eight files a batch.
+set(DUNAVREL_CI_UNITY_LIBRARY_BATCH 16 CACHE STRING "Library files in one unity batch in the CI build")
 set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
     "Client libraries that keep batches of DUNAVREL_UNITY_LIBRARY_BATCH in the CI build")
+set(DUNAVREL_CI_UNITY_LIBRARY_HALF
+    "dunavrel_client_campaign_menu;dunavrel_client_options_screen;dunavrel_client_render_campaign;dunavrel_client_shop_screen"
+    CACHE STRING "Client libraries that take half as many files a batch in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
@@ -111,17 +117,19 @@ endif()
 # in every layer, about twice the others' limits: its two jobs build one batch each, so a longer
 # batch costs no waiting core, and every batch less is one reading of the headers and one copy of
 # the inline code they share less (two client batches of one group, 23.9 CPU s apart, took 19.6
-# as one).
+# as one). The core's tests in batches of sixteen files and 8,000 lines (7 batches rather than
+# 14) took as long, 117 CPU s both, so theirs stay at eight.
 set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
     "Weighed lines past which a group of test files is cut in the CI build")
 # The client's test batches there take up to DUNAVREL_CI_UNITY_CLIENT_BATCH files and
 # DUNAVREL_CI_UNITY_CLIENT_LINES lines: every batch loads the wide header, parses GoogleTest and
 # emits the inline code its files share once, so two batches of the main test binary, 16.3 and
 # 23.3 CPU s, took 37.4 as one (1.6 GB at most), and the 43 batches of the five test binaries
-# this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both).
-set(DUNAVREL_CI_UNITY_CLIENT_BATCH 16 CACHE STRING
+# this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both). At 24 files
+# and 12,000 lines the main test binary's 18 batches are 12, 539 CPU s -> 479.
+set(DUNAVREL_CI_UNITY_CLIENT_BATCH 24 CACHE STRING
     "Client test files in one unity batch in the CI build, at most")
-set(DUNAVREL_CI_UNITY_CLIENT_LINES 8000 CACHE STRING
+set(DUNAVREL_CI_UNITY_CLIENT_LINES 12000 CACHE STRING
     "Weighed lines past which a group of client test files is cut in the CI build")
 
 # In the CI build, compiles the libraries and programs defined in `dir` and below that are not
@@ -326,6 +334,9 @@ function(dunavrel_unity_library target)
     set(across_folders FALSE)
     if(DUNAVREL_CI AND in_client AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
         set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
+        if(target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_HALF)
+            math(EXPR per_batch "${per_batch} / 2")
+        endif()
         set(across_folders TRUE)
     endif()
     set(folders)

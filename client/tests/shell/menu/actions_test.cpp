@@ -17,7 +17,7 @@ namespace engine = dunavrel_engine;
 using K = MenuRowKind;
 using testing::MenuRig;
 
-constexpr uint64_t n(ScreenKind kind) {
+constexpr uint64_t actions_screen(ScreenKind kind) {
     return screen_number(kind);
 }
 
@@ -60,7 +60,9 @@ uint64_t asked_screen = 0;
 
 TEST(MenuAction, ConfirmOnlyRowsAreSilentOnAStepAndConfirmWithTheirSound) {
     auto screen_is = [](ScreenKind kind, uint64_t arg = 0) {
-        return [=](MenuRig& rig) { EXPECT_EQ(rig.state().screen, (MenuScreen{n(kind), arg})); };
+        return [=](MenuRig& rig) {
+            EXPECT_EQ(rig.state().screen, (MenuScreen{actions_screen(kind), arg}));
+        };
     };
     auto unchanged = [](MenuRig& rig) {
         EXPECT_EQ(rig.state().screen.kind, 0u);
@@ -93,7 +95,9 @@ TEST(MenuAction, ConfirmOnlyRowsAreSilentOnAStepAndConfirmWithTheirSound) {
              rig.world.insert_resource(OpenOnlineScreen{
                  [](dunavrel_engine::World&, uint64_t kind) { asked_screen = kind; }});
          },
-         [](MenuRig&) { EXPECT_EQ(asked_screen, n(ScreenKind::PlayWithFriendsScreen)); },
+         [](MenuRig&) {
+             EXPECT_EQ(asked_screen, actions_screen(ScreenKind::PlayWithFriendsScreen));
+         },
          {18}},
         {"options confirmed",
          row_of(K::Options),
@@ -485,7 +489,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
              EXPECT_EQ(shop.gift_dialog.state, online_ui::GIFT_CHOOSING);
              leave_menu_screen(rig.world);
              EXPECT_EQ(shop.gift_dialog.state, online_ui::GIFT_CLOSED);
-             EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ShopScreen));
+             EXPECT_EQ(rig.state().screen.kind, actions_screen(ScreenKind::ShopScreen));
              EXPECT_FALSE(close_shop_dialog(rig.world)) << "closed already";
              leave_menu_screen(rig.world);
              EXPECT_EQ(rig.state().screen.kind, 0u);
@@ -501,7 +505,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.world.resource<audio::MusicOverride>().track, audio::NO_TRACK);
-             EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::OptionsScreen));
+             EXPECT_EQ(rig.state().screen.kind, actions_screen(ScreenKind::OptionsScreen));
          }},
         {"home reached signed out closes the link",
          [](MenuRig& rig) {
@@ -561,7 +565,9 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          }},
         {"an empty history keeps the screen",
          [](MenuRig& rig) { rig.on(ScreenKind::OptionsScreen); },
-         [](MenuRig& rig) { EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::OptionsScreen)); }},
+         [](MenuRig& rig) {
+             EXPECT_EQ(rig.state().screen.kind, actions_screen(ScreenKind::OptionsScreen));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -625,13 +631,13 @@ TEST(RowCommands, PointerCommandsWaitForTheOpenFieldAndTheCapture) {
     auto press = [](engine::World& w) { press_row(w, row_of(K::Controls), 3); };
     auto hover = [](engine::World& w) { hover_row(w, 2); };
     auto back = [](engine::World& w) { press_back(w); };
-    const uint64_t OPTIONS = n(ScreenKind::OptionsScreen);
+    const uint64_t OPTIONS = actions_screen(ScreenKind::OptionsScreen);
     const std::vector<Case> cases = {
         {"press while typing", typing, press, 0, OPTIONS, {}},
         {"press while capturing", capturing, press, 0, OPTIONS, {}},
         {"hover while typing", typing, hover, 0, OPTIONS, {}},
         {"back while capturing", capturing, back, 0, OPTIONS, {}},
-        {"press", options, press, 0, n(ScreenKind::ControlsScreen), {18}},
+        {"press", options, press, 0, actions_screen(ScreenKind::ControlsScreen), {18}},
         {"hover takes the focus", options, hover, 2, OPTIONS, {17}},
         {"hover on the focused row is silent",
          [](MenuRig& rig) {
@@ -680,7 +686,7 @@ TEST(RowCommands, PointerCommandsWaitForTheOpenFieldAndTheCapture) {
         MenuRig rig;
         c.before(rig);
         c.command(rig.world);
-        if (c.screen != n(ScreenKind::ControlsScreen)) {
+        if (c.screen != actions_screen(ScreenKind::ControlsScreen)) {
             EXPECT_EQ(rig.state().focus, c.focus);
         }
         EXPECT_EQ(rig.state().screen.kind, c.screen);

@@ -24,7 +24,7 @@ using dunavrel_engine::input::KeyCode;
 using dunavrel_engine::input::MouseButton;
 using testing::MenuRig;
 
-constexpr uint64_t n(ScreenKind kind) {
+constexpr uint64_t systems_screen(ScreenKind kind) {
     return screen_number(kind);
 }
 
@@ -188,7 +188,7 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
     auto on = [](ScreenKind kind, std::vector<uint64_t> below) {
         return [=](MenuRig& rig) { rig.on(kind, below); };
     };
-    const uint64_t LOBBY = n(ScreenKind::RoomLobbyScreen);
+    const uint64_t LOBBY = systems_screen(ScreenKind::RoomLobbyScreen);
     const std::vector<Case> cases = {
         {"a ranked room on the queue replaces it",
          on(ScreenKind::RankedQueueScreen, {0, 6}),
@@ -290,7 +290,7 @@ TEST(FollowRoomEvents, ARoomLostInTheLobbyLeavesANoticeOfTheServer) {
     rig.world.send(NetEvent{
         NetEvent::Ended{DisconnectReason{dunavrel_protocol::DisconnectKind::SeatLost, {}}}});
     run<&follow_room_events>(rig);
-    EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::PlayWithFriendsScreen));
+    EXPECT_EQ(rig.state().screen.kind, systems_screen(ScreenKind::PlayWithFriendsScreen));
     ASSERT_TRUE(rig.online().notice);
     EXPECT_EQ(rig.online().notice->text,
               "The server no longer knows your room (it may have restarted)");
@@ -303,7 +303,7 @@ TEST(FollowRoomEvents, AQueueEndingPopsTheQueueScreen) {
     rig.online().ranked_search = online_ui::RankedSearch{{0}, 0.0f};
     rig.world.send(kind_event(net::EVENT_QUEUE));
     run<&follow_room_events>(rig);
-    EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::RankedScreen));
+    EXPECT_EQ(rig.state().screen.kind, systems_screen(ScreenKind::RankedScreen));
     EXPECT_FALSE(rig.online().ranked_search);
 }
 

@@ -27,7 +27,7 @@ using menu::TextEdit;
 using menu::testing::MenuRig;
 using online_ui::OnlineUi;
 
-constexpr uint64_t n(ScreenKind kind) {
+constexpr uint64_t input_screen(ScreenKind kind) {
     return menu::screen_number(kind);
 }
 
@@ -109,7 +109,7 @@ TEST(RunOptionsInput, TheGateHoldsEveryCodeTheTabAndBack) {
         rig.press(KeyCode::KeyQ);
         rig.codes({NavAction::Down, NavAction::Left, NavAction::Confirm, NavAction::Back});
         rig.frame();
-        EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::OptionsScreen));
+        EXPECT_EQ(rig.state().screen.kind, input_screen(ScreenKind::OptionsScreen));
         EXPECT_EQ(rig.state().focus, rig.first(K::MusicVolume));
         EXPECT_EQ(rig.settings(), before);
         EXPECT_TRUE(rig.sounds().empty());
@@ -140,7 +140,7 @@ TEST(RunOptionsInput, TheListRuleMovesStepsAndConfirms) {
     rig.state().focus = rig.first(K::Controls);
     rig.codes({NavAction::Confirm});
     rig.frame();
-    EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ControlsScreen));
+    EXPECT_EQ(rig.state().screen.kind, input_screen(ScreenKind::ControlsScreen));
     EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{18});
 }
 
