@@ -546,6 +546,7 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
         }
         if (entry.mesh) {
             batches.push_back({true, {}, 0, entry.seq, 1, false});
+            batches.back().last_entry = static_cast<uint32_t>(i);
             continue;
         }
         const Handle<Image> image = sprite_images_[entry.seq];

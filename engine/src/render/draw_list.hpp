@@ -54,7 +54,7 @@ struct DrawBatch {
     // Every sprite of it draws an alpha of exactly one, which blending would turn into the
     // sprite's own colour: it is drawn without.
     bool solid = false;
-    uint32_t last_entry = 0;  // the place in the list's order of its last sprite
+    uint32_t last_entry = 0;  // the place in the list's order of its last sprite or its mesh
 };
 
 // A world rectangle that opaque sprites drawn at full alpha fill together, none of them before

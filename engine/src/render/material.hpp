@@ -97,6 +97,8 @@ struct MaterialKind {
     bool blend = false;  // blends over what lies below (a type opts in with `BLEND = true`)
     ChangedPart changed_part = nullptr;  // none: a change is drawn wherever its meshes are
     std::string window_function;         // empty: always drawn as a mesh
+    // Every pixel it draws is opaque, hiding what was drawn there before (`OPAQUE = true`).
+    bool opaque = false;
 };
 
 // The registered material types, in registration order.
@@ -136,12 +138,14 @@ void material2d_plugin(App& app) {
         batched = std::string(M::batched_fragment_shader());
     ChangedPart changed_part = nullptr;
     if constexpr (requires { &M::changed_part; }) changed_part = &M::changed_part;
+    bool opaque = false;
+    if constexpr (requires { M::OPAQUE; }) opaque = M::OPAQUE;
     std::string window_function;
     if constexpr (requires { M::window_function(); })
         window_function = std::string(M::window_function());
     app.world().resource_mut<MaterialKinds>()->kinds.push_back(
         {std::string(M::LABEL), std::string(M::fragment_shader()), std::move(batched),
-         &collect_meshes<M>, blend, changed_part, std::move(window_function)});
+         &collect_meshes<M>, blend, changed_part, std::move(window_function), opaque});
 }
 
 }  // namespace dunavrel_engine::render

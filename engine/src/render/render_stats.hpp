@@ -24,6 +24,8 @@ struct RenderStats {
     uint32_t sprites = 0;
     uint32_t meshes = 0;
     uint32_t meshes_not_ready = 0;
+    // Meshes drawn only in part, or not at all, as opaque meshes drawn after them hide the rest.
+    uint32_t meshes_cut = 0;
     // Since start-up: frames drawn, and frames not drawn because they would have drawn the
     // same picture again.
     uint64_t frames = 0;

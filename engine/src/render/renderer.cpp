@@ -337,7 +337,8 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     shown_views_ = views;
     shown_bloom_at_present_ = bloom_at_present;
 
-    stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready = 0;
+    stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready =
+        stats.meshes_cut = 0;
     ++stats.frames;
 
     glDisable(GL_DEPTH_TEST);
@@ -553,6 +554,19 @@ Renderer::PixelRect pixel_bounds(std::span<const Vec2> corners, const std::array
     r.x1 = static_cast<int32_t>(std::clamp(std::ceil(x1) + 2.0f, -1e6f, 1e6f));
     r.y1 = static_cast<int32_t>(std::clamp(std::ceil(y1) + 2.0f, -1e6f, 1e6f));
     return r.intersect(viewport);
+}
+
+// The world box (x0, y0, x1, y1) a mesh fills when it is an upright rectangle: four corners
+// mapped linearly from their texture coordinates along the axes, placed without rotation.
+std::optional<std::array<float, 4>> upright_box(const MeshShape& shape, const GlobalTransform& g) {
+    const bool upright_shape =
+        shape.linear && ((shape.along_u.y == 0.0f && shape.along_v.x == 0.0f) ||
+                         (shape.along_u.x == 0.0f && shape.along_v.y == 0.0f));
+    if (!upright_shape || g.b != 0.0f || g.c != 0.0f) return std::nullopt;
+    const Vec2 a = g.apply(shape.lo);
+    const Vec2 b = g.apply(shape.hi);
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y)};
 }
 
 // The pixels of a camera's target whose centres lie inside the world rectangle `box`, within
@@ -1052,6 +1066,7 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
             inner_pixels({c.x0, c.y0, c.x1, c.y1}, view_proj, PixelRect{vx, vy, vx + vw, vy + vh});
         if (!inside.empty()) cover_pixels_.push_back({inside, c.first_entry});
     }
+    mesh_covers(kinds, meshes, v, view_proj, PixelRect{vx, vy, vx + vw, vy + vh});
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
     const PixelRect whole{vx, vy, vx + vw, vy + vh};
     const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
@@ -1106,22 +1121,31 @@ bool Renderer::mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* m
         if (!e.mesh || !e.layers.intersects(v.layers)) continue;
         const MeshDrawItem& item = list_.meshes()[e.seq];
         if (item.kind >= kinds->kinds.size() || kinds->kinds[item.kind].blend) continue;
-        // An upright rectangle: four corners mapped linearly from their texture coordinates
-        // along the axes, placed without rotation.
-        const MeshShape& shape = list_.mesh_shape(e.seq);
-        const GlobalTransform& g = item.transform;
-        const bool upright_shape =
-            shape.linear && ((shape.along_u.y == 0.0f && shape.along_v.x == 0.0f) ||
-                             (shape.along_u.x == 0.0f && shape.along_v.y == 0.0f));
-        if (!upright_shape || g.b != 0.0f || g.c != 0.0f) continue;
-        const Vec2 a = g.apply(shape.lo);
-        const Vec2 b = g.apply(shape.hi);
-        if (std::min(a.x, b.x) > x0 || std::min(a.y, b.y) > y0 || std::max(a.x, b.x) < x1 ||
-            std::max(a.y, b.y) < y1)
-            continue;
+        const std::optional<std::array<float, 4>> box =
+            upright_box(list_.mesh_shape(e.seq), item.transform);
+        if (!box || (*box)[0] > x0 || (*box)[1] > y0 || (*box)[2] < x1 || (*box)[3] < y1) continue;
         if (meshes_.ready(item, *meshes, images_)) return true;
     }
     return false;
+}
+
+void Renderer::mesh_covers(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
+                           const CameraView& v, const std::array<float, 16>& view_proj,
+                           const PixelRect& viewport) {
+    mesh_cover_pixels_.clear();
+    if (kinds == nullptr || meshes == nullptr) return;
+    const std::vector<DrawEntry>& entries = list_.entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const DrawEntry& e = entries[i];
+        if (!e.mesh || !e.layers.intersects(v.layers)) continue;
+        const MeshDrawItem& item = list_.meshes()[e.seq];
+        if (item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].opaque) continue;
+        const std::optional<std::array<float, 4>> box =
+            upright_box(list_.mesh_shape(e.seq), item.transform);
+        if (!box || !meshes_.ready(item, *meshes, images_)) continue;
+        const PixelRect inside = inner_pixels(*box, view_proj, viewport);
+        if (!inside.empty()) mesh_cover_pixels_.push_back({inside, static_cast<uint32_t>(i)});
+    }
 }
 
 void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
@@ -1158,7 +1182,7 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
         start_batch();
         if (!batch.mesh) {
             const PixelRect& area = region != nullptr ? *region : *whole;
-            visible_parts(batch, area);
+            visible_parts(batch, area, cover_pixels_);
             if (pieces_.empty()) {
                 end_batch(sprite_time);
                 continue;
@@ -1193,11 +1217,8 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
             continue;
         }
         const MeshDrawItem& item = list_.meshes()[batch.first];
-        // A material draws as it is, without blending with what lies below, unless it asks.
-        if (kinds == nullptr || item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].blend)
-            glDisable(GL_BLEND);
-        sprites_bound = false;
-        if (stats.batch_meshes && meshes_.batches(item.kind)) {
+        const bool in_run = stats.batch_meshes && meshes_.batches(item.kind);
+        if (in_run) {
             // The meshes of this kind and these textures that follow in the order, those left
             // out between them skipped, go in the same call.
             run_.assign(1, &item);
@@ -1210,16 +1231,42 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
                 }
                 ++at;
             }
-            const size_t drawn =
-                meshes != nullptr ? meshes_.draw_run(run_, *meshes, images_, view_proj) : 0;
-            if (drawn > 0) ++stats.draw_calls;
-            stats.meshes += static_cast<uint32_t>(drawn);
-            stats.meshes_not_ready += static_cast<uint32_t>(run_.size() - drawn);
-        } else if (meshes != nullptr && meshes_.draw(item, *meshes, images_, view_proj, stats)) {
-            ++stats.draw_calls;
-            ++stats.meshes;
-        } else {
-            ++stats.meshes_not_ready;
+        }
+        // Where opaque meshes drawn after all of them lie, nothing of them would show.
+        const PixelRect& area = region != nullptr ? *region : *whole;
+        visible_parts(batches_[at], area, mesh_cover_pixels_);
+        const bool cut = pieces_.size() != 1 || !(pieces_[0] == area);
+        if (cut) stats.meshes_cut += static_cast<uint32_t>(in_run ? run_.size() : 1);
+        if (pieces_.empty()) {
+            end_batch(mesh_time);
+            continue;
+        }
+        // A material draws as it is, without blending with what lies below, unless it asks.
+        if (kinds == nullptr || item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].blend)
+            glDisable(GL_BLEND);
+        sprites_bound = false;
+        if (cut) glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& piece : pieces_) {
+            if (cut) glScissor(piece.x0, piece.y0, piece.x1 - piece.x0, piece.y1 - piece.y0);
+            if (in_run) {
+                const size_t drawn =
+                    meshes != nullptr ? meshes_.draw_run(run_, *meshes, images_, view_proj) : 0;
+                if (drawn > 0) ++stats.draw_calls;
+                stats.meshes += static_cast<uint32_t>(drawn);
+                stats.meshes_not_ready += static_cast<uint32_t>(run_.size() - drawn);
+            } else if (meshes != nullptr &&
+                       meshes_.draw(item, *meshes, images_, view_proj, stats)) {
+                ++stats.draw_calls;
+                ++stats.meshes;
+            } else {
+                ++stats.meshes_not_ready;
+            }
+        }
+        if (cut) {
+            if (region != nullptr)
+                glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+            else
+                glDisable(GL_SCISSOR_TEST);
         }
         glEnable(GL_BLEND);
         end_batch(mesh_time);
@@ -1231,9 +1278,10 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
         add_pass_time(stats, name + " sprites", sprite_time);
 }
 
-void Renderer::visible_parts(const DrawBatch& batch, const PixelRect& area) {
+void Renderer::visible_parts(const DrawBatch& batch, const PixelRect& area,
+                             std::span<const PixelCover> covers) {
     pieces_.assign(1, area);
-    for (const PixelCover& cover : cover_pixels_) {
+    for (const PixelCover& cover : covers) {
         // Only what is drawn after the whole batch hides it.
         if (cover.first_entry <= batch.last_entry) continue;
         pieces_next_.clear();

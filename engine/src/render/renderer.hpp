@@ -111,9 +111,19 @@ class Renderer {
     bool mesh_overwrites(const MaterialKinds* kinds, const Assets<Mesh>* meshes,
                          const CameraView& view, float left, float bottom, float pixels_x,
                          float pixels_y) const;
-    // The parts of `area` in which the sprite batch shows: `area` less the rectangles of
-    // `cover_pixels_` that sprites after the batch fill, in `pieces_` (apart from one another).
-    void visible_parts(const DrawBatch& batch, const PixelRect& area);
+    // The parts of `area` in which the batch shows: `area` less the rectangles of `covers`
+    // filled by what is drawn after the batch, in `pieces_` (apart from one another).
+    // Pixels that what is drawn from the entry `first_entry` of the order on fills.
+    struct PixelCover {
+        PixelRect rect;
+        uint32_t first_entry = 0;
+    };
+    void visible_parts(const DrawBatch& batch, const PixelRect& area,
+                       std::span<const PixelCover> covers);
+    // Fills `mesh_cover_pixels_`: the pixels of the view that meshes of an opaque material
+    // fill, each with its place in the order.
+    void mesh_covers(const MaterialKinds* kinds, const Assets<Mesh>* meshes, const CameraView& v,
+                     const std::array<float, 16>& view_proj, const PixelRect& viewport);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `scroll_`: of the views that moved, those that keep their picture moved along.
@@ -218,12 +228,9 @@ class Renderer {
     std::vector<DrawBatch> batches_;
     std::vector<const MeshDrawItem*> run_;  // the meshes of one batched call
     // The camera's rectangles of opaque sprites, and the pixels whose centres they hold.
-    struct PixelCover {
-        PixelRect rect;
-        uint32_t first_entry = 0;
-    };
     std::vector<CoverRect> cover_rects_;
     std::vector<PixelCover> cover_pixels_;
+    std::vector<PixelCover> mesh_cover_pixels_;
     std::vector<PixelRect> pieces_;
     std::vector<PixelRect> pieces_next_;
     // What the last drawn frame drew from, to know an unchanged frame.

@@ -54,6 +54,13 @@ void main() {
 }
 )";
 
+// A picture of nodes drawn ahead: opaque, as its nodes promise to have filled it.
+constexpr std::string_view PICTURE_SHADER = R"(
+void main() {
+    frag_color = vec4(texture(tex, uv).rgb, 1.0);
+}
+)";
+
 constexpr std::string_view GLYPH_SHADER = R"(
 void main() {
     frag_color = vec4(color.rgb, color.a * texture(tex, uv).a);
@@ -107,17 +114,20 @@ std::string_view body(UiMaterial::Mode mode) {
             return IMAGE_SHADER;
         case UiMaterial::GLYPHS:
             return GLYPH_SHADER;
+        case UiMaterial::PICTURE:
+            return PICTURE_SHADER;
         case UiMaterial::BOX:
             break;
     }
     return BOX_SHADER;
 }
 
-// The shaders of the three modes, one way of reading the block.
+// The shaders of the modes, one way of reading the block.
 struct Shaders {
-    std::array<std::string, 3> texts;
+    std::array<std::string, 4> texts;
     explicit Shaders(std::string_view head) {
-        for (const UiMaterial::Mode m : {UiMaterial::BOX, UiMaterial::IMAGE, UiMaterial::GLYPHS})
+        for (const UiMaterial::Mode m :
+             {UiMaterial::BOX, UiMaterial::IMAGE, UiMaterial::GLYPHS, UiMaterial::PICTURE})
             texts[m] = std::string(head) + std::string(body(m));
     }
 };

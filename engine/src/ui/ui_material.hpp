@@ -15,7 +15,8 @@ namespace dunavrel_engine::ui {
 struct UiMaterial {
     static constexpr bool BLEND = true;
 
-    enum Mode : int { BOX = 0, IMAGE = 1, GLYPHS = 2 };
+    // PICTURE shows a picture of nodes drawn ahead (`UiPicture`) as opaque.
+    enum Mode : int { BOX = 0, IMAGE = 1, GLYPHS = 2, PICTURE = 3 };
 
     // The std140 block: colour; border colours left, right, top, bottom; border widths
     // (l, r, t, b); corner radii (tl, tr, br, bl); (mode, box width, box height, unused).
@@ -57,14 +58,18 @@ std::string_view ui_batched_fragment_shader(UiMaterial::Mode mode);
 template <UiMaterial::Mode M>
 struct UiMaterialOf : UiMaterial {
     static constexpr Mode MODE = M;
-    static constexpr std::string_view LABEL = M == BOX     ? "UiBoxMaterial"
-                                              : M == IMAGE ? "UiImageMaterial"
-                                                           : "UiGlyphMaterial";
+    static constexpr std::string_view LABEL = M == BOX      ? "UiBoxMaterial"
+                                              : M == IMAGE  ? "UiImageMaterial"
+                                              : M == GLYPHS ? "UiGlyphMaterial"
+                                                            : "UiPictureMaterial";
+    // Every pixel a picture draws is opaque: what lies under it does not show.
+    static constexpr bool OPAQUE = M == PICTURE;
     static std::string_view fragment_shader() { return ui_fragment_shader(M); }
     static std::string_view batched_fragment_shader() { return ui_batched_fragment_shader(M); }
 };
 using UiBoxMaterial = UiMaterialOf<UiMaterial::BOX>;
 using UiImageMaterial = UiMaterialOf<UiMaterial::IMAGE>;
 using UiGlyphMaterial = UiMaterialOf<UiMaterial::GLYPHS>;
+using UiPictureMaterial = UiMaterialOf<UiMaterial::PICTURE>;
 
 }  // namespace dunavrel_engine::ui

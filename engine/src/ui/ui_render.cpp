@@ -12,6 +12,7 @@
 #include "engine/src/text/font_library.hpp"
 #include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
+#include "engine/src/ui/picture.hpp"
 #include "engine/src/ui/text_measure.hpp"
 #include "engine/src/ui/ui_layout.hpp"
 #include "engine/src/ui/ui_material.hpp"
@@ -72,6 +73,7 @@ struct Draw {
     Mesh mesh;
     UiMaterial material;
     float z = 0.0f;
+    bool outer = false;  // a picture's quad, drawn among the nodes outside the picture
 };
 
 // A node's own transform in layout space (y down), about its centre; identity without one.
@@ -96,10 +98,11 @@ const ChildOf* ui_parent(World& world, Entity e) {
     return parent != nullptr && world.has<ComputedNode>(parent->parent) ? parent : nullptr;
 }
 
-// The placement in UI space (y down) of a node's frame, its transform and its ancestors'.
-GlobalTransform ui_placement(World& world, Entity e, const ComputedNode& node) {
+// The placement in UI space (y down) of a node's frame, its transform and its ancestors' below
+// `top` (every ancestor's when null; none of `top`'s own).
+GlobalTransform ui_placement(World& world, Entity e, const ComputedNode& node, Entity top) {
     std::vector<Entity> chain;
-    for (Entity at = e;;) {
+    for (Entity at = e; at != top;) {
         chain.push_back(at);
         const ChildOf* parent = ui_parent(world, at);
         if (parent == nullptr) break;
@@ -113,6 +116,43 @@ GlobalTransform ui_placement(World& world, Entity e, const ComputedNode& node) {
     to_centre.y = node.position.y + node.size.height / 2;
     GlobalTransform flip{1, 0, 0, -1, 0, 0, 0};
     return to_centre.under(acc).under(flip);
+}
+
+Entity outer_picture_root(World& world, const UiDrawState& state, Entity e);
+
+// The picture the node is drawn into: that of the nearest of it and its ancestors drawn into a
+// picture of their own, or, for a node over that picture, where the picture itself is drawn;
+// null for the UI itself.
+Entity picture_root(World& world, const UiDrawState& state, Entity e) {
+    if (state.pictures.empty()) return Entity::null();
+    for (Entity at = e;;) {
+        if (state.pictures.contains(at.to_bits())) return at;
+        const ChildOf* parent = ui_parent(world, at);
+        if (parent == nullptr) return Entity::null();
+        if (world.has<UiOverPicture>(at)) {
+            const Entity holder = picture_root(world, state, parent->parent);
+            return holder.is_null() ? holder : outer_picture_root(world, state, holder);
+        }
+        at = parent->parent;
+    }
+}
+
+// Where the picture root `e`'s quad goes: the picture holding it, null for the UI itself.
+Entity outer_picture_root(World& world, const UiDrawState& state, Entity e) {
+    const ChildOf* parent = ui_parent(world, e);
+    return parent != nullptr ? picture_root(world, state, parent->parent) : Entity::null();
+}
+
+// Adds to `out` the nodes over the picture of `root` (the nearest to it on each branch).
+void over_picture(World& world, Entity root, std::vector<Entity>& out) {
+    const Children* children = world.get<Children>(root);
+    if (children == nullptr) return;
+    for (const Entity child : *children) {
+        if (world.has<UiOverPicture>(child))
+            out.push_back(child);
+        else
+            over_picture(world, child, out);
+    }
 }
 
 bool clips(World& world, Entity e) {
@@ -179,10 +219,10 @@ struct Builder {
         glyph_pages.emplace_back(page, image != nullptr ? image->height : 0);
     }
 
-    void node(Entity e, const ComputedNode& n, std::vector<Draw>& out) {
+    void node(Entity e, const ComputedNode& n, const std::optional<Rect>& clip,
+              std::vector<Draw>& out) {
         const float w = n.size.width, h = n.size.height;
         const float ox = -w / 2, oy = -h / 2;
-        const std::optional<Rect> clip = local_clip(world, e, n);
         const float z = static_cast<float>(n.stack_index) * 0.01f;
 
         const BackgroundColor* bg = world.get<BackgroundColor>(e);
@@ -346,6 +386,130 @@ struct Builder {
     }
 };
 
+// The picture `p` of the node `n`, as a quad in the node's own frame.
+Draw picture_quad(const UiDrawState::Picture& p, const ComputedNode& n,
+                  const std::optional<Rect>& clip) {
+    Draw d;
+    d.outer = true;
+    d.z = static_cast<float>(n.stack_index) * 0.01f;
+    d.material.texture = p.image;
+    d.material.block.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    d.material.block.params = {UiMaterial::PICTURE, p.area[2], p.area[3], 0};
+    const float cx = n.position.x + n.size.width / 2;
+    const float cy = n.position.y + n.size.height / 2;
+    // The quad's edges are where the nodes' own would be; its texels fall on whole pixels.
+    const float x0 = p.shown[0] - cx, y0 = p.shown[1] - cy;
+    const float u0 = (p.shown[0] - p.area[0]) / p.area[2];
+    const float v0 = (p.shown[1] - p.area[1]) / p.area[3];
+    const float u1 = (p.shown[0] + p.shown[2] - p.area[0]) / p.area[2];
+    const float v1 = (p.shown[1] + p.shown[3] - p.area[1]) / p.area[3];
+    push(d.mesh, {x0, y0, x0 + p.shown[2], y0 + p.shown[3], u0, v0, u1, v1}, clip);
+    return d;
+}
+
+// Cameras of pictures draw before every other, those inside another picture first.
+constexpr int32_t PICTURE_CAMERA_ORDER = -1000;
+
+// Keeps a picture, a camera and a layer for each shown node with `UiPicture` while the layers
+// last, and drops those of the rest; true when a picture came or went.
+bool sync_pictures(World& world, UiDrawState& state, float ppu) {
+    struct Wanted {
+        Entity node;
+        std::array<float, 4> area;
+        std::array<float, 4> shown;
+        uint32_t width;
+        uint32_t height;
+        int32_t depth;
+    };
+    std::vector<Wanted> wanted;
+    world.query<const UiPicture, const ComputedNode>().each(
+        [&](Entity e, const UiPicture& p, const ComputedNode& n) {
+            if (!n.visible || !(ppu > 0.0f)) return;
+            const std::array<float, 4> shown{n.position.x - p.margin.x, n.position.y - p.margin.y,
+                                             n.size.width + 2 * p.margin.x,
+                                             n.size.height + 2 * p.margin.y};
+            // From an even pixel, so that the rasteriser's squares of four pixels (and what
+            // shaders work out across them) fall as they would in the window.
+            const float x0 = 2 * std::floor(shown[0] * ppu / 2);
+            const float y0 = 2 * std::floor(shown[1] * ppu / 2);
+            const float x1 = std::ceil((shown[0] + shown[2]) * ppu);
+            const float y1 = std::ceil((shown[1] + shown[3]) * ppu);
+            if (!(shown[2] > 0.0f && shown[3] > 0.0f && x1 > x0 && y1 > y0)) return;
+            int32_t depth = 0;
+            for (const ChildOf* up = ui_parent(world, e); up != nullptr;
+                 up = ui_parent(world, up->parent))
+                depth += world.has<UiPicture>(up->parent) ? 1 : 0;
+            wanted.push_back({e,
+                              {x0 / ppu, y0 / ppu, (x1 - x0) / ppu, (y1 - y0) / ppu},
+                              shown,
+                              static_cast<uint32_t>(x1 - x0),
+                              static_cast<uint32_t>(y1 - y0),
+                              depth});
+        });
+    if (wanted.empty() && state.pictures.empty()) return false;
+    auto& images = world.resource_mut<render::Assets<render::Image>>().bypass();
+    bool changed = false;
+    for (auto it = state.pictures.begin(); it != state.pictures.end();) {
+        if (std::ranges::any_of(wanted,
+                                [&](const Wanted& w) { return w.node.to_bits() == it->first; })) {
+            ++it;
+            continue;
+        }
+        if (world.alive(it->second.camera)) world.despawn(it->second.camera);
+        images.remove(it->second.image);
+        it = state.pictures.erase(it);
+        changed = true;
+    }
+    const auto target = [](const Wanted& w) {
+        render::Image image =
+            render::Image::target(w.width, w.height, render::ImageFormat::Rgba16Float);
+        image.sampler = render::Sampler::nearest();
+        return image;
+    };
+    for (const Wanted& w : wanted) {
+        render::OrthographicProjection projection;
+        projection.viewport_origin = {0.0f, 1.0f};
+        projection.scale = 1.0f / ppu;
+        const transform::Transform place =
+            transform::Transform::from_xyz(w.area[0], -w.area[1], 0.0f);
+        const auto at = state.pictures.find(w.node.to_bits());
+        if (at == state.pictures.end()) {
+            uint32_t layer = UI_PICTURE_FIRST_LAYER;
+            const auto taken = [&](uint32_t l) {
+                return std::ranges::any_of(state.pictures,
+                                           [&](const auto& p) { return p.second.layer == l; });
+            };
+            while (layer < UI_PICTURE_FIRST_LAYER + UI_PICTURE_LAYERS && taken(layer)) ++layer;
+            if (layer == UI_PICTURE_FIRST_LAYER + UI_PICTURE_LAYERS) continue;
+            const render::Handle<render::Image> image = images.add(target(w));
+            render::Camera camera;
+            camera.order = PICTURE_CAMERA_ORDER - w.depth;
+            camera.target = render::RenderTarget::to_image(image);
+            camera.clear_color = LinearColor{0.0f, 0.0f, 0.0f, 0.0f};
+            const Entity c = world
+                                 .spawn(camera, projection, render::RenderLayers::layer(layer),
+                                        place, GlobalTransform::from(place))
+                                 .id();
+            state.pictures.emplace(w.node.to_bits(),
+                                   UiDrawState::Picture{c, image, layer, w.area, w.shown});
+            changed = true;
+            continue;
+        }
+        UiDrawState::Picture& p = at->second;
+        const render::Image* image = images.get(p.image);
+        if (image == nullptr || image->width != w.width || image->height != w.height)
+            *images.get_mut(p.image) = target(w);
+        p.area = w.area;
+        p.shown = w.shown;
+        if (auto c = world.get_mut<render::Camera>(p.camera))
+            c.set_if_neq(&render::Camera::order, PICTURE_CAMERA_ORDER - w.depth);
+        if (auto proj = world.get_mut<render::OrthographicProjection>(p.camera))
+            proj.set_if_neq(projection);
+        if (auto t = world.get_mut<transform::Transform>(p.camera)) t.set_if_neq(place);
+    }
+    return changed;
+}
+
 // Calls `f` with the material type that draws a record of the record's mode.
 template <class F>
 void with_material_type(const UiMaterial& m, F&& f) {
@@ -355,6 +519,9 @@ void with_material_type(const UiMaterial& m, F&& f) {
             return;
         case UiMaterial::GLYPHS:
             f(std::type_identity<UiGlyphMaterial>{});
+            return;
+        case UiMaterial::PICTURE:
+            f(std::type_identity<UiPictureMaterial>{});
             return;
         default:
             f(std::type_identity<UiBoxMaterial>{});
@@ -373,6 +540,7 @@ void drop_materials(World& world, Entity d) {
     drop_material<UiBoxMaterial>(world, d);
     drop_material<UiImageMaterial>(world, d);
     drop_material<UiGlyphMaterial>(world, d);
+    drop_material<UiPictureMaterial>(world, d);
 }
 
 // Gives the draw entity `d` the record `m` as the material type of its mode, writing the asset
@@ -431,6 +599,12 @@ std::vector<Entity> changed_nodes(SystemCtx& ctx, UiDrawState& state) {
         const Entity e = moved.back();
         moved.pop_back();
         nodes.push_back(e);
+        // What a picture holds is placed within it: the picture moves, its nodes stay; those
+        // drawn over it move with it.
+        if (state.pictures.contains(e.to_bits())) {
+            over_picture(world, e, moved);
+            continue;
+        }
         if (const Children* children = world.get<Children>(e))
             moved.insert(moved.end(), children->begin(), children->end());
     }
@@ -453,11 +627,17 @@ void ui_draw(SystemCtx& ctx) {
     const uint64_t font_changes = fonts != nullptr ? fonts->changes() : 0;
     const uint64_t layout_changes = layouts != nullptr ? layouts->changes() : 0;
     // Removals leave no trace for change detection, so the storages' counts tell of them.
-    bool whole = world.removed_since<ComputedNode, BackgroundColor, BorderColor, BorderRadius,
-                                     ImageNode, UiTransform, Text>(state.removals_seen);
+    bool whole =
+        world.removed_since<ComputedNode, BackgroundColor, BorderColor, BorderRadius, ImageNode,
+                            UiTransform, Text, UiPicture, UiOverPicture>(state.removals_seen);
     whole |= state.dirty || ctx.resource_changed<UiSurface>() ||
              font_changes != state.font_changes || layout_changes != state.layout_changes ||
              glyph_page_grew(state, images);
+    whole |= sync_pictures(world, state, ctx.resource<UiSurface>().pixels_per_unit);
+    // A node that becomes a picture, or goes over one, changes where its nodes are drawn.
+    ctx.query<const UiPicture>().changed<UiPicture>().each([&](const UiPicture&) { whole = true; });
+    ctx.query<const UiOverPicture>().changed<UiOverPicture>().each(
+        [&](const UiOverPicture&) { whole = true; });
     // Read every frame, so that each query's window moves on together.
     if (whole) state.turning_boxes.clear();
     const std::vector<Entity> changed = changed_nodes(ctx, state);
@@ -503,18 +683,34 @@ void ui_draw(SystemCtx& ctx) {
     std::vector<Draw> draws;
     const auto build = [&](Entity e, const ComputedNode& n) {
         draws.clear();
-        builder.node(e, n, draws);
-        const GlobalTransform placement = ui_placement(world, e, n);
+        // A node in a picture is drawn on the picture's layer, placed within it and cut only by
+        // the picture's edge; the picture's own node shows the picture among the nodes outside.
+        const Entity root = picture_root(world, state, e);
+        const uint32_t layer =
+            root.is_null() ? UI_RENDER_LAYER : state.pictures.at(root.to_bits()).layer;
+        builder.node(e, n, root.is_null() ? local_clip(world, e, n) : std::nullopt, draws);
+        const GlobalTransform placement = ui_placement(world, e, n, root);
+        GlobalTransform outer_placement = placement;
+        uint32_t outer_layer = layer;
+        if (!root.is_null() && root == e) {
+            const Entity outer = outer_picture_root(world, state, e);
+            outer_placement = ui_placement(world, e, n, outer);
+            outer_layer =
+                outer.is_null() ? UI_RENDER_LAYER : state.pictures.at(outer.to_bits()).layer;
+            Draw quad = picture_quad(state.pictures.at(e.to_bits()), n,
+                                     outer.is_null() ? local_clip(world, e, n) : std::nullopt);
+            if (!quad.mesh.indices.empty()) draws.push_back(std::move(quad));
+        }
         std::vector<Entity>& slots = state.draws[e.to_bits()];
         for (size_t i = 0; i < draws.size(); ++i) {
-            GlobalTransform g = placement;
+            GlobalTransform g = draws[i].outer ? outer_placement : placement;
             g.z = draws[i].z;
+            const render::RenderLayers layers =
+                render::RenderLayers::layer(draws[i].outer ? outer_layer : layer);
             if (i >= slots.size()) {
                 const render::Handle<Mesh> mh = meshes.add(std::move(draws[i].mesh));
                 const Entity d =
-                    world
-                        .spawn(render::Mesh2d{mh}, g, transform::InheritedVisibility{true},
-                               render::RenderLayers::layer(UI_RENDER_LAYER))
+                    world.spawn(render::Mesh2d{mh}, g, transform::InheritedVisibility{true}, layers)
                         .id();
                 set_material(world, d, draws[i].material);
                 slots.push_back(d);
@@ -526,6 +722,7 @@ void ui_draw(SystemCtx& ctx) {
                 *meshes.get_mut(mh) = std::move(draws[i].mesh);
             set_material(world, d, draws[i].material);
             world.get_mut<GlobalTransform>(d).set_if_neq(g);
+            world.get_mut<render::RenderLayers>(d).set_if_neq(layers);
         }
         drop(slots, draws.size());
         if (world.has<UiTransform>(e))

@@ -38,12 +38,25 @@ struct UiDrawState {
     // The boxes (x, y, width, height) of the nodes with a transform when last built, by node
     // entity bits: a transform turns about its node's box, so a new box moves what lies under.
     std::unordered_map<uint64_t, std::array<float, 4>> turning_boxes;
+    // A node drawn into a picture of its own (`UiPicture`): the picture, the camera drawing its
+    // nodes there, their render layer, the area the picture holds (x, y, width, height in UI
+    // pixels, from and to whole physical pixels, the first an even one) and the part of it
+    // shown (the node's box and the margin); by node entity bits.
+    struct Picture {
+        Entity camera;
+        render::Handle<render::Image> image;
+        uint32_t layer = 0;
+        std::array<float, 4> area{};
+        std::array<float, 4> shown{};
+    };
+    std::unordered_map<uint64_t, Picture> pictures;
 };
 
 // PostUpdate, after layout: builds again the meshes of the nodes whose place, look, text or
-// image changed (and of everything under a node whose transform changed); every node when a
-// node or one of its drawn components went, the surface or the fonts changed, or asked by
-// `dirty`. Writes only what differs.
+// image changed (and of everything under a node whose transform changed, down to the nodes
+// drawn into a picture of their own, whose picture moves instead); every node when a node or
+// one of its drawn components went, a picture came or went, the surface or the fonts changed,
+// or asked by `dirty`. Writes only what differs.
 void ui_draw(SystemCtx& ctx);
 
 // Adds the material, the state and `ui_draw` when the render plugin is present.

@@ -45,6 +45,7 @@ void ui_render_setup(App& app) {
     render::material2d_plugin<UiBoxMaterial>(app);
     render::material2d_plugin<UiImageMaterial>(app);
     render::material2d_plugin<UiGlyphMaterial>(app);
+    render::material2d_plugin<UiPictureMaterial>(app);
     app.init_resource<UiDrawState>();
     app.add_systems(PostUpdate, chain(system<&ui_draw>(), system<&sync_ui_camera>())
                                     .after<UiLayoutSystems>()

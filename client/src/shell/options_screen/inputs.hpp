@@ -34,6 +34,7 @@
 #include "engine/src/input/key_code.hpp"
 #include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
+#include "engine/src/ui/picture.hpp"
 #include "engine/src/window/window.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 

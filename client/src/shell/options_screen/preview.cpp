@@ -30,6 +30,9 @@ constexpr uint64_t BLAST = 60;
 constexpr uint64_t DEFAULT_MINER = 148;
 constexpr std::array<uint32_t, 5> BLAST_PARTS = {5, 1, 0, 1, 6};
 constexpr int SPARKS = 10;
+// The stage shakes by this much at most each way, at the largest shake setting.
+constexpr float SHAKE_REACH = 4.0f;
+constexpr uint8_t LARGEST_SHAKE = 10;
 
 // By effects level: the sparks shown and the glows' alpha as the blast starts.
 constexpr std::array<int, 3> VISIBLE_SPARKS = {0, 4, 10};
@@ -108,7 +111,8 @@ Frame frame_at(int64_t elapsed_ns, const Preview& p) {
         f.exploded ? std::min<uint64_t>(static_cast<uint64_t>(u_ns / BLAST_FRAME_NS), 3) : 0;
     const float u = f.u;
     const float amplitude = u >= 0.0f && u < 0.4f
-                                ? static_cast<float>(p.shake) / 10.0f * 4.0f * (1.0f - u / 0.4f)
+                                ? static_cast<float>(p.shake) / static_cast<float>(LARGEST_SHAKE) *
+                                      SHAKE_REACH * (1.0f - u / 0.4f)
                                 : 0.0f;
     f.shake = {std::round(std::sin(97.0f * t) * amplitude),
                std::round(std::cos(71.0f * t) * amplitude)};
@@ -242,12 +246,15 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
     box.flex_shrink = 0.0f;
     const Preview preview{settings.flashes, static_cast<uint8_t>(settings.effects), settings.shake};
     const auto ignore = ui::Pickable::ignore();
+    // The floor and the blocks are drawn once as a picture, which the shake moves; what
+    // flickers, fades, flies or goes is drawn over it.
+    const ui::UiOverPicture over;
     card.spawn(box, ui::BackgroundColor{LinearColor::srgb(0.1614f, 0.1272f, 0.1266f, 0.843f)},
                ui::BorderColor::all(accent), preview, ignore)
         .with_children([&](ChildCommands& inside) {
             inside
                 .spawn(ui_kit::placed_node(0, 0, s, 48), Piece{Kind::Stage}, ui::UiTransform{},
-                       ignore)
+                       ui::UiPicture{{SHAKE_REACH, 0.0f}}, ignore)
                 .with_children([&](ChildCommands& stage) {
                     for (int k = -(half + 1); k <= half + 1; ++k) {
                         const float left = x0 + CELL * static_cast<float>(k);
@@ -265,20 +272,20 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
                                     ignore);
                     const ui::BackgroundColor clear{glow_colour(0.0f)};
                     stage.spawn(ui_kit::placed_node(x0 - 40, 12, 96, 24), clear, Piece{Kind::Glow},
-                                ignore);
+                                over, ignore);
                     stage.spawn(ui_kit::placed_node(x0 - 16, 4, 48, 40), clear, Piece{Kind::Glow},
-                                ignore);
+                                over, ignore);
                     stage.spawn(ui_kit::placed_node(x0 - 32, 8, 16, 24),
                                 picture(preview_miner_sprite(settings.looks.skin)),
-                                Piece{Kind::Miner}, Visibility::Inherited, ignore);
+                                Piece{Kind::Miner}, Visibility::Inherited, over, ignore);
                     stage.spawn(ui_kit::placed_node(x0, 16, CELL, CELL), picture(FUSE),
-                                Piece{Kind::Dynamite}, Visibility::Inherited, ignore);
+                                Piece{Kind::Dynamite}, Visibility::Inherited, over, ignore);
                     for (int k = -2; k <= 2; ++k) {
                         const uint32_t part = BLAST_PARTS[static_cast<size_t>(k + 2)];
                         stage.spawn(
                             ui_kit::placed_node(x0 + CELL * static_cast<float>(k), 16, CELL, CELL),
                             picture(BLAST + part), Piece{Kind::BlastCell, part}, Visibility::Hidden,
-                            ignore);
+                            over, ignore);
                     }
                     const LinearColor spark = LinearColor::srgb(1.0f, 0.95f, 0.6f);
                     for (int i = 0; i < SPARKS; ++i) {
@@ -287,7 +294,7 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
                         stage.spawn(ui_kit::placed_node(x0 + 7, 22, 2, 2),
                                     ui::BackgroundColor{spark},
                                     Piece{Kind::Spark, 0, std::cos(theta), -std::sin(theta)},
-                                    Visibility::Hidden, ignore);
+                                    Visibility::Hidden, over, ignore);
                     }
                 });
             ui::Node cover;
