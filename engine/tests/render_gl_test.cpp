@@ -1329,6 +1329,84 @@ TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     glDeleteVertexArrays(1, &vao);
 }
 
+TEST_F(RenderGl, AChainWithATextureForEachLevelBloomsAsOneInASingleTexture) {
+    ASSERT_TRUE(ready());
+    // The same pictures through a chain whose levels lie in one texture and through one with a
+    // texture for each: whole, with its coarse levels worked out on the CPU or drawn, and again
+    // after a change drawn in part.
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+        Vec2 scale;
+    };
+    for (const Case& c :
+         {Case{160, 90, {1.0f, 1.0f}}, Case{1440, 810, {1.0f, 1.0f}}, Case{333, 97, {1.0f, 1.0f}},
+          Case{640, 360, {1.0f, 1.000001f}}, Case{1440, 810, {1.5f, 1.5f}}}) {
+        std::vector<float> rgba(size_t{c.width} * c.height * 4, 0.04f);
+        const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
+            for (uint32_t y = y0; y < std::min(y0 + h, c.height); ++y)
+                for (uint32_t x = x0; x < std::min(x0 + w, c.width); ++x)
+                    for (uint32_t k = 0; k < 3; ++k)
+                        rgba[(size_t{y} * c.width + x) * 4 + k] = level * (1.0f + 0.4f * k);
+        };
+        paint(0, 0, 5, 4, 5.0f);
+        paint(c.width / 3, c.height / 2, 9, 7, 8.0f);
+        paint(c.width - 3, c.height - 12, 3, 12, 3.0f);
+        GpuTexture picture;
+        picture.ensure_target(c.width, c.height, ImageFormat::Rgba16Float, Sampler::linear());
+        const auto upload = [&] {
+            glBindTexture(GL_TEXTURE_2D, picture.texture);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(c.width),
+                            static_cast<GLsizei>(c.height), GL_RGBA, GL_FLOAT, rgba.data());
+        };
+        upload();
+        Bloom bloom;
+        bloom.intensity = 0.07f;
+        bloom.low_frequency_boost = 0.6f;
+        bloom.prefilter_threshold = 0.95f;
+        bloom.threshold_softness = 0.35f;
+        bloom.composite = BloomComposite::Additive;
+        bloom.scale = c.scale;
+        BloomPass one;
+        BloomPass each;
+        ASSERT_TRUE(one.init(vao, BloomLayout::OneTexture) &&
+                    each.init(vao, BloomLayout::TexturePerLevel));
+        const auto read = [](const BloomPass& pass) {
+            const BloomResult* r = pass.result();
+            std::vector<float> rgb(r == nullptr ? 0 : size_t{r->width()} * r->height() * 3);
+            EXPECT_TRUE(pass.read_result(rgb));
+            return rgb;
+        };
+        const auto compare = [&](const char* what) {
+            const std::vector<float> a = read(one);
+            const std::vector<float> b = read(each);
+            ASSERT_EQ(a.size(), b.size());
+            float most = 0;
+            float worst = 0;
+            for (size_t i = 0; i < a.size(); ++i) {
+                most = std::max(most, b[i]);
+                worst = std::max(worst, std::abs(a[i] - b[i]) / (b[i] + 1e-4f));
+            }
+            EXPECT_GT(most, 0.05f) << c.width << "x" << c.height << " " << what;
+            // The filter's weights fall a little differently in a larger texture: within the
+            // half floats' rounding of a few levels.
+            EXPECT_LE(worst, 4e-3f) << c.width << "x" << c.height << " " << what;
+        };
+        ASSERT_TRUE(one.run(picture, bloom) && each.run(picture, bloom));
+        compare("whole");
+        paint(c.width / 2, c.height / 4, 6, 6, 9.0f);
+        upload();
+        const std::vector<BloomTexels> changed{
+            {c.width / 2, c.height / 4, c.width / 2 + 6, c.height / 4 + 6}};
+        ASSERT_TRUE(one.run(picture, bloom, changed) && each.run(picture, bloom, changed));
+        compare("after a change drawn in part");
+        picture.release();
+    }
+    glDeleteVertexArrays(1, &vao);
+}
+
 TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) {
     ASSERT_TRUE(ready());
     World& world = app.world();
