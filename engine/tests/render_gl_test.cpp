@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "engine/src/app/plugins.hpp"
@@ -136,6 +138,58 @@ struct RenderGl : ::testing::Test {
         EXPECT_EQ(shots->captured.size(), 1u);
         CapturedImage shot = shots->captured.empty() ? CapturedImage{} : shots->captured.back();
         shots->captured.clear();
+        return shot;
+    }
+    // The window as shown: its front buffer.
+    static CapturedImage shown_window(uint32_t width, uint32_t height) {
+        CapturedImage shot;
+        shot.width = width;
+        shot.height = height;
+        shot.rgba.resize(size_t{width} * height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
+                     GL_UNSIGNED_BYTE, shot.rgba.data());
+        return shot;
+    }
+    // The window as the display shows it, rows from the top as the renderer captures them;
+    // empty when the display cannot be read (not X11, or pixels not 32-bit RGB).
+    static CapturedImage on_display(SDL_Window* window, uint32_t width, uint32_t height) {
+        CapturedImage shot;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+            return shot;
+        // The display's library as SDL loaded it.
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (x11 == nullptr) return shot;
+        using GetImage =
+            XImage* (*)(Display*, ::Window, int, int, unsigned, unsigned, unsigned long, int);
+        const auto get_image = reinterpret_cast<GetImage>(dlsym(x11, "XGetImage"));
+        XImage* image = get_image == nullptr
+                            ? nullptr
+                            : get_image(info.info.x11.display, info.info.x11.window, 0, 0, width,
+                                        height, ~0ul, ZPixmap);
+        if (image != nullptr && image->bits_per_pixel == 32 && image->red_mask == 0xff0000 &&
+            image->blue_mask == 0xff) {
+            shot.width = width;
+            shot.height = height;
+            shot.rgba.resize(size_t{width} * height * 4);
+            for (uint32_t y = 0; y < height; ++y)
+                for (uint32_t x = 0; x < width; ++x) {
+                    const char* p = image->data +
+                                    size_t{y} * static_cast<size_t>(image->bytes_per_line) +
+                                    size_t{x} * 4;
+                    uint8_t* out = &shot.rgba[(size_t{y} * width + x) * 4];
+                    out[0] = static_cast<uint8_t>(p[2]);
+                    out[1] = static_cast<uint8_t>(p[1]);
+                    out[2] = static_cast<uint8_t>(p[0]);
+                    out[3] = 255;
+                }
+        }
+        if (image != nullptr) image->f.destroy_image(image);
+        dlclose(x11);
         return shot;
     }
     static Rgba8 at(const CapturedImage& shot, uint32_t x, uint32_t y) {
@@ -1103,17 +1157,10 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
     sprite(white, {6, 6}, -20, 4, 0, {3, 2.4f, 1.5f, 1});
     const Entity spark = sprite(white, {1, 1}, 24, -16, 1, {1, 1, 1, 1});
     const uint64_t window_pixels = 64u * 48u;
-    // The window as shown: its front buffer.
+    window::SdlPlatform& sdl = *world.resource<window::WindowPlatform>().sdl;
     const auto shown = [&] {
-        CapturedImage shot;
-        shot.width = 64;
-        shot.height = 48;
-        shot.rgba.resize(window_pixels * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadBuffer(GL_FRONT);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
-        return shot;
+        sdl.show_queued();
+        return shown_window(64, 48);
     };
     // A faint spark, whose glow far off is a sliver of a byte, and a hot one, whose glow shows
     // well around it.
@@ -1150,6 +1197,45 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
         const CapturedImage part = shown();
         EXPECT_LE(worst_difference(part, capture(RenderTarget::window())), 1) << heat;
     }
+}
+
+TEST_F(RenderGl, AFrameLeftToTheDriverIsShownAsDrawnAtTheStartOfTheNextFrame) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    window::SdlPlatform& sdl = *world.resource<window::WindowPlatform>().sdl;
+    ASSERT_TRUE(sdl.self_paced());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Camera below;
+    below.clear_color = LinearColor{0.02f, 0.03f, 0.05f, 1};
+    world.spawn(below, OrthographicProjection{}, Hdr{});
+    camera_over();
+    sprite(white, {10, 8}, -20, 4, 0, {0.8f, 0.4f, 0.1f, 1});
+    const Entity moving = sprite(white, {6, 6}, 0, 0, 1, {0.1f, 0.9f, 0.3f, 1});
+    // Each frame is drawn and left to the driver; the window still shows the one before until
+    // the next frame starts, then exactly what was drawn, whether swapped whole or copied out
+    // in part.
+    SDL_Window* window = sdl.native_window();
+    if (on_display(window, 64, 48).rgba.empty()) GTEST_SKIP() << "the display cannot be read";
+    int queued = 0;
+    for (int step = 0; step < 8; ++step) {
+        world.get_mut<Transform>(moving)->translation =
+            Vec3{-24.0f + static_cast<float>(step) * 6.0f, static_cast<float>(step % 3) * 5.0f, 1};
+        const CapturedImage drawn = capture(RenderTarget::window());
+        if (!sdl.has_queued()) continue;
+        ++queued;
+        EXPECT_GT(worst_difference(on_display(window, 64, 48), drawn), 8)
+            << step << ": not shown yet";
+        sdl.show_queued();
+        EXPECT_FALSE(sdl.has_queued());
+        EXPECT_LE(worst_difference(on_display(window, 64, 48), drawn), 1) << step;
+    }
+    EXPECT_GE(queued, 6);
+    // The last frame drawn is shown by the loop after it, which draws nothing new.
+    world.get_mut<Transform>(moving)->translation = Vec3{20, -10, 1};
+    const CapturedImage last = capture(RenderTarget::window());
+    app.update();
+    EXPECT_FALSE(sdl.has_queued());
+    EXPECT_LE(worst_difference(on_display(window, 64, 48), last), 1);
 }
 
 TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
