@@ -166,7 +166,9 @@ float half_value(uint16_t h) {
     const uint32_t exponent = (uint32_t{h} >> 10) & 0x1fu;
     const uint32_t mantissa = uint32_t{h} & 0x3ffu;
     if (exponent == 0) {
-        const float tiny = std::ldexp(static_cast<float>(mantissa), -24);
+        // Exact: the mantissa times a power of two (a faint glow is full of these, and a call to
+        // scale by a power cost more than the rest of the read).
+        const float tiny = static_cast<float>(mantissa) * 0x1p-24f;
         return sign != 0 ? -tiny : tiny;
     }
     // Infinities and not-a-numbers keep their kind.
