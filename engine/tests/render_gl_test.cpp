@@ -1352,6 +1352,47 @@ TEST_F(RenderGl, ABloomWorkedOutInPartIsTheWholeBloomOfThePicture) {
     glDeleteVertexArrays(1, &vao);
 }
 
+// A half-float picture for the bloom chain: a dim floor with bright spots, one at its corner, a
+// thin one at its right edge; `spot` lights another and `upload` puts the picture in `texture`.
+struct SpottedPicture {
+    uint32_t width;
+    uint32_t height;
+    std::vector<float> rgba;
+    GpuTexture texture;
+    SpottedPicture(uint32_t w, uint32_t h) : width(w), height(h), rgba(size_t{w} * h * 4, 0.04f) {
+        spot(0, 0, 5, 4, 5.0f);
+        spot(w / 3, h / 2, 9, 7, 8.0f);
+        spot(w - 3, h - 12, 3, 12, 3.0f);
+        texture.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
+        upload();
+    }
+    ~SpottedPicture() { texture.release(); }
+    SpottedPicture(const SpottedPicture&) = delete;
+    SpottedPicture& operator=(const SpottedPicture&) = delete;
+    void spot(uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
+        for (uint32_t y = y0; y < std::min(y0 + h, height); ++y)
+            for (uint32_t x = x0; x < std::min(x0 + w, width); ++x)
+                for (uint32_t k = 0; k < 3; ++k)
+                    rgba[(size_t{y} * width + x) * 4 + k] = level * (1.0f + 0.4f * k);
+    }
+    void upload() const {
+        glBindTexture(GL_TEXTURE_2D, texture.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width),
+                        static_cast<GLsizei>(height), GL_RGBA, GL_FLOAT, rgba.data());
+    }
+};
+
+// The game's bloom: faint, added, lit only by what is brighter than white.
+Bloom faint_added_bloom() {
+    Bloom bloom;
+    bloom.intensity = 0.07f;
+    bloom.low_frequency_boost = 0.6f;
+    bloom.prefilter_threshold = 0.95f;
+    bloom.threshold_softness = 0.35f;
+    bloom.composite = BloomComposite::Additive;
+    return bloom;
+}
+
 TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     ASSERT_TRUE(ready());
     // Taps one texel apart work the chain's small levels out on the CPU; a scale a hair off one
@@ -1366,32 +1407,13 @@ TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     glGenVertexArrays(1, &vao);
     for (const Case& c : {Case{160, 90}, Case{640, 360}, Case{1440, 810}, Case{1000, 700},
                           Case{333, 97}, Case{164, 48}}) {
-        std::vector<float> rgba(size_t{c.width} * c.height * 4, 0.04f);
-        const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
-            for (uint32_t y = y0; y < std::min(y0 + h, c.height); ++y)
-                for (uint32_t x = x0; x < std::min(x0 + w, c.width); ++x)
-                    for (uint32_t k = 0; k < 3; ++k)
-                        rgba[(size_t{y} * c.width + x) * 4 + k] = level * (1.0f + 0.4f * k);
-        };
-        paint(0, 0, 5, 4, 5.0f);
-        paint(c.width / 3, c.height / 2, 9, 7, 8.0f);
-        paint(c.width - 3, c.height - 12, 3, 12, 3.0f);
-        GpuTexture picture;
-        picture.ensure_target(c.width, c.height, ImageFormat::Rgba16Float, Sampler::linear());
-        glBindTexture(GL_TEXTURE_2D, picture.texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(c.width),
-                        static_cast<GLsizei>(c.height), GL_RGBA, GL_FLOAT, rgba.data());
-        Bloom bloom;
-        bloom.intensity = 0.07f;
-        bloom.low_frequency_boost = 0.6f;
-        bloom.prefilter_threshold = 0.95f;
-        bloom.threshold_softness = 0.35f;
-        bloom.composite = BloomComposite::Additive;
+        const SpottedPicture picture(c.width, c.height);
+        Bloom bloom = faint_added_bloom();
         const auto bloomed = [&](Vec2 scale) {
             BloomPass pass;
             EXPECT_TRUE(pass.init(vao));
             bloom.scale = scale;
-            EXPECT_TRUE(pass.run(picture, bloom));
+            EXPECT_TRUE(pass.run(picture.texture, bloom));
             const BloomResult* r = pass.result();
             std::vector<float> rgb(r == nullptr ? 0 : size_t{r->width()} * r->height() * 3);
             EXPECT_TRUE(pass.read_result(rgb));
@@ -1410,7 +1432,6 @@ TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
         }
         EXPECT_GT(most, 0.05f) << c.width << "x" << c.height << ": the bloom shows";
         EXPECT_LE(worst, 6e-3f) << c.width << "x" << c.height;
-        picture.release();
     }
     glDeleteVertexArrays(1, &vao);
 }
@@ -1430,30 +1451,8 @@ TEST_F(RenderGl, AChainWithATextureForEachLevelBloomsAsOneInASingleTexture) {
     for (const Case& c :
          {Case{160, 90, {1.0f, 1.0f}}, Case{1440, 810, {1.0f, 1.0f}}, Case{333, 97, {1.0f, 1.0f}},
           Case{640, 360, {1.0f, 1.000001f}}, Case{1440, 810, {1.5f, 1.5f}}}) {
-        std::vector<float> rgba(size_t{c.width} * c.height * 4, 0.04f);
-        const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
-            for (uint32_t y = y0; y < std::min(y0 + h, c.height); ++y)
-                for (uint32_t x = x0; x < std::min(x0 + w, c.width); ++x)
-                    for (uint32_t k = 0; k < 3; ++k)
-                        rgba[(size_t{y} * c.width + x) * 4 + k] = level * (1.0f + 0.4f * k);
-        };
-        paint(0, 0, 5, 4, 5.0f);
-        paint(c.width / 3, c.height / 2, 9, 7, 8.0f);
-        paint(c.width - 3, c.height - 12, 3, 12, 3.0f);
-        GpuTexture picture;
-        picture.ensure_target(c.width, c.height, ImageFormat::Rgba16Float, Sampler::linear());
-        const auto upload = [&] {
-            glBindTexture(GL_TEXTURE_2D, picture.texture);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(c.width),
-                            static_cast<GLsizei>(c.height), GL_RGBA, GL_FLOAT, rgba.data());
-        };
-        upload();
-        Bloom bloom;
-        bloom.intensity = 0.07f;
-        bloom.low_frequency_boost = 0.6f;
-        bloom.prefilter_threshold = 0.95f;
-        bloom.threshold_softness = 0.35f;
-        bloom.composite = BloomComposite::Additive;
+        SpottedPicture picture(c.width, c.height);
+        Bloom bloom = faint_added_bloom();
         bloom.scale = c.scale;
         BloomPass one;
         BloomPass each;
@@ -1480,15 +1479,15 @@ TEST_F(RenderGl, AChainWithATextureForEachLevelBloomsAsOneInASingleTexture) {
             // half floats' rounding of a few levels.
             EXPECT_LE(worst, 4e-3f) << c.width << "x" << c.height << " " << what;
         };
-        ASSERT_TRUE(one.run(picture, bloom) && each.run(picture, bloom));
+        ASSERT_TRUE(one.run(picture.texture, bloom) && each.run(picture.texture, bloom));
         compare("whole");
-        paint(c.width / 2, c.height / 4, 6, 6, 9.0f);
-        upload();
+        picture.spot(c.width / 2, c.height / 4, 6, 6, 9.0f);
+        picture.upload();
         const std::vector<BloomTexels> changed{
             {c.width / 2, c.height / 4, c.width / 2 + 6, c.height / 4 + 6}};
-        ASSERT_TRUE(one.run(picture, bloom, changed) && each.run(picture, bloom, changed));
+        ASSERT_TRUE(one.run(picture.texture, bloom, changed) &&
+                    each.run(picture.texture, bloom, changed));
         compare("after a change drawn in part");
-        picture.release();
     }
     glDeleteVertexArrays(1, &vao);
 }
