@@ -21,7 +21,7 @@ TEST(FramePacer, PeriodFollowsTheRefreshRateWithSixtyWhenUnknown) {
 }
 
 // Each step: when a present ends (ms after the first), and the wait the pacer asks for.
-TEST(FramePacer, KeepsOneFramePerBeatAndRestartsTheBeatAfterAnOverrun) {
+TEST(FramePacer, KeepsOneFramePerBeatCatchesASmallOverrunUpAndRestartsAfterALargeOne) {
     struct Step {
         const char* what;
         int present_ms;
@@ -32,10 +32,17 @@ TEST(FramePacer, KeepsOneFramePerBeatAndRestartsTheBeatAfterAnOverrun) {
         {"a frame that drew for 5 ms waits the rest", 25, 15},
         {"a frame on time waits a whole beat", 40, 20},
         {"a late wake-up shortens the next wait", 63, 17},
-        {"a frame that missed its beat goes at once", 105, 0},
-        {"and the beat starts again from it", 111, 14},
-        {"a present right on the beat goes at once", 145, 0},
-        {"then a whole beat", 145, 20},
+        {"a frame a whole beat or more late goes at once", 125, 0},
+        {"and the beat starts again from it", 131, 14},
+        {"a present right on the beat goes at once", 165, 0},
+        {"then a whole beat", 165, 20},
+        {"a frame 4 ms over its beat goes at once", 209, 0},
+        {"and the beats stay where they were, so a quick frame catches up", 216, 9},
+        {"frames a little over and a little under keep the beat: over", 248, 0},
+        {"under", 260, 5},
+        {"a frame over its beat, 15 ms behind", 300, 0},
+        {"one more over puts it a whole beat behind: the beat restarts", 326, 0},
+        {"from that present", 329, 17},
     };
     FramePacer pacer(milliseconds(20));
     const Clock::time_point start{};

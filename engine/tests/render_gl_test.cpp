@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "engine/src/app/plugins.hpp"
@@ -136,6 +138,58 @@ struct RenderGl : ::testing::Test {
         EXPECT_EQ(shots->captured.size(), 1u);
         CapturedImage shot = shots->captured.empty() ? CapturedImage{} : shots->captured.back();
         shots->captured.clear();
+        return shot;
+    }
+    // The window as shown: its front buffer.
+    static CapturedImage shown_window(uint32_t width, uint32_t height) {
+        CapturedImage shot;
+        shot.width = width;
+        shot.height = height;
+        shot.rgba.resize(size_t{width} * height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
+                     GL_UNSIGNED_BYTE, shot.rgba.data());
+        return shot;
+    }
+    // The window as the display shows it, rows from the top as the renderer captures them;
+    // empty when the display cannot be read (not X11, or pixels not 32-bit RGB).
+    static CapturedImage on_display(SDL_Window* window, uint32_t width, uint32_t height) {
+        CapturedImage shot;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+            return shot;
+        // The display's library as SDL loaded it.
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (x11 == nullptr) return shot;
+        using GetImage =
+            XImage* (*)(Display*, ::Window, int, int, unsigned, unsigned, unsigned long, int);
+        const auto get_image = reinterpret_cast<GetImage>(dlsym(x11, "XGetImage"));
+        XImage* image = get_image == nullptr
+                            ? nullptr
+                            : get_image(info.info.x11.display, info.info.x11.window, 0, 0, width,
+                                        height, ~0ul, ZPixmap);
+        if (image != nullptr && image->bits_per_pixel == 32 && image->red_mask == 0xff0000 &&
+            image->blue_mask == 0xff) {
+            shot.width = width;
+            shot.height = height;
+            shot.rgba.resize(size_t{width} * height * 4);
+            for (uint32_t y = 0; y < height; ++y)
+                for (uint32_t x = 0; x < width; ++x) {
+                    const char* p = image->data +
+                                    size_t{y} * static_cast<size_t>(image->bytes_per_line) +
+                                    size_t{x} * 4;
+                    uint8_t* out = &shot.rgba[(size_t{y} * width + x) * 4];
+                    out[0] = static_cast<uint8_t>(p[2]);
+                    out[1] = static_cast<uint8_t>(p[1]);
+                    out[2] = static_cast<uint8_t>(p[0]);
+                    out[3] = 255;
+                }
+        }
+        if (image != nullptr) image->f.destroy_image(image);
+        dlclose(x11);
         return shot;
     }
     static Rgba8 at(const CapturedImage& shot, uint32_t x, uint32_t y) {
@@ -1103,17 +1157,10 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
     sprite(white, {6, 6}, -20, 4, 0, {3, 2.4f, 1.5f, 1});
     const Entity spark = sprite(white, {1, 1}, 24, -16, 1, {1, 1, 1, 1});
     const uint64_t window_pixels = 64u * 48u;
-    // The window as shown: its front buffer.
+    window::SdlPlatform& sdl = *world.resource<window::WindowPlatform>().sdl;
     const auto shown = [&] {
-        CapturedImage shot;
-        shot.width = 64;
-        shot.height = 48;
-        shot.rgba.resize(window_pixels * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadBuffer(GL_FRONT);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
-        return shot;
+        sdl.show_queued();
+        return shown_window(64, 48);
     };
     // A faint spark, whose glow far off is a sliver of a byte, and a hot one, whose glow shows
     // well around it.
@@ -1150,6 +1197,45 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
         const CapturedImage part = shown();
         EXPECT_LE(worst_difference(part, capture(RenderTarget::window())), 1) << heat;
     }
+}
+
+TEST_F(RenderGl, AFrameLeftToTheDriverIsShownAsDrawnAtTheStartOfTheNextFrame) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    window::SdlPlatform& sdl = *world.resource<window::WindowPlatform>().sdl;
+    ASSERT_TRUE(sdl.self_paced());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Camera below;
+    below.clear_color = LinearColor{0.02f, 0.03f, 0.05f, 1};
+    world.spawn(below, OrthographicProjection{}, Hdr{});
+    camera_over();
+    sprite(white, {10, 8}, -20, 4, 0, {0.8f, 0.4f, 0.1f, 1});
+    const Entity moving = sprite(white, {6, 6}, 0, 0, 1, {0.1f, 0.9f, 0.3f, 1});
+    // Each frame is drawn and left to the driver; the window still shows the one before until
+    // the next frame starts, then exactly what was drawn, whether swapped whole or copied out
+    // in part.
+    SDL_Window* window = sdl.native_window();
+    if (on_display(window, 64, 48).rgba.empty()) GTEST_SKIP() << "the display cannot be read";
+    int queued = 0;
+    for (int step = 0; step < 8; ++step) {
+        world.get_mut<Transform>(moving)->translation =
+            Vec3{-24.0f + static_cast<float>(step) * 6.0f, static_cast<float>(step % 3) * 5.0f, 1};
+        const CapturedImage drawn = capture(RenderTarget::window());
+        if (!sdl.has_queued()) continue;
+        ++queued;
+        EXPECT_GT(worst_difference(on_display(window, 64, 48), drawn), 8)
+            << step << ": not shown yet";
+        sdl.show_queued();
+        EXPECT_FALSE(sdl.has_queued());
+        EXPECT_LE(worst_difference(on_display(window, 64, 48), drawn), 1) << step;
+    }
+    EXPECT_GE(queued, 6);
+    // The last frame drawn is shown by the loop after it, which draws nothing new.
+    world.get_mut<Transform>(moving)->translation = Vec3{20, -10, 1};
+    const CapturedImage last = capture(RenderTarget::window());
+    app.update();
+    EXPECT_FALSE(sdl.has_queued());
+    EXPECT_LE(worst_difference(on_display(window, 64, 48), last), 1);
 }
 
 TEST_F(RenderGl, TheFourTapTentBloomsAsTheNineTapOne) {
@@ -1266,6 +1352,47 @@ TEST_F(RenderGl, ABloomWorkedOutInPartIsTheWholeBloomOfThePicture) {
     glDeleteVertexArrays(1, &vao);
 }
 
+// A half-float picture for the bloom chain: a dim floor with bright spots, one at its corner, a
+// thin one at its right edge; `spot` lights another and `upload` puts the picture in `texture`.
+struct SpottedPicture {
+    uint32_t width;
+    uint32_t height;
+    std::vector<float> rgba;
+    GpuTexture texture;
+    SpottedPicture(uint32_t w, uint32_t h) : width(w), height(h), rgba(size_t{w} * h * 4, 0.04f) {
+        spot(0, 0, 5, 4, 5.0f);
+        spot(w / 3, h / 2, 9, 7, 8.0f);
+        spot(w - 3, h - 12, 3, 12, 3.0f);
+        texture.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
+        upload();
+    }
+    ~SpottedPicture() { texture.release(); }
+    SpottedPicture(const SpottedPicture&) = delete;
+    SpottedPicture& operator=(const SpottedPicture&) = delete;
+    void spot(uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
+        for (uint32_t y = y0; y < std::min(y0 + h, height); ++y)
+            for (uint32_t x = x0; x < std::min(x0 + w, width); ++x)
+                for (uint32_t k = 0; k < 3; ++k)
+                    rgba[(size_t{y} * width + x) * 4 + k] = level * (1.0f + 0.4f * k);
+    }
+    void upload() const {
+        glBindTexture(GL_TEXTURE_2D, texture.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width),
+                        static_cast<GLsizei>(height), GL_RGBA, GL_FLOAT, rgba.data());
+    }
+};
+
+// The game's bloom: faint, added, lit only by what is brighter than white.
+Bloom faint_added_bloom() {
+    Bloom bloom;
+    bloom.intensity = 0.07f;
+    bloom.low_frequency_boost = 0.6f;
+    bloom.prefilter_threshold = 0.95f;
+    bloom.threshold_softness = 0.35f;
+    bloom.composite = BloomComposite::Additive;
+    return bloom;
+}
+
 TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     ASSERT_TRUE(ready());
     // Taps one texel apart work the chain's small levels out on the CPU; a scale a hair off one
@@ -1280,32 +1407,13 @@ TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
     glGenVertexArrays(1, &vao);
     for (const Case& c : {Case{160, 90}, Case{640, 360}, Case{1440, 810}, Case{1000, 700},
                           Case{333, 97}, Case{164, 48}}) {
-        std::vector<float> rgba(size_t{c.width} * c.height * 4, 0.04f);
-        const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, float level) {
-            for (uint32_t y = y0; y < std::min(y0 + h, c.height); ++y)
-                for (uint32_t x = x0; x < std::min(x0 + w, c.width); ++x)
-                    for (uint32_t k = 0; k < 3; ++k)
-                        rgba[(size_t{y} * c.width + x) * 4 + k] = level * (1.0f + 0.4f * k);
-        };
-        paint(0, 0, 5, 4, 5.0f);
-        paint(c.width / 3, c.height / 2, 9, 7, 8.0f);
-        paint(c.width - 3, c.height - 12, 3, 12, 3.0f);
-        GpuTexture picture;
-        picture.ensure_target(c.width, c.height, ImageFormat::Rgba16Float, Sampler::linear());
-        glBindTexture(GL_TEXTURE_2D, picture.texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(c.width),
-                        static_cast<GLsizei>(c.height), GL_RGBA, GL_FLOAT, rgba.data());
-        Bloom bloom;
-        bloom.intensity = 0.07f;
-        bloom.low_frequency_boost = 0.6f;
-        bloom.prefilter_threshold = 0.95f;
-        bloom.threshold_softness = 0.35f;
-        bloom.composite = BloomComposite::Additive;
+        const SpottedPicture picture(c.width, c.height);
+        Bloom bloom = faint_added_bloom();
         const auto bloomed = [&](Vec2 scale) {
             BloomPass pass;
             EXPECT_TRUE(pass.init(vao));
             bloom.scale = scale;
-            EXPECT_TRUE(pass.run(picture, bloom));
+            EXPECT_TRUE(pass.run(picture.texture, bloom));
             const BloomResult* r = pass.result();
             std::vector<float> rgb(r == nullptr ? 0 : size_t{r->width()} * r->height() * 3);
             EXPECT_TRUE(pass.read_result(rgb));
@@ -1324,7 +1432,62 @@ TEST_F(RenderGl, TheChainsCoarseLevelsWorkedOutOnTheCpuBloomAsDrawnOnes) {
         }
         EXPECT_GT(most, 0.05f) << c.width << "x" << c.height << ": the bloom shows";
         EXPECT_LE(worst, 6e-3f) << c.width << "x" << c.height;
-        picture.release();
+    }
+    glDeleteVertexArrays(1, &vao);
+}
+
+TEST_F(RenderGl, AChainWithATextureForEachLevelBloomsAsOneInASingleTexture) {
+    ASSERT_TRUE(ready());
+    // The same pictures through a chain whose levels lie in one texture and through one with a
+    // texture for each: whole, with its coarse levels worked out on the CPU or drawn, and again
+    // after a change drawn in part.
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+        Vec2 scale;
+    };
+    for (const Case& c :
+         {Case{160, 90, {1.0f, 1.0f}}, Case{1440, 810, {1.0f, 1.0f}}, Case{333, 97, {1.0f, 1.0f}},
+          Case{640, 360, {1.0f, 1.000001f}}, Case{1440, 810, {1.5f, 1.5f}}}) {
+        SpottedPicture picture(c.width, c.height);
+        Bloom bloom = faint_added_bloom();
+        bloom.scale = c.scale;
+        BloomPass one;
+        BloomPass each;
+        ASSERT_TRUE(one.init(vao, BloomLayout::OneTexture) &&
+                    each.init(vao, BloomLayout::TexturePerLevel));
+        const auto read = [](const BloomPass& pass) {
+            const BloomResult* r = pass.result();
+            std::vector<float> rgb(r == nullptr ? 0 : size_t{r->width()} * r->height() * 3);
+            EXPECT_TRUE(pass.read_result(rgb));
+            return rgb;
+        };
+        const auto compare = [&](const char* what) {
+            const std::vector<float> a = read(one);
+            const std::vector<float> b = read(each);
+            ASSERT_EQ(a.size(), b.size());
+            float most = 0;
+            float worst = 0;
+            for (size_t i = 0; i < a.size(); ++i) {
+                most = std::max(most, b[i]);
+                worst = std::max(worst, std::abs(a[i] - b[i]) / (b[i] + 1e-4f));
+            }
+            EXPECT_GT(most, 0.05f) << c.width << "x" << c.height << " " << what;
+            // The filter's weights fall a little differently in a larger texture: within the
+            // half floats' rounding of a few levels.
+            EXPECT_LE(worst, 4e-3f) << c.width << "x" << c.height << " " << what;
+        };
+        ASSERT_TRUE(one.run(picture.texture, bloom) && each.run(picture.texture, bloom));
+        compare("whole");
+        picture.spot(c.width / 2, c.height / 4, 6, 6, 9.0f);
+        picture.upload();
+        const std::vector<BloomTexels> changed{
+            {c.width / 2, c.height / 4, c.width / 2 + 6, c.height / 4 + 6}};
+        ASSERT_TRUE(one.run(picture.texture, bloom, changed) &&
+                    each.run(picture.texture, bloom, changed));
+        compare("after a change drawn in part");
     }
     glDeleteVertexArrays(1, &vao);
 }

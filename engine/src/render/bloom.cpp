@@ -166,7 +166,9 @@ float half_value(uint16_t h) {
     const uint32_t exponent = (uint32_t{h} >> 10) & 0x1fu;
     const uint32_t mantissa = uint32_t{h} & 0x3ffu;
     if (exponent == 0) {
-        const float tiny = std::ldexp(static_cast<float>(mantissa), -24);
+        // Exact: the mantissa times a power of two (a faint glow is full of these, and a call to
+        // scale by a power cost more than the rest of the read).
+        const float tiny = static_cast<float>(mantissa) * 0x1p-24f;
         return sign != 0 ? -tiny : tiny;
     }
     // Infinities and not-a-numbers keep their kind.
@@ -199,6 +201,16 @@ void texture_barrier() {
         glTextureBarrier();
     else
         glTextureBarrierNV();
+}
+
+// Whether the driver rasterises on the CPU, where a texture barrier waits for every draw
+// queued before it (Mesa's llvmpipe and softpipe do).
+bool barrier_waits() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name == nullptr) return false;
+    const std::string_view renderer = name;
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
 }
 
 GlProgram build(const std::string& fragment) {
@@ -238,7 +250,7 @@ float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels) {
     return bloom.intensity * (1.0f + boost) * cut;
 }
 
-bool BloomPass::init(GLuint empty_vao) {
+bool BloomPass::init(GLuint empty_vao, BloomLayout layout) {
     vao_ = empty_vao;
     prefilter_ = build(bloom_prefilter_fragment(down_picture()));
     down_ = build(bloom_prefilter_fragment(down_picture()));
@@ -249,8 +261,11 @@ bool BloomPass::init(GLuint empty_vao) {
     up_softened_ = build(up_fragment(UP_SOFTENED_FRAGMENT, false));
     up_softened_onto_ = build(up_fragment(UP_SOFTENED_FRAGMENT, true));
     composite_ = build(VERSION + bloom_result_glsl() + COMPOSITE_FRAGMENT);
-    one_texture_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier") ||
-                   epoxy_has_gl_extension("GL_NV_texture_barrier");
+    const bool barrier = epoxy_gl_version() >= 45 ||
+                         epoxy_has_gl_extension("GL_ARB_texture_barrier") ||
+                         epoxy_has_gl_extension("GL_NV_texture_barrier");
+    one_texture_ = barrier && (layout == BloomLayout::OneTexture ||
+                               (layout == BloomLayout::Auto && !barrier_waits()));
     return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && up_onto_.id() != 0 &&
            up_texel_onto_.id() != 0 && up_softened_.id() != 0 && up_softened_onto_.id() != 0 &&
            composite_.id() != 0;
@@ -301,6 +316,8 @@ void BloomPass::ensure_levels(uint32_t width, uint32_t height, uint32_t max_dime
     };
     const auto place = [&](Level level) {
         if (!one_texture_) {
+            // A texture of its own holds the level at its corner.
+            level.texels = {0, 0, level.width(), level.height()};
             level.texture = textures_.size();
             add_texture(level.width(), level.height());
         }

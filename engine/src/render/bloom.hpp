@@ -102,9 +102,17 @@ struct BloomResult {
 // of its own would be; `BloomPass::bind_result` sets its uniforms.
 std::string bloom_result_glsl();
 
+// How a chain lays out its levels: in one texture, each pass reading the level drawn before it
+// after a texture barrier, or each level in a texture of its own. A software rasteriser
+// finishes all the drawing queued before a barrier, so each barrier holds the CPU until then;
+// there a texture of each level lets the chain be queued whole. `Auto` picks by the driver.
+enum class BloomLayout { Auto, OneTexture, TexturePerLevel };
+
 class BloomPass {
   public:
-    bool init(GLuint empty_vao);
+    // False when a shader does not build. `OneTexture` needs the driver's texture barrier and
+    // falls back to a texture per level without it.
+    bool init(GLuint empty_vao, BloomLayout layout = BloomLayout::Auto);
     ~BloomPass();
 
     // Works out the bloom of `source` (a half-float texture) into `result()`, which is then

@@ -43,6 +43,12 @@ void render_frame(SystemCtx& ctx) {
     if (state == nullptr || !state->renderer || platform == nullptr || !platform->sdl) return;
     const window::Window& window = ctx.resource<window::Window>();
     window::SdlPlatform& sdl = *platform->sdl;
+    // The frame before is shown first: the window then knows what its back buffer holds.
+    const auto shown = sdl.show_queued();
+    if (shown != std::chrono::steady_clock::duration::zero()) {
+        auto& stats = ctx.world().resource_mut<RenderStats>().bypass();
+        if (stats.time_passes) add_pass_time(stats, "swap", shown);
+    }
     const Renderer::BackBuffer back = !sdl.presents_part()     ? Renderer::BackBuffer::Swap
                                       : sdl.back_buffer_kept() ? Renderer::BackBuffer::CopyKept
                                                                : Renderer::BackBuffer::Copy;

@@ -24,13 +24,16 @@ class FramePacer {
     [[nodiscard]] Clock::duration period() const { return period_; }
 
     // Called after a present at `now`: the wait before the next frame starts. Beats follow the
-    // ideal times, so a late wake-up shortens the next wait; a frame that overran its beat
-    // restarts the beat at `now` instead of rushing frames out to catch up.
+    // ideal times, so a late wake-up shortens the next wait, and a frame that overran its beat by
+    // less than a beat goes at once with the beats kept where they were: a quicker frame after it
+    // catches the lost time up, and frames that take about a beat, some a little more and some a
+    // little less, keep the display's rate. A frame a whole beat or more late restarts the beat
+    // at `now` instead of rushing frames out to catch up.
     [[nodiscard]] Clock::duration wait_after(Clock::time_point now) {
         next_ = (started_ ? next_ : now) + period_;
         started_ = true;
         if (next_ <= now) {
-            next_ = now;
+            if (now - next_ >= period_) next_ = now;
             return Clock::duration::zero();
         }
         return next_ - now;

@@ -217,6 +217,7 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
 }
 
 SdlPlatform::~SdlPlatform() {
+    show_queued();
     for (const Controller& c : controllers_) SDL_GameControllerClose(c.handle);
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -359,6 +360,7 @@ void SdlPlatform::rumble(const input::Gamepads& pads, const input::GamepadRumble
 }
 
 void SdlPlatform::clear_and_present(const ClearColor& color) {
+    show_queued();
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -370,21 +372,53 @@ void SdlPlatform::clear_and_present(const ClearColor& color) {
 
 std::chrono::steady_clock::duration SdlPlatform::present(
     std::chrono::steady_clock::duration next_change) {
+    show_queued();
     const auto start = FramePacer::Clock::now();
-    SDL_GL_SwapWindow(window_);
-    back_kept_ = false;
     const bool may_rest = still_.shown(start, next_change);
+    if (may_queue(may_rest)) {
+        // The driver starts on what is left of the frame; the swap waits for it later.
+        glFlush();
+        queued_ = Queued{};
+    } else {
+        show(true, {});
+    }
     return paced_since(start, may_rest, next_change);
 }
 
 std::chrono::steady_clock::duration SdlPlatform::present_part(
     std::span<const PartRect> parts, std::chrono::steady_clock::duration next_change) {
+    show_queued();
     const auto start = FramePacer::Clock::now();
     const bool may_rest = still_.shown(start, next_change);
-    if (!part_copier_) {
+    const bool whole = !part_copier_;
+    if (may_queue(may_rest)) {
+        glFlush();
+        queued_ = Queued{whole, {parts.begin(), parts.end()}};
+    } else {
+        show(whole, parts);
+    }
+    return paced_since(start, may_rest, next_change);
+}
+
+bool SdlPlatform::may_queue(bool may_rest) const {
+    // With vertical sync the swap itself waits for the display; a frame the loop may rest
+    // after must be seen before the rest.
+    return self_paced_ && !may_rest;
+}
+
+std::chrono::steady_clock::duration SdlPlatform::show_queued() {
+    if (!queued_) return {};
+    const auto start = FramePacer::Clock::now();
+    const Queued queued = *std::exchange(queued_, std::nullopt);
+    show(queued.whole, queued.parts);
+    return FramePacer::Clock::now() - start;
+}
+
+void SdlPlatform::show(bool whole, std::span<const PartRect> parts) {
+    if (whole) {
         SDL_GL_SwapWindow(window_);
         back_kept_ = false;
-        return paced_since(start, may_rest, next_change);
+        return;
     }
     int w = 0;
     int h = 0;
@@ -395,7 +429,6 @@ std::chrono::steady_clock::duration SdlPlatform::present_part(
         if (cut.x0 < cut.x1 && cut.y0 < cut.y1) copy_part(*part_copier_, cut);
     }
     back_kept_ = true;
-    return paced_since(start, may_rest, next_change);
 }
 
 std::chrono::steady_clock::duration SdlPlatform::paced_since(
@@ -409,6 +442,7 @@ std::chrono::steady_clock::duration SdlPlatform::paced_since(
 }
 
 void SdlPlatform::wait_for_next_frame(std::chrono::steady_clock::duration rest_within) {
+    show_queued();
     const auto now = FramePacer::Clock::now();
     const auto wait = pacer_.wait_after(now);
     if (!pacing_allowed_) return;

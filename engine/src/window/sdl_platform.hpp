@@ -66,6 +66,10 @@ class SdlPlatform {
     // it then waits for the next beat of the display's refresh rate, so that the loop does not
     // spin. `next_change` is how soon the frame expects its picture to change by itself
     // (`StillRest::shown`).
+    // Paced without vertical sync and with more frames to come, the frame is handed to the
+    // driver to finish drawing and is shown by `show_queued` at the start of the next frame's
+    // drawing: the next frame's work before it runs while the driver draws (a software
+    // rasteriser draws on its own threads). A frame the loop may rest after is shown at once.
     // Returns how long the swap itself took, the wait for the next beat left out.
     std::chrono::steady_clock::duration present(std::chrono::steady_clock::duration next_change =
                                                     std::chrono::steady_clock::duration::max());
@@ -82,6 +86,12 @@ class SdlPlatform {
     std::chrono::steady_clock::duration present_part(
         std::span<const PartRect> parts, std::chrono::steady_clock::duration next_change =
                                              std::chrono::steady_clock::duration::max());
+
+    // Shows a frame `present` or `present_part` left queued, if any; returns how long that
+    // took (waiting for the driver to finish the frame among it).
+    std::chrono::steady_clock::duration show_queued();
+    // Whether a frame waits for `show_queued`.
+    [[nodiscard]] bool has_queued() const { return queued_.has_value(); }
 
     // Waits for the next beat without showing anything new: for a frame whose picture did
     // not change, which has no swap to wait on. When `StillRest` allows it, a window that keeps
@@ -121,6 +131,10 @@ class SdlPlatform {
     // False when it did not rest.
     bool rest(bool may_rest, std::chrono::steady_clock::duration wait,
               std::chrono::steady_clock::duration rest_within);
+    // Whether a frame presented now may be shown at the start of the next one.
+    [[nodiscard]] bool may_queue(bool may_rest) const;
+    // Shows the rectangles `parts` of the back buffer, the whole buffer swapped when `whole`.
+    void show(bool whole, std::span<const PartRect> parts);
 
     struct Controller {
         std::int32_t instance_id;
@@ -143,6 +157,12 @@ class SdlPlatform {
     std::optional<PartCopier> part_copier_;
     bool back_kept_ = false;
     StillRest still_{FramePacer::period_of(0)};
+    // A frame drawn and not shown yet: swapped whole, or its rectangles copied out.
+    struct Queued {
+        bool whole = true;
+        std::vector<PartRect> parts;
+    };
+    std::optional<Queued> queued_;
 };
 
 }  // namespace dunavrel_engine::window
