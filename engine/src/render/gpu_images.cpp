@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/src/ecs/log.hpp"
@@ -178,6 +179,7 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
             continue;
         }
         if (image.render_target) {
+            slot.sampler = image.sampler;
             if (slot.gpu.ensure_target(image.width, image.height, image.format, image.sampler))
                 ++stats.target_creations;
             else
@@ -222,6 +224,25 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         apply_sampler(gpu.texture, image.sampler);
         ++stats.texture_uploads;
     }
+}
+
+bool GpuImages::swap_target_texture(Handle<Image> h, GpuTexture& spare) {
+    if (find(h) == nullptr) return false;
+    Slot& slot = slots_[h.index];
+    GpuTexture& gpu = slot.gpu;
+    if (gpu.fbo == 0 || spare.fbo == 0 || spare.texture == 0 || spare.width != gpu.width ||
+        spare.height != gpu.height || spare.format != gpu.format)
+        return false;
+    std::swap(gpu.texture, spare.texture);
+    for (const GpuTexture* t : {&gpu, &spare}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Sampler plain = slot.sampler;
+    plain.mipmaps = false;  // as `ensure_target` made it
+    apply_sampler(gpu.texture, plain);
+    return true;
 }
 
 const GpuTexture* GpuImages::find(Handle<Image> h) const {
