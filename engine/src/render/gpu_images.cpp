@@ -66,9 +66,12 @@ void upload_mips(const Image& image, bool stored) {
     }
 }
 
-// Whether the context makes a texture's storage for all its levels at once.
+// Whether the context makes a texture's storage for all its levels at once: asked of the
+// first context once, as every context of the program is made alike.
 bool texture_storage() {
-    return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    static const bool storage =
+        epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    return storage;
 }
 
 GLint filter(Filter f, bool mip) {
@@ -140,10 +143,6 @@ GpuImages::~GpuImages() {
 }
 
 void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
-    if (!storage_checked_) {
-        storage_checked_ = true;
-        storage_ = texture_storage();
-    }
     if (slots_.size() < images.capacity()) slots_.resize(images.capacity());
     repainted_.clear();
     remade_ = false;
@@ -203,7 +202,7 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // A new texture gets storage for all its levels at once: a driver left to guess them
         // from the first one may allocate and copy the texture again as the others arrive.
-        if (fresh && pixels != nullptr && storage_) {
+        if (fresh && pixels != nullptr && texture_storage()) {
             glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels),
                            internal_format(image.format), static_cast<GLsizei>(image.width),
                            static_cast<GLsizei>(image.height));

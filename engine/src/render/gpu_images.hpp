@@ -66,8 +66,6 @@ class GpuImages {
     std::vector<Slot> slots_;
     std::vector<Handle<Image>> repainted_;
     bool remade_ = false;
-    bool storage_checked_ = false;
-    bool storage_ = false;  // the context makes storage for all levels at once
 };
 
 }  // namespace dunavrel_engine::render
