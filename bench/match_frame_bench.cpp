@@ -185,11 +185,16 @@ void play_tape(benchmark::State& state, engine::App& app, const LevelTape& tape)
     // played before the timing starts, so that the figure is a fight under way.
     for (int i = 0; i < WARM_UP_FRAMES; ++i) play_frame(false);
     app.world().resource_mut<engine::render::RenderStats>().bypass().passes.clear();
+    const uint64_t partial = app.world().resource<engine::render::RenderStats>().partial_frames;
+    const uint64_t scrolled = app.world().resource<engine::render::RenderStats>().scrolled_targets;
     for (auto _ : state) play_frame(true);
     const auto& drawn = app.world().resource<engine::render::RenderStats>();
     state.counters["sprites"] = drawn.sprites;
     state.counters["draw_calls"] = drawn.draw_calls;
     const auto frames = static_cast<double>(state.iterations());
+    // The share of the frames drawn in part, and of those whose scene was moved along.
+    state.counters["partial"] = static_cast<double>(drawn.partial_frames - partial) / frames;
+    state.counters["scrolled"] = static_cast<double>(drawn.scrolled_targets - scrolled) / frames;
     for (const engine::render::PassTime& pass : drawn.passes)
         state.counters[pass.name] = static_cast<double>(pass.nanos) / 1e6 / frames;
 }

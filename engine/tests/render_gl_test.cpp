@@ -950,8 +950,11 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
             EXPECT_EQ(after_part, partial + 1) << c.what << ": drawn in part";
             EXPECT_EQ(stats().scrolled_targets, scrolled + c.scrolled) << c.what << ": moved along";
         }
-        // A new image draws the next frame whole, though it shows nothing new.
+        // A new image draws the next frame whole, though it shows nothing new; the picture
+        // taken through the store gets its sampler again, so that a kept picture sampled
+        // otherwise than it asks shows.
         images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+        images().get_mut(picture);
         const CapturedImage whole = capture(RenderTarget::window());
         EXPECT_EQ(stats().partial_frames, after_part) << c.what << ": drawn whole";
         ASSERT_EQ(part.rgba.size(), whole.rgba.size()) << c.what;

@@ -492,8 +492,36 @@ bool DrawList::covered(RenderLayers layers, float x0, float y0, float x1, float 
 void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
                            std::vector<DrawBatch>& batches, const std::array<float, 4>* view,
                            float px_per_unit) const {
+    const PartBatches part{view, &instances, &batches};
+    fill_batches(layers, std::span(&part, 1), px_per_unit);
+}
+
+void DrawList::batches_for_each(RenderLayers layers, std::span<const std::array<float, 4>> views,
+                                std::vector<SpriteInstance>& instances,
+                                std::vector<std::vector<DrawBatch>>& batches,
+                                float px_per_unit) const {
+    if (batches.size() < views.size()) batches.resize(views.size());
+    if (part_instances_.size() < views.size()) part_instances_.resize(views.size());
+    parts_.clear();
+    for (size_t p = 0; p < views.size(); ++p)
+        parts_.push_back({&views[p], &part_instances_[p], &batches[p]});
+    fill_batches(layers, parts_, px_per_unit);
+    // The parts' instances one after another, each part's batches counted from its own.
     instances.clear();
-    batches.clear();
+    for (size_t p = 0; p < views.size(); ++p) {
+        const auto offset = static_cast<uint32_t>(instances.size());
+        for (DrawBatch& b : batches[p])
+            if (!b.mesh) b.first += offset;
+        instances.insert(instances.end(), part_instances_[p].begin(), part_instances_[p].end());
+    }
+}
+
+void DrawList::fill_batches(RenderLayers layers, std::span<const PartBatches> parts,
+                            float px_per_unit) const {
+    for (const PartBatches& part : parts) {
+        part.instances->clear();
+        part.batches->clear();
+    }
     // The largest opaque covers this camera draws, with their place in the order.
     std::array<std::pair<size_t, Box>, COVERS_MAX> covers{};
     size_t cover_count = 0;
@@ -513,69 +541,73 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
             [](const auto& a, const auto& c) { return a.second.area() < c.second.area(); });
         if (smallest->second.area() < b.area()) *smallest = {i, b};
     }
-    const bool cull = view != nullptr && (*view)[0] < (*view)[2] && (*view)[1] < (*view)[3];
     for (size_t i = 0; i < entries_.size(); ++i) {
         const DrawEntry& entry = entries_[i];
         if (!entry.layers.intersects(layers)) continue;
-        SpriteInstance instance{};
-        if (!entry.mesh) {
-            instance = sprites_[entry.seq];
-            const DrawnWindow& drawn = drawn_[entry.seq];
-            if (cut_to_drawn(drawn, px_per_unit, instance) &&
-                (drawn.corners[2] <= drawn.corners[0] || drawn.corners[3] <= drawn.corners[1]))
-                continue;  // nothing of its frame draws
-        }
-        // A sprite wholly outside the view (at most touching its edge) covers no pixel's
-        // centre: it is not drawn at all. A NaN box is kept, as the rasteriser decides it.
-        if (!entry.mesh && cull) {
-            const Box b = box_of(instance);
-            if (b.x1 <= (*view)[0] || b.x0 >= (*view)[2] || b.y1 <= (*view)[1] ||
-                b.y0 >= (*view)[3])
-                continue;
-        }
-        if (!entry.mesh && cover_count > 0) {
-            Box b = box_of(instance);
-            // Only what lies in view is drawn at all.
-            if (view != nullptr)
-                b = {std::max(b.x0, (*view)[0]), std::max(b.y0, (*view)[1]),
-                     std::min(b.x1, (*view)[2]), std::min(b.y1, (*view)[3])};
-            const bool hidden =
-                std::any_of(covers.begin(), covers.begin() + cover_count,
-                            [&](const auto& c) { return c.first > i && c.second.holds(b); });
-            if (hidden) continue;
-        }
         if (entry.mesh) {
-            batches.push_back({true, {}, 0, entry.seq, 1, false});
-            batches.back().last_entry = static_cast<uint32_t>(i);
+            for (const PartBatches& part : parts) {
+                part.batches->push_back({true, {}, 0, entry.seq, 1, false});
+                part.batches->back().last_entry = static_cast<uint32_t>(i);
+            }
             continue;
         }
+        SpriteInstance instance = sprites_[entry.seq];
+        const DrawnWindow& drawn = drawn_[entry.seq];
+        if (cut_to_drawn(drawn, px_per_unit, instance) &&
+            (drawn.corners[2] <= drawn.corners[0] || drawn.corners[3] <= drawn.corners[1]))
+            continue;  // nothing of its frame draws
+        const Box box = box_of(instance);
         const Handle<Image> image = sprite_images_[entry.seq];
         // Tiled sprites draw apart from plain ones, which sample more cheaply.
         const bool tiled = instance.tiles[0] > 0.0f || instance.tiles[1] > 0.0f;
-        const float area = box_of(instance).area();
-        DrawBatch* batch = batches.empty() || batches.back().mesh || batches.back().tiled != tiled
-                               ? nullptr
-                               : &batches.back();
-        size_t slot = 0;
-        if (batch != nullptr) {
-            while (slot < batch->image_count && batch->images[slot] != image) ++slot;
-            const size_t pages = std::max<size_t>(batch->image_count, slot + 1);
-            const float extra = (batch->area + area) * static_cast<float>(pages - 1);
-            if (slot == BATCH_TEXTURES || !(extra <= BATCH_EXTRA_SAMPLED_AREA)) batch = nullptr;
+        const float area = box.area();
+        for (const PartBatches& part : parts) {
+            const std::array<float, 4>* view = part.view;
+            const bool cull = view != nullptr && (*view)[0] < (*view)[2] && (*view)[1] < (*view)[3];
+            // A sprite wholly outside the view (at most touching its edge) covers no pixel's
+            // centre: it is not drawn at all. A NaN box is kept, as the rasteriser decides it.
+            if (cull && (box.x1 <= (*view)[0] || box.x0 >= (*view)[2] || box.y1 <= (*view)[1] ||
+                         box.y0 >= (*view)[3]))
+                continue;
+            if (cover_count > 0) {
+                // Only what lies in view is drawn at all.
+                const Box b = view == nullptr
+                                  ? box
+                                  : Box{std::max(box.x0, (*view)[0]), std::max(box.y0, (*view)[1]),
+                                        std::min(box.x1, (*view)[2]), std::min(box.y1, (*view)[3])};
+                const bool hidden =
+                    std::any_of(covers.begin(), covers.begin() + cover_count,
+                                [&](const auto& c) { return c.first > i && c.second.holds(b); });
+                if (hidden) continue;
+            }
+            std::vector<DrawBatch>& batches = *part.batches;
+            std::vector<SpriteInstance>& instances = *part.instances;
+            DrawBatch* batch =
+                batches.empty() || batches.back().mesh || batches.back().tiled != tiled
+                    ? nullptr
+                    : &batches.back();
+            size_t slot = 0;
+            if (batch != nullptr) {
+                while (slot < batch->image_count && batch->images[slot] != image) ++slot;
+                const size_t pages = std::max<size_t>(batch->image_count, slot + 1);
+                const float extra = (batch->area + area) * static_cast<float>(pages - 1);
+                if (slot == BATCH_TEXTURES || !(extra <= BATCH_EXTRA_SAMPLED_AREA)) batch = nullptr;
+            }
+            if (batch == nullptr) {
+                batches.push_back(
+                    {false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
+                batch = &batches.back();
+                batch->solid = true;
+                slot = 0;
+            }
+            batch->solid = batch->solid && (sprite_covers_[entry.seq] & SOLID) != 0;
+            batch->last_entry = static_cast<uint32_t>(i);
+            batch->area += area;
+            if (slot == batch->image_count) batch->images[batch->image_count++] = image;
+            instance.slot = static_cast<float>(slot);
+            instances.push_back(instance);
+            ++batch->count;
         }
-        if (batch == nullptr) {
-            batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
-            batch = &batches.back();
-            batch->solid = true;
-            slot = 0;
-        }
-        batch->solid = batch->solid && (sprite_covers_[entry.seq] & SOLID) != 0;
-        batch->last_entry = static_cast<uint32_t>(i);
-        batch->area += area;
-        if (slot == batch->image_count) batch->images[batch->image_count++] = image;
-        instance.slot = static_cast<float>(slot);
-        instances.push_back(instance);
-        ++batch->count;
     }
 }
 

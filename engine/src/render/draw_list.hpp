@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,14 @@ class DrawList {
     void batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
                      std::vector<DrawBatch>& batches, const std::array<float, 4>* view = nullptr,
                      float px_per_unit = 0.0f) const;
+    // The batches of each of the world rectangles `views`, as `batches_for` gives them for that
+    // one rectangle, in one walk over the list: the instances of all of them one after another
+    // in `instances`, the batches of view p in `batches[p]`, counted in `instances` (the outer
+    // vector only grows, so that its lists keep their storage from frame to frame).
+    void batches_for_each(RenderLayers layers, std::span<const std::array<float, 4>> views,
+                          std::vector<SpriteInstance>& instances,
+                          std::vector<std::vector<DrawBatch>>& batches,
+                          float px_per_unit = 0.0f) const;
     // Whether an opaque sprite that a camera seeing `layers` draws covers the whole world
     // rectangle (x0, y0)..(x1, y1): then nothing below it, its clear included, shows.
     [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1, float y1) const;
@@ -192,6 +201,17 @@ class DrawList {
     const MeshShape& mesh_shape(uint32_t seq) const { return mesh_shapes_[seq]; }
 
   private:
+    // Where the batches of one view go while the list is walked; no view draws everything.
+    struct PartBatches {
+        const std::array<float, 4>* view = nullptr;
+        std::vector<SpriteInstance>* instances = nullptr;
+        std::vector<DrawBatch>* batches = nullptr;
+    };
+    void fill_batches(RenderLayers layers, std::span<const PartBatches> parts,
+                      float px_per_unit) const;
+    // The views' instances while `batches_for_each` walks the list, kept for their storage.
+    mutable std::vector<std::vector<SpriteInstance>> part_instances_;
+    mutable std::vector<PartBatches> parts_;
     std::vector<SpriteInstance> sprites_;
     std::vector<Handle<Image>> sprite_images_;
     std::vector<MeshDrawItem> meshes_;

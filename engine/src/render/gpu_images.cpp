@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/src/ecs/log.hpp"
@@ -65,9 +66,12 @@ void upload_mips(const Image& image, bool stored) {
     }
 }
 
-// Whether the context makes a texture's storage for all its levels at once.
+// Whether the context makes a texture's storage for all its levels at once: asked of the
+// first context once, as every context of the program is made alike.
 bool texture_storage() {
-    return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    static const bool storage =
+        epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    return storage;
 }
 
 GLint filter(Filter f, bool mip) {
@@ -139,10 +143,6 @@ GpuImages::~GpuImages() {
 }
 
 void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
-    if (!storage_checked_) {
-        storage_checked_ = true;
-        storage_ = texture_storage();
-    }
     if (slots_.size() < images.capacity()) slots_.resize(images.capacity());
     repainted_.clear();
     remade_ = false;
@@ -178,6 +178,7 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
             continue;
         }
         if (image.render_target) {
+            slot.sampler = image.sampler;
             if (slot.gpu.ensure_target(image.width, image.height, image.format, image.sampler))
                 ++stats.target_creations;
             else
@@ -201,7 +202,7 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // A new texture gets storage for all its levels at once: a driver left to guess them
         // from the first one may allocate and copy the texture again as the others arrive.
-        if (fresh && pixels != nullptr && storage_) {
+        if (fresh && pixels != nullptr && texture_storage()) {
             glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels),
                            internal_format(image.format), static_cast<GLsizei>(image.width),
                            static_cast<GLsizei>(image.height));
@@ -222,6 +223,25 @@ void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
         apply_sampler(gpu.texture, image.sampler);
         ++stats.texture_uploads;
     }
+}
+
+bool GpuImages::swap_target_texture(Handle<Image> h, GpuTexture& spare) {
+    if (find(h) == nullptr) return false;
+    Slot& slot = slots_[h.index];
+    GpuTexture& gpu = slot.gpu;
+    if (gpu.fbo == 0 || spare.fbo == 0 || spare.texture == 0 || spare.width != gpu.width ||
+        spare.height != gpu.height || spare.format != gpu.format)
+        return false;
+    std::swap(gpu.texture, spare.texture);
+    for (const GpuTexture* t : {&gpu, &spare}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Sampler plain = slot.sampler;
+    plain.mipmaps = false;  // as `ensure_target` made it
+    apply_sampler(gpu.texture, plain);
+    return true;
 }
 
 const GpuTexture* GpuImages::find(Handle<Image> h) const {

@@ -49,6 +49,11 @@ class GpuImages {
     bool remade() const { return remade_; }
     // The texture of a live, prepared image; null otherwise.
     const GpuTexture* find(Handle<Image> h) const;
+    // Gives the render target of image `h` the texture of `spare`, a target of the same size
+    // and format, and `spare` the image's: each framebuffer then draws into its new texture,
+    // and the image's is sampled as the image asks. Whatever reads the image finds the new
+    // texture. False (nothing changed) when `h` is no such target.
+    bool swap_target_texture(Handle<Image> h, GpuTexture& spare);
 
   private:
     struct Slot {
@@ -56,12 +61,11 @@ class GpuImages {
         uint64_t version = 0;
         bool live = false;
         GpuTexture gpu;
+        Sampler sampler;  // a render target's
     };
     std::vector<Slot> slots_;
     std::vector<Handle<Image>> repainted_;
     bool remade_ = false;
-    bool storage_checked_ = false;
-    bool storage_ = false;  // the context makes storage for all levels at once
 };
 
 }  // namespace dunavrel_engine::render

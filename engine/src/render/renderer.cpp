@@ -993,8 +993,9 @@ void Renderer::plan_scrolls(const std::vector<CameraView>& views, bool keep) {
 void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by) {
     const GpuTexture* target = images_.find(v.camera.target.image);
     if (target == nullptr) return;
-    // Blits between two images of one format are plain copies; a blit within one image may
-    // not overlap itself, so the kept part goes through a second image.
+    // A blit within one image may not overlap itself: the kept part is copied, moved along,
+    // into a second image of its size and format (a plain copy), which then becomes the
+    // target's texture. The strips that came into view are drawn again.
     scroll_scratch_.ensure_target(target->width, target->height, target->format,
                                   Sampler::nearest());
     const auto w = static_cast<GLint>(v.width);
@@ -1007,13 +1008,11 @@ void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by) {
     glDisable(GL_FRAMEBUFFER_SRGB);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, v.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scroll_scratch_.fbo);
-    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scroll_scratch_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, v.fbo);
     glBlitFramebuffer(x0, y0, x1, y1, x0 + by[0], y0 + by[1], x1 + by[0], y1 + by[1],
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_FRAMEBUFFER_SRGB);
+    images_.swap_target_texture(v.camera.target.image, scroll_scratch_);
 }
 
 void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,
@@ -1047,18 +1046,49 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     // Pixels of the target a world unit covers, the smaller of the two ways.
     const float px_per_unit =
         std::min(static_cast<float>(vw) / v.view_width, static_cast<float>(vh) / v.view_height);
-    list_.batches_for(v.layers, instances_, batches_, &seen,
-                      stats.cut_sprites ? px_per_unit : 0.0f);
+    const PixelRect whole{vx, vy, vx + vw, vy + vh};
+    const float cut_scale = stats.cut_sprites ? px_per_unit : 0.0f;
+    // A camera drawn whole gets the sprites in its view; one drawn in part, for each part only
+    // the sprites reaching into it (a pixel more round it), all parts binned in one walk over
+    // the list and uploaded at once: a software rasteriser sets up every triangle it is handed,
+    // wherever the scissor lets it draw, so each part would cost what all sprites of the view
+    // would.
+    part_scissors_.clear();
+    part_views_.clear();
+    if (clip.empty()) {
+        list_.batches_for(v.layers, instances_, batches_, &seen, cut_scale);
+        part_scissors_.push_back(whole);
+    } else {
+        const float ux = v.view_width / static_cast<float>(vw);
+        const float uy = v.view_height / static_cast<float>(vh);
+        const float top = bottom + v.view_height;
+        for (const PixelRect& region : clip) {
+            const PixelRect scissor = whole.intersect(region);
+            if (scissor.empty()) continue;
+            part_scissors_.push_back(scissor);
+            part_views_.push_back({left + static_cast<float>(scissor.x0 - vx - 1) * ux,
+                                   top - static_cast<float>(scissor.y1 - vy + 1) * uy,
+                                   left + static_cast<float>(scissor.x1 - vx + 1) * ux,
+                                   top - static_cast<float>(scissor.y0 - vy - 1) * uy});
+        }
+        list_.batches_for_each(v.layers, part_views_, instances_, part_batches_, cut_scale);
+    }
     sprites_.upload(instances_);
+    const auto batches_of = [&](size_t part) -> std::span<const DrawBatch> {
+        return clip.empty() ? std::span<const DrawBatch>(batches_)
+                            : std::span<const DrawBatch>(part_batches_[part]);
+    };
     // Where opaque sprites fill the target, what is drawn before them need not be.
     const PixelGrid grid{left, bottom + v.view_height, static_cast<float>(vw) / v.view_width,
                          static_cast<float>(vh) / v.view_height};
     list_.cover_rects(v.layers, grid, cover_rects_);
     // A batch with a page missing is not drawn, the covers in it neither: then none is trusted.
-    const bool all_drawable = std::ranges::all_of(batches_, [&](const DrawBatch& b) {
-        return std::all_of(b.images.begin(), b.images.begin() + b.image_count,
-                           [&](Handle<Image> image) { return images_.find(image) != nullptr; });
-    });
+    bool all_drawable = true;
+    for (size_t part = 0; part < part_scissors_.size() && all_drawable; ++part)
+        all_drawable = std::ranges::all_of(batches_of(part), [&](const DrawBatch& b) {
+            return std::all_of(b.images.begin(), b.images.begin() + b.image_count,
+                               [&](Handle<Image> image) { return images_.find(image) != nullptr; });
+        });
     if (!all_drawable) cover_rects_.clear();
     cover_pixels_.clear();
     for (const CoverRect& c : cover_rects_) {
@@ -1068,26 +1098,8 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     }
     mesh_covers(kinds, meshes, v, view_proj, PixelRect{vx, vy, vx + vw, vy + vh});
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
-    const PixelRect whole{vx, vy, vx + vw, vy + vh};
-    const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
-    for (const PixelRect& region : regions) {
-        const PixelRect scissor = whole.intersect(region);
-        if (scissor.empty()) continue;
-        if (!clip.empty()) {
-            // Only the sprites reaching into the part drawn again (a pixel more round it): a
-            // software rasteriser sets up every triangle it is handed, wherever the scissor lets
-            // it draw, so each part costs what all sprites of the view would.
-            const float ux = v.view_width / static_cast<float>(vw);
-            const float uy = v.view_height / static_cast<float>(vh);
-            const float top = bottom + v.view_height;
-            const std::array<float, 4> part{left + static_cast<float>(scissor.x0 - vx - 1) * ux,
-                                            top - static_cast<float>(scissor.y1 - vy + 1) * uy,
-                                            left + static_cast<float>(scissor.x1 - vx + 1) * ux,
-                                            top - static_cast<float>(scissor.y0 - vy - 1) * uy};
-            list_.batches_for(v.layers, instances_, batches_, &part,
-                              stats.cut_sprites ? px_per_unit : 0.0f);
-            sprites_.upload(instances_);
-        }
+    for (size_t part = 0; part < part_scissors_.size(); ++part) {
+        const PixelRect& scissor = part_scissors_[part];
         glEnable(GL_SCISSOR_TEST);
         glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
         if (clear) {
@@ -1098,8 +1110,8 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (clip.empty()) glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        draw_batches(kinds, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
-                     clip.empty() ? nullptr : &scissor);
+        draw_batches(batches_of(part), kinds, view_proj, px_per_unit, meshes, stats, v.camera.order,
+                     &whole, clip.empty() ? nullptr : &scissor);
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -1148,9 +1160,10 @@ void Renderer::mesh_covers(const MaterialKinds* kinds, const Assets<Mesh>* meshe
     }
 }
 
-void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
-                            float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats,
-                            int order, const PixelRect* whole, const PixelRect* region) {
+void Renderer::draw_batches(std::span<const DrawBatch> batches, const MaterialKinds* kinds,
+                            const std::array<float, 16>& view_proj, float px_per_unit,
+                            const Assets<Mesh>* meshes, RenderStats& stats, int order,
+                            const PixelRect* whole, const PixelRect* region) {
     bool sprites_bound = false;
     // While passes are timed, each batch is waited for and its time goes to its kind.
     using Clock = std::chrono::steady_clock;
@@ -1177,8 +1190,8 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
                    .intersect(*region)
                    .empty();
     };
-    for (size_t at = 0; at < batches_.size(); ++at) {
-        const DrawBatch& batch = batches_[at];
+    for (size_t at = 0; at < batches.size(); ++at) {
+        const DrawBatch& batch = batches[at];
         start_batch();
         if (!batch.mesh) {
             const PixelRect& area = region != nullptr ? *region : *whole;
@@ -1222,8 +1235,8 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
             // The meshes of this kind and these textures that follow in the order, those left
             // out between them skipped, go in the same call.
             run_.assign(1, &item);
-            while (at + 1 < batches_.size() && batches_[at + 1].mesh) {
-                const DrawBatch& next = batches_[at + 1];
+            while (at + 1 < batches.size() && batches[at + 1].mesh) {
+                const DrawBatch& next = batches[at + 1];
                 const MeshDrawItem& other = list_.meshes()[next.first];
                 if (!left_out(next)) {
                     if (other.kind != item.kind || !other.textures.same_as(item.textures)) break;
@@ -1234,7 +1247,7 @@ void Renderer::draw_batches(const MaterialKinds* kinds, const std::array<float, 
         }
         // Where opaque meshes drawn after all of them lie, nothing of them would show.
         const PixelRect& area = region != nullptr ? *region : *whole;
-        visible_parts(batches_[at], area, mesh_cover_pixels_);
+        visible_parts(batches[at], area, mesh_cover_pixels_);
         const bool cut = pieces_.size() != 1 || !(pieces_[0] == area);
         if (cut) stats.meshes_cut += static_cast<uint32_t>(in_run ? run_.size() : 1);
         if (pieces_.empty()) {

@@ -103,8 +103,9 @@ class Renderer {
                      std::span<const PixelRect> clip);
     // `order` is the camera's, naming the passes while they are timed. With `region`, the
     // part of the camera's viewport `whole` drawn again, meshes outside it are left out.
-    void draw_batches(const MaterialKinds* kinds, const std::array<float, 16>& view_proj,
-                      float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats, int order,
+    void draw_batches(std::span<const DrawBatch> batches, const MaterialKinds* kinds,
+                      const std::array<float, 16>& view_proj, float px_per_unit,
+                      const Assets<Mesh>* meshes, RenderStats& stats, int order,
                       const PixelRect* whole, const PixelRect* region);
     // Whether a mesh that the view draws without blending covers the centre of every pixel of
     // its `pixels_x` x `pixels_y` viewport, whose lower left world corner is (left, bottom).
@@ -226,6 +227,11 @@ class Renderer {
     bool window_drawn_ = false;
     std::vector<SpriteInstance> instances_;
     std::vector<DrawBatch> batches_;
+    // A camera drawn in part: the scissor of each part, the world rectangle whose sprites reach
+    // into it, and its batches (the one part of a camera drawn whole is `batches_`).
+    std::vector<PixelRect> part_scissors_;
+    std::vector<std::array<float, 4>> part_views_;
+    std::vector<std::vector<DrawBatch>> part_batches_;
     std::vector<const MeshDrawItem*> run_;  // the meshes of one batched call
     // The camera's rectangles of opaque sprites, and the pixels whose centres they hold.
     std::vector<CoverRect> cover_rects_;
