@@ -529,14 +529,14 @@ TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItW
         {"left, past a few cells", 11, 16},
         {"up", 11, 12},
     };
-    uint64_t scrolled_frames = 0;
-    uint64_t moved_frames = 0;
+    int kept_moves = 0;
     for (const Case& c : cases) {
         put(c.col, c.row);
         for (int frame = 0; frame < 3; ++frame) {
             const std::array<float, 2> before = targets.light_origin;
             const uint64_t scrolled = stats.scrolled_targets;
             const uint64_t partial = stats.partial_frames;
+            const uint64_t redraws = stats.redraw_requests;
             const std::vector<er::CapturedImage> part = shots(engine::FIXED_TIMESTEP);
             const std::array<float, 2> after = targets.light_origin;
             if (before != after) {
@@ -546,13 +546,13 @@ TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItW
                     EXPECT_NEAR(px, std::round(px), 1e-3f) << c.what;
                 }
                 // The scene, and the floor picture where the view shows one, moved along in a
-                // frame drawn in part. A busy display server may still ask for a frame drawn
-                // whole (an expose event arriving late), so most moves, not each, must keep it.
-                if (stats.scrolled_targets > scrolled) {
+                // frame drawn in part, unless the display server asked for the window whole
+                // (another window on the display went away from over it).
+                if (stats.redraw_requests == redraws) {
+                    EXPECT_GT(stats.scrolled_targets, scrolled) << c.what << ": moved along";
                     EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
-                    ++scrolled_frames;
+                    ++kept_moves;
                 }
-                ++moved_frames;
             }
             const uint64_t moved_along = stats.scrolled_targets;
             // The same frame drawn whole: a new image draws the next frame whole.
@@ -570,8 +570,7 @@ TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItW
             }
         }
     }
-    EXPECT_GE(scrolled_frames, 6u);
-    EXPECT_GE(scrolled_frames + 2, moved_frames);
+    EXPECT_GE(kept_moves, 3);
 }
 
 TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
