@@ -563,11 +563,10 @@ void DrawList::fill_batches(RenderLayers layers, std::span<const PartBatches> pa
         const float area = box.area();
         for (const PartBatches& part : parts) {
             const std::array<float, 4>* view = part.view;
-            const bool cull = view != nullptr && (*view)[0] < (*view)[2] && (*view)[1] < (*view)[3];
             // A sprite wholly outside the view (at most touching its edge) covers no pixel's
             // centre: it is not drawn at all. A NaN box is kept, as the rasteriser decides it.
-            if (cull && (box.x1 <= (*view)[0] || box.x0 >= (*view)[2] || box.y1 <= (*view)[1] ||
-                         box.y0 >= (*view)[3]))
+            if (part.cull && (box.x1 <= (*view)[0] || box.x0 >= (*view)[2] ||
+                              box.y1 <= (*view)[1] || box.y0 >= (*view)[3]))
                 continue;
             if (cover_count > 0) {
                 // Only what lies in view is drawn at all.

@@ -206,6 +206,14 @@ class DrawList {
         const std::array<float, 4>* view = nullptr;
         std::vector<SpriteInstance>* instances = nullptr;
         std::vector<DrawBatch>* batches = nullptr;
+        // Whether the view is a box at all: only then are sprites outside it left out.
+        bool cull = false;
+        PartBatches(const std::array<float, 4>* v, std::vector<SpriteInstance>* i,
+                    std::vector<DrawBatch>* b)
+            : view(v),
+              instances(i),
+              batches(b),
+              cull(v != nullptr && (*v)[0] < (*v)[2] && (*v)[1] < (*v)[3]) {}
     };
     void fill_batches(RenderLayers layers, std::span<const PartBatches> parts,
                       float px_per_unit) const;

@@ -1092,11 +1092,10 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     if (!all_drawable) cover_rects_.clear();
     cover_pixels_.clear();
     for (const CoverRect& c : cover_rects_) {
-        const PixelRect inside =
-            inner_pixels({c.x0, c.y0, c.x1, c.y1}, view_proj, PixelRect{vx, vy, vx + vw, vy + vh});
+        const PixelRect inside = inner_pixels({c.x0, c.y0, c.x1, c.y1}, view_proj, whole);
         if (!inside.empty()) cover_pixels_.push_back({inside, c.first_entry});
     }
-    mesh_covers(kinds, meshes, v, view_proj, PixelRect{vx, vy, vx + vw, vy + vh});
+    mesh_covers(kinds, meshes, v, view_proj, whole);
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
     for (size_t part = 0; part < part_scissors_.size(); ++part) {
         const PixelRect& scissor = part_scissors_[part];
