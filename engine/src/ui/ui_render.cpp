@@ -460,9 +460,12 @@ bool sync_pictures(World& world, UiDrawState& state, float ppu) {
         it = state.pictures.erase(it);
         changed = true;
     }
+    // Bytes of sRGB colour, as the sprites the pictures are made of hold theirs: a software
+    // rasteriser samples and stores them at half the cost of half floats, and the picture is
+    // drawn again only when its nodes change, so nothing is rounded more than once a frame.
     const auto target = [](const Wanted& w) {
         render::Image image =
-            render::Image::target(w.width, w.height, render::ImageFormat::Rgba16Float);
+            render::Image::target(w.width, w.height, render::ImageFormat::Rgba8Srgb);
         image.sampler = render::Sampler::nearest();
         return image;
     };
