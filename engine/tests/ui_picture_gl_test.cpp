@@ -76,8 +76,9 @@ struct Film {
 };
 
 // Plays the steps over a scene at `scale` UI scale, with the stage drawn as a picture or node
-// by node, and captures the window at each.
-Film film(float scale, bool picture) {
+// by node, and captures the window at each. With `bloom` the camera under the UI blooms, so
+// the UI is drawn into an overlay put over the bloomed picture as the frame is presented.
+Film film(float scale, bool picture, bool bloom) {
     Film out;
     App app;
     window::WindowConfig config;
@@ -92,7 +93,11 @@ Film film(float scale, bool picture) {
     w.insert_resource(UiScale{scale});
     render::Camera back;
     back.clear_color = LinearColor::srgb(0.05f, 0.05f, 0.08f);
-    w.spawn(back, render::OrthographicProjection{});
+    const Entity under = w.spawn(back, render::OrthographicProjection{}).id();
+    if (bloom) {
+        w.insert(under, render::Hdr{});
+        w.insert(under, render::Bloom{});
+    }
     spawn_ui_camera(w);
 
     auto& images = w.resource_mut<render::Assets<Image>>().bypass();
@@ -186,16 +191,20 @@ TEST(UiPictureGl, AShakenPictureShowsWhatItsNodesDrawnOneByOneWould) {
     // number shifts the rasteriser's squares of four pixels against the nodes, and the edge of
     // a see-through box, worked out across such a square, may come out a few levels apart on a
     // few pixels.
+    // Over a blooming camera the picture's opaque pixels are presented from the overlay
+    // alone, the rest with the bloom under it.
     struct Case {
         float scale;
+        bool bloom;
         size_t pixels_off;  // pixels more than a byte off, at most, in a frame
         int largest;
     };
-    for (const Case& c : {Case{2.0f, 0, 1}, Case{1.5f, 8, 12}}) {
-        SCOPED_TRACE(c.scale);
-        const Film drawn = film(c.scale, false);
+    for (const Case& c : {Case{2.0f, false, 0, 1}, Case{1.5f, false, 8, 12}, Case{2.0f, true, 0, 1},
+                          Case{1.5f, true, 8, 12}}) {
+        SCOPED_TRACE(testing::Message() << c.scale << (c.bloom ? " over bloom" : ""));
+        const Film drawn = film(c.scale, false, c.bloom);
         if (drawn.frames.empty()) GTEST_SKIP() << "no GL context";
-        const Film shown = film(c.scale, true);
+        const Film shown = film(c.scale, true, c.bloom);
         ASSERT_EQ(shown.frames.size(), drawn.frames.size());
         for (size_t i = 0; i < drawn.frames.size(); ++i) {
             const Difference d = difference(shown.frames[i], drawn.frames[i]);

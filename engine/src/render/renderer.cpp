@@ -52,6 +52,40 @@ void main() {
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
+// `encode`: linear colour to what the window stores.
+const char* encode_glsl(bool window_encodes) {
+    return window_encodes ? R"(vec3 encode(vec3 c) {
+    return clamp(c, 0.0, 1.0);
+}
+)"
+                          : R"(vec3 encode(vec3 c) {
+    // The sRGB curve from three square roots, within half a step of a byte of the exact
+    // power: a software rasteriser works a power out the long way, a square root in one go.
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    vec3 curve = 0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3;
+    return mix(c * 12.92, curve, step(0.0031308, c));
+}
+)";
+}
+
+// Where the overlay is opaque, what it holds is the whole of what shows.
+std::string present_overlay_only_fragment(bool window_encodes) {
+    std::string text = R"(#version 330 core
+uniform sampler2D u_overlay;
+out vec4 frag_color;
+)";
+    text += encode_glsl(window_encodes);
+    text += R"(void main() {
+    ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_overlay, 0).y) - gl_FragCoord.y);
+    frag_color = vec4(encode(texelFetch(u_overlay, texel, 0).rgb), 1.0);
+}
+)";
+    return text;
+}
+
 std::string present_fragment(bool bloom, bool overlay, bool window_encodes,
                              std::string_view function = {}) {
     std::string text = R"(#version 330 core
@@ -68,21 +102,7 @@ in vec2 uv;
 uniform float u_keep;
 out vec4 frag_color;
 )";
-    text += window_encodes ? R"(vec3 encode(vec3 c) {
-    return clamp(c, 0.0, 1.0);
-}
-)"
-                           : R"(vec3 encode(vec3 c) {
-    // The sRGB curve from three square roots, within half a step of a byte of the exact
-    // power: a software rasteriser works a power out the long way, a square root in one go.
-    c = clamp(c, 0.0, 1.0);
-    vec3 s1 = sqrt(c);
-    vec3 s2 = sqrt(s1);
-    vec3 s3 = sqrt(s2);
-    vec3 curve = 0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3;
-    return mix(c * 12.92, curve, step(0.0031308, c));
-}
-)";
+    text += encode_glsl(window_encodes);
     text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
 )";
@@ -203,6 +223,13 @@ std::unique_ptr<Renderer> Renderer::create() {
         }
         (overlay ? r->present_overlaid_ : r->present_bloom_program_) = std::move(*program);
     }
+    auto overlay_only =
+        link_program(FULLSCREEN_VERTEX_SHADER, present_overlay_only_fragment(r->window_encodes_));
+    if (!overlay_only) {
+        log()->error("present shader: {}", overlay_only.error());
+        return nullptr;
+    }
+    r->present_overlay_only_ = std::move(*overlay_only);
     if (!r->sprites_.init() || !r->bloom_.init(r->empty_vao_)) return nullptr;
     return r;
 }
@@ -507,7 +534,9 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         stats.presented_pixels += uint64_t{window_width} * window_height;
     }
     overlay_part_.clear();
-    if (present_overlay_ && present_bloom_) plan_overlay_part(views, window_height);
+    overlay_opaque_.clear();
+    if (present_overlay_ && present_bloom_)
+        plan_overlay_part(views, window_height, kinds, mesh_store);
     timed(stats, "present", [&] { present(window_width, window_height, in_part, stats); });
     // What the window shows of the bloom from now on.
     if (!present_bloom_)
@@ -722,9 +751,11 @@ Renderer::PixelRect Renderer::viewport_of(const CameraView& v) {
     return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
 }
 
-void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t height) {
+void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t height,
+                                 const MaterialKinds* kinds, const Assets<Mesh>* meshes) {
     // The overlay holds this frame's drawing of its cameras, and nothing (cleared) elsewhere.
-    // The rectangles are gathered with row 0 at the top, then turned.
+    // The rectangles are gathered with row 0 at the top, then turned. A mesh of an opaque
+    // material leaves the overlay opaque over its inner pixels, whatever blends over it after.
     for (const CameraView& v : views) {
         if (v.fbo == 0 || v.fbo != overlay_.fbo) continue;
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
@@ -732,9 +763,17 @@ void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t 
         for (const DrawEntry& e : list_.entries()) {
             if (!e.layers.intersects(v.layers)) continue;
             if (e.mesh) {
-                const auto corners =
-                    mesh_corners(list_.mesh_shape(e.seq), list_.meshes()[e.seq].transform, nullptr);
+                const MeshDrawItem& item = list_.meshes()[e.seq];
+                const auto corners = mesh_corners(list_.mesh_shape(e.seq), item.transform, nullptr);
                 add_rect(overlay_part_, pixel_bounds(corners, m, viewport));
+                if (kinds == nullptr || meshes == nullptr || item.kind >= kinds->kinds.size() ||
+                    !kinds->kinds[item.kind].opaque)
+                    continue;
+                const std::optional<std::array<float, 4>> box =
+                    upright_box(list_.mesh_shape(e.seq), item.transform);
+                if (!box || !meshes_.ready(item, *meshes, images_)) continue;
+                const PixelRect inside = inner_pixels(*box, m, viewport);
+                if (!inside.empty()) overlay_opaque_.push_back(inside);
             } else {
                 add_rect(overlay_part_,
                          pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
@@ -742,6 +781,7 @@ void Renderer::plan_overlay_part(const std::vector<CameraView>& views, uint32_t 
         }
     }
     for (PixelRect& r : overlay_part_) r = upside_down(r, height);
+    for (PixelRect& r : overlay_opaque_) r = upside_down(r, height);
 }
 
 void Renderer::split_by(const PixelRect& area, std::span<const PixelRect> rects,
@@ -1476,16 +1516,29 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         use(bloom == nullptr ? plain : bloomed);
         draw_fullscreen(empty_vao_);
     } else {
-        // Where the overlay's cameras drew nothing it holds nothing to put over the picture:
-        // those parts are presented without reading it.
-        split_by(area, overlay_part_, overlay_inside_, overlay_outside_);
+        // Where the overlay is opaque it alone shows: those parts are presented from it, without
+        // the picture and its bloom under it.
+        split_by(area, overlay_opaque_, overlay_opaque_inside_, overlay_opaque_outside_);
         glEnable(GL_SCISSOR_TEST);
-        for (const bool over : {false, true}) {
-            const std::vector<PixelRect>& parts = over ? overlay_inside_ : overlay_outside_;
-            if (!parts.empty()) use(over ? overlaid : bloomed);
-            for (const PixelRect& r : parts) {
+        if (!overlay_opaque_inside_.empty()) {
+            glUseProgram(present_overlay_only_.id());
+            glUniform1i(present_overlay_only_.uniform("u_overlay"), 2);
+            for (const PixelRect& r : overlay_opaque_inside_) {
                 glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
                 draw_fullscreen(empty_vao_);
+            }
+        }
+        // Where the overlay's cameras drew nothing it holds nothing to put over the picture:
+        // those parts are presented without reading it.
+        for (const PixelRect& rest : overlay_opaque_outside_) {
+            split_by(rest, overlay_part_, overlay_inside_, overlay_outside_);
+            for (const bool over : {false, true}) {
+                const std::vector<PixelRect>& parts = over ? overlay_inside_ : overlay_outside_;
+                if (!parts.empty()) use(over ? overlaid : bloomed);
+                for (const PixelRect& r : parts) {
+                    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+                    draw_fullscreen(empty_vao_);
+                }
             }
         }
     }

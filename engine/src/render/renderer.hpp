@@ -177,7 +177,8 @@ class Renderer {
     bool composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height,
                          std::optional<std::span<const BloomTexels>> changed, RenderStats& stats);
     // Fills `overlay_part_`: where the overlay's cameras draw this frame, row 0 at the bottom.
-    void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height);
+    void plan_overlay_part(const std::vector<CameraView>& views, uint32_t height,
+                           const MaterialKinds* kinds, const Assets<Mesh>* meshes);
     static PixelRect viewport_of(const CameraView& view);
     // A sprite batch is drawn in at most this many parts around the covers.
     static constexpr size_t MAX_PIECES = 8;
@@ -206,6 +207,7 @@ class Renderer {
     GlProgram present_;
     GlProgram present_bloom_program_;
     GlProgram present_overlaid_;
+    GlProgram present_overlay_only_;  // where the overlay is opaque
     // What the window cameras after a blooming one draw, premultiplied, put over the picture
     // and its bloom as the frame is presented.
     GpuTexture overlay_;
@@ -278,6 +280,11 @@ class Renderer {
     std::vector<PixelRect> cut_next_;
     std::vector<PixelRect> present_part_;
     std::vector<PixelRect> overlay_part_;
+    // Where opaque meshes of the overlay's cameras lie: there the overlay hides the picture and
+    // its bloom, which need not be read (row 0 at the bottom).
+    std::vector<PixelRect> overlay_opaque_;
+    std::vector<PixelRect> overlay_opaque_inside_;
+    std::vector<PixelRect> overlay_opaque_outside_;
     std::vector<PixelRect> overlay_inside_;
     std::vector<PixelRect> overlay_outside_;
     // Kept from frame to frame by `split_by`, so that it allocates only as they grow.
