@@ -45,13 +45,16 @@ constexpr int64_t BLAST_END_NS = 2'200'000'000;
 constexpr int64_t MINER_FALLS_NS = 1'680'000'000;
 constexpr int64_t BLAST_FRAME_NS = 150'000'000;
 // While it blasts, the sparks fly, the glows and the flash fade and the stage shakes: the
-// preview moves on in steps, this many a second, which is smooth at its size, and besides at
-// the moments after the blast where a piece appears, goes or changes picture (the miner falls
-// and the flash starts, the blast's frames, the flash's and the shake's ends); between them it
-// stays as it is and nothing is drawn again.
+// preview moves on in steps, this many a second, which is smooth at its size, while anything
+// of it moves at the box's settings, and besides at the moments after the blast where a piece
+// appears, goes or changes picture (the miner falls and the flash starts, the blast's frames,
+// the flash's and the shake's ends, these two only when there is a flash or a shake); between
+// them it stays as it is and nothing is drawn again.
 constexpr int64_t BLAST_STEPS_PER_SEC = 30;
+constexpr int64_t FLASH_ENDS_NS = 330'000'000;
+constexpr int64_t SHAKE_ENDS_NS = 400'000'000;
 constexpr std::array<int64_t, 6> BLAST_MOMENTS_NS = {
-    MINER_FALLS_NS - BLAST_NS, BLAST_FRAME_NS, 2 * BLAST_FRAME_NS, 330'000'000, 400'000'000,
+    MINER_FALLS_NS - BLAST_NS, BLAST_FRAME_NS, 2 * BLAST_FRAME_NS, FLASH_ENDS_NS, SHAKE_ENDS_NS,
     3 * BLAST_FRAME_NS};
 
 LinearColor flash_colour(float alpha) {
@@ -86,19 +89,35 @@ int64_t next_step_ns(int64_t ns, int64_t per_sec) {
     return ((step + 1) * 1'000'000'000 + per_sec - 1) / per_sec;
 }
 
+// Whether the moment of the blast `moment` (ns after its start) changes what the box shows at
+// its settings: the flash's end only with a flash, the shake's only with a shake.
+bool moment_shows(int64_t moment, const Preview& p) {
+    if (moment == FLASH_ENDS_NS) return p.flashes;
+    if (moment == SHAKE_ENDS_NS) return p.shake > 0;
+    return true;
+}
+
+// Whether anything of the box moves at `u_ns` into the blast, at its settings, so that it
+// steps: the sparks and the glows all through the blast, the shake and the flash while they
+// last.
+bool blast_moves(int64_t u_ns, const Preview& p) {
+    return std::min<size_t>(p.effects, 2) > 0 || (p.shake > 0 && u_ns < SHAKE_ENDS_NS) ||
+           (p.flashes && u_ns < FLASH_ENDS_NS);
+}
+
 // The moment of the blast (ns after its start) that `u_ns` shows: the start of its step, or a
 // later moment where a piece appears, goes or changes picture.
-int64_t blast_moment(int64_t u_ns) {
+int64_t blast_moment(int64_t u_ns, const Preview& p) {
     const int64_t step = u_ns * BLAST_STEPS_PER_SEC / 1'000'000'000;
     int64_t shown = (step * 1'000'000'000 + BLAST_STEPS_PER_SEC - 1) / BLAST_STEPS_PER_SEC;
     for (const int64_t moment : BLAST_MOMENTS_NS)
-        if (moment <= u_ns) shown = std::max(shown, moment);
+        if (moment <= u_ns && moment_shows(moment, p)) shown = std::max(shown, moment);
     return shown;
 }
 
 Frame frame_at(int64_t elapsed_ns, const Preview& p) {
     int64_t t_ns = non_negative_mod(elapsed_ns, LOOP_NS);
-    if (t_ns >= BLAST_NS && t_ns < BLAST_END_NS) t_ns = BLAST_NS + blast_moment(t_ns - BLAST_NS);
+    if (t_ns >= BLAST_NS && t_ns < BLAST_END_NS) t_ns = BLAST_NS + blast_moment(t_ns - BLAST_NS, p);
     const int64_t u_ns = t_ns - BLAST_NS;
     const float t = static_cast<float>(t_ns) / 1e9f;
     Frame f;
@@ -123,10 +142,11 @@ Frame frame_at(int64_t elapsed_ns, const Preview& p) {
     return f;
 }
 
-// Seconds from `elapsed_ns` to the preview's next change: the fuse's next flicker before the
-// blast; while it blasts, the next of its steps, or sooner a moment where a piece appears,
-// goes or changes picture; the loop's new start after it.
-float secs_to_next_change(int64_t elapsed_ns) {
+// Seconds from `elapsed_ns` to the preview's next change at the box's settings `p`: the
+// fuse's next flicker before the blast; while it blasts, the next of its steps while anything
+// moves, or sooner a moment where a piece appears, goes or changes picture; the loop's new
+// start after it.
+float secs_to_next_change(int64_t elapsed_ns, const Preview& p) {
     const int64_t t_ns = non_negative_mod(elapsed_ns, LOOP_NS);
     int64_t next_ns = LOOP_NS;
     if (t_ns < BLAST_NS) {
@@ -134,9 +154,11 @@ float secs_to_next_change(int64_t elapsed_ns) {
         next_ns = std::min(next_step_ns(t_ns, 6), BLAST_NS);
     } else if (t_ns < BLAST_END_NS) {
         const int64_t u_ns = t_ns - BLAST_NS;
-        int64_t next_u = std::min(next_step_ns(u_ns, BLAST_STEPS_PER_SEC), BLAST_END_NS - BLAST_NS);
+        int64_t next_u = BLAST_END_NS - BLAST_NS;
+        if (blast_moves(u_ns, p))
+            next_u = std::min(next_u, next_step_ns(u_ns, BLAST_STEPS_PER_SEC));
         for (const int64_t moment : BLAST_MOMENTS_NS)
-            if (moment > u_ns) next_u = std::min(next_u, moment);
+            if (moment > u_ns && moment_shows(moment, p)) next_u = std::min(next_u, moment);
         next_ns = BLAST_NS + next_u;
     }
     return static_cast<float>(next_ns - t_ns) / 1e9f;
@@ -181,7 +203,7 @@ void animate_options_preview(engine::SystemCtx& ctx) {
     });
     if (!preview) return;
     const Frame f = frame_at(clock->elapsed.count(), *preview);
-    menu_ui::wake_within(world, secs_to_next_change(clock->elapsed.count()));
+    menu_ui::wake_within(world, secs_to_next_change(clock->elapsed.count(), *preview));
     const auto* loaded = world.get_resource<assets::GameAssets>();
     const assets::GameAssets& game = assets::game_or_empty(loaded);
     const auto shown = [](bool on) { return on ? Visibility::Inherited : Visibility::Hidden; };

@@ -343,18 +343,15 @@ size_t subtree_size(engine::World& world, Entity e) {
     return n;
 }
 
-TEST(PreviewAnimation, ThePageAroundItIsNotBuiltAgainAndItsFramesComeAtItsSteps) {
-    // The preview under a page of rows, drawn as the game draws them, played through two loops
-    // frame by frame as the game's loop runs them: the next frame comes when the preview asks
-    // for one, and at most sixty a second.
+// The preview under a page of rows, drawn as the game draws them, played through two loops
+// frame by frame as the game's loop runs them: the next frame comes when the preview asks for
+// one, and at most sixty a second. Checks that nothing is built between the frames asked for
+// and that the page is never built whole again; returns the frames within the blasts.
+size_t blast_frames_over_two_loops(const settings::Settings& s) {
     UiApp u{{480.0f, 400.0f}, true};
     u.app.add_systems(engine::Update, engine::system<&animate_options_preview>());
     u.world().resource_mut<engine::TimeSource>()->manual_delta = engine::Duration{0};
     u.world().insert_resource(engine::window::StillWake{});
-    settings::Settings s;
-    s.flashes = true;
-    s.effects = settings::EffectsLevel::High;
-    s.shake = 10;
     const ui_kit::Kit kit = ui_kit::kit_of(u.world());
     ui::Node column;
     column.flex_direction = ui::FlexDirection::Column;
@@ -406,10 +403,35 @@ TEST(PreviewAnimation, ThePageAroundItIsNotBuiltAgainAndItsFramesComeAtItsSteps)
             FRAME_NS, static_cast<int64_t>(std::ceil(static_cast<double>(wake) * 1e3)) * 1'000'000);
     }
     EXPECT_EQ(state.whole_rebuilds, whole) << "the page was never built whole again";
-    // Two blasts of 0.6 s at thirty steps a second and a few moments between: well under the
-    // seventy-two frames that sixty a second would draw.
-    EXPECT_GE(blast_frames, 2u * 18u);
-    EXPECT_LE(blast_frames, 2u * 26u);
+    return blast_frames;
+}
+
+TEST(PreviewAnimation, ThePageAroundItIsNotBuiltAgainAndItsFramesComeAtItsSteps) {
+    // Over two blasts of 0.6 s: with sparks and glows, thirty steps a second and a few moments
+    // between, well under the seventy-two frames that sixty a second would draw; with nothing
+    // but a shake, its steps in the first 0.4 s; with nothing that moves, only the moments a
+    // piece appears, goes or changes picture (the miner falls, the blast's frames, its end).
+    struct Case {
+        const char* what;
+        bool flashes;
+        settings::EffectsLevel effects;
+        uint8_t shake;
+        size_t fewest, most;  // blast frames over two loops
+    };
+    for (const Case& c :
+         {Case{"all on", true, settings::EffectsLevel::High, 10, 36, 52},
+          Case{"light, no flash", false, settings::EffectsLevel::Low, 3, 36, 44},
+          Case{"a shake alone", false, settings::EffectsLevel::Minimal, 10, 24, 34},
+          Case{"nothing moves", false, settings::EffectsLevel::Minimal, 0, 8, 10}}) {
+        SCOPED_TRACE(c.what);
+        settings::Settings s;
+        s.flashes = c.flashes;
+        s.effects = c.effects;
+        s.shake = c.shake;
+        const size_t frames = blast_frames_over_two_loops(s);
+        EXPECT_GE(frames, c.fewest);
+        EXPECT_LE(frames, c.most);
+    }
 }
 
 }  // namespace
