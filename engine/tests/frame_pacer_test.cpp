@@ -28,7 +28,8 @@ TEST(FramePacer, KeepsOneFramePerBeatCatchesASmallOverrunUpAndRestartsAfterALarg
         int wait_ms;
     };
     const std::vector<Step> steps = {
-        {"the first present starts the beat", 0, 20},
+        {"the first present goes at once and starts the beat", 0, 0},
+        {"the frame after it, drawn in 5 ms, waits the rest of its beat", 5, 15},
         {"a frame that drew for 5 ms waits the rest", 25, 15},
         {"a frame on time waits a whole beat", 40, 20},
         {"a late wake-up shortens the next wait", 63, 17},

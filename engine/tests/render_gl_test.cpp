@@ -1175,8 +1175,8 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
         const bool in_part = world.resource<window::WindowPlatform>().sdl->presents_part();
         uint64_t most = 0;
         bool redrawn = false;
-        // The first moves show the whole window: after a frame swapped whole, then while
-        // nothing of the bloom shown is known.
+        // The first moves show the whole window: the bloom the first frame goes without, after
+        // a frame swapped whole, then while nothing of the bloom shown is known.
         for (int step = 0; step < 10; ++step) {
             const uint64_t before = stats().presented_pixels;
             const uint64_t redraws = stats().redraw_requests;
@@ -1185,7 +1185,7 @@ TEST_F(RenderGl, ANewBloomIsPresentedWhereItShowsAndTheWindowStaysWithinAByteOfI
                      -12.0f - static_cast<float>(step % 3) * 5.0f, 1};
             app.update();
             redrawn = redrawn || stats().redraw_requests != redraws;
-            if (step >= 2) most = std::max(most, stats().presented_pixels - before);
+            if (step >= 3) most = std::max(most, stats().presented_pixels - before);
         }
         if (!in_part || redrawn) continue;
         // The spark's changes and where its glow shows are presented, the rest keeps its

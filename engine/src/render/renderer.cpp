@@ -312,9 +312,14 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     const auto into_window = [](const CameraView& v) {
         return v.camera.target.kind == RenderTarget::Kind::Window;
     };
-    const auto bloom_at = std::ranges::find_if(views, [&](const CameraView& v) {
-        return into_window(v) && v.hdr && v.bloom && v.bloom->intensity > 0.0f;
-    });
+    // The first frame goes out without its bloom, unless it is captured: the bloom's passes and
+    // the blooming present would compile their shaders before anything is shown, and the frames
+    // after it (which bring the rest of the start screen's pages in) add it.
+    const bool first_shown = stats.frames == 0 && (shots == nullptr || shots->pending.empty());
+    const auto bloom_at =
+        first_shown ? views.end() : std::ranges::find_if(views, [&](const CameraView& v) {
+            return into_window(v) && v.hdr && v.bloom && v.bloom->intensity > 0.0f;
+        });
     const MaterialKinds* mesh_kinds = world.get_resource<MaterialKinds>();
     const auto blends_over = [&](const CameraView& v) {
         if (v.camera.clear_color) return false;

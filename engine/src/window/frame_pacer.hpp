@@ -28,10 +28,16 @@ class FramePacer {
     // less than a beat goes at once with the beats kept where they were: a quicker frame after it
     // catches the lost time up, and frames that take about a beat, some a little more and some a
     // little less, keep the display's rate. A frame a whole beat or more late restarts the beat
-    // at `now` instead of rushing frames out to catch up.
+    // at `now` instead of rushing frames out to catch up. The first present goes at once and
+    // starts the beat: there is no frame before it to keep a beat with, and the frame after it
+    // shows it (a frame handed to the driver is shown as the next one starts).
     [[nodiscard]] Clock::duration wait_after(Clock::time_point now) {
-        next_ = (started_ ? next_ : now) + period_;
-        started_ = true;
+        if (!started_) {
+            started_ = true;
+            next_ = now;
+            return Clock::duration::zero();
+        }
+        next_ += period_;
         if (next_ <= now) {
             if (now - next_ >= period_) next_ = now;
             return Clock::duration::zero();

@@ -74,6 +74,9 @@ struct PageLoading {
     std::vector<bool> released;
     std::vector<bool> requested;  // handed to the workers
     std::vector<LatePicture> late;
+    // Jobs asked for before the first frame was drawn: handed to the workers once it is, so that
+    // decoding them takes none of the cores that frame is drawn and rasterised on.
+    std::vector<PageStream::Job> held;
     size_t arrived = 0;
     bool first_frame_logged = false;
 };
@@ -199,21 +202,40 @@ bool everything_asked_for(const PageLoading& loading) {
            std::ranges::all_of(loading.late, [](const LatePicture& l) { return l.requested; });
 }
 
-// Hands a late picture to the workers, once.
-void request_late(PageLoading& loading, LatePicture& late) {
-    if (loading.stream == nullptr || late.requested) return;
-    late.requested = true;
-    loading.stream->add(picture_job(late.job));
+// Whether jobs asked for now wait for the first frame: the renderer has drawn none yet.
+bool before_first_frame(const dunavrel_engine::World& world) {
+    return world.contains_resource<render::RendererState>() && renderer_frames(world) == 0;
 }
 
-// Hands a page still missing to the workers, once.
-void request_page(PageLoading& loading, size_t page) {
+void hand_over(PageLoading& loading, PageStream::Job job, bool hold) {
+    if (hold)
+        loading.held.push_back(job);
+    else
+        loading.stream->add(job);
+}
+
+// Gives the workers the jobs held back for the first frame.
+void release_held(PageLoading& loading) {
+    for (const PageStream::Job& job : loading.held) loading.stream->add(job);
+    loading.held.clear();
+}
+
+// Hands a late picture to the workers (or, with `hold`, to those after the first frame), once.
+void request_late(PageLoading& loading, LatePicture& late, bool hold = false) {
+    if (loading.stream == nullptr || late.requested) return;
+    late.requested = true;
+    hand_over(loading, picture_job(late.job), hold);
+}
+
+// Hands a page still missing to the workers (or, with `hold`, to those after the first frame),
+// once.
+void request_page(PageLoading& loading, size_t page, bool hold = false) {
     if (loading.stream == nullptr || loading.requested[page] ||
         loading.arrived_frame[page] != NOT_ARRIVED)
         return;
     loading.requested[page] = true;
     const auto file = atlas_embed::page_webp(ATLAS_SHEETS[page].name);
-    if (file) loading.stream->add(PageStream::Job{page, *file});
+    if (file) hand_over(loading, PageStream::Job{page, *file}, hold);
 }
 
 // PreUpdate: asks for the pages of the pictures shown or changed since the last frame.
@@ -222,6 +244,8 @@ void request_shown_pages(dunavrel_engine::SystemCtx& ctx) {
     const GameAssets* assets = ctx.world().get_resource<GameAssets>();
     if (!found || found.get().stream == nullptr || assets == nullptr) return;
     PageLoading& loading = found.bypass();
+    const bool hold = before_first_frame(ctx.world());
+    if (!hold) release_held(loading);
     // Once every page is in or asked for there is nothing to look for; a match changes thousands
     // of sprites a frame, nearly all on pages already seen, so one handle is looked up once.
     if (everything_asked_for(loading)) return;
@@ -230,9 +254,9 @@ void request_shown_pages(dunavrel_engine::SystemCtx& ctx) {
         if (image == last_seen) return;
         last_seen = image;
         for (LatePicture& late : loading.late)
-            if (late.image == image) return request_late(loading, late);
+            if (late.image == image) return request_late(loading, late, hold);
         for (size_t p = 0; p < assets->pages.size(); ++p)
-            if (assets->pages[p].image == image) return request_page(loading, p);
+            if (assets->pages[p].image == image) return request_page(loading, p, hold);
     };
     for (auto [e, sprite] : ctx.query<const render::Sprite>().changed<render::Sprite>())
         want(sprite.image);
@@ -246,8 +270,7 @@ void receive_pages(dunavrel_engine::SystemCtx& ctx) {
     if (!found || found.get().stream == nullptr) return;
     if (ctx.world().contains_resource<HoldStreamedPages>()) return;
     // The first frame shows the start screen with the pages it draws; the rest come after it.
-    if (ctx.world().contains_resource<render::RendererState>() && renderer_frames(ctx.world()) == 0)
-        return;
+    if (before_first_frame(ctx.world())) return;
     PageLoading& loading = found.bypass();
     for (DecodedPage& d : loading.stream->take(PAGES_PER_FRAME))
         place_page(ctx.world(), loading, d);
@@ -499,6 +522,7 @@ void finish_page_loading(dunavrel_engine::World& world) {
     auto found = world.get_resource_mut<PageLoading>();
     if (!found || found.get().stream == nullptr) return;
     PageLoading& loading = found.bypass();
+    release_held(loading);
     for (size_t p = 0; p < loading.requested.size(); ++p) request_page(loading, p);
     for (LatePicture& late : loading.late) request_late(loading, late);
     for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
@@ -508,6 +532,11 @@ void finish_page_loading(dunavrel_engine::World& world) {
 size_t pages_loaded(const dunavrel_engine::World& world) {
     const PageLoading* loading = world.get_resource<PageLoading>();
     return loading != nullptr ? loading->arrived : 0;
+}
+
+size_t pages_asked_for(const dunavrel_engine::World& world) {
+    const PageLoading* loading = world.get_resource<PageLoading>();
+    return loading != nullptr && loading->stream != nullptr ? loading->stream->jobs() : 0;
 }
 
 void plugin(dunavrel_engine::App& app) {

@@ -89,6 +89,9 @@ void start_game_assets(dunavrel_engine::World& world);
 void finish_page_loading(dunavrel_engine::World& world);
 // Pages in the image store so far, out of `PAGE_COUNT`.
 size_t pages_loaded(const dunavrel_engine::World& world);
+// Pages and pictures handed to the decoding workers so far. Those shown before the first frame
+// is drawn are handed over after it, so that decoding them leaves the cores to that frame.
+size_t pages_asked_for(const dunavrel_engine::World& world);
 
 // Decodes one embedded WebP file with the default sampler into `images`; a decoding failure
 // stops the program with `failure` followed by the decoder's text.

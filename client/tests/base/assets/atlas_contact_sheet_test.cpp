@@ -313,6 +313,25 @@ struct StreamedPages : SheetBase {
     }
 };
 
+TEST_F(StreamedPages, APageShownOnTheFirstFrameIsDecodedOnlyAfterItIsDrawn) {
+    if (!has_display()) GTEST_SKIP() << "no GL display";
+    camera();
+    const size_t late_page = std::to_underlying(Page::Story1);
+    spawn(first_sprite_on(late_page), 80.0f, -80.0f, 0.0f, render::LinearColor::white());
+    app.update();
+    EXPECT_EQ(pages_asked_for(app.world()), 0u) << "held while the first frame is drawn";
+    app.update();
+    EXPECT_EQ(pages_asked_for(app.world()), 1u) << "handed over once it is drawn";
+
+    // What was held back arrives like any page.
+    app.world().remove_resource<HoldStreamedPages>();
+    finish_page_loading(app.world());
+    const auto& images = app.world().resource<render::Assets<render::Image>>();
+    const render::Image* page = images.get(assets().pages[late_page].image);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->width, ATLAS_SHEETS[late_page].width);
+}
+
 TEST_F(StreamedPages, ALatePageShowsInTheFrameItArrivesAndItsCopyIsDroppedAfter) {
     if (!has_display()) GTEST_SKIP() << "no GL display";
     camera();
