@@ -1484,6 +1484,31 @@ TEST_F(RenderGl, AChainWithATextureForEachLevelBloomsAsOneInASingleTexture) {
         };
         ASSERT_TRUE(one.run(picture.texture, bloom) && each.run(picture.texture, bloom));
         compare("whole");
+        // Added over a picture, read pixel by pixel by the shaders: a texture of the result's own
+        // is read without the clamp to the result's edges that the one texture needs, and adds
+        // the same light up to the picture's edges and corners.
+        const auto added = [&](BloomPass& pass) {
+            GpuTexture target;
+            target.ensure_target(c.width, c.height, ImageFormat::Rgba16Float, Sampler::linear());
+            glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            pass.apply(picture.texture, target.fbo, bloom);
+            std::vector<float> rgba(size_t{c.width} * c.height * 4);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+            glReadPixels(0, 0, static_cast<GLsizei>(c.width), static_cast<GLsizei>(c.height),
+                         GL_RGBA, GL_FLOAT, rgba.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            target.release();
+            return rgba;
+        };
+        const std::vector<float> one_added = added(one);
+        const std::vector<float> each_added = added(each);
+        float worst_added = 0;
+        for (size_t i = 0; i < one_added.size(); ++i)
+            worst_added = std::max(
+                worst_added, std::abs(one_added[i] - each_added[i]) / (each_added[i] + 1e-4f));
+        EXPECT_LE(worst_added, 4e-3f) << c.width << "x" << c.height << " added";
         picture.spot(c.width / 2, c.height / 4, 6, 6, 9.0f);
         picture.upload();
         const std::vector<BloomTexels> changed{

@@ -24,15 +24,18 @@ out vec4 frag_color;
 // Reading a level `name` (`u_name` the texture it lies in): `name_at(p)` at the point p of the
 // level, clamped to its outermost texel centres, which a bilinear read turns into what a
 // texture of the level alone, clamped at its edges, would give.
-std::string level_glsl(std::string_view name) {
+// A level that fills a texture of its own (`alone`) is read as it is: the texture clamps at its
+// edges, and a software rasteriser spends a good part of a tap on the clamp in the shader.
+std::string level_glsl(std::string_view name, bool alone = false) {
     std::string text = R"(uniform sampler2D u_@;
 uniform vec4 u_@_area;  // the level's corner and size, in the texture's coordinates
 uniform vec4 u_@_edge;  // its outermost texel centres
 uniform vec2 u_@_size;  // its size in texels
 vec3 @_at(vec2 p) {
-    return texture(u_@, clamp(u_@_area.xy + p * u_@_area.zw, u_@_edge.xy, u_@_edge.zw)).rgb;
-}
 )";
+    text += alone ? "    return texture(u_@, p).rgb;\n}\n"
+                  : "    return texture(u_@, clamp(u_@_area.xy + p * u_@_area.zw, u_@_edge.xy, "
+                    "u_@_edge.zw)).rgb;\n}\n";
     for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
         text.replace(at, 1, name);
     return text;
@@ -224,8 +227,8 @@ GlProgram build(const std::string& fragment) {
 
 }  // namespace
 
-std::string bloom_result_glsl() {
-    return level_glsl("bloom");
+std::string bloom_result_glsl(bool alone) {
+    return level_glsl("bloom", alone);
 }
 
 std::string bloom_prefilter_fragment(std::string_view function) {
@@ -260,12 +263,12 @@ bool BloomPass::init(GLuint empty_vao, BloomLayout layout) {
     up_texel_onto_ = build(up_fragment(UP_TEXEL_FRAGMENT, true));
     up_softened_ = build(up_fragment(UP_SOFTENED_FRAGMENT, false));
     up_softened_onto_ = build(up_fragment(UP_SOFTENED_FRAGMENT, true));
-    composite_ = build(VERSION + bloom_result_glsl() + COMPOSITE_FRAGMENT);
     const bool barrier = epoxy_gl_version() >= 45 ||
                          epoxy_has_gl_extension("GL_ARB_texture_barrier") ||
                          epoxy_has_gl_extension("GL_NV_texture_barrier");
     one_texture_ = barrier && (layout == BloomLayout::OneTexture ||
                                (layout == BloomLayout::Auto && !barrier_waits()));
+    composite_ = build(VERSION + bloom_result_glsl(result_alone()) + COMPOSITE_FRAGMENT);
     return prefilter_.id() != 0 && up_.id() != 0 && up_texel_.id() != 0 && up_onto_.id() != 0 &&
            up_texel_onto_.id() != 0 && up_softened_.id() != 0 && up_softened_onto_.id() != 0 &&
            composite_.id() != 0;

@@ -99,8 +99,9 @@ struct BloomResult {
 
 // GLSL that reads a bloom result: `vec3 bloom_at(vec2 p)` at the point p of the bloom ((0, 0)
 // its first texel's corner, (1, 1) its last's), filtered and clamped at its edges as a texture
-// of its own would be; `BloomPass::bind_result` sets its uniforms.
-std::string bloom_result_glsl();
+// of its own would be; `BloomPass::bind_result` sets its uniforms. `alone` reads a result that
+// fills a texture of its own (`BloomPass::result_alone`) as it is.
+std::string bloom_result_glsl(bool alone = false);
 
 // How a chain lays out its levels: in one texture, each pass reading the level drawn before it
 // after a texture barrier, or each level in a texture of its own. A software rasteriser
@@ -125,6 +126,8 @@ class BloomPass {
     bool run(const BloomSource& source, const Bloom& bloom,
              std::optional<std::span<const BloomTexels>> changed = std::nullopt);
     [[nodiscard]] const BloomResult* result() const;
+    // Whether the result fills a texture of its own, once `init` has picked the layout.
+    [[nodiscard]] bool result_alone() const { return !one_texture_; }
     // Binds the result to texture unit `unit` for `program`, in use, which reads it through
     // `bloom_result_glsl`.
     void bind_result(const GlProgram& program, GLuint unit) const;

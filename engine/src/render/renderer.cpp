@@ -34,6 +34,7 @@ namespace {
 // draw it again in part. The window buffer and the overlay are as large as the window, so each
 // pixel reads its own texel, without filtering (which a software rasteriser does the long way
 // even where the texel's centre is hit); the smaller bloom is magnified bilinearly.
+// `bloom_alone`: the bloom's result fills a texture of its own (`BloomPass::result_alone`).
 // With `function` (a material's `window_function`) the picture is worked out here from the
 // material's own inputs instead of read from the window buffer, at the texture coordinate that
 // `PRESENT_COMPOSITE_VERTEX` hands on.
@@ -86,7 +87,7 @@ out vec4 frag_color;
     return text;
 }
 
-std::string present_fragment(bool bloom, bool overlay, bool window_encodes,
+std::string present_fragment(bool bloom, bool overlay, bool window_encodes, bool bloom_alone,
                              std::string_view function = {}) {
     std::string text = R"(#version 330 core
 in vec2 uv;
@@ -97,7 +98,7 @@ in vec2 uv;
     } else {
         text += "uniform sampler2D u_source;\n";
     }
-    if (bloom) text += bloom_result_glsl();
+    if (bloom) text += bloom_result_glsl(bloom_alone);
     text += R"(uniform sampler2D u_overlay;
 uniform float u_keep;
 out vec4 frag_color;
@@ -207,8 +208,11 @@ std::unique_ptr<Renderer> Renderer::create() {
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT,
                                           GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
     r->window_encodes_ = encoding == GL_SRGB;
-    auto present =
-        link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false, r->window_encodes_));
+    // The bloom's layout decides how the present reads its result.
+    if (!r->sprites_.init() || !r->bloom_.init(r->empty_vao_)) return nullptr;
+    const bool alone = r->bloom_.result_alone();
+    auto present = link_program(FULLSCREEN_VERTEX_SHADER,
+                                present_fragment(false, false, r->window_encodes_, alone));
     if (!present) {
         log()->error("present shader: {}", present.error());
         return nullptr;
@@ -216,7 +220,7 @@ std::unique_ptr<Renderer> Renderer::create() {
     r->present_ = std::move(*present);
     for (const bool overlay : {false, true}) {
         auto program = link_program(FULLSCREEN_VERTEX_SHADER,
-                                    present_fragment(true, overlay, r->window_encodes_));
+                                    present_fragment(true, overlay, r->window_encodes_, alone));
         if (!program) {
             log()->error("present shader: {}", program.error());
             return nullptr;
@@ -230,7 +234,6 @@ std::unique_ptr<Renderer> Renderer::create() {
         return nullptr;
     }
     r->present_overlay_only_ = std::move(*overlay_only);
-    if (!r->sprites_.init() || !r->bloom_.init(r->empty_vao_)) return nullptr;
     return r;
 }
 
@@ -1617,9 +1620,9 @@ vec3 picture(vec2 p) {
         for (const auto& [program, bloom, overlay] :
              {std::tuple{&p.bloom, true, false}, std::tuple{&p.overlaid, true, true},
               std::tuple{&p.plain, false, false}})
-            *program =
-                link(present_fragment(bloom, overlay, window_encodes_, source.window_function),
-                     PRESENT_COMPOSITE_VERTEX);
+            *program = link(present_fragment(bloom, overlay, window_encodes_, bloom_.result_alone(),
+                                             source.window_function),
+                            PRESENT_COMPOSITE_VERTEX);
     }
     if (p.prefilter.id() == 0 || p.bloom.id() == 0 || p.overlaid.id() == 0 || p.plain.id() == 0)
         return nullptr;
