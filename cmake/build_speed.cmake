@@ -126,10 +126,17 @@ set(DUNAVREL_CI_UNITY_LINES 4000 CACHE STRING
 # emits the inline code its files share once, so two batches of the main test binary, 16.3 and
 # 23.3 CPU s, took 37.4 as one (1.6 GB at most), and the 43 batches of the five test binaries
 # this joins, 655 CPU s, come in 23 of 558 s (a busy machine's CPU seconds, both). At 24 files
-# and 12,000 lines the main test binary's 18 batches are 12, 539 CPU s -> 479.
-set(DUNAVREL_CI_UNITY_CLIENT_BATCH 24 CACHE STRING
+# and 12,000 lines the main test binary's 18 batches were 12, 539 CPU s -> 479. A client test
+# binary's files are now one group, cut into parts of up to 20,000 lines: the main test binary's
+# 279 files in four batches of about 19,000 lines took 381 CPU s where its twelve took 488, and
+# 3.2 GB at most a batch where they took 2.1 (the same files on a busy machine; the windowed
+# program tests' two batches, 29 CPU s, are one of 24). Any two of a binary's files may then
+# meet in a batch, so the file-local helpers of a client test binary's files all have names of
+# their own (`cache_test_plugin`, `settings_test_plugin`), and GoogleTest's own namespace is
+# spelt `::testing` beside the tests' `dunavrel_client::testing`.
+set(DUNAVREL_CI_UNITY_CLIENT_BATCH 1000 CACHE STRING
     "Client test files in one unity batch in the CI build, at most")
-set(DUNAVREL_CI_UNITY_CLIENT_LINES 12000 CACHE STRING
+set(DUNAVREL_CI_UNITY_CLIENT_LINES 20000 CACHE STRING
     "Weighed lines past which a group of client test files is cut in the CI build")
 
 # In the CI build, compiles the libraries and programs defined in `dir` and below that are not

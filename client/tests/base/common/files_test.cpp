@@ -16,7 +16,7 @@ using dunavrel_client::testing::TempDir;
 
 namespace {
 
-unsigned mode_of(const std::filesystem::path& p) {
+unsigned file_mode_of(const std::filesystem::path& p) {
     struct stat st{};
     EXPECT_EQ(::stat(p.c_str(), &st), 0);
     return st.st_mode & 0777;
@@ -45,7 +45,7 @@ TEST(WriteFileAtomic, OwnerOnlyFilesAreCreatedPrivate) {
     ASSERT_TRUE(write_file_atomic(path, "old", Access::Default));
     ::chmod(path.c_str(), 0644);
     ASSERT_TRUE(write_file_atomic(path, "new", Access::OwnerOnly));
-    EXPECT_EQ(mode_of(path), 0600u);
+    EXPECT_EQ(file_mode_of(path), 0600u);
 }
 
 TEST(WriteFileAtomic, MissingFolderIsAnErrorNamingThePath) {
@@ -115,7 +115,7 @@ TEST(CopyFileAtomic, CopiesAnyLengthPrivatelyAndReportsAMissingSource) {
     const auto to = dir.path() / "a.json.bad";
     ASSERT_TRUE(copy_file_atomic(from, to, Access::OwnerOnly));
     EXPECT_EQ(read_file(to).value(), bytes);
-    EXPECT_EQ(mode_of(to), 0600u);
+    EXPECT_EQ(file_mode_of(to), 0600u);
 
     const auto missing = copy_file_atomic(dir.path() / "none", to, Access::OwnerOnly);
     ASSERT_FALSE(missing.has_value());

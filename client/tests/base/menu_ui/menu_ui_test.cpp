@@ -125,7 +125,7 @@ TEST(MenuUiPulse, AStillScreenIsWokenForThePulsesAndTheAnimationsNextStep) {
                                            {2.9f, 2.0f, 0.1f},
                                            {1.0f, 0.0f, inf},
                                            {std::nanf(""), 8.0f, inf}}) {
-        SCOPED_TRACE(testing::Message() << c.t << " at " << c.rate);
+        SCOPED_TRACE(::testing::Message() << c.t << " at " << c.rate);
         if (std::isinf(c.want))
             EXPECT_TRUE(std::isinf(secs_to_next_step(c.t, c.rate)));
         else

@@ -47,7 +47,7 @@ Settings defaults() {
     return default_settings(dunavrel_core::env::Environment::from_table({{"LANG", "pt_BR"}}));
 }
 
-unsigned mode_of(const std::filesystem::path& p) {
+unsigned saved_mode_of(const std::filesystem::path& p) {
     struct stat st{};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return st.st_mode & 0777;
@@ -387,7 +387,7 @@ TEST(LoadSettings, BrokenFilesKeepWhatReadsAndTheirCopies) {
         for (std::size_t i = 0; i < c.copies.size(); ++i) {
             const std::string copy = base + c.copies[i];
             EXPECT_EQ(common::files::read_file(copy).value_or("<missing>"), written[i]) << copy;
-            EXPECT_EQ(mode_of(copy), 0600u) << copy;
+            EXPECT_EQ(saved_mode_of(copy), 0600u) << copy;
         }
         EXPECT_FALSE(std::filesystem::exists(base + ".bad.4"));
         if (c.copies.size() == 1) {
@@ -426,7 +426,7 @@ TEST(LoadSettings, HugeFileIsRefusedFromItsSizeKeptAsideAndReported) {
 
     const auto copy = home.file("dunavrel").string() + ".bad";
     EXPECT_EQ(std::filesystem::file_size(copy), 50'000'000u);
-    EXPECT_EQ(mode_of(copy), 0600u);
+    EXPECT_EQ(saved_mode_of(copy), 0600u);
     EXPECT_EQ(std::filesystem::file_size(home.file("dunavrel")), 50'000'000u);
     const std::string text = log.text();
     EXPECT_NE(text.find("warning configurações ilegíveis em " + home.file("dunavrel").string() +
@@ -457,7 +457,7 @@ TEST(SaveSettings, WritesTheStoredValuesPrivately) {
     EXPECT_EQ(saved->account_token, "guardado");
     EXPECT_EQ(saved->server_url, DEFAULT_SERVER_URL);
     EXPECT_EQ(home.read("dunavrel"), write_settings_json(with_stored_values(s, o)));
-    EXPECT_EQ(mode_of(home.file("dunavrel")), 0600u);
+    EXPECT_EQ(saved_mode_of(home.file("dunavrel")), 0600u);
     EXPECT_EQ(log.text(), "");
 }
 

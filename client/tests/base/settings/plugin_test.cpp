@@ -29,7 +29,7 @@ void poke_settings(SystemCtx& ctx) {
     poke = Poke{};
 }
 
-void test_plugin(App& app) {
+void settings_test_plugin(App& app) {
     app.insert_resource(Poke{});
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&poke_settings>());
 }
@@ -46,7 +46,7 @@ class SettingsPluginTest : public ::testing::Test {
     void build() {
         app.insert_resource(
             common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
-        app.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
+        app.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &settings_test_plugin>();
     }
     void frame(Poke poke = {}) {
         app.world().insert_resource(poke);
@@ -111,7 +111,7 @@ TEST_F(SettingsPluginTest, NoSaveMarkerAndResetSwitchKeepTheFileUntouched) {
     App other;
     other.insert_resource(common::env::SharedEnv{
         dunavrel_core::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.path().string()}})});
-    other.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
+    other.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &settings_test_plugin>();
     other.insert_resource(common::NoSave{});
     other.update();
     other.world().insert_resource(Poke{.volume = 1});

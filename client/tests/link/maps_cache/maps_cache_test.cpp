@@ -184,7 +184,7 @@ void apply_change(SystemCtx& ctx) {
     change.apply = nullptr;
 }
 
-void test_plugin(App& app) {
+void cache_test_plugin(App& app) {
     app.insert_resource(Change{});
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&apply_change>());
 }
@@ -204,7 +204,8 @@ class MapsCachePluginTest : public ::testing::Test {
     void build() {
         app.insert_resource(
             common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
-        app.add_plugins<&dunavrel_engine::headless_plugins, &maps_cache::plugin, &test_plugin>();
+        app.add_plugins<&dunavrel_engine::headless_plugins, &maps_cache::plugin,
+                        &cache_test_plugin>();
     }
     void frame(std::function<void(MapCache&)> apply = nullptr) {
         app.world().resource_mut<Change>()->apply = std::move(apply);
