@@ -160,11 +160,14 @@ void play_tape(benchmark::State& state, engine::App& app, const LevelTape& tape)
     // With DUNAVREL_BENCH_PASSES set, each drawing pass is waited for and its time a frame
     // reported (the waits cost the passes' overlap, so the frame is slower; the shares hold);
     // with DUNAVREL_BENCH_WHOLE_SPRITES, sprites are drawn whole, not cut to what they draw;
-    // with DUNAVREL_BENCH_WHOLE_SCROLLS, a scrolled picture is drawn whole, not moved along.
+    // with DUNAVREL_BENCH_WHOLE_SCROLLS, a scrolled picture is drawn whole, not moved along;
+    // with DUNAVREL_BENCH_DRAWN_COPIES, a picture shown a texel on each pixel is drawn, not
+    // copied.
     auto stats = app.world().resource_mut<engine::render::RenderStats>();
     stats.bypass().time_passes = std::getenv("DUNAVREL_BENCH_PASSES") != nullptr;
     stats.bypass().cut_sprites = std::getenv("DUNAVREL_BENCH_WHOLE_SPRITES") == nullptr;
     stats.bypass().keep_scrolled = std::getenv("DUNAVREL_BENCH_WHOLE_SCROLLS") == nullptr;
+    stats.bypass().copy_texels = std::getenv("DUNAVREL_BENCH_DRAWN_COPIES") == nullptr;
     stats.bypass().passes.clear();
     std::size_t step = 0;
     // One frame of the tape, which starts again when it ends or the fight is over.
@@ -191,6 +194,7 @@ void play_tape(benchmark::State& state, engine::App& app, const LevelTape& tape)
     const auto& drawn = app.world().resource<engine::render::RenderStats>();
     state.counters["sprites"] = drawn.sprites;
     state.counters["draw_calls"] = drawn.draw_calls;
+    state.counters["copied"] = drawn.copied_sprites;
     const auto frames = static_cast<double>(state.iterations());
     // The share of the frames drawn in part, and of those whose scene was moved along.
     state.counters["partial"] = static_cast<double>(drawn.partial_frames - partial) / frames;

@@ -353,12 +353,16 @@ TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
     World& world = app.world();
     const Handle<Image> glass =
         world.resource_mut<Assets<Image>>()->add(Image::filled(8, 8, {0, 0, 255, 128}));
-    // Each sprite: its page, its alpha, whether it is tiled. The sprites lie side by side, so
-    // that none hides another.
+    // A picture a camera draws, whose pixels the list cannot see.
+    const Handle<Image> picture =
+        world.resource_mut<Assets<Image>>()->add(Image::target(8, 8, ImageFormat::Rgba16Float));
+    // Each sprite: its page, its alpha, whether it is tiled, whether it says it is opaque. The
+    // sprites lie side by side, so that none hides another.
     struct Drawn {
         Handle<Image> page;
         float alpha;
         bool tiled;
+        bool says_opaque = false;
     };
     struct Case {
         const char* name;
@@ -376,6 +380,12 @@ TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
          {{page_a, 1, false}, {glass, 1, true}, {page_b, 1, false}},
          true,
          {true, false, true}},
+        {"a picture of a camera", {{picture, 1, false}}, true, {false}},
+        {"a picture said to be opaque, alone between two pages",
+         {{page_a, 1, false}, {picture, 1, false, true}, {page_b, 1, false}},
+         true,
+         {true, true, true}},
+        {"a see-through page said to be opaque", {{glass, 1, false, true}}, true, {true}},
     };
     for (const Case& c : cases) {
         std::vector<Entity> spawned;
@@ -385,6 +395,7 @@ TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
             world.get_mut<Transform>(e)->translation.x = x;
             auto s = world.get_mut<Sprite>(e);
             s->color.a = d.alpha;
+            s->opaque = d.says_opaque;
             if (d.tiled) {
                 s->tiled = true;
                 s->custom_size = Vec2{16, 8};
@@ -401,6 +412,9 @@ TEST_F(DrawListApp, ABatchIsSolidOnlyWhenEverySpriteOfItDrawsAnAlphaOfOne) {
         std::vector<bool> solid;
         for (const DrawBatch& b : out) solid.push_back(b.solid);
         EXPECT_EQ(solid, c.solid) << c.name;
+        // Only a picture of a camera said to be opaque is kept alone, to be copied.
+        for (const DrawBatch& b : out)
+            EXPECT_EQ(b.alone, b.images[0] == picture && b.solid) << c.name;
         for (const Entity e : spawned) world.despawn(e);
     }
 }

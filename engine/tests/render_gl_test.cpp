@@ -1037,6 +1037,75 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     EXPECT_EQ(part.rgba, whole.rgba) << "bloom under a clearing camera";
 }
 
+// A picture drawn into an image and shown a texel on each pixel of a target of its format, as
+// the arenas show their floor, is copied there instead of drawn: whole and in part, wherever on
+// the pixel grid it lies, the target shows what drawing it would; off the grid, tinted or
+// scaled it is drawn.
+TEST_F(RenderGl, APictureShownATexelOnEachPixelIsCopiedAsDrawingItWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Image floor_image = Image::target(16, 12, ImageFormat::Rgba16Float);
+    floor_image.sampler = Sampler::nearest();
+    const Handle<Image> picture = images().add(floor_image);
+    Camera into;
+    into.order = -2;
+    into.target = RenderTarget::to_image(picture);
+    into.clear_color = LinearColor{0.1f, 0.2f, 0.3f, 1};
+    world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2), Transform{});
+    // Off centre, so that a copy turned over or moved along shows; one brighter than white.
+    for (const Entity e : {sprite(white, {5, 3}, -3, 2, 0, {3, 0.5f, 0.2f, 0.6f}),
+                           sprite(white, {4, 6}, 4, -2, 1, {0.2f, 0.9f, 0.4f, 1})})
+        world.insert(e, RenderLayers::layer(2));
+    const Handle<Image> scene = target(16, 12, ImageFormat::Rgba16Float);
+    Camera shown;
+    shown.order = -1;
+    shown.target = RenderTarget::to_image(scene);
+    shown.clear_color = LinearColor{0.6f, 0.1f, 0.1f, 1};
+    world.spawn(shown, OrthographicProjection{}, Transform{});
+    Sprite quad;
+    quad.image = picture;
+    quad.opaque = true;
+    const Entity shown_picture = world.spawn(quad, Transform{}).id();
+    const Entity mover = sprite(white, {3, 3}, 2, 2, 1, {0.1f, 0.3f, 1, 0.5f});
+
+    struct Case {
+        const char* what;
+        Vec2 at;
+        Vec2 size;
+        float tint;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"over the whole target", {0, 0}, {16, 12}, 1, true},
+        {"moved by whole pixels", {3, -2}, {16, 12}, 1, true},
+        {"off the pixel grid", {0.5f, 0}, {16, 12}, 1, false},
+        {"tinted", {0, 0}, {16, 12}, 0.8f, false},
+        {"scaled", {0, 0}, {8, 6}, 1, false},
+    };
+    float mover_x = 2;
+    for (const Case& c : cases) {
+        auto s = world.get_mut<Sprite>(shown_picture);
+        s->custom_size = c.size;
+        s->color = LinearColor{c.tint, c.tint, c.tint, 1};
+        world.get_mut<Transform>(shown_picture)->translation = {c.at.x, c.at.y, 0};
+        app.update();
+        EXPECT_EQ(stats().copied_sprites, c.copied ? 1u : 0u) << c.what;
+        // A sprite over the picture moved: the picture is shown again where it was and is.
+        mover_x = -mover_x;
+        world.get_mut<Transform>(mover)->translation.x = mover_x;
+        const uint64_t partial = stats().partial_frames;
+        const CapturedImage part = capture(RenderTarget::to_image(scene));
+        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn in part";
+        EXPECT_EQ(stats().copied_sprites, c.copied ? 1u : 0u) << c.what << ", in part";
+        world.resource_mut<RenderStats>()->copy_texels = false;
+        const CapturedImage drawn = capture(RenderTarget::to_image(scene));
+        world.resource_mut<RenderStats>()->copy_texels = true;
+        EXPECT_EQ(stats().copied_sprites, 0u) << c.what;
+        EXPECT_LE(worst_difference(part, drawn), 1) << c.what;
+    }
+}
+
 TEST_F(RenderGl, FramesShownInPartKeepTheRestOfTheWindow) {
     ASSERT_TRUE(ready());
     World& world = app.world();

@@ -339,7 +339,7 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                                     layers != nullptr ? *layers : RenderLayers{}});
                 // Upright and at full alpha over an opaque picture: nothing below shows.
                 const bool opaque_image =
-                    opaque != nullptr && opaque->opaque(sprite.image, *images);
+                    opaque != nullptr && (sprite.opaque || opaque->opaque(sprite.image, *images));
                 // An alpha above one would blend in a part of what lies below, negated, in a
                 // half-float target, which does not clamp it.
                 const bool cover = opaque_image && instance.axis_x[1] == 0.0f &&
@@ -382,9 +382,11 @@ void DrawList::extract(World& world, OpaqueImages* opaque) {
                     opaque != nullptr && !opaque_image
                         ? drawn_window(instance, sprite.image, *image, *images, *opaque)
                         : DrawnWindow{});
-                sprite_covers_.push_back(
-                    static_cast<uint8_t>((cover ? COVERS : 0) | (solid ? SOLID : 0) |
-                                         (density[0] > 0.0f ? FRAME_COVERS : 0)));
+                // A picture drawn by a camera, opaque: the renderer may copy it, alone.
+                const bool alone = sprite.opaque && image->render_target;
+                sprite_covers_.push_back(static_cast<uint8_t>(
+                    (cover ? COVERS : 0) | (solid ? SOLID : 0) |
+                    (density[0] > 0.0f ? FRAME_COVERS : 0) | (alone ? ALONE : 0)));
             });
     }
 
@@ -581,10 +583,12 @@ void DrawList::fill_batches(RenderLayers layers, std::span<const PartBatches> pa
             }
             std::vector<DrawBatch>& batches = *part.batches;
             std::vector<SpriteInstance>& instances = *part.instances;
-            DrawBatch* batch =
-                batches.empty() || batches.back().mesh || batches.back().tiled != tiled
-                    ? nullptr
-                    : &batches.back();
+            const bool alone = (sprite_covers_[entry.seq] & ALONE) != 0;
+            DrawBatch* batch = batches.empty() || batches.back().mesh ||
+                                       batches.back().tiled != tiled || batches.back().alone ||
+                                       alone
+                                   ? nullptr
+                                   : &batches.back();
             size_t slot = 0;
             if (batch != nullptr) {
                 while (slot < batch->image_count && batch->images[slot] != image) ++slot;
@@ -597,6 +601,7 @@ void DrawList::fill_batches(RenderLayers layers, std::span<const PartBatches> pa
                     {false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
                 batch = &batches.back();
                 batch->solid = true;
+                batch->alone = alone;
                 slot = 0;
             }
             batch->solid = batch->solid && (sprite_covers_[entry.seq] & SOLID) != 0;

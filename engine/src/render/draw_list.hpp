@@ -56,6 +56,9 @@ struct DrawBatch {
     // sprite's own colour: it is drawn without.
     bool solid = false;
     uint32_t last_entry = 0;  // the place in the list's order of its last sprite or its mesh
+    // One sprite of a render target it says is opaque, which no other sprite joins: the
+    // renderer may copy its texels rather than draw it.
+    bool alone = false;
 };
 
 // A world rectangle that opaque sprites drawn at full alpha fill together, none of them before
@@ -235,6 +238,8 @@ class DrawList {
     // around the frame into its edge pixels, unless each pixel's centre falls on a texel's: the
     // sprite covers only where it is drawn a texel to a pixel on the camera's pixel grid.
     static constexpr uint8_t FRAME_COVERS = 4;
+    // By sprite: ALONE when it shows a render target it says is opaque, a batch of its own.
+    static constexpr uint8_t ALONE = 8;
     std::vector<std::array<float, 2>> frame_density_;
     std::vector<DrawnWindow> drawn_;  // by sprite
 };

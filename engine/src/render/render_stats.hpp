@@ -26,6 +26,9 @@ struct RenderStats {
     uint32_t meshes_not_ready = 0;
     // Meshes drawn only in part, or not at all, as opaque meshes drawn after them hide the rest.
     uint32_t meshes_cut = 0;
+    // Copies of sprites showing a whole picture a texel on each pixel into their target, one
+    // for each part of the target drawn.
+    uint32_t copied_sprites = 0;
     // Since start-up: frames drawn, and frames not drawn because they would have drawn the
     // same picture again.
     uint64_t frames = 0;
@@ -55,6 +58,9 @@ struct RenderStats {
     // While clear, every sprite's quad is drawn whole, not cut to the part of its frame that
     // draws: a check that the cut leaves the picture as it was.
     bool cut_sprites = true;
+    // While clear, a solid sprite showing a whole target image a texel on each pixel is drawn,
+    // not copied: a check that the copy leaves the picture as it was.
+    bool copy_texels = true;
     // While clear, a camera that moved draws its target whole, not its kept picture moved
     // along: a check that the move leaves the picture as it was.
     bool keep_scrolled = true;

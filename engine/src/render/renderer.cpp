@@ -284,6 +284,12 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // reuses the older one's storage.
     std::swap(list_, shown_list_);
     list_.extract(world, &opaque_);
+    // Few frames hold a mesh of a material that draws only opaque pixels (a picture of the UI):
+    // without one, no camera looks for what such meshes hide.
+    opaque_meshes_ =
+        kinds != nullptr && std::ranges::any_of(list_.meshes(), [&](const MeshDrawItem& m) {
+            return m.kind < kinds->kinds.size() && kinds->kinds[m.kind].opaque;
+        });
     std::swap(uniforms_, shown_uniforms_);
     keep_uniforms(kinds);
     std::vector<CameraView> views = active_views(world);
@@ -373,7 +379,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     shown_bloom_at_present_ = bloom_at_present;
 
     stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready =
-        stats.meshes_cut = 0;
+        stats.meshes_cut = stats.copied_sprites = 0;
     ++stats.frames;
 
     glDisable(GL_DEPTH_TEST);
@@ -1144,6 +1150,9 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (!inside.empty()) cover_pixels_.push_back({inside, c.first_entry});
     }
     mesh_covers(kinds, meshes, v, view_proj, whole);
+    drawn_into_ = v.camera.target.kind == RenderTarget::Kind::Image
+                      ? images_.find(v.camera.target.image)
+                      : nullptr;
     // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
     for (size_t part = 0; part < part_scissors_.size(); ++part) {
         const PixelRect& scissor = part_scissors_[part];
@@ -1192,7 +1201,7 @@ void Renderer::mesh_covers(const MaterialKinds* kinds, const Assets<Mesh>* meshe
                            const CameraView& v, const std::array<float, 16>& view_proj,
                            const PixelRect& viewport) {
     mesh_cover_pixels_.clear();
-    if (kinds == nullptr || meshes == nullptr) return;
+    if (kinds == nullptr || meshes == nullptr || !opaque_meshes_) return;
     const std::vector<DrawEntry>& entries = list_.entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         const DrawEntry& e = entries[i];
@@ -1244,6 +1253,15 @@ void Renderer::draw_batches(std::span<const DrawBatch> batches, const MaterialKi
             const PixelRect& area = region != nullptr ? *region : *whole;
             visible_parts(batch, area, cover_pixels_);
             if (pieces_.empty()) {
+                end_batch(sprite_time);
+                continue;
+            }
+            if (const std::optional<TexelCopy> copy =
+                    stats.copy_texels ? texel_copy(batch, view_proj, *whole) : std::nullopt) {
+                copy_texels(*copy, area, region != nullptr);
+                ++stats.draw_calls;
+                ++stats.sprites;
+                ++stats.copied_sprites;
                 end_batch(sprite_time);
                 continue;
             }
@@ -1336,6 +1354,61 @@ void Renderer::draw_batches(std::span<const DrawBatch> batches, const MaterialKi
     if (mesh_time != Clock::duration::zero()) add_pass_time(stats, name + " meshes", mesh_time);
     if (sprite_time != Clock::duration::zero())
         add_pass_time(stats, name + " sprites", sprite_time);
+}
+
+std::optional<Renderer::TexelCopy> Renderer::texel_copy(const DrawBatch& batch,
+                                                        const std::array<float, 16>& view_proj,
+                                                        const PixelRect& viewport) const {
+    if (!batch.alone || !batch.solid || batch.count != 1 || drawn_into_ == nullptr)
+        return std::nullopt;
+    const GpuTexture* source = images_.find(batch.images[0]);
+    // A copy moves bytes: only between targets of one format that is not encoded as it is
+    // stored, where drawing the texels would store them as they are.
+    if (source == nullptr || source->fbo == 0 || source->fbo == drawn_into_->fbo ||
+        source->format != drawn_into_->format || source->format == ImageFormat::Rgba8Srgb)
+        return std::nullopt;
+    const SpriteInstance& s = instances_[batch.first];
+    const bool plain = s.axis_x[1] == 0.0f && s.axis_y[0] == 0.0f &&
+                       std::ranges::all_of(s.color, [](float c) { return c == 1.0f; }) &&
+                       std::ranges::all_of(s.tiles, [](float t) { return t == 0.0f; }) &&
+                       s.uv_rect[0] == 0.0f && s.uv_rect[1] == 0.0f && s.uv_rect[2] == 1.0f &&
+                       s.uv_rect[3] == 1.0f;
+    if (!plain) return std::nullopt;
+    // The whole image, a texel on each pixel: its corners on pixels' corners, its texels'
+    // centres on the pixels'. A target's row 0 is the view's top, as the image's is: from the
+    // quad's top left corner `a` the rows and columns of both run alike.
+    const auto a = to_pixels(view_proj, viewport, s.origin[0], s.origin[1] + s.axis_y[1]);
+    const auto b = to_pixels(view_proj, viewport, s.origin[0] + s.axis_x[0], s.origin[1]);
+    const auto on_pixel = [](float p) { return std::fabs(p - std::round(p)) < 1e-3f; };
+    if (!on_pixel(a[0]) || !on_pixel(a[1]) ||
+        std::fabs(b[0] - a[0] - static_cast<float>(source->width)) > 1e-3f ||
+        std::fabs(b[1] - a[1] - static_cast<float>(source->height)) > 1e-3f)
+        return std::nullopt;
+    const auto x0 = static_cast<int32_t>(std::round(a[0]));
+    const auto y0 = static_cast<int32_t>(std::round(a[1]));
+    return TexelCopy{source->fbo,
+                     {x0, y0, x0 + static_cast<int32_t>(source->width),
+                      y0 + static_cast<int32_t>(source->height)}};
+}
+
+void Renderer::copy_texels(const TexelCopy& copy, const PixelRect& area, bool scissored) {
+    // A blit under a scissor is drawn as a quad; without one, and with nothing scaled, it is a
+    // copy of memory. Each piece is blitted within its own bounds instead.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.fbo);
+    for (const PixelRect& piece : pieces_) {
+        const PixelRect r = piece.intersect(copy.at).intersect(area);
+        if (r.empty()) continue;
+        const PixelRect from{r.x0 - copy.at.x0, r.y0 - copy.at.y0, r.x1 - copy.at.x0,
+                             r.y1 - copy.at.y0};
+        glBlitFramebuffer(from.x0, from.y0, from.x1, from.y1, r.x0, r.y0, r.x1, r.y1,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_into_->fbo);
+    // Back to the scissor of the part drawn, which the draws after it expect.
+    if (!scissored) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
 }
 
 void Renderer::visible_parts(const DrawBatch& batch, const PixelRect& area,

@@ -125,6 +125,18 @@ class Renderer {
     // fill, each with its place in the order.
     void mesh_covers(const MaterialKinds* kinds, const Assets<Mesh>* meshes, const CameraView& v,
                      const std::array<float, 16>& view_proj, const PixelRect& viewport);
+    // A solid sprite that shows a whole target image of the drawn target's format a texel on
+    // each pixel is copied, not drawn: the image's framebuffer and where its texels go.
+    struct TexelCopy {
+        GLuint fbo = 0;
+        PixelRect at;
+    };
+    std::optional<TexelCopy> texel_copy(const DrawBatch& batch,
+                                        const std::array<float, 16>& view_proj,
+                                        const PixelRect& viewport) const;
+    // Copies the texels within `pieces_` and `area`, the part drawn (under a scissor when
+    // `scissored`, which is left as it was).
+    void copy_texels(const TexelCopy& copy, const PixelRect& area, bool scissored);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `scroll_`: of the views that moved, those that keep their picture moved along.
@@ -239,6 +251,9 @@ class Renderer {
     std::vector<CoverRect> cover_rects_;
     std::vector<PixelCover> cover_pixels_;
     std::vector<PixelCover> mesh_cover_pixels_;
+    bool opaque_meshes_ = false;  // the frame's list holds a mesh of an opaque material
+    // The target of the camera being drawn, when it is an image.
+    const GpuTexture* drawn_into_ = nullptr;
     std::vector<PixelRect> pieces_;
     std::vector<PixelRect> pieces_next_;
     // What the last drawn frame drew from, to know an unchanged frame.

@@ -64,6 +64,10 @@ struct Sprite {
     float texel_scale = 1.0f;
     std::optional<TexelRect> rect;
     bool crop_to_size = false;
+    // Every texel it shows has an alpha of one though its image cannot say so: a render target
+    // whose camera clears it to an opaque colour and blends over that. It then hides what lies
+    // below it and is drawn without blending, like a sprite of an opaque picture.
+    bool opaque = false;
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 

@@ -59,6 +59,8 @@ void spawn_floor_picture(SystemCtx& ctx) {
     er::Sprite quad;
     quad.image = handle;
     quad.custom_size = er::Vec2{1.0f, 1.0f};
+    // The floor camera clears to the scene's opaque colour: the picture hides the clear below.
+    quad.opaque = true;
     commands.spawn(FloorQuad{}, quad, Transform::from_xyz(0.0f, 0.0f, FLOOR_DEPTH),
                    Visibility::Hidden, MATCH_SCOPED);
 }
