@@ -85,7 +85,9 @@ class Renderer {
   private:
     Renderer() = default;
     static constexpr size_t DAMAGE_RECTS = 6;
-    static constexpr size_t SCROLL_DAMAGE_RECTS = 10;
+    // A scrolled picture keeps its frame of bars in pieces of their own: with fewer kept, the
+    // moves of a crowd of sprites join them into boxes over most of the picture.
+    static constexpr size_t SCROLL_DAMAGE_RECTS = 16;
     struct CameraView;
     // What a frame's picture depends on besides its draw list and cameras.
     struct FrameInputs {

@@ -1,6 +1,7 @@
-// The minimap's picture each frame: the cells in view remembered, the picture painted whole in
-// place and marked for upload, and the explosions heard kept as pings.
+// The minimap's picture each frame: the cells in view remembered, the picture painted whole and
+// marked for upload when it differs from the one shown, and the explosions heard kept as pings.
 #include <span>
+#include <vector>
 
 #include "client/src/match/minimap/inputs.hpp"
 #include "client/src/match/minimap/logic.hpp"
@@ -30,12 +31,18 @@ void paint_minimap(engine::SystemCtx& ctx) {
         royale_of(match->game) == nullptr)
         return;
     auto images = world.get_resource_mut<render::Assets<render::Image>>();
-    if (!images || !images->contains(map->image)) return;
-    render::Image* picture = images->get_mut(map->image);  // marks it for the upload
-    if (picture == nullptr || picture->width != static_cast<uint32_t>(map->width) ||
-        picture->height != static_cast<uint32_t>(map->height))
+    if (!images) return;
+    const render::Image* shown = images.get().get(map->image);
+    if (shown == nullptr || shown->width != static_cast<uint32_t>(map->width) ||
+        shown->height != static_cast<uint32_t>(map->height))
         return;
-    paint_picture(picture->data, *map, match->game, *regions, *view);
+    // Painted aside first: most frames paint what is shown already, and a picture marked for
+    // the upload is drawn again with all it lies under in the HUD.
+    std::vector<uint8_t>& painted = ctx.local<std::vector<uint8_t>>();
+    painted.assign(shown->data.begin(), shown->data.end());
+    paint_picture(painted, *map, match->game, *regions, *view);
+    if (painted == shown->data) return;
+    images->get_mut(map->image)->data.swap(painted);
 }
 
 void record_minimap_noise(engine::SystemCtx& ctx) {

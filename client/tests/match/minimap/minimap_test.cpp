@@ -1,7 +1,7 @@
 // The minimap in a headless app with a HUD root of its own: the nodes of a 31-cell battle
 // royale, the hint by language and text size, none in a classic match, the large view while Tab
-// is held (never at the match's end), the picture painted in place, and a new match that
-// starts the fog and the pings again.
+// is held (never at the match's end), the picture painted in place and uploaded again only when
+// it changes, and a new match that starts the fog and the pings again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "client/src/base/texts/texts.hpp"
 #include "client/src/match/camera/camera.hpp"
 #include "client/src/match/hud/hud.hpp"
+#include "client/src/match/minimap/logic.hpp"
 #include "client/src/match/minimap/minimap.hpp"
 #include "client/src/match/session/session.hpp"
 #include "client/tests/support/royale_game.hpp"
@@ -126,6 +127,35 @@ TEST_F(MinimapApp, ThePanelsOfA31CellArena) {
     EXPECT_EQ(image->width, 31u);
     EXPECT_EQ(image->sampler, engine::render::Sampler::nearest());
     EXPECT_NE(image->pixel(0, 10), (engine::render::Rgba8{22, 18, 28, 235}));
+}
+
+TEST_F(MinimapApp, ThePictureIsUploadedAgainOnlyWhenItsPixelsChange) {
+    world().resource_mut<camera::View>()->cols = 10;
+    world().resource_mut<camera::View>()->rows = 8;
+    start(square_royale(31));
+    step();
+    const auto image = [&]() -> const engine::render::Image& {
+        return *world().resource<engine::render::Assets<engine::render::Image>>().get(
+            world().resource<MiniMap>().image);
+    };
+    const auto version = [&] {
+        return world().resource<engine::render::Assets<engine::render::Image>>().version(
+            world().resource<MiniMap>().image);
+    };
+    const uint64_t painted = version();
+    step();
+    step();
+    EXPECT_EQ(version(), painted) << "nothing moved: the shown picture is kept";
+    // The view moves on: its outline and the cells it uncovers change the picture, which then
+    // holds what painting it whole gives.
+    world().resource_mut<camera::View>()->scroll = {16.0f * 12, 16.0f * 9};
+    step();
+    EXPECT_NE(version(), painted);
+    const MiniMap& map = world().resource<MiniMap>();
+    std::vector<uint8_t> whole(image().data.size(), 0);
+    paint_picture(whole, map, world().resource<session::Match>().game,
+                  world().resource<br_scenery::BrRegions>(), *camera::view_rect(world()));
+    EXPECT_EQ(image().data, whole);
 }
 
 TEST_F(MinimapApp, TheHintByLanguageAndNoMinimapInAClassicMatch) {
