@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,6 +83,35 @@ vec4 material_color(vec2 uv) { return texture(tex, uv) * tint; }
     }
 };
 
+// A picture that is its texture times one smooth term plus another, which the renderer may work
+// out at a lower resolution with the bloom. The terms hold only while the tint's alpha is 1:
+// otherwise the present works the whole function out, as for `WindowTintMaterial`.
+struct WindowTermsMaterial : TintMaterial {
+    static constexpr std::string_view LABEL = "WindowTermsMaterial";
+    static std::string_view window_function() {
+        return R"(layout(std140) uniform Material { vec4 tint; };
+uniform sampler2D tex;
+vec3 window_base(vec2 uv) { return texture(tex, uv).rgb; }
+void window_terms(vec2 uv, out vec3 times, out vec3 plus) {
+    times = tint.rgb * (0.5 + 0.3 * uv.x + 0.2 * uv.y);
+    plus = vec3(0.04 * uv.y, 0.02, 0.03 * (1.0 - uv.x));
+}
+vec4 material_color(vec2 uv) {
+    vec3 times;
+    vec3 plus;
+    window_terms(uv, times, plus);
+    return vec4(window_base(uv) * times + plus, 1.0);
+}
+)";
+    }
+    static bool window_terms_hold(std::span<const std::byte> block) {
+        std::array<float, 4> tint{};
+        if (block.size() != sizeof(tint)) return false;
+        std::memcpy(tint.data(), block.data(), sizeof(tint));
+        return tint[3] == 1.0f;
+    }
+};
+
 uint8_t srgb_byte(float linear) {
     return static_cast<uint8_t>(std::lround(linear_to_srgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
 }
@@ -95,7 +125,8 @@ struct RenderGl : ::testing::Test {
         app.insert_resource(config);
         app.add_plugins<&headless_plugins, &window::window_plugin, &render_plugin,
                         &material2d_plugin<TintMaterial>, &material2d_plugin<BatchedTintMaterial>,
-                        &material2d_plugin<WindowTintMaterial>>();
+                        &material2d_plugin<WindowTintMaterial>,
+                        &material2d_plugin<WindowTermsMaterial>>();
     }
     bool ready() { return app.world().contains_resource<RendererState>(); }
     Assets<Image>& images() { return app.world().resource_mut<Assets<Image>>().bypass(); }
@@ -1694,6 +1725,79 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
         EXPECT_EQ(stats().partial_frames, partial + 1) << "drawn in part";
     }
     EXPECT_LE(worst_difference(again, last), 1);
+}
+
+TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
+    // A scene with a bright spot, a blooming window camera whose one mesh samples it, and a
+    // pane over that: the terms are presented with and without the overlay.
+    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
+    const Entity into_scene = camera_into(scene, {0.3f, 0.2f, 0.25f, 1});
+    world.get_mut<Camera>(into_scene)->order = -1;
+    world.insert(into_scene, RenderLayers::layer(2));
+    const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {0.4f, 0.3f, 0.2f, 1});
+    world.insert(spot, RenderLayers::layer(2));
+    const Entity stripe = sprite(white, {2, 40}, 12, 0, 0, {0.1f, 0.8f, 0.4f, 1});
+    world.insert(stripe, RenderLayers::layer(2));
+    Bloom bloom;
+    bloom.intensity = 0.15f;
+    bloom.prefilter_threshold = 0.5f;
+    world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom, RenderLayers::layer(1));
+    camera_over();
+    const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
+    world.insert(pane, RenderLayers::layer(3));
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(64, 48));
+    const auto material =
+        world.resource_mut<Assets<WindowTermsMaterial>>()->add({{{0.9f, 1.0f, 0.7f, 1.0f}, scene}});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<WindowTermsMaterial>{material},
+                Transform::from_xyz(0, 0, 0), RenderLayers::layer(1));
+    world.resource_mut<RenderStats>()->time_passes = true;
+    const auto terms_runs = [&] {
+        for (const PassTime& pass : stats().passes)
+            if (pass.name == "terms") return pass.runs;
+        return uint64_t{0};
+    };
+    const auto hold = [&](bool terms) {
+        world.resource_mut<Assets<WindowTermsMaterial>>()->get_mut(material)->tint[3] =
+            terms ? 1.0f : 0.5f;
+    };
+    // Without light above the bloom's threshold the linear terms come back exactly, but within
+    // a pixel and a half of the window's edge. A bright spot's bloom, held at a third of the
+    // window's size and magnified again, bends less sharply than the bloom read at each pixel:
+    // up to 20 levels beside a small spot blooming at 0.15, the game's blooms at 0.07 being
+    // wider and fainter.
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int worst;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame, nothing bright", [] {}, 1},
+        {"the spot made bright", [&] { world.get_mut<Sprite>(spot)->color = {4, 3, 2, 1}; }, 20},
+        {"the bright spot moved", [&] { world.get_mut<Transform>(spot)->translation.x = 8; }, 20},
+        {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = 6; }, 20},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        hold(true);
+        const uint64_t runs = terms_runs();
+        const uint64_t worked = stats().worked_out_frames;
+        const CapturedImage from_terms = capture(RenderTarget::window());
+        EXPECT_EQ(terms_runs(), runs + 1) << step.name;
+        hold(false);
+        const CapturedImage whole = capture(RenderTarget::window());
+        EXPECT_EQ(terms_runs(), runs + 1) << step.name;
+        EXPECT_EQ(stats().worked_out_frames, worked + 2) << step.name;
+        EXPECT_LE(worst_difference(from_terms, whole), step.worst) << step.name;
+        int64_t sum = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i)
+            sum += std::abs(from_terms.rgba[i] - whole.rgba[i]);
+        EXPECT_LE(static_cast<double>(sum) / static_cast<double>(whole.rgba.size()), 0.5)
+            << step.name;
+    }
 }
 
 }  // namespace

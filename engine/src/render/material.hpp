@@ -85,6 +85,14 @@ using CollectMeshes = void (*)(World&, uint32_t kind, std::vector<MeshDrawItem>&
 // or `out`. A mesh of it that is all a blooming window camera draws, over the whole window, is
 // then worked out as the frame is presented, straight into the window, instead of into the
 // window buffer first; its bloom is worked out from the same function.
+//
+// Such a type may also give `window_terms_hold(block bytes)`; its window function then also
+// holds `vec3 window_base(vec2 uv)` and `void window_terms(vec2 uv, out vec3 times, out vec3
+// plus)`, with `material_color(uv).rgb == window_base(uv) * times + plus` for every block that
+// `window_terms_hold` accepts. The terms must change smoothly: the renderer works
+// them out (with the bloom) at a third of the window's size, and the present then reads
+// `window_base` and the two terms where it worked out the whole function.
+using WindowTermsHold = bool (*)(std::span<const std::byte> uniform);
 
 // The most vec4s a block drawn in batches may hold (each is a vertex attribute).
 inline constexpr size_t BATCH_BLOCK_VEC4S = 12;
@@ -99,6 +107,7 @@ struct MaterialKind {
     std::string window_function;         // empty: always drawn as a mesh
     // Every pixel it draws is opaque, hiding what was drawn there before (`OPAQUE = true`).
     bool opaque = false;
+    WindowTermsHold window_terms_hold = nullptr;  // none: the present works out the function
 };
 
 // The registered material types, in registration order.
@@ -143,9 +152,12 @@ void material2d_plugin(App& app) {
     std::string window_function;
     if constexpr (requires { M::window_function(); })
         window_function = std::string(M::window_function());
+    WindowTermsHold window_terms_hold = nullptr;
+    if constexpr (requires { &M::window_terms_hold; }) window_terms_hold = &M::window_terms_hold;
     app.world().resource_mut<MaterialKinds>()->kinds.push_back(
         {std::string(M::LABEL), std::string(M::fragment_shader()), std::move(batched),
-         &collect_meshes<M>, blend, changed_part, std::move(window_function), opaque});
+         &collect_meshes<M>, blend, changed_part, std::move(window_function), opaque,
+         window_terms_hold});
 }
 
 }  // namespace dunavrel_engine::render

@@ -87,8 +87,11 @@ out vec4 frag_color;
     return text;
 }
 
+// With `terms` (a material that gives `window_terms_hold`), the picture and its bloom are the
+// scene from `window_base` times `u_times` plus `u_plus`, worked out at a third of the
+// window's size by `terms_fragment`.
 std::string present_fragment(bool bloom, bool overlay, bool window_encodes, bool bloom_alone,
-                             std::string_view function = {}) {
+                             std::string_view function = {}, bool terms = false) {
     std::string text = R"(#version 330 core
 in vec2 uv;
 )";
@@ -97,6 +100,10 @@ in vec2 uv;
         text += "\nin vec2 material_uv;\nuniform vec2 u_size;\n";
     } else {
         text += "uniform sampler2D u_source;\n";
+    }
+    if (terms) {
+        bloom = false;
+        text += "uniform sampler2D u_times;\nuniform sampler2D u_plus;\n";
     }
     if (bloom) text += bloom_result_glsl(bloom_alone);
     text += R"(uniform sampler2D u_overlay;
@@ -107,7 +114,11 @@ out vec4 frag_color;
     text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
 )";
-    if (!function.empty()) {
+    if (terms) {
+        text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
+    vec3 c = window_base(material_uv) * texture(u_times, uv).rgb + texture(u_plus, uv).rgb;
+)";
+    } else if (!function.empty()) {
         text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
     vec3 c = material_color(material_uv).rgb;
 )";
@@ -125,6 +136,27 @@ out vec4 frag_color;
 )";
     }
     text += R"(    frag_color = vec4(encode(c), 1.0);
+}
+)";
+    return text;
+}
+
+// The terms of a material's picture and its bloom, `u_keep` of the picture kept (see
+// `present_fragment`): one pass at a third of the window's size into two targets.
+std::string terms_fragment(std::string_view function, bool bloom_alone) {
+    std::string text = "#version 330 core\nin vec2 uv;\nin vec2 material_uv;\n";
+    text += function;
+    text += "\n";
+    text += bloom_result_glsl(bloom_alone);
+    text += R"(uniform float u_keep;
+layout(location = 0) out vec4 times_out;
+layout(location = 1) out vec4 plus_out;
+void main() {
+    vec3 times;
+    vec3 plus;
+    window_terms(material_uv, times, plus);
+    times_out = vec4(times * u_keep, 1.0);
+    plus_out = vec4(plus * u_keep + bloom_at(vec2(uv.x, 1.0 - uv.y)), 1.0);
 }
 )";
     return text;
@@ -241,6 +273,8 @@ Renderer::~Renderer() {
     if (linear_sampler_ != 0 && gl_current()) glDeleteSamplers(1, &linear_sampler_);
     window_buffer_.release();
     overlay_.release();
+    terms_times_.release();
+    terms_plus_.release();
     scroll_scratch_.release();
     if (empty_vao_ != 0 && gl_current()) glDeleteVertexArrays(1, &empty_vao_);
 }
@@ -1532,6 +1566,15 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part, RenderStat
     glDisable(GL_FRAMEBUFFER_SRGB);
     glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
     const PixelRect window{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    terms_ready_ = window_drawn_ && composite_ && composite_->terms && present_bloom_ &&
+                   bloom_.result() != nullptr;
+    if (terms_ready_) {
+        const std::span<const PixelRect> areas = in_part ? std::span<const PixelRect>(present_part_)
+                                                         : std::span<const PixelRect>(&window, 1);
+        timed(stats, "terms", [&] { terms_ready_ = work_out_terms(width, height, areas, stats); });
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    }
     // The rest of the back buffer already shows the picture when it is presented in part.
     for (const PixelRect& area : in_part ? std::span<const PixelRect>(present_part_)
                                          : std::span<const PixelRect>(&window, 1)) {
@@ -1542,6 +1585,55 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part, RenderStat
         present_area(width, height, area, stats);
         glDisable(GL_SCISSOR_TEST);
     }
+}
+
+bool Renderer::work_out_terms(uint32_t width, uint32_t height, std::span<const PixelRect> areas,
+                              RenderStats& stats) {
+    const uint32_t w = (width + 2) / 3;
+    const uint32_t h = (height + 2) / 3;
+    const Sampler linear = Sampler::linear();
+    const bool made = terms_times_.ensure_target(w, h, ImageFormat::Rgba16Float, linear);
+    if (terms_plus_.ensure_target(w, h, ImageFormat::Rgba16Float, linear) || made) {
+        // One framebuffer writes both terms.
+        glBindFramebuffer(GL_FRAMEBUFFER, terms_times_.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D,
+                               terms_plus_.texture, 0);
+        const std::array<GLenum, 2> both{GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+        glDrawBuffers(2, both.data());
+        terms_complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!terms_complete_) log()->error("the picture's terms have no framebuffer");
+    }
+    if (!terms_complete_) return false;
+    const GlProgram& program = composite_->programs->terms;
+    glBindFramebuffer(GL_FRAMEBUFFER, terms_times_.fbo);
+    glViewport(0, 0, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+    if (areas.empty()) return true;
+    if (!meshes_.bind_material(*composite_->item, images_, program, 3, stats)) return false;
+    glUniform4fv(program.uniform("u_uv_map"), 1, composite_->uv_map.data());
+    glUniform2f(program.uniform("u_size"), static_cast<float>(width), static_cast<float>(height));
+    bloom_.bind_result(program, 1);
+    glUniform1f(program.uniform("u_keep"), *present_bloom_);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    std::array<GLint, 4> box{};
+    glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    // Each area's pixels filter from its texels and one more around them.
+    const auto texel = [](int32_t v, uint32_t limit) {
+        return std::clamp(v, 0, static_cast<int32_t>(limit));
+    };
+    for (const PixelRect& area : areas) {
+        const int32_t x0 = texel(area.x0 / 3 - 1, w);
+        const int32_t y0 = texel(area.y0 / 3 - 1, h);
+        const int32_t x1 = texel((area.x1 + 2) / 3 + 1, w);
+        const int32_t y1 = texel((area.y1 + 2) / 3 + 1, h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        draw_fullscreen(empty_vao_);
+    }
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (scissor != GL_TRUE) glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& area,
@@ -1568,14 +1660,24 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     if (!worked_out) glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
+    const bool terms = worked_out && bloom != nullptr && terms_ready_;
+    if (terms) {
+        glBindTexture(GL_TEXTURE_2D, terms_times_.texture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, terms_plus_.texture);
+    }
     if (overlay) {
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, overlay_.texture);
     }
     glActiveTexture(GL_TEXTURE0);
     const GlProgram& plain = worked_out ? composite_->programs->plain : present_;
-    const GlProgram& bloomed = worked_out ? composite_->programs->bloom : present_bloom_program_;
-    const GlProgram& overlaid = worked_out ? composite_->programs->overlaid : present_overlaid_;
+    const GlProgram& bloomed = terms        ? composite_->programs->from_terms
+                               : worked_out ? composite_->programs->bloom
+                                            : present_bloom_program_;
+    const GlProgram& overlaid = terms        ? composite_->programs->from_terms_overlaid
+                                : worked_out ? composite_->programs->overlaid
+                                             : present_overlaid_;
     const auto use = [&](const GlProgram& program) {
         if (worked_out) {
             // The material's textures after the window's own three units.
@@ -1587,7 +1689,10 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
             glUseProgram(program.id());
             glUniform1i(program.uniform("u_source"), 0);
         }
-        if (bloom != nullptr) {
+        if (terms) {
+            glUniform1i(program.uniform("u_times"), 0);
+            glUniform1i(program.uniform("u_plus"), 1);
+        } else if (bloom != nullptr) {
             bloom_.bind_result(program, 1);
             glUniform1f(program.uniform("u_keep"), *present_bloom_);
         }
@@ -1663,8 +1768,11 @@ std::optional<Renderer::WindowComposite> Renderer::window_composite(
     const auto a = to_pixels(m, viewport, corners[0].x, corners[0].y);
     const auto b = to_pixels(m, viewport, corners[3].x, corners[3].y);
     if (!(std::abs(b[0] - a[0]) > 0.0f && std::abs(b[1] - a[1]) > 0.0f)) return std::nullopt;
+    const bool terms = kind.window_terms_hold != nullptr && programs->terms.id() != 0 &&
+                       programs->from_terms.id() != 0 && programs->from_terms_overlaid.id() != 0 &&
+                       kind.window_terms_hold(item.uniform);
     return WindowComposite{
-        &item, programs, {a[0], a[1], 1.0f / (b[0] - a[0]), 1.0f / (b[1] - a[1])}};
+        &item, programs, {a[0], a[1], 1.0f / (b[0] - a[0]), 1.0f / (b[1] - a[1])}, terms};
 }
 
 const Renderer::WindowPrograms* Renderer::window_programs(uint32_t kind,
@@ -1696,6 +1804,15 @@ vec3 picture(vec2 p) {
             *program = link(present_fragment(bloom, overlay, window_encodes_, bloom_.result_alone(),
                                              source.window_function),
                             PRESENT_COMPOSITE_VERTEX);
+        if (source.window_terms_hold != nullptr) {
+            p.terms = link(terms_fragment(source.window_function, bloom_.result_alone()),
+                           PRESENT_COMPOSITE_VERTEX);
+            for (const bool overlay : {false, true})
+                (overlay ? p.from_terms_overlaid : p.from_terms) =
+                    link(present_fragment(true, overlay, window_encodes_, bloom_.result_alone(),
+                                          source.window_function, true),
+                         PRESENT_COMPOSITE_VERTEX);
+        }
     }
     if (p.prefilter.id() == 0 || p.bloom.id() == 0 || p.overlaid.id() == 0 || p.plain.id() == 0)
         return nullptr;

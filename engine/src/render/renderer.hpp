@@ -171,6 +171,11 @@ class Renderer {
         GlProgram bloom;
         GlProgram overlaid;
         GlProgram plain;
+        // With the material's terms: their pass, and the presents from them without and with
+        // the overlay.
+        GlProgram terms;
+        GlProgram from_terms;
+        GlProgram from_terms_overlaid;
     };
     // A window camera's picture worked out as the frame is presented: its one mesh, and how a
     // window pixel (row 0 at the top) maps to the mesh's texture coordinate, (p - xy) * zw.
@@ -178,6 +183,7 @@ class Renderer {
         const MeshDrawItem* item = nullptr;
         const WindowPrograms* programs = nullptr;
         std::array<float, 4> uv_map{};
+        bool terms = false;  // the material's terms hold for its block this frame
     };
     // The composite of the blooming window camera `view` when it can be worked out as the
     // frame is presented: it draws one mesh of a material with a `window_function`, over
@@ -187,6 +193,11 @@ class Renderer {
                                                     const MaterialKinds* kinds,
                                                     const Assets<Mesh>* meshes);
     const WindowPrograms* window_programs(uint32_t kind, const MaterialKind& source);
+    // Works out the terms of this frame's `composite_` and its bloom into `terms_times_` and
+    // `terms_plus_`, where the window's `areas` (row 0 at the bottom) read them; false when
+    // they cannot be.
+    bool work_out_terms(uint32_t width, uint32_t height, std::span<const PixelRect> areas,
+                        RenderStats& stats);
     // The bloom of this frame's `composite_`, worked out from the material's inputs.
     bool composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height,
                          std::optional<std::span<const BloomTexels>> changed, RenderStats& stats);
@@ -315,6 +326,12 @@ class Renderer {
     bool window_buffer_current_ = true;
     // Filters the composite's textures when the bloom reads them between their texels.
     GLuint linear_sampler_ = 0;
+    // The composite's terms at a third of the window's size (`work_out_terms`), and whether
+    // this frame's present reads them.
+    GpuTexture terms_times_;
+    GpuTexture terms_plus_;
+    bool terms_complete_ = false;
+    bool terms_ready_ = false;
 };
 
 }  // namespace dunavrel_engine::render

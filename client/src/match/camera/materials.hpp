@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -88,6 +89,13 @@ struct ScreenMaterial {
     // The function with a `main` that writes it.
     static std::string_view fragment_shader();
     static std::string_view window_function() { return SCREEN_FUNCTION; }
+    // The composite is the scene times one term plus another unless it is desaturated.
+    static bool window_terms_hold(std::span<const std::byte> block) {
+        ScreenParams p{};
+        if (block.size() != sizeof(p)) return false;
+        std::memcpy(&p, block.data(), sizeof(p));
+        return p.fx[1] == 1.0f;
+    }
 
     ScreenParams params{};
     dunavrel_engine::render::Handle<dunavrel_engine::render::Image> scene;

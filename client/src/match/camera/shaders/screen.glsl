@@ -13,26 +13,46 @@ layout(std140) uniform Material {
 uniform sampler2D scene;
 uniform sampler2D light_map;
 
-vec4 material_color(vec2 uv) {
-    vec3 base = texture(scene, (uv - 0.5) * glow_tint.w + 0.5 + sizes.zw).rgb;
-    vec4 lm = texture(light_map, uv + sizes.zw);
-    vec3 light = lm.rgb * 2.0;
-    vec3 color = base * light + glow_tint.rgb * (lm.a * fx.z);
+// The scene under the window's texture coordinate.
+vec3 window_base(vec2 uv) {
+    return texture(scene, (uv - 0.5) * glow_tint.w + 0.5 + sizes.zw).rgb;
+}
 
+// What the scene's colour is multiplied by (the light, darkened by the vignette, the flash's
+// cover and the fade), the glow added under saturation and the flash added over it.
+void screen_terms(vec2 uv, out vec3 times, out vec3 glow, out vec3 flash_add) {
+    vec4 lm = texture(light_map, uv + sizes.zw);
+    vec2 v = (uv - vec2(0.5, 0.5)) * sizes.xy;
+    float r = length(v);
+    float vig = 1.0 - fx.x * smoothstep(0.50, 1.15, r);
+    float fade = fx.w;
+    float kept = 1.0;
+    if (fade > 0.0) {
+        float edge = smoothstep(fade * 1.15 - 0.15, fade * 1.15, r);
+        kept = 1.0 - fade * (1.0 - edge * 0.45);
+    }
+    float k = vig * (1.0 - flash.w) * kept;
+    times = lm.rgb * (2.0 * k);
+    glow = glow_tint.rgb * (lm.a * fx.z * k);
+    flash_add = flash.rgb * (flash.w * kept);
+}
+
+// Without saturation, the composite is the scene times one term plus another.
+void window_terms(vec2 uv, out vec3 times, out vec3 plus) {
+    vec3 glow;
+    vec3 flash_add;
+    screen_terms(uv, times, glow, flash_add);
+    plus = glow + flash_add;
+}
+
+vec4 material_color(vec2 uv) {
+    vec3 times;
+    vec3 glow;
+    vec3 flash_add;
+    screen_terms(uv, times, glow, flash_add);
+    vec3 color = window_base(uv) * times + glow;
+    // Saturation mixes the colour with its grey: it commutes with the scalars in the terms.
     float gray = dot(color, vec3(0.3, 0.59, 0.11));
     color = mix(vec3(gray), color, fx.y);
-
-    vec2 v = (uv - vec2(0.5, 0.5)) * sizes.xy;
-    float vig = 1.0 - fx.x * smoothstep(0.50, 1.15, length(v));
-    color = color * vig;
-
-    color = mix(color, flash.rgb, flash.w);
-
-    float fade = fx.w;
-    if (fade > 0.0) {
-        float r = length(v);
-        float edge = smoothstep(fade * 1.15 - 0.15, fade * 1.15, r);
-        color = color * (1.0 - fade * (1.0 - edge * 0.45));
-    }
-    return vec4(color, 1.0);
+    return vec4(color + flash_add, 1.0);
 }
