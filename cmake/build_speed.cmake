@@ -112,8 +112,10 @@ set(DUNAVREL_CI_UNITY_LIBRARY_HALF
 # or boss (`route_plus`, `MANDIBULA_HARD`), which compiling all of them as one file checks. Their
 # names differ even where the parameters do: in one batch a call would take another file's
 # overload silently (a `contains` of a vector over its own file's of a span), which only a
-# helper left unused then shows.
-set(DUNAVREL_CI_UNITY_LIBRARY_WIDE "dunavrel_core" CACHE STRING
+# helper left unused then shows. So is the library of the core's test fixtures with the bosses'
+# pilots, which name their constants after their boss (`DRUSA_TICKS_PER_CELL`): 14 objects of
+# 18 CPU s became 2 of 9 (the same two cores).
+set(DUNAVREL_CI_UNITY_LIBRARY_WIDE "dunavrel_core;dunavrel_core_support" CACHE STRING
     "Libraries outside the client batched across their folders in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
