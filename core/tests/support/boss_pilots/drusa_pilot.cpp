@@ -50,8 +50,10 @@ PilotBrain drusa_pilot() {
             if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
                 const std::vector<CellXY> spots = back_spots(game, b, danger);
                 const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
-                const uint32_t need = FUSE_TICKS + DRUSA_BOMB_MARGIN + w.steps * DRUSA_TICKS_PER_CELL;
-                if (w.found && w.reached && still > FUSE_TICKS + DRUSA_BOMB_MARGIN) return INPUT_ACTION;
+                const uint32_t need =
+                    FUSE_TICKS + DRUSA_BOMB_MARGIN + w.steps * DRUSA_TICKS_PER_CELL;
+                if (w.found && w.reached && still > FUSE_TICKS + DRUSA_BOMB_MARGIN)
+                    return INPUT_ACTION;
                 if (w.found && still > need) return w.input;
             }
             if (own_stick_lying(game)) return 0;

@@ -78,8 +78,8 @@ PilotBrain maria_fumaca_pilot() {
         if (b.invulnerable == 0 && !own_stick_lying(game)) {
             const std::vector<CellXY> spots = blast_spots(game, b, *def);
             const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
-            const int32_t need =
-                FUSE_TICKS + SPARE_TICKS + static_cast<int32_t>(w.steps * MARIA_FUMACA_TICKS_PER_CELL);
+            const int32_t need = FUSE_TICKS + SPARE_TICKS +
+                                 static_cast<int32_t>(w.steps * MARIA_FUMACA_TICKS_PER_CELL);
             if (w.found && still_ticks(b) > need) return w.reached ? INPUT_ACTION : w.input;
         }
         if (danger.at(game, at)) return take_cover(game, danger);

@@ -54,7 +54,8 @@ PilotBrain perfuratriz_pilot() {
             const std::vector<CellXY> spots = attack_cells(game, b);
             const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
-            if (w.found && b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * PERFURATRIZ_TICKS_PER_CELL) {
+            if (w.found &&
+                b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * PERFURATRIZ_TICKS_PER_CELL) {
                 return w.input;
             }
         }
