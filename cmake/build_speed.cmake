@@ -26,7 +26,8 @@
 #   DUNAVREL_UNITY_LIBRARY_BATCH files of one folder a batch, so a boss's or a bot's files share
 #   a batch with their own folder's only. Their helpers in anonymous namespaces then meet those
 #   of the other files of that folder, so a helper is named after what it does in its own file
-#   (a `plus` in two of the bots' files would clash). A
+#   (a `plus` in two of the bots' files would clash; in the CI build, below, in any two of the
+#   core's files). A
 #   file that takes long to compile by itself is named ALONE and compiled alone, so no batch
 #   grows past the slowest file. Off with -DDUNAVREL_UNITY=OFF as well, or for one library with
 #   -DDUNAVREL_UNITY_SKIP=<target>;<target>.
@@ -88,7 +89,7 @@ set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batc
 # each batch loads its precompiled header (2.2 s for a screen's wide one) and emits the inline
 # code its files share once. A library named in DUNAVREL_CI_UNITY_LIBRARY_KEEP keeps the batches of
 # four there: for when files of one folder, four apart, have helpers or constants of the same
-# name, as the core's have (the bots' `plus`), which keeps its batches too. The client's files
+# name. The client's files
 # name their helpers after their own file (a widget's `icon_square`, an exit's `EXIT_SPARK`), so
 # none is kept today: the eight libraries kept at four until then, 36 batches of 243 CPU s, took
 # 21 of 194 s in eights (a busy machine's CPU seconds, both). There a client library's files are
@@ -105,6 +106,17 @@ set(DUNAVREL_CI_UNITY_LIBRARY_KEEP "" CACHE STRING
 set(DUNAVREL_CI_UNITY_LIBRARY_HALF
     "dunavrel_client_campaign_menu;dunavrel_client_options_screen;dunavrel_client_render_campaign;dunavrel_client_shop_screen"
     CACHE STRING "Client libraries that take half as many files a batch in the CI build")
+# The core's library is batched the same way there (56 batches of four files, 155 CPU s, became
+# 12 of sixteen, 116 CPU s: one file at a time on each of two cores, side by side, load 6-7): its
+# files, whatever their folder, name their file-local helpers and constants after their own file
+# or boss (`route_plus`, `MANDIBULA_HARD`), which compiling all of them as one file checks. Their
+# names differ even where the parameters do: in one batch a call would take another file's
+# overload silently (a `contains` of a vector over its own file's of a span), which only a
+# helper left unused then shows. So is the library of the core's test fixtures with the bosses'
+# pilots, which name their constants after their boss (`DRUSA_TICKS_PER_CELL`): 14 objects of
+# 18 CPU s became 2 of 9 (the same two cores).
+set(DUNAVREL_CI_UNITY_LIBRARY_WIDE "dunavrel_core;dunavrel_core_support" CACHE STRING
+    "Libraries outside the client batched across their folders in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
@@ -356,7 +368,8 @@ function(dunavrel_unity_library target)
     set(client_dir "${CMAKE_SOURCE_DIR}/client")
     cmake_path(IS_PREFIX client_dir "${source_dir}" NORMALIZE in_client)
     set(across_folders FALSE)
-    if(DUNAVREL_CI AND in_client AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
+    if(DUNAVREL_CI AND (in_client OR target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_WIDE)
+       AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
         set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
         if(target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_HALF)
             math(EXPR per_batch "${per_batch} / 2")

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t ROUTE_THREAT_SLACK = 8;
 
-uint32_t plus(uint32_t a, uint32_t b) {
+uint32_t route_plus(uint32_t a, uint32_t b) {
     return saturating_add(a, b);
 }
 
@@ -26,8 +26,8 @@ uint32_t plus(uint32_t a, uint32_t b) {
 bool unsafe_for_route(const ThreatMap& threats, size_t i, uint32_t a, uint32_t t) {
     const uint32_t from = threats.danger_from[i];
     if (from == THREAT_NONE) return false;
-    return from <= plus(plus(a, t), ROUTE_THREAT_SLACK) &&
-           a <= plus(threats.danger_until[i], ROUTE_THREAT_SLACK);
+    return from <= route_plus(route_plus(a, t), ROUTE_THREAT_SLACK) &&
+           a <= route_plus(threats.danger_until[i], ROUTE_THREAT_SLACK);
 }
 
 // The mover's offset from its cell centre in direction d: positive when it has already moved
@@ -218,7 +218,7 @@ BotRoute search(const GameState& game, size_t player, const Mover& mover, const 
                 const int32_t across = is_vertical(d) ? std::abs(dx) : std::abs(dy);
                 a = static_cast<uint32_t>(std::max((lead + across + speed - 1) / speed, 1));
             } else {
-                a = plus(r.arrival[ci], steps.from(c, d));
+                a = route_plus(r.arrival[ci], steps.from(c, d));
             }
             if (unsafe_for_route(threats, *ni, a, t)) continue;
             r.arrival[*ni] = a;

@@ -41,7 +41,7 @@ uint8_t direction_bit(uint8_t dir) {
     return dir < 4 ? static_cast<uint8_t>(1u << dir) : 0;
 }
 
-uint32_t plus(uint32_t a, uint32_t b) {
+uint32_t stage_plus(uint32_t a, uint32_t b) {
     return saturating_add(a, b);
 }
 
@@ -236,8 +236,9 @@ class Turn {
             (game_.mode == Mode::Deathmatch || game_.mode == Mode::GoldRush) &&
             among_leaders(game_, i_))
             margin *= 2;
-        const bool urgent = own_danger != THREAT_NONE &&
-                            (no_safe_cell || own_danger <= plus(plus(*best_safe, margin), t));
+        const bool urgent =
+            own_danger != THREAT_NONE &&
+            (no_safe_cell || own_danger <= stage_plus(stage_plus(*best_safe, margin), t));
 
         if (flee(route, threats, mover, own, urgent, t)) {
             stale_remote(no_safe_cell);

@@ -37,7 +37,7 @@ uint32_t capped_sum(uint32_t a, uint32_t b) {
 }
 
 // Bosses that move the cages themselves leave no ride to plan.
-bool boss_moves_cages(const GameState& game) {
+bool cell_boss_moves_cages(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     return level && level->boss &&
            (level->boss->kind == BossKind::MaoDoPoco || level->boss->kind == BossKind::MaeKovarna);
@@ -295,7 +295,7 @@ std::vector<CellXY> gold_cells(const GameState& game) {
 
 std::optional<LiftRide> cage_lift_ride(const GameState& game, int32_t col, int32_t row,
                                        uint32_t a) {
-    if (game.mode == Mode::BattleRoyale || !game.in_grid(col, row) || boss_moves_cages(game))
+    if (game.mode == Mode::BattleRoyale || !game.in_grid(col, row) || cell_boss_moves_cages(game))
         return std::nullopt;
     if (map_feature_at(game, col, row).tag != FeatureTag::Cage) return std::nullopt;
     if (const auto r = ride_in(game.map, {col, row}, a)) return r;

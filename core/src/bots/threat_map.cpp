@@ -44,7 +44,7 @@ void fill_blocked(const GameState& game, ThreatMap& map) {
     }
 }
 
-bool contains(const std::vector<CellXY>& cells, CellXY c) {
+bool threat_contains(const std::vector<CellXY>& cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
@@ -62,7 +62,8 @@ bool chain_pass(const GameState& game, const BotProfile& profile, std::vector<Th
     if (profile.chain_aware != 0) {
         for (size_t k = 0; k < recs.size(); ++k) {
             for (size_t l = 0; l < recs.size(); ++l) {
-                if (k == l || !recs[l].chainable || !contains(recs[k].blast.cells, recs[l].at))
+                if (k == l || !recs[l].chainable ||
+                    !threat_contains(recs[k].blast.cells, recs[l].at))
                     continue;
                 if (recs[k].start < recs[l].start) {
                     recs[l].start = recs[k].start;

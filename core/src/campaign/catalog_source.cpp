@@ -36,7 +36,7 @@ struct Walk {
 };
 
 // True when `real` is `root` or lies under it.
-bool inside(const fs::path& real, const fs::path& root) {
+bool source_inside(const fs::path& real, const fs::path& root) {
     auto r = root.begin();
     auto p = real.begin();
     for (; r != root.end(); ++r, ++p) {
@@ -75,7 +75,7 @@ void walk(Walk& w, const fs::path& folder, size_t depth) {
             std::error_code canon_ec;
             const fs::path real = fs::canonical(path, canon_ec);
             if (canon_ec) continue;
-            if (!inside(real, w.root)) {
+            if (!source_inside(real, w.root)) {
                 note_skip(w.skipped, path, "a link out of the folder");
                 continue;
             }

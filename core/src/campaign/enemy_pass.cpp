@@ -30,7 +30,7 @@ struct SplitRequest {
     const EnemyDef* def = nullptr;
 };
 
-CellXY enemy_cell(const Enemy& e) {
+CellXY pass_enemy_cell(const Enemy& e) {
     return {cell_of(e.x), cell_of(e.y)};
 }
 
@@ -110,7 +110,7 @@ void enemy_pass(GameState& game) {
     std::vector<Enemy> kept;
     kept.reserve(enemies.size());
     for (Enemy& e : enemies) {
-        const CellXY at = enemy_cell(e);
+        const CellXY at = pass_enemy_cell(e);
         const Flame* f = passive_enemy_state(e.state) ? nullptr : live_flame(game, at);
         if (!f || f->owners == ENEMY_FLAME_BIT || e.hurt > 0) {
             kept.push_back(e);
@@ -158,10 +158,10 @@ void enemy_pass(GameState& game) {
         const bool touch = !mimic && scalds_now;
         std::vector<CellXY> threatened;
         if (enemy_in(e.state, EnemyState::Biting)) {
-            threatened.push_back(enemy_cell(e));
+            threatened.push_back(pass_enemy_cell(e));
         } else if (enemy_in(e.state, EnemyState::Fire)) {
             for (const RayPathCell& c :
-                 trace_ray_path(game, enemy_cell(e), e.dir, def.alcance, !def.reto)) {
+                 trace_ray_path(game, pass_enemy_cell(e), e.dir, def.alcance, !def.reto)) {
                 threatened.push_back({c.col, c.row});
             }
         }

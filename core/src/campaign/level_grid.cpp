@@ -17,7 +17,7 @@ bool in_layout(const Layout& layout, CellXY c) {
     return c.x >= 0 && c.y >= 0 && c.x < layout.width && c.y < layout.height;
 }
 
-struct Scan {
+struct GridScan {
     const CampaignLevel& level;
     uint64_t& state;
     std::vector<Cell>& cells;
@@ -105,7 +105,7 @@ std::vector<Cell> instantiate_level_grid(const CampaignLevel& level, uint8_t n) 
     uint64_t state = level.semente;
     std::vector<Cell> cells(count, Cell::wall());
     std::vector<size_t> candidates;
-    Scan scan{level, state, cells, candidates, n};
+    GridScan scan{level, state, cells, candidates, n};
     for (size_t i = 0; i < count; ++i) {
         const CellXY c{static_cast<int32_t>(i % width), static_cast<int32_t>(i / width)};
         scan.cell(i, c, layout.cells[i]);

@@ -42,7 +42,7 @@ CellXY step(CellXY c, Direction d) {
     return {c.x + dir_dx(d), c.y + dir_dy(d)};
 }
 
-CellXY enemy_cell(const Enemy& e) {
+CellXY level_enemy_cell(const Enemy& e) {
     return {cell_of(e.x), cell_of(e.y)};
 }
 
@@ -50,7 +50,7 @@ CellXY player_cell(const PlayerState& p) {
     return {cell_of(p.x), cell_of(p.y)};
 }
 
-bool contains(std::span<const CellXY> cells, CellXY c) {
+bool level_contains(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
@@ -68,7 +68,7 @@ bool burning(const GameState& game, CellXY c) {
     return i < game.flames.size() && game.flames[i].burn > 0;
 }
 
-const EnemyDef* def_of(const GameState& game, const Enemy& e) {
+const EnemyDef* level_def_of(const GameState& game, const Enemy& e) {
     const std::span<const EnemyDef> table = campaign_of(game).enemies();
     return e.kind < table.size() ? &table[e.kind] : nullptr;
 }
@@ -77,8 +77,8 @@ const EnemyDef* def_of(const GameState& game, const Enemy& e) {
 // are entered, `expand` which dequeued cells lead on, `goal` ends the search. Gives the goal's
 // distance.
 template <class Passable, class Expand, class Goal>
-std::optional<uint32_t> search(const GameState& game, CellXY start, Passable passable,
-                               Expand expand, Goal goal) {
+std::optional<uint32_t> level_search(const GameState& game, CellXY start, Passable passable,
+                                     Expand expand, Goal goal) {
     if (game.width <= 0 || game.height <= 0) return std::nullopt;
     std::vector<uint32_t> dist(static_cast<size_t>(game.width) * static_cast<size_t>(game.height),
                                std::numeric_limits<uint32_t>::max());
@@ -126,9 +126,9 @@ std::optional<CellXY> nearest_walkable(const GameState& game, CellXY c) {
 }  // namespace
 
 std::vector<RayPathCell> enemy_ray_path(const GameState& game, const Enemy& enemy) {
-    const EnemyDef* def = def_of(game, enemy);
+    const EnemyDef* def = level_def_of(game, enemy);
     if (!def || def->cerebro != EnemyBrain::Torre) return {};
-    return trace_ray_path(game, enemy_cell(enemy), enemy.dir, def->alcance, !def->reto);
+    return trace_ray_path(game, level_enemy_cell(enemy), enemy.dir, def->alcance, !def->reto);
 }
 
 void eye_take_aim(GameState& game, Enemy& enemy, const EnemyDef& def) {
@@ -142,9 +142,9 @@ void eye_take_aim(GameState& game, Enemy& enemy, const EnemyDef& def) {
     size_t best_at = 0;
     for (const Direction d : DIRECTIONS) {
         const std::vector<RayPathCell> path =
-            trace_ray_path(game, enemy_cell(enemy), d, def.alcance, !def.reto);
+            trace_ray_path(game, level_enemy_cell(enemy), d, def.alcance, !def.reto);
         for (size_t i = 0; i < path.size(); ++i) {
-            if (!contains(targets, {path[i].col, path[i].row})) continue;
+            if (!level_contains(targets, {path[i].col, path[i].row})) continue;
             // Strictly nearer only: on a tie the earlier direction keeps it.
             if (!best || i < best_at) {
                 best = d;
@@ -157,7 +157,7 @@ void eye_take_aim(GameState& game, Enemy& enemy, const EnemyDef& def) {
     enemy.dir = *best;
     enemy.state = static_cast<uint8_t>(EnemyState::Aim);
     enemy.timer = def.aviso;
-    const CellXY at = enemy_cell(enemy);
+    const CellXY at = level_enemy_cell(enemy);
     game.events.push_back(GameEvent::at(EventKind::RayAiming, at.x, at.y));
 }
 
@@ -179,9 +179,9 @@ std::vector<CellXY> danger_cells(const GameState& game) {
 EscapeSteps enemy_escape_steps(const GameState& game, CellXY start, std::span<const CellXY> blast,
                                const EnemyEntryTest& can_enter) {
     const std::vector<CellXY> danger = danger_cells(game);
-    const auto found = search(
-        game, start, [&](CellXY c) { return can_enter(c.x, c.y) && !contains(danger, c); },
-        [](uint32_t) { return true; }, [&](CellXY c) { return !contains(blast, c); });
+    const auto found = level_search(
+        game, start, [&](CellXY c) { return can_enter(c.x, c.y) && !level_contains(danger, c); },
+        [](uint32_t) { return true; }, [&](CellXY c) { return !level_contains(blast, c); });
     return found ? EscapeSteps{true, *found} : EscapeSteps{};
 }
 
@@ -209,7 +209,7 @@ bool sapper_spot_safe(const GameState& game, CellXY cell, const EnemyDef& def,
 
 bool sapper_try_plant(GameState& game, Enemy& enemy, const EnemyDef& def,
                       const EnemyEntryTest& can_enter) {
-    const CellXY at = enemy_cell(enemy);
+    const CellXY at = level_enemy_cell(enemy);
     const bool near = std::ranges::any_of(game.players, [&](const PlayerState& p) {
         return p.alive && p.ground == Ground::OnFloor &&
                manhattan(player_cell(p), at) <= SAPPER_NOTICE_STEPS;
@@ -243,13 +243,13 @@ bool bomb_escape_exists(bool check, const GameState& game, CellXY cell) {
         }
     }
     const BlastCells blast = blast_cells(game, cell.x, cell.y, power, pierce);
-    return search(
+    return level_search(
                game, cell,
                [&](CellXY c) {
                    return walkable_at(game, c) && !blocking_dynamite_at(game, c.x, c.y);
                },
                [](uint32_t d) { return d <= BOMB_ESCAPE_EXPAND; },
-               [&](CellXY c) { return !contains(blast.cells, c); })
+               [&](CellXY c) { return !level_contains(blast.cells, c); })
         .has_value();
 }
 
@@ -301,7 +301,7 @@ void remove_enemies_at(GameState& game, CellXY cell) {
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
     const auto gone = std::ranges::remove_if(
-        level->enemies, [cell](const Enemy& e) { return enemy_cell(e) == cell; });
+        level->enemies, [cell](const Enemy& e) { return level_enemy_cell(e) == cell; });
     const auto removed = static_cast<uint32_t>(std::distance(gone.begin(), gone.end()));
     level->enemies.erase(gone.begin(), gone.end());
     level->kills = saturating_cast<uint16_t>(level->kills + removed);
@@ -333,7 +333,7 @@ bool track_stranded_enemy(StrandedPass& pass, const Enemy& enemy) {
     }
     counter->ticks = hidden ? saturating_cast<uint16_t>(counter->ticks + 1u) : 0;
 
-    const CellXY at = enemy_cell(enemy);
+    const CellXY at = level_enemy_cell(enemy);
     bool off_reach = false;
     if (pass.reachable) {
         const bool inside = at.x >= 0 && at.y >= 0 && at.x < pass.width && pass.width > 0;
@@ -400,8 +400,8 @@ bool cleared_node_order(std::span<const Depth> depths, const Node& a, const Node
 bool keep_then_belt_order(const GameState& game, std::optional<std::span<const CellXY>> keep,
                           bool belts, CellXY a, CellXY b) {
     if (keep) {
-        const bool ka = contains(*keep, a);
-        const bool kb = contains(*keep, b);
+        const bool ka = level_contains(*keep, a);
+        const bool kb = level_contains(*keep, b);
         if (ka != kb) return ka;
     }
     if (belts) {

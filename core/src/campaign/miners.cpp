@@ -31,11 +31,11 @@ CellXY miner_cell(const Miner& m) {
     return {cell_of(m.x), cell_of(m.y)};
 }
 
-CellXY player_cell(const PlayerState& p) {
+CellXY miner_player_cell(const PlayerState& p) {
     return {cell_of(p.x), cell_of(p.y)};
 }
 
-bool enterable(const GameState& game, CellXY c) {
+bool miner_enterable(const GameState& game, CellXY c) {
     return cell_free_no_flame(game, c.x, c.y);
 }
 
@@ -54,7 +54,7 @@ Direction reverse(Direction d) {
 
 // The direction of the first step of a shortest path from `from` to `goal`; none without one.
 std::optional<Direction> first_step(const GameState& game, CellXY from, CellXY goal) {
-    if (!game.in_grid(from.x, from.y) || !enterable(game, goal)) return std::nullopt;
+    if (!game.in_grid(from.x, from.y) || !miner_enterable(game, goal)) return std::nullopt;
     const size_t cells = static_cast<size_t>(game.width) * static_cast<size_t>(game.height);
     // The first step that reached each cell; None for cells not reached yet.
     std::vector<Direction> via(cells, Direction::None);
@@ -70,7 +70,7 @@ std::optional<Direction> first_step(const GameState& game, CellXY from, CellXY g
             const CellXY n{c.x + dir_dx(d), c.y + dir_dy(d)};
             if (!game.in_grid(n.x, n.y)) continue;
             const size_t i = cell_index(n.x, n.y, game.width);
-            if (seen[i] || !enterable(game, n)) continue;
+            if (seen[i] || !miner_enterable(game, n)) continue;
             seen[i] = true;
             via[i] = reached_by == Direction::None ? d : reached_by;
             if (n == goal) return via[i];
@@ -81,7 +81,8 @@ std::optional<Direction> first_step(const GameState& game, CellXY from, CellXY g
 }
 
 // One follower's walk for the tick. Gives whether it was delivered.
-bool walk(const GameState& game, Miner& m, std::optional<CellXY> target, bool homing, CellXY exit) {
+bool miner_walk(const GameState& game, Miner& m, std::optional<CellXY> target, bool homing,
+                CellXY exit) {
     int32_t budget = MINER_STEP_UNITS;
     while (budget > 0) {
         const CellXY at = miner_cell(m);
@@ -113,7 +114,7 @@ bool walk(const GameState& game, Miner& m, std::optional<CellXY> target, bool ho
         int32_t sy = cy;
         if (ahead <= 0) {
             const CellXY next{at.x + dx, at.y + dy};
-            if (enterable(game, next)) {
+            if (miner_enterable(game, next)) {
                 sx = cell_centre(next.x);
                 sy = cell_centre(next.y);
             } else {
@@ -152,7 +153,7 @@ void miners_walk(GameState& game) {
         const auto key = [&](size_t i) {
             const PlayerState& p = game.players[i];
             return std::tuple{is_level_player(*level, p, i) ? 0 : 1,
-                              manhattan(player_cell(p), first), i};
+                              manhattan(miner_player_cell(p), first), i};
         };
         for (size_t i = 0; i < game.players.size(); ++i) {
             if (!game.players[i].standing()) continue;
@@ -164,7 +165,7 @@ void miners_walk(GameState& game) {
     std::optional<CellXY> target;
     bool homing = false;
     if (stands(level->miner_leader)) {
-        const CellXY lc = player_cell(game.players[level->miner_leader]);
+        const CellXY lc = miner_player_cell(game.players[level->miner_leader]);
         target = lc;
         homing = exit && manhattan(lc, *exit) < 2;
     }
@@ -182,7 +183,7 @@ void miners_walk(GameState& game) {
             target.reset();
             continue;
         }
-        if (walk(game, m, target, homing, *exit)) {
+        if (miner_walk(game, m, target, homing, *exit)) {
             ++delivered;
         } else {
             target = miner_cell(m);
@@ -233,7 +234,7 @@ void free_miners(GameState& game) {
         const Miner& m = level->miners[i];
         if (m.state != TRAPPED) continue;
         for (const PlayerState& p : game.players) {
-            if (p.standing() && player_cell(p) == miner_cell(m)) {
+            if (p.standing() && miner_player_cell(p) == miner_cell(m)) {
                 freed.push_back({i, p.slot});
                 break;
             }

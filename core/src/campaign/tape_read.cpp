@@ -11,7 +11,7 @@ namespace {
 constexpr size_t KIT_LINES = 4;
 constexpr size_t RUN_HEX_DIGITS = 8;
 
-std::string quoted(std::string_view what, std::string_view shown) {
+std::string tape_quoted(std::string_view what, std::string_view shown) {
     return std::string(what) + ": " + std::string(shown);
 }
 
@@ -62,12 +62,12 @@ std::optional<uint64_t> read_number(std::string_view text, uint32_t base, uint64
     return v;
 }
 
-std::optional<uint64_t> decimal(std::string_view text, uint64_t max) {
+std::optional<uint64_t> tape_decimal(std::string_view text, uint64_t max) {
     return read_number(text, 10, max);
 }
 
 std::optional<uint8_t> read_u8(std::string_view text) {
-    const auto v = decimal(text, UINT8_MAX);
+    const auto v = tape_decimal(text, UINT8_MAX);
     return v ? std::optional<uint8_t>(static_cast<uint8_t>(*v)) : std::nullopt;
 }
 
@@ -96,7 +96,7 @@ std::optional<Kit> read_kit(std::string_view value) {
 std::optional<TapeRun> read_run(std::string_view line) {
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const auto count = decimal(line.substr(0, colon), UINT32_MAX);
+    const auto count = tape_decimal(line.substr(0, colon), UINT32_MAX);
     const std::string_view inputs = line.substr(colon + 1);
     if (!count || inputs.size() < RUN_HEX_DIGITS) return std::nullopt;
     TapeRun run;
@@ -116,27 +116,27 @@ struct HeaderReader {
     // The fault of a header line, if any.
     std::optional<std::string> read(std::string_view line) {
         const size_t blank = line.find(' ');
-        if (blank == std::string_view::npos) return quoted("linha estranha", line);
+        if (blank == std::string_view::npos) return tape_quoted("linha estranha", line);
         const std::string_view key = line.substr(0, blank);
         const std::string_view value = line.substr(blank + 1);
-        const auto odd_value = [&] { return quoted("valor estranho", line); };
+        const auto odd_value = [&] { return tape_quoted("valor estranho", line); };
 
         if (key == "versao") {
-            const auto v = decimal(value, UINT32_MAX);
-            if (!v) return quoted("versão estranha", value);
-            if (*v != TAPE_FORMAT_VERSION) return quoted("fita de outra versão", value);
+            const auto v = tape_decimal(value, UINT32_MAX);
+            if (!v) return tape_quoted("versão estranha", value);
+            if (*v != TAPE_FORMAT_VERSION) return tape_quoted("fita de outra versão", value);
         } else if (key == "fase") {
             tape.fase = std::string(value);
         } else if (key == "mapa") {
             const std::optional<MapId> id = parse_custom_map_id(value);
-            if (!id) return quoted("chave estranha", value);
+            if (!id) return tape_quoted("chave estranha", value);
             tape.mapa = *id;
         } else if (key == "conteudo") {
             const auto v = read_number(value, 16, UINT64_MAX);
             if (!v) return odd_value();
             tape.conteudo = *v;
         } else if (key == "semente") {
-            const auto v = decimal(value, UINT64_MAX);
+            const auto v = tape_decimal(value, UINT64_MAX);
             if (!v) return odd_value();
             tape.semente = *v;
         } else if (key == "pessoas" || key == "bots" || key == "vidas") {
@@ -151,7 +151,7 @@ struct HeaderReader {
             } else if (value == "dificil") {
                 tape.dificuldade = 2;
             } else {
-                return quoted("dificuldade estranha", value);
+                return tape_quoted("dificuldade estranha", value);
             }
         } else if (key == "fogo_amigo") {
             tape.fogo_amigo = value == "1" ? 1 : 0;
@@ -203,7 +203,7 @@ std::expected<Tape, std::string> check_tape(std::string_view text) {
     }
     for (++i; i < lines.size(); ++i) {
         const std::optional<TapeRun> run = read_run(lines[i]);
-        if (!run) return std::unexpected(quoted("linha estranha", lines[i]));
+        if (!run) return std::unexpected(tape_quoted("linha estranha", lines[i]));
         tape.botoes.push_back(*run);
     }
     if (!tape.fase.empty() && tape.mapa) return std::unexpected("fita com fase e mapa");

@@ -122,7 +122,7 @@ std::string error_text(const ReadError& error, std::string_view source) {
         std::string keys;
         for (const std::string& key : error.path) {
             if (!keys.empty()) keys += '.';
-            keys += is_bare_key(key) ? key : quoted(key);
+            keys += is_bare_key(key) ? key : data::quoted(key);
         }
         return error.message + "\nin `" + keys + "`";
     }

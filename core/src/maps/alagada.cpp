@@ -12,7 +12,7 @@ namespace dunavrel_core {
 
 namespace {
 
-bool water_at(const GameState& game, int32_t x, int32_t y) {
+bool alagada_water_at(const GameState& game, int32_t x, int32_t y) {
     const auto feature = map_cell_at(game, x, y);
     return feature && feature->tag == FeatureTag::Water;
 }
@@ -24,7 +24,7 @@ void soak_stick(GameState& game, size_t index) {
     if (!water || !mode_traits(game.mode).layout_features) return;
     Dynamite& d = game.dynamite[index];
     const CellXY c{cell_of(d.x), cell_of(d.y)};
-    if (!water_at(game, c.x, c.y)) return;
+    if (!alagada_water_at(game, c.x, c.y)) return;
     std::erase_if(water->soaked, [&](int32_t id) { return !find_dynamite(game, id); });
     if (std::find(water->soaked.begin(), water->soaked.end(), d.id) != water->soaked.end()) return;
     water->soaked.push_back(d.id);
@@ -36,7 +36,8 @@ void soak_stick(GameState& game, size_t index) {
 }
 
 bool water_stops_slide(const GameState& game, const Dynamite& d) {
-    return mode_traits(game.mode).layout_features && water_at(game, cell_of(d.x), cell_of(d.y));
+    return mode_traits(game.mode).layout_features &&
+           alagada_water_at(game, cell_of(d.x), cell_of(d.y));
 }
 
 }  // namespace dunavrel_core

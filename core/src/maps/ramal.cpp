@@ -33,7 +33,7 @@ void unload(GameState& game, size_t trolley) {
 }
 
 // On a track cell: the first connection that does not lead back, else back.
-Direction steer(const GameState& game, const Trolley& t) {
+Direction ramal_steer(const GameState& game, const Trolley& t) {
     const auto feature = map_cell_at(game, cell_of(t.x), cell_of(t.y));
     if (!feature || feature->tag != FeatureTag::Track) return t.dir;
     for (const Direction d : DIRECTIONS) {
@@ -50,7 +50,7 @@ bool on_station_centre(const GameState& game, const Trolley& t) {
 
 void run(GameState& game, Trolley& t) {
     if (on_centre_line(t.x) && on_centre_line(t.y)) {
-        t.dir = steer(game, t);
+        t.dir = ramal_steer(game, t);
         const int32_t ax = cell_of(t.x) + dir_dx(t.dir);
         const int32_t ay = cell_of(t.y) + dir_dy(t.dir);
         if (outside_or_wall(game, ax, ay)) {

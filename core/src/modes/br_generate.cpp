@@ -66,7 +66,7 @@ bool in_any(std::span<const ZoneRect> regions, int32_t x, int32_t y) {
                        [&](const ZoneRect& r) { return in_rect(r, x, y); });
 }
 
-bool near_any(std::span<const ZoneRect> regions, int32_t x, int32_t y) {
+bool br_near_any(std::span<const ZoneRect> regions, int32_t x, int32_t y) {
     return std::any_of(regions.begin(), regions.end(), [&](const ZoneRect& r) {
         return x >= r.x - 1 && x <= r.x + r.w && y >= r.y - 1 && y <= r.y + r.h;
     });
@@ -479,7 +479,7 @@ GeneratedBrArena generate_br_layout(uint64_t& rng, uint8_t players, const Rules&
 
     for (int32_t y = 2; y <= side - 3; y += 2) {
         for (int32_t x = 2; x <= side - 3; x += 2) {
-            if (!grid.wall(x, y) || near_any(regions, x, y) || theme_at(x, y) != 1) continue;
+            if (!grid.wall(x, y) || br_near_any(regions, x, y) || theme_at(x, y) != 1) continue;
             if (grid.wall(x + 1, y) || grid.wall(x - 1, y) || grid.wall(x, y + 1) ||
                 grid.wall(x, y - 1)) {
                 continue;
@@ -502,7 +502,7 @@ GeneratedBrArena generate_br_layout(uint64_t& rng, uint8_t players, const Rules&
     }
     shuffle(rng, std::span<CellXY>(gaps));
     for (const CellXY& g : gaps) {
-        if (near_any(regions, g.x, g.y)) continue;
+        if (br_near_any(regions, g.x, g.y)) continue;
         const uint32_t p = JOIN_CHANCE_BY_THEME[theme_at(g.x, g.y)];
         if (below(rng, 100) < p) try_wall(g.x, g.y);
     }

@@ -22,7 +22,7 @@ namespace {
 constexpr uint16_t REMOTE_RELIGHT_FUSE = 150;
 constexpr uint16_t PICKAXE_HIT_EVERY = 15;
 constexpr uint8_t DIRECTION_BITS = INPUT_UP | INPUT_DOWN | INPUT_LEFT | INPUT_RIGHT;
-constexpr uint32_t CLOCK_SECS = 30;
+constexpr uint32_t PICK_UP_CLOCK_SECS = 30;
 
 void relight_remote_dynamite(GameState& game, uint8_t slot) {
     for (Dynamite& d : game.dynamite) {
@@ -43,7 +43,8 @@ void campaign_item(GameState& game, ItemKind item) {
             break;
         }
         case ItemKind::Clock:
-            game.rules.time_secs = saturating_cast<uint16_t>(game.rules.time_secs + CLOCK_SECS);
+            game.rules.time_secs =
+                saturating_cast<uint16_t>(game.rules.time_secs + PICK_UP_CLOCK_SECS);
             break;
         case ItemKind::Sample:
             level->sample_taken = 1;

@@ -27,14 +27,14 @@ uint32_t owner_bit(uint8_t owner) {
     return owner < 32 ? 1u << owner : 0u;
 }
 
-bool listed(const std::vector<BlastEntry>& arm, int32_t x, int32_t y) {
+bool blast_listed(const std::vector<BlastEntry>& arm, int32_t x, int32_t y) {
     return std::any_of(arm.begin(), arm.end(),
                        [&](const BlastEntry& e) { return e.x == x && e.y == y; });
 }
 
 // One arm; gives the direction it goes on in, or None when it ends here.
-Direction arm_step(const GameState& g, std::vector<BlastEntry>& arm, int32_t x, int32_t y,
-                   Direction d, bool pierce) {
+Direction blast_arm_step(const GameState& g, std::vector<BlastEntry>& arm, int32_t x, int32_t y,
+                         Direction d, bool pierce) {
     const Cell c = g.cell_at(x, y);
     if (is_breaking_crate(c)) return Direction::None;
     const auto entry = [&](BlastEffect e, Direction out) { arm.push_back({x, y, e, d, out}); };
@@ -52,7 +52,7 @@ Direction arm_step(const GameState& g, std::vector<BlastEntry>& arm, int32_t x, 
         }
         case CELL_CRATE:
             // A crystal may bring the arm back round: it stops at a crate it has listed.
-            if (listed(arm, x, y)) return Direction::None;
+            if (blast_listed(arm, x, y)) return Direction::None;
             entry(BlastEffect::Crate, d);
             return pierce ? d : Direction::None;
         case CELL_BARREL:
@@ -200,7 +200,7 @@ BlastArms blast_arms(const GameState& game, int32_t x, int32_t y, uint8_t power,
                 arm.push_back({cx, cy, BlastEffect::Creature, d, d});
                 break;
             }
-            d = arm_step(game, arm, cx, cy, d, pierce);
+            d = blast_arm_step(game, arm, cx, cy, d, pierce);
         }
     }
     return arms;

@@ -27,7 +27,7 @@ constexpr uint16_t DOWNED_GAS_DRAIN_DEFAULT = 40;  // after the last zone phase
 constexpr uint16_t ESCAPE_GAS_DRAIN = 20;
 constexpr uint32_t BREATH_TICKS_WHEN_DOWNED = 180;
 constexpr uint16_t CAMPAIGN_DOWNED_SHIELD = 60;
-constexpr int32_t DROP_REACH = 3;
+constexpr int32_t TEAM_DROP_REACH = 3;
 
 bool owner_counts(DeathCauseKind kind) {
     return kind == DeathCauseKind::Flame || kind == DeathCauseKind::Collapse;
@@ -140,9 +140,9 @@ void drop_power_ups(GameState& g, const PlayerState& victim) {
     const int32_t vx = cell_of(victim.x);
     const int32_t vy = cell_of(victim.y);
     std::vector<CellXY> cells;
-    for (int32_t dy = -DROP_REACH; dy <= DROP_REACH; ++dy) {
-        for (int32_t dx = -DROP_REACH; dx <= DROP_REACH; ++dx) {
-            if (std::abs(dx) + std::abs(dy) > DROP_REACH) continue;
+    for (int32_t dy = -TEAM_DROP_REACH; dy <= TEAM_DROP_REACH; ++dy) {
+        for (int32_t dx = -TEAM_DROP_REACH; dx <= TEAM_DROP_REACH; ++dx) {
+            if (std::abs(dx) + std::abs(dy) > TEAM_DROP_REACH) continue;
             if (drop_cell(g, vx + dx, vy + dy)) cells.push_back({vx + dx, vy + dy});
         }
     }

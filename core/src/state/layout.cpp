@@ -44,7 +44,7 @@ constexpr std::array<std::optional<LayoutCell>, LEGEND_SIZE> LEGEND_TABLE = [] {
     return t;
 }();
 
-std::string num(int64_t v) {
+std::string layout_num(int64_t v) {
     return std::to_string(v);
 }
 
@@ -143,12 +143,13 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
     }
 
     if (rows.size() != static_cast<size_t>(ARENA_HEIGHT)) {
-        return std::unexpected(num(rows.size()) + " fileiras, esperava " + num(ARENA_HEIGHT));
+        return std::unexpected(layout_num(rows.size()) + " fileiras, esperava " +
+                               layout_num(ARENA_HEIGHT));
     }
     const auto width = static_cast<int32_t>(rows[0].size());
     if (width != ARENA_WIDTH && width != WIDE_ARENA_WIDTH) {
-        return std::unexpected("fileira 0 tem " + num(width) + " colunas, esperava " +
-                               num(ARENA_WIDTH) + " ou " + num(WIDE_ARENA_WIDTH));
+        return std::unexpected("fileira 0 tem " + layout_num(width) + " colunas, esperava " +
+                               layout_num(ARENA_WIDTH) + " ou " + layout_num(WIDE_ARENA_WIDTH));
     }
 
     Layout layout;
@@ -158,15 +159,15 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
     for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
         const std::vector<char32_t>& row = rows[static_cast<size_t>(y)];
         if (static_cast<int32_t>(row.size()) != width) {
-            return std::unexpected("fileira " + num(y) + " tem " + num(row.size()) +
-                                   " colunas, esperava " + num(width));
+            return std::unexpected("fileira " + layout_num(y) + " tem " + layout_num(row.size()) +
+                                   " colunas, esperava " + layout_num(width));
         }
         for (int32_t x = 0; x < width; ++x) {
             const char32_t ch = row[static_cast<size_t>(x)];
             const std::optional<LayoutCell> cell = legend_char_cell(ch);
             if (!cell) {
                 return std::unexpected("caractere " + char_literal(ch) + " desconhecido em (" +
-                                       num(x) + ", " + num(y) + ")");
+                                       layout_num(x) + ", " + layout_num(y) + ")");
             }
             layout.cells.push_back(*cell);
         }
@@ -177,7 +178,8 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
         for (int32_t x = 0; x < width; ++x) {
             const LayoutCell& c = layout.cells[cell_index(x, y, width)];
             if (c.kind != LayoutKind::Spawn) continue;
-            if (seen[c.param]) return std::unexpected("largada " + num(c.param + 1) + " repetida");
+            if (seen[c.param])
+                return std::unexpected("largada " + layout_num(c.param + 1) + " repetida");
             seen[c.param] = true;
             layout.spawns[c.param] = {x, y};
         }
@@ -189,7 +191,7 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
     auto features = layout_grid(width, ARENA_HEIGHT, layout.cells);
     if (!features) {
         const CellXY first = features.error().front();
-        return std::unexpected("esteira em (" + num(first.x) + ", " + num(first.y) +
+        return std::unexpected("esteira em (" + layout_num(first.x) + ", " + layout_num(first.y) +
                                ") recebe de mais de uma esteira");
     }
     layout.features = std::move(*features);

@@ -22,7 +22,7 @@ namespace {
 constexpr int32_t WALK_SPEED = 11;
 constexpr int32_t SLOW_WALK_SPEED = 7;
 
-std::string cell_text(CellXY c) {
+std::string escape_cell_text(CellXY c) {
     return join_text({"(", std::to_string(c.x), ", ", std::to_string(c.y), ")"});
 }
 
@@ -114,8 +114,8 @@ void check_move_vs_dynamite(const GameState& game, const PlannedMove& move,
         for (const CellXY c : move.cells) {
             if (std::ranges::find(blast.cells, c) == blast.cells.end()) continue;
             problems.push_back(
-                {join_text({"célula ", cell_text(c), ": o golpe novo cai junto com a dinamite de ",
-                            cell_text(at)}),
+                {join_text({"célula ", escape_cell_text(c),
+                            ": o golpe novo cai junto com a dinamite de ", escape_cell_text(at)}),
                  PROBLEM_DYNAMITE});
         }
     }
@@ -137,14 +137,14 @@ bool boss_move_escape_check(const GameState& game, const PlannedMove& move,
             const CellXY start{col, row};
             const std::optional<uint32_t> c = escape_ticks(game, grid, start, best, heap);
             if (!c) {
-                found.push_back(
-                    {join_text({"célula ", cell_text(start), ": sem saída"}), PROBLEM_ESCAPE});
+                found.push_back({join_text({"célula ", escape_cell_text(start), ": sem saída"}),
+                                 PROBLEM_ESCAPE});
             } else if (*c > allowance) {
                 found.push_back(
-                    {join_text({"célula ", cell_text(start), ": fuga em ", std::to_string(*c),
-                                " passos, aviso permite ", std::to_string(allowance), " (aviso ",
-                                std::to_string(move.warning), " − folga ",
-                                std::to_string(ESCAPE_SLACK_TICKS), ")"}),
+                    {join_text({"célula ", escape_cell_text(start), ": fuga em ",
+                                std::to_string(*c), " passos, aviso permite ",
+                                std::to_string(allowance), " (aviso ", std::to_string(move.warning),
+                                " − folga ", std::to_string(ESCAPE_SLACK_TICKS), ")"}),
                      PROBLEM_ESCAPE});
             }
         }

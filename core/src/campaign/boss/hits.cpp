@@ -15,14 +15,14 @@
 namespace dunavrel_core {
 namespace {
 
-constexpr uint8_t EASY = 0;
-constexpr uint8_t HARD = 2;
+constexpr uint8_t HITS_EASY = 0;
+constexpr uint8_t HITS_HARD = 2;
 
 uint16_t pause_for(uint8_t difficulty, uint16_t d) {
     uint32_t t = d;
-    if (difficulty == EASY) {
+    if (difficulty == HITS_EASY) {
         t = d + d / 4u;
-    } else if (difficulty == HARD) {
+    } else if (difficulty == HITS_HARD) {
         t = d - d * 15u / 100u;
     }
     return saturating_cast<uint16_t>(std::max<uint32_t>(t, 1));

@@ -27,7 +27,7 @@ using std::to_string;
 constexpr int32_t MIN_START_DISTANCE = 5;
 constexpr uint32_t PILOT_SLACK_TICKS = 300;
 constexpr uint32_t MIN_GAS_AT_START_TICKS = 10 * TICKS_PER_SECOND;
-constexpr std::string_view NEST_ENEMY = "ninho";
+constexpr std::string_view CHECK_NEST_ENEMY = "ninho";
 
 bool layout_floor(LayoutKind k) {
     return k != LayoutKind::Wall && k != LayoutKind::Crystal && k != LayoutKind::Lever &&
@@ -205,7 +205,7 @@ struct PlayChecker {
             }
         }
         if (list.empty() && nests.empty()) return;
-        const auto nest = std::ranges::find(table, NEST_ENEMY, &EnemyDef::name);
+        const auto nest = std::ranges::find(table, CHECK_NEST_ENEMY, &EnemyDef::name);
         if (nest != table.end()) list.push_back(&*nest);
         for (const EnemyDef* spawner : list) {
             if (spawner->gera.empty()) {

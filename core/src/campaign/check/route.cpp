@@ -34,7 +34,7 @@ bool holds_key(Cell c) {
 // One breadth-first search from `from`, ending at the first dequeued cell that `goal` accepts;
 // gives the path from `from` to it, both ends included, or none when the queue runs dry.
 template <class Goal>
-std::optional<std::vector<CellXY>> search(const GameState& game, CellXY from, Goal goal) {
+std::optional<std::vector<CellXY>> check_search(const GameState& game, CellXY from, Goal goal) {
     const size_t n = game.cells.size();
     std::vector<uint8_t> seen(n, 0);
     std::vector<int32_t> before(n, -1);
@@ -141,7 +141,7 @@ std::vector<CellXY> route_cells(const GameState& game) {
             return std::ranges::any_of(remaining,
                                        [&](CellXY t) { return route_reaches(game, c, t); });
         };
-        const std::optional<std::vector<CellXY>> leg = search(game, at, reaches_any);
+        const std::optional<std::vector<CellXY>> leg = check_search(game, at, reaches_any);
         if (!leg) break;
         route.insert(route.end(), leg->begin(), leg->end());
         at = leg->back();
@@ -159,7 +159,7 @@ std::vector<CellXY> route_cells(const GameState& game) {
             if (f.tag != FeatureTag::Exit || ((f.a & 1) != 0 && !alt_open)) continue;
             const CellXY exit{static_cast<int32_t>(i % static_cast<size_t>(layout.width)),
                               static_cast<int32_t>(i / static_cast<size_t>(layout.width))};
-            const auto path = search(game, at, [&](CellXY c) { return c == exit; });
+            const auto path = check_search(game, at, [&](CellXY c) { return c == exit; });
             if (path) route.insert(route.end(), path->begin(), path->end());
         }
     }

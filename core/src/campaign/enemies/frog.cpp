@@ -43,7 +43,7 @@ bool water_cell(const GameState& game, CellXY c) {
     return feature && feature->tag == FeatureTag::Water;
 }
 
-int32_t sign(int32_t v) {
+int32_t frog_sign(int32_t v) {
     return (v > 0) - (v < 0);
 }
 
@@ -67,7 +67,8 @@ void splash(GameState& game, CellXY landing) {
             });
             if (stick == game.dynamite.end()) continue;
             // Straight above or below goes on vertically; every other neighbour sideways.
-            const CellXY to = dx == 0 ? CellXY{n.x, n.y + sign(dy)} : CellXY{n.x + sign(dx), n.y};
+            const CellXY to =
+                dx == 0 ? CellXY{n.x, n.y + frog_sign(dy)} : CellXY{n.x + frog_sign(dx), n.y};
             if (!cell_open(game, to.x, to.y)) continue;
             stick->x = cell_centre(to.x);
             stick->y = cell_centre(to.y);

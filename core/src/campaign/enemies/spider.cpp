@@ -15,7 +15,7 @@ using namespace enemy_detail;
 
 namespace {
 
-constexpr uint16_t RETRY_TICKS = 30;
+constexpr uint16_t SPIDER_RETRY_TICKS = 30;
 constexpr int32_t MIN_DROP_REACH = 2;
 // The spider never lands right next to a player.
 constexpr int32_t MIN_PLAYER_GAP = 2;
@@ -25,7 +25,7 @@ constexpr int32_t MIN_PLAYER_GAP = 2;
 void spider_drop(GameState& game, Enemy& spider, const EnemyDef& def) {
     const std::vector<PlayerCell> players = alive_player_cells(game.players);
     if (players.empty()) {
-        spider.timer = RETRY_TICKS;
+        spider.timer = SPIDER_RETRY_TICKS;
         return;
     }
     const PlayerCell& aim = players[below(game.rng, players.size())];
@@ -46,7 +46,7 @@ void spider_drop(GameState& game, Enemy& spider, const EnemyDef& def) {
         }
     }
     if (cells.empty()) {
-        spider.timer = RETRY_TICKS;
+        spider.timer = SPIDER_RETRY_TICKS;
         return;
     }
     const CellXY land = cells[below(game.rng, cells.size())];

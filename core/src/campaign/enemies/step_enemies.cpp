@@ -237,7 +237,7 @@ int32_t past_centre(const Enemy& e) {
     return (along - cell_centre(cell_of(along))) * sign;
 }
 
-void walk(GameState& game, Enemy& e, const EnemyDef& def, int32_t speed) {
+void enemy_walk(GameState& game, Enemy& e, const EnemyDef& def, int32_t speed) {
     int32_t s = e.hot != 0 ? speed * 3 / 2 : speed;
     while (s > 0 && e.dir != Direction::None) {
         if (on_centre_line(e.x) && on_centre_line(e.y)) {
@@ -274,7 +274,7 @@ void step_one(GameState& game, Enemy& e, const EnemyDef& def) {
     const bool boarded = def.carona && may_board && free_to_board && stowaway_board(game, e);
     if (!boarded) {
         const int32_t speed = handle_state(game, e, def, expired);
-        if (speed > 0) walk(game, e, def, speed);
+        if (speed > 0) enemy_walk(game, e, def, speed);
     }
     grease_and_heat(game, e, def);
 }

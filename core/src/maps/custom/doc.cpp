@@ -10,7 +10,7 @@
 namespace dunavrel_core {
 namespace {
 
-constexpr std::array<std::string_view, 3> KIND_NAMES = {"arena", "desafio", "br"};
+constexpr std::array<std::string_view, 3> DOC_KIND_NAMES = {"arena", "desafio", "br"};
 
 }  // namespace
 
@@ -41,12 +41,12 @@ std::string CustomMapDoc::row_text(int32_t y) const {
 
 std::string_view custom_map_kind_name(CustomMapKind kind) {
     const auto i = static_cast<size_t>(kind);
-    return i < KIND_NAMES.size() ? KIND_NAMES[i] : std::string_view{};
+    return i < DOC_KIND_NAMES.size() ? DOC_KIND_NAMES[i] : std::string_view{};
 }
 
 std::optional<CustomMapKind> custom_map_kind_by_name(std::string_view name) {
-    for (size_t i = 0; i < KIND_NAMES.size(); ++i) {
-        if (KIND_NAMES[i] == name) return static_cast<CustomMapKind>(i);
+    for (size_t i = 0; i < DOC_KIND_NAMES.size(); ++i) {
+        if (DOC_KIND_NAMES[i] == name) return static_cast<CustomMapKind>(i);
     }
     return std::nullopt;
 }

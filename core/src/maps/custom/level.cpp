@@ -9,7 +9,7 @@
 namespace dunavrel_core {
 namespace {
 
-std::optional<uint8_t> enemy_kind(const EnemyTable& enemies, std::string_view name) {
+std::optional<uint8_t> custom_enemy_kind(const EnemyTable& enemies, std::string_view name) {
     const std::optional<size_t> index = enemy_index(enemies, name);
     // A kind that does not fit the level's byte cannot be placed, like an unknown one.
     if (!index || *index > UINT8_MAX) return std::nullopt;
@@ -40,7 +40,7 @@ Objective level_objective(const DocObjective& objective, const EnemyTable& enemi
             for (const DocWave& wave : std::get<DocSobreviver>(objective).ondas) {
                 WaveDef built{wave.em, {}};
                 for (const auto& [name, count] : wave.inimigos) {
-                    const std::optional<uint8_t> kind = enemy_kind(enemies, name);
+                    const std::optional<uint8_t> kind = custom_enemy_kind(enemies, name);
                     if (!kind) {
                         issues.push_back(unknown_enemy(name, std::nullopt));
                         continue;
@@ -95,7 +95,7 @@ std::expected<CampaignLevel, std::vector<MapIssue>> build_challenge_level(
     CampaignLevel level;
     level.objective = level_objective(part.objetivo, *enemies, issues);
     for (const DocActor& a : part.atores) {
-        const std::optional<uint8_t> kind = enemy_kind(*enemies, a.tipo);
+        const std::optional<uint8_t> kind = custom_enemy_kind(*enemies, a.tipo);
         if (!kind) {
             issues.push_back(unknown_enemy(a.tipo, CellXY{a.x, a.y}));
             continue;

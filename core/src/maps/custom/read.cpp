@@ -32,7 +32,7 @@ MapIssue invalid(std::string message) {
     return MapIssue::error(MapIssueKind::ArquivoInvalido, std::move(message));
 }
 
-std::string num(int64_t v) {
+std::string read_num(int64_t v) {
     return std::to_string(v);
 }
 
@@ -80,15 +80,15 @@ std::expected<std::vector<DocActor>, MapIssue> actors_from_layer(const CustomFil
     if (!f.atores) return actors;
     const std::vector<std::vector<char32_t>> rows = split_layout_rows(*f.atores);
     if (static_cast<int64_t>(rows.size()) != height) {
-        return std::unexpected(invalid("atores: " + num(static_cast<int64_t>(rows.size())) +
-                                       " fileiras, esperava " + num(height)));
+        return std::unexpected(invalid("atores: " + read_num(static_cast<int64_t>(rows.size())) +
+                                       " fileiras, esperava " + read_num(height)));
     }
     for (int32_t y = 0; y < height; ++y) {
         const std::vector<char32_t>& row = rows[static_cast<size_t>(y)];
         if (static_cast<int64_t>(row.size()) != width) {
-            return std::unexpected(invalid("atores: fileira " + num(y) + " tem " +
-                                           num(static_cast<int64_t>(row.size())) +
-                                           " colunas, esperava " + num(width)));
+            return std::unexpected(invalid("atores: fileira " + read_num(y) + " tem " +
+                                           read_num(static_cast<int64_t>(row.size())) +
+                                           " colunas, esperava " + read_num(width)));
         }
         for (int32_t x = 0; x < width; ++x) {
             const char32_t c = row[static_cast<size_t>(x)];
@@ -103,7 +103,8 @@ std::expected<std::vector<DocActor>, MapIssue> actors_from_layer(const CustomFil
             }
             if (!entry) {
                 return std::unexpected(invalid("atores: letra " + char_literal(c) + " em (" +
-                                               num(x) + ", " + num(y) + ") não está na legenda"));
+                                               read_num(x) + ", " + read_num(y) +
+                                               ") não está na legenda"));
             }
             actors.push_back(DocActor{entry->tipo, x, y, entry->so_dificil,
                                       std::max<uint8_t>(entry->a_partir_de, 1)});
@@ -155,8 +156,8 @@ ReadResult<CustomFile> read_custom_file(const Value& root) {
 
 std::expected<CustomMapDoc, MapIssue> read_custom_map(std::string_view text) {
     if (text.size() > CUSTOM_MAP_TEXT_MAX_BYTES) {
-        return std::unexpected(MapIssue::error(MapIssueKind::CorpoGrande,
-                                               num(static_cast<int64_t>(text.size())) + " bytes"));
+        return std::unexpected(MapIssue::error(
+            MapIssueKind::CorpoGrande, read_num(static_cast<int64_t>(text.size())) + " bytes"));
     }
     auto parsed = data::Document::parse(text);
     if (!parsed) return std::unexpected(invalid(data::error_text(parsed.error(), text)));
@@ -172,7 +173,7 @@ std::expected<CustomMapDoc, MapIssue> read_custom_map(std::string_view text) {
     }
     if (version != 1) {
         return std::unexpected(
-            MapIssue::error(MapIssueKind::VersaoDesconhecida, "versão " + num(version)));
+            MapIssue::error(MapIssueKind::VersaoDesconhecida, "versão " + read_num(version)));
     }
 
     ReadResult<CustomFile> read = read_custom_file(document.root());
@@ -200,9 +201,10 @@ std::expected<CustomMapDoc, MapIssue> read_custom_map(std::string_view text) {
     const auto width = static_cast<int64_t>(rows[0].size());
     for (size_t y = 0; y < rows.size(); ++y) {
         if (static_cast<int64_t>(rows[y].size()) != width) {
-            return std::unexpected(invalid("layout: fileira " + num(static_cast<int64_t>(y)) +
-                                           " tem " + num(static_cast<int64_t>(rows[y].size())) +
-                                           " colunas, esperava " + num(width)));
+            return std::unexpected(invalid("layout: fileira " + read_num(static_cast<int64_t>(y)) +
+                                           " tem " +
+                                           read_num(static_cast<int64_t>(rows[y].size())) +
+                                           " colunas, esperava " + read_num(width)));
         }
     }
     // The text cap keeps both sides far below the range of i32.
@@ -218,7 +220,7 @@ std::expected<CustomMapDoc, MapIssue> read_custom_map(std::string_view text) {
         const auto y = static_cast<int64_t>(i / static_cast<size_t>(width));
         return std::unexpected(MapIssue::error(MapIssueKind::CaractereDesconhecido,
                                                "layout: caractere " + char_literal(doc.cells[i]) +
-                                                   " em (" + num(x) + ", " + num(y) +
+                                                   " em (" + read_num(x) + ", " + read_num(y) +
                                                    ") não existe"));
     }
 

@@ -46,7 +46,7 @@ constexpr std::string_view COVERED_LAYOUT_CODES[] = {
     "gaiola_sem_par",  "trilho_ligacoes", "trilho_sem_estacao",
 };
 
-std::string cell_text(CellXY c) {
+std::string validate_cell_text(CellXY c) {
     return join_text({"(", decimal(c.x), ", ", decimal(c.y), ")"});
 }
 
@@ -136,7 +136,7 @@ struct Validator {
             for (const CellXY& e : exits) {
                 if (doc.inside(e.x, e.y) && doc.char_at(e.x, e.y) == U'_') continue;
                 error(MapIssueKind::LargadaSemSaida,
-                      "a saída da largada " + cell_text(s) + " precisa ser `_`", e);
+                      "a saída da largada " + validate_cell_text(s) + " precisa ser `_`", e);
             }
         }
     }

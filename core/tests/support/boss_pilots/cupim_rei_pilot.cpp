@@ -15,7 +15,7 @@ namespace dunavrel_core::testing {
 
 namespace {
 
-constexpr uint32_t TICKS_PER_CELL = 24;
+constexpr uint32_t CUPIM_REI_TICKS_PER_CELL = 24;
 // The warned square leaves time to walk this far; the body's stick needs a way out this near.
 constexpr uint32_t TRAP_COVER_STEPS = 3;
 constexpr uint32_t BOMB_COVER_STEPS = 4;
@@ -128,7 +128,7 @@ PilotBrain cupim_rei_pilot() {
         if (weak(b)) {
             const std::vector<CellXY> spots = body_spots(game, b, danger);
             const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
-            const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * TICKS_PER_CELL;
+            const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * CUPIM_REI_TICKS_PER_CELL;
             if (w.found && w.reached && b.phase.ticks > FUSE_TICKS + BOMB_MARGIN) {
                 return INPUT_ACTION;
             }

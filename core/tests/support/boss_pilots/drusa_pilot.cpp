@@ -13,10 +13,10 @@ namespace dunavrel_core::testing {
 
 namespace {
 
-constexpr uint32_t TICKS_PER_CELL = 24;
+constexpr uint32_t DRUSA_TICKS_PER_CELL = 24;
 constexpr uint32_t COVER_STEPS = 4;
 // The stick must go off this long before the back edge may move.
-constexpr uint32_t BOMB_MARGIN = 10;
+constexpr uint32_t DRUSA_BOMB_MARGIN = 10;
 // Where the pilot waits: off the claw strip, in front of Drusa and to one side.
 constexpr CellXY WAIT_CELLS[] = {{4, 9}, {10, 9}, {3, 8}, {11, 8}};
 
@@ -50,8 +50,10 @@ PilotBrain drusa_pilot() {
             if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
                 const std::vector<CellXY> spots = back_spots(game, b, danger);
                 const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
-                const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * TICKS_PER_CELL;
-                if (w.found && w.reached && still > FUSE_TICKS + BOMB_MARGIN) return INPUT_ACTION;
+                const uint32_t need =
+                    FUSE_TICKS + DRUSA_BOMB_MARGIN + w.steps * DRUSA_TICKS_PER_CELL;
+                if (w.found && w.reached && still > FUSE_TICKS + DRUSA_BOMB_MARGIN)
+                    return INPUT_ACTION;
                 if (w.found && still > need) return w.input;
             }
             if (own_stick_lying(game)) return 0;

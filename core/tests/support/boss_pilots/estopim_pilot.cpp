@@ -15,7 +15,7 @@ namespace dunavrel_core::testing {
 namespace {
 
 // A stick is only laid where a cell out of every blast is this few steps away.
-constexpr uint32_t COVER_STEPS = 4;
+constexpr uint32_t ESTOPIM_COVER_STEPS = 4;
 
 // Marks the blast of every barrel in `blast`, and of the barrels those reach in turn.
 void mark_barrels(const GameState& game, const std::vector<CellXY>& blast, DangerGrid& d,
@@ -56,7 +56,7 @@ std::vector<CellXY> barrel_spots(const GameState& game, CellXY boss, const Dange
                     for (size_t i = 0; i < with.flags.size(); ++i) {
                         if (with.flags[i]) reach.push_back(cell_at_index(i, game.width));
                     }
-                    if (cover_near(game, c, danger, reach, COVER_STEPS)) out.push_back(c);
+                    if (cover_near(game, c, danger, reach, ESTOPIM_COVER_STEPS)) out.push_back(c);
                 }
             }
         }

@@ -13,7 +13,7 @@ namespace dunavrel_core::testing {
 
 namespace {
 
-constexpr uint32_t TICKS_PER_CELL = 24;
+constexpr uint32_t MARIA_FUMACA_TICKS_PER_CELL = 24;
 // Ticks to spare after the stick goes off before the train may move on.
 constexpr int32_t SPARE_TICKS = 12;
 // The stop's end is this close: keep off the track the coming run is warned for.
@@ -78,8 +78,8 @@ PilotBrain maria_fumaca_pilot() {
         if (b.invulnerable == 0 && !own_stick_lying(game)) {
             const std::vector<CellXY> spots = blast_spots(game, b, *def);
             const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
-            const int32_t need =
-                FUSE_TICKS + SPARE_TICKS + static_cast<int32_t>(w.steps * TICKS_PER_CELL);
+            const int32_t need = FUSE_TICKS + SPARE_TICKS +
+                                 static_cast<int32_t>(w.steps * MARIA_FUMACA_TICKS_PER_CELL);
             if (w.found && still_ticks(b) > need) return w.reached ? INPUT_ACTION : w.input;
         }
         if (danger.at(game, at)) return take_cover(game, danger);

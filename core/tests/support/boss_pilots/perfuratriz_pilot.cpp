@@ -14,7 +14,7 @@ namespace {
 
 // A stick laid with this many rest ticks left still goes off before the rest ends.
 constexpr uint16_t BOMB_BEFORE_REST_ENDS = FUSE_TICKS + 8;
-constexpr uint32_t TICKS_PER_CELL = 24;
+constexpr uint32_t PERFURATRIZ_TICKS_PER_CELL = 24;
 
 // The cells in line with the rear edge, up to the player's fire away, from which a stick's arm
 // runs into the edge over open floor.
@@ -54,7 +54,8 @@ PilotBrain perfuratriz_pilot() {
             const std::vector<CellXY> spots = attack_cells(game, b);
             const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
-            if (w.found && b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * TICKS_PER_CELL) {
+            if (w.found &&
+                b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * PERFURATRIZ_TICKS_PER_CELL) {
                 return w.input;
             }
         }

@@ -39,7 +39,7 @@ void warn(GameState& game, uint8_t code, CellXY at) {
     cue(game, code, at);
 }
 
-BossPhase timed(BossPhaseTag tag, uint16_t ticks) {
+BossPhase bagre_timed(BossPhaseTag tag, uint16_t ticks) {
     return {tag, ticks, ticks};
 }
 
@@ -136,7 +136,7 @@ void heard(GameState& game, BossState& boss, const BagreJump& jump) {
     }
     cue(game, CUE_HEARD, c);
     boss.hidden = false;
-    boss.phase = timed(BossPhaseTag::Escuta, BAGRE_LISTEN_TICKS);
+    boss.phase = bagre_timed(BossPhaseTag::Escuta, BAGRE_LISTEN_TICKS);
 }
 
 void arrive_for_jump(GameState& game, BossState& boss, const BagreJump& jump) {
@@ -164,7 +164,7 @@ void arrive_for_jump(GameState& game, BossState& boss, const BagreJump& jump) {
     bagre_failed_jumps(boss) = 0;
     boss.hidden = false;
     const int32_t rise = std::max<int32_t>(static_cast<int32_t>(jump.aviso) - jump.voo, 1);
-    boss.phase = timed(BossPhaseTag::Emerge, static_cast<uint16_t>(rise));
+    boss.phase = bagre_timed(BossPhaseTag::Emerge, static_cast<uint16_t>(rise));
     warn(game, CUE_JUMP_WARNED, c);
 }
 
@@ -185,7 +185,8 @@ void arrive_for_wave(GameState& game, BossState& boss, const BagreWave& wave) {
     boss.heading = boss.facing = band->dir;
     warn(game, CUE_WAVE_WARNED, c);
     boss.hidden = false;
-    boss.phase = timed(BossPhaseTag::Onda, saturating_add<uint16_t>(wave.aviso, BAGRE_ROLL_TICKS));
+    boss.phase =
+        bagre_timed(BossPhaseTag::Onda, saturating_add<uint16_t>(wave.aviso, BAGRE_ROLL_TICKS));
 }
 
 void swim(GameState& game, BossState& boss, const BossDef& def, uint16_t deaf_before) {
@@ -280,7 +281,7 @@ void pounce(GameState& game, BossState& boss, const BossDef& def, uint8_t diffic
     }
     const std::optional<BagreJump> jump = bagre_stage_jump(def, bagre_stage_index(boss, def));
     boss.hidden = false;
-    boss.phase = timed(BossPhaseTag::Encalha, jump ? jump->encalhe : BagreJump{}.encalhe);
+    boss.phase = bagre_timed(BossPhaseTag::Encalha, jump ? jump->encalhe : BagreJump{}.encalhe);
     game.events.push_back(GameEvent::unit(EventKind::BossExposed));
 }
 
@@ -336,7 +337,7 @@ void dive(GameState& game, BossState& boss, const BossDef& def) {
         boss.facing = Direction::Down;
         warn(game, CUE_FLOOD_WARNED, c);
         boss.hidden = false;
-        boss.phase = timed(BossPhaseTag::Enche, std::max<uint16_t>(*flood, 1));
+        boss.phase = bagre_timed(BossPhaseTag::Enche, std::max<uint16_t>(*flood, 1));
         return;
     }
     const std::optional<BagreJump> jump = bagre_stage_jump(def, stage);
@@ -388,7 +389,7 @@ void flood(GameState& game, BossState& boss) {
 }
 
 // The timed phases that end by handing over to the next one.
-bool count_down(BossPhase& phase) {
+bool bagre_count_down(BossPhase& phase) {
     if (phase.ticks < 2) return false;
     --phase.ticks;
     return true;
@@ -528,7 +529,7 @@ BossPhase bagre_begin_fight(GameState&, BossState& boss, const BossDef& def, uin
     const std::optional<BagreJump> jump = bagre_stage_jump(def, 0);
     bagre_deaf(boss) = bagre_deaf_ticks(jump ? jump->surdez : BagreJump{}.surdez, difficulty);
     boss.hidden = false;
-    return timed(BossPhaseTag::Mergulha, BAGRE_DIVE_TICKS);
+    return bagre_timed(BossPhaseTag::Mergulha, BAGRE_DIVE_TICKS);
 }
 
 void bagre_tick(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
@@ -541,24 +542,24 @@ void bagre_tick(GameState& game, BossState& boss, const BossDef& def, uint8_t di
             swim(game, boss, def, deaf_before);
             return;
         case BossPhaseTag::Escuta:
-            if (!count_down(phase)) to_swim(boss);
+            if (!bagre_count_down(phase)) to_swim(boss);
             return;
         case BossPhaseTag::Emerge:
-            if (count_down(phase)) return;
+            if (bagre_count_down(phase)) return;
             boss.pieces[BAGRE_ORIGIN] = {boss.x, boss.y, 0, 0};
             cue(game, CUE_TAKE_OFF, bagre_centre_cell(boss));
             boss.hidden = false;
             {
                 const auto jump = bagre_stage_jump(def, bagre_stage_index(boss, def));
-                phase = timed(BossPhaseTag::Pulo,
-                              jump ? std::max<uint16_t>(jump->voo, 1) : BagreJump{}.voo);
+                phase = bagre_timed(BossPhaseTag::Pulo,
+                                    jump ? std::max<uint16_t>(jump->voo, 1) : BagreJump{}.voo);
             }
             return;
         case BossPhaseTag::Pulo:
             pounce(game, boss, def, difficulty);
             return;
         case BossPhaseTag::Encalha:
-            if (!count_down(phase)) bagre_dive(game, boss, def, difficulty);
+            if (!bagre_count_down(phase)) bagre_dive(game, boss, def, difficulty);
             return;
         case BossPhaseTag::Mergulha:
             dive(game, boss, def);

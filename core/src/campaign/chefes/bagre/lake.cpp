@@ -23,7 +23,7 @@ namespace {
 constexpr int32_t ZONE_W = 4;
 constexpr int32_t ZONE_H = 3;
 
-bool battle_royale(const GameState& game) {
+bool lake_battle_royale(const GameState& game) {
     return game.mode == Mode::BattleRoyale;
 }
 
@@ -32,7 +32,7 @@ bool layout_water(const Layout& layout, int32_t col, int32_t row) {
            layout.features[cell_index(col, row, layout.width)].tag == FeatureTag::Water;
 }
 
-bool walkable(const GameState& game, CellXY c) {
+bool lake_walkable(const GameState& game, CellXY c) {
     return game.in_grid(c.x, c.y) && is_open_ground(game.cell_at(c.x, c.y));
 }
 
@@ -40,20 +40,20 @@ bool no_cell(int32_t, int32_t) {
     return false;
 }
 
-bool fair(const GameState& game, std::span<const CellXY> cells, uint16_t aviso) {
+bool lake_fair(const GameState& game, std::span<const CellXY> cells, uint16_t aviso) {
     return boss_move_escape_check(game, {cells, aviso}, no_cell);
 }
 
 }  // namespace
 
 bool is_water_cell(const GameState& game, CellXY c) {
-    if (battle_royale(game) || !game.in_grid(c.x, c.y)) return false;
+    if (lake_battle_royale(game) || !game.in_grid(c.x, c.y)) return false;
     return layout_water(game_map_def(game), c.x, c.y);
 }
 
 std::vector<CellXY> water_cells(const GameState& game) {
     std::vector<CellXY> out;
-    if (battle_royale(game)) return out;
+    if (lake_battle_royale(game)) return out;
     const Layout& layout = game_map_def(game);
     for (int32_t row = 0; row < std::min(layout.height, game.height); ++row) {
         for (int32_t col = 0; col < std::min(layout.width, game.width); ++col) {
@@ -113,7 +113,7 @@ std::optional<CellXY> nearest_player_on_land(const GameState& game, CellXY from)
         if (!bagre_exposed(p)) continue;
         const CellXY c{cell_of(p.x), cell_of(p.y)};
         all.push_back(c);
-        if (battle_royale(game) || !is_water_cell(game, c)) dry.push_back(c);
+        if (lake_battle_royale(game) || !is_water_cell(game, c)) dry.push_back(c);
     }
     const std::vector<CellXY>& pool = dry.empty() ? all : dry;
     const auto key = [&](CellXY c) { return std::tuple{manhattan(c, from), c.y, c.x}; };
@@ -143,12 +143,13 @@ CellXY bagre_footprint_centre_cell(CellXY top_left) {
 
 bool bagre_zone_walkable(const GameState& game, CellXY top_left) {
     const std::vector<CellXY> zone = bagre_footprint(top_left.x, top_left.y);
-    return !zone.empty() && std::ranges::all_of(zone, [&](CellXY c) { return walkable(game, c); });
+    return !zone.empty() &&
+           std::ranges::all_of(zone, [&](CellXY c) { return lake_walkable(game, c); });
 }
 
 bool bagre_jump_is_fair(const GameState& game, CellXY top_left, uint16_t aviso) {
     const std::vector<CellXY> zone = bagre_footprint(top_left.x, top_left.y);
-    return fair(game, zone, aviso);
+    return lake_fair(game, zone, aviso);
 }
 
 std::optional<CellXY> bagre_landing_spot(const GameState& game, CellXY over, uint16_t aviso) {
@@ -158,7 +159,7 @@ std::optional<CellXY> bagre_landing_spot(const GameState& game, CellXY over, uin
         CellXY at;
     };
     std::vector<Candidate> kept;
-    const bool royale = battle_royale(game);
+    const bool royale = lake_battle_royale(game);
     for (int32_t y = over.y - (ZONE_H - 1); y <= over.y; ++y) {
         for (int32_t x = over.x - (ZONE_W - 1); x <= over.x; ++x) {
             if (y <= 0 || y + ZONE_H > game.height - 1 || x <= 0 || x + ZONE_W > game.width - 1) {
@@ -200,13 +201,13 @@ std::optional<WaveBand> bagre_plan_move(const GameState& game, CellXY from, Cell
         WaveBand band{{}, dir};
         for (const int32_t o : offsets) {
             CellXY c = vertical ? CellXY{target.x + o, from.y} : CellXY{from.x, target.y + o};
-            while (walkable(game, c)) {
+            while (lake_walkable(game, c)) {
                 band.cells.push_back(c);
                 c = {c.x + dir_dx(dir), c.y + dir_dy(dir)};
             }
         }
         if (std::ranges::find(band.cells, target) == band.cells.end()) continue;
-        if (!fair(game, band.cells, aviso)) continue;
+        if (!lake_fair(game, band.cells, aviso)) continue;
         return band;
     }
     return std::nullopt;

@@ -26,7 +26,7 @@ uint16_t count_down(uint16_t v) {
     return v > 0 ? static_cast<uint16_t>(v - 1) : 0;
 }
 
-void cue(GameState& game, const BossState& boss, uint8_t which) {
+void drusa_cue(GameState& game, const BossState& boss, uint8_t which) {
     const CellXY c = drusa_cell(boss);
     game.events.push_back(GameEvent::boss_cue(BossKind::Drusa, which, c.x, c.y));
 }
@@ -36,7 +36,7 @@ bool excluded_kind(uint8_t k) {
            k == CELL_SWITCH || k == CELL_DOOR;
 }
 
-bool centred(const BossState& boss) {
+bool drusa_centred(const BossState& boss) {
     return on_centre_line(boss.x) && on_centre_line(boss.y);
 }
 
@@ -96,13 +96,13 @@ bool step_allowed(const GameState& game, const BossState& boss, Direction dir,
     });
 }
 
-void walk(GameState& game, BossState& boss, const BossDef& def) {
+void drusa_walk(GameState& game, BossState& boss, const BossDef& def) {
     const int32_t speed = walk_speed(boss, def);
     if (boss.aux_d > 0) {
         move_one_tick(boss, speed);
         return;
     }
-    if (boss.aux_a > 0 || boss.aux_c == 0 || !centred(boss)) return;
+    if (boss.aux_a > 0 || boss.aux_c == 0 || !drusa_centred(boss)) return;
     const auto t = drusa_nearest_target(game, boss.x, boss.y, false);
     if (!t) return;
     const CellXY here = drusa_cell(boss);
@@ -128,7 +128,7 @@ void advance_and_plan(GameState& game, BossState& boss, const BossDef& def, uint
 
 void roam(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     track_nearest(game, boss);
-    walk(game, boss, def);
+    drusa_walk(game, boss, def);
     const uint16_t before = boss.aux_c;
     boss.aux_c = count_down(boss.aux_c);
     if (before > 1 || boss.aux_d > 0 || boss.aux_a > 0) return;
@@ -164,7 +164,7 @@ void end_spin(GameState& game, BossState& boss, const BossDef& def, size_t stage
     }
     boss.aux_a = 0;
     boss.aux_b = 0;
-    cue(game, boss, DRUSA_CUE_SPIN_END);
+    drusa_cue(game, boss, DRUSA_CUE_SPIN_END);
     game.events.push_back(GameEvent::unit(EventKind::BossExposed));
     const auto timings = drusa_spin_timings(def, stage);
     boss.phase = timed_phase(BossPhaseTag::Janela,
@@ -236,7 +236,7 @@ class Drusa final : public BossBehaviour {
                 if (!ends(p)) return;
                 const auto timings = drusa_spin_timings(def, stage);
                 drusa_hit_cells(game, drusa_ring_cells(game, boss));
-                cue(game, boss, DRUSA_CUE_SPIN);
+                drusa_cue(game, boss, DRUSA_CUE_SPIN);
                 boss.phase =
                     timed_phase(BossPhaseTag::Gira,
                                 timings ? std::max<uint16_t>(timings->first, 1) : DEFAULT_SPIN);
@@ -254,7 +254,7 @@ class Drusa final : public BossBehaviour {
 
     void intro_tick(GameState& game, BossState& boss, const BossDef&,
                     uint16_t ticks_left) const override {
-        if (ticks_left == DRUSA_INTRO_CUE_AT) cue(game, boss, DRUSA_CUE_INTRO);
+        if (ticks_left == DRUSA_INTRO_CUE_AT) drusa_cue(game, boss, DRUSA_CUE_INTRO);
     }
 
     bool weak_spot_at(const BossState& boss, const BossDef&, int32_t col,
@@ -300,11 +300,11 @@ class Drusa final : public BossBehaviour {
         boss.stage_ticks = 0;
         boss.aux_e = 0;
         game.events.push_back(GameEvent::boss_stage(stage));
-        cue(game, boss, DRUSA_CUE_STAGE);
+        drusa_cue(game, boss, DRUSA_CUE_STAGE);
     }
 
     void on_defeated(GameState& game, BossState& boss) const override {
-        cue(game, boss, DRUSA_CUE_DEFEATED);
+        drusa_cue(game, boss, DRUSA_CUE_DEFEATED);
     }
 
     std::optional<WarningCells> warning_cells(const GameState& game,
@@ -354,7 +354,7 @@ void drusa_turn_to(GameState& game, BossState& boss, Direction dir) {
     boss.aux_a = DRUSA_TURN_TICKS;
     boss.aux_b = 0;
     boss.facing = dir;
-    cue(game, boss, DRUSA_CUE_TURN);
+    drusa_cue(game, boss, DRUSA_CUE_TURN);
 }
 
 void drusa_hit_cells(GameState& game, std::span<const CellXY> cells) {

@@ -39,11 +39,11 @@ CellXY boss_cell(const BossState& boss) {
     return {cell_of(boss.x), cell_of(boss.y)};
 }
 
-uint16_t count_down(uint16_t v) {
+uint16_t estopim_count_down(uint16_t v) {
     return v > 0 ? static_cast<uint16_t>(v - 1) : 0;
 }
 
-void cue(GameState& game, uint8_t which, CellXY c) {
+void estopim_cue(GameState& game, uint8_t which, CellXY c) {
     game.events.push_back(GameEvent::boss_cue(BossKind::Estopim, which, c.x, c.y));
 }
 
@@ -116,7 +116,7 @@ void barrel_return(GameState& game, BossState& boss, const EstopimMoves& moves) 
     }
     const CellXY c = candidates[below(game.rng, static_cast<uint32_t>(candidates.size()))];
     game.cells[cell_index(c.x, c.y, game.width)] = Cell::barrel();
-    cue(game, ESTOPIM_CUE_BARREL, c);
+    estopim_cue(game, ESTOPIM_CUE_BARREL, c);
     boss.aux_c = moves.barrels->cada;
 }
 
@@ -184,7 +184,7 @@ void reappear(GameState& game, BossState& boss, const file::Sumir& vanish) {
     boss.aux_d = 1;
     boss.phase = BossPhase{BossPhaseTag::Anda};
     if (!view.players.empty()) boss.heading = direction_toward(*at, view.players.front().cell);
-    cue(game, ESTOPIM_CUE_RETURN, *at);
+    estopim_cue(game, ESTOPIM_CUE_RETURN, *at);
 }
 
 void vanish_phase(GameState& game, BossState& boss, const EstopimMoves& moves) {
@@ -203,7 +203,7 @@ void vanish_phase(GameState& game, BossState& boss, const EstopimMoves& moves) {
         for (const CellXY c : choice.extras) {
             boss.pieces.push_back({cell_centre(c.x), cell_centre(c.y), 0, 0});
         }
-        cue(game, ESTOPIM_CUE_RETURN_SHOWN, choice.cell);
+        estopim_cue(game, ESTOPIM_CUE_RETURN_SHOWN, choice.cell);
     }
     if (boss.point) boss.aux_f = saturating_inc(boss.aux_f);
     if (boss.phase.ticks >= 2) {
@@ -295,14 +295,14 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves, CatchRe
         boss.aux_d = 0;
         boss.aux_e = 0;
         boss.phase = timed_phase(BossPhaseTag::Sumido, moves.vanish->duracao);
-        cue(game, ESTOPIM_CUE_VANISH, here);
+        estopim_cue(game, ESTOPIM_CUE_VANISH, here);
         return;
     }
     if (e == NO_BLAST && boss.aux_d == 1) {
         boss.aux_d = 0;
         const uint16_t laugh = std::max<uint16_t>(plant.riso, 1);
         boss.phase = BossPhase{BossPhaseTag::Ri, laugh};
-        cue(game, ESTOPIM_CUE_LAUGH, here);
+        estopim_cue(game, ESTOPIM_CUE_LAUGH, here);
         return;
     }
     if (!target) return;
@@ -322,7 +322,7 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves, CatchRe
     if (boss.aux_e == 0) loiter(boss, view, plant, here, *target, z);
 }
 
-void roam(GameState& game, BossState& boss, const EstopimMoves& moves, CatchReach reach) {
+void estopim_roam(GameState& game, BossState& boss, const EstopimMoves& moves, CatchReach reach) {
     boss.phase = BossPhase{BossPhaseTag::Anda};
     if (!on_centre_line(boss.x) || !on_centre_line(boss.y)) {
         continue_step(boss, moves.plant->velocidade);
@@ -346,10 +346,10 @@ class Estopim final : public BossBehaviour {
     void tick_boss(GameState& game, BossState& boss, const BossDef& def,
                    uint8_t difficulty) const override {
         const uint16_t old_barrels = boss.aux_c;
-        boss.aux_a = count_down(boss.aux_a);
-        boss.aux_b = count_down(boss.aux_b);
-        boss.aux_c = count_down(boss.aux_c);
-        boss.aux_e = count_down(boss.aux_e);
+        boss.aux_a = estopim_count_down(boss.aux_a);
+        boss.aux_b = estopim_count_down(boss.aux_b);
+        boss.aux_c = estopim_count_down(boss.aux_c);
+        boss.aux_e = estopim_count_down(boss.aux_e);
         const EstopimMoves moves = estopim_moves(boss, def);
         if (!moves.plant) {
             boss.phase = BossPhase{BossPhaseTag::Anda};
@@ -381,7 +381,7 @@ class Estopim final : public BossBehaviour {
                 vanish_phase(game, boss, moves);
                 return;
             default:
-                roam(game, boss, moves, catch_reach(difficulty));
+                estopim_roam(game, boss, moves, catch_reach(difficulty));
                 return;
         }
     }

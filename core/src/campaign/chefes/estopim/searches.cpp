@@ -25,7 +25,7 @@ constexpr int32_t RETURN_NEAR = 2;
 constexpr int32_t RETURN_FAR = 5;
 constexpr int32_t RETURN_BEST = 3;
 
-bool contains(std::span<const CellXY> cells, CellXY c) {
+bool estopim_contains(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
@@ -43,8 +43,8 @@ struct SearchNode {
 // admit their walkable neighbours that a blast does not reach before the boss would, and that
 // `admit` also lets in (given the arrival tick).
 template <class Accept, class Admit>
-std::optional<SearchNode> search(const DangerView& view, CellXY start, int32_t expand_depth,
-                                 const Accept& accepted, const Admit& admit) {
+std::optional<SearchNode> estopim_search(const DangerView& view, CellXY start, int32_t expand_depth,
+                                         const Accept& accepted, const Admit& admit) {
     const GameState& game = *view.game;
     std::vector<uint8_t> visited(view.danger.size(), 0);
     if (game.in_grid(start.x, start.y)) visited[cell_index(start.x, start.y, game.width)] = 1;
@@ -85,7 +85,7 @@ bool takes_a_stick(const GameState& game, CellXY c) {
 
 void join(std::vector<CellXY>& into, const std::vector<CellXY>& cells) {
     for (const CellXY c : cells) {
-        if (!contains(into, c)) into.push_back(c);
+        if (!estopim_contains(into, c)) into.push_back(c);
     }
 }
 
@@ -154,13 +154,13 @@ std::optional<std::vector<CellXY>> plan_dynamite_at(const DangerView& view, Cell
 
 std::optional<Route> escape_route_from(const DangerView& view, CellXY start,
                                        std::span<const CellXY> blast, uint16_t fuse) {
-    const auto found = search(
+    const auto found = estopim_search(
         view, start, ROUTE_EXPAND_DEPTH,
         [&](const SearchNode& n) {
             return view.game->in_grid(n.cell.x, n.cell.y) && view.safe(n.cell) &&
-                   !contains(blast, n.cell);
+                   !estopim_contains(blast, n.cell);
         },
-        [&](CellXY n, int32_t arrival) { return !contains(blast, n) || arrival < fuse; });
+        [&](CellXY n, int32_t arrival) { return !estopim_contains(blast, n) || arrival < fuse; });
     if (!found) return std::nullopt;
     return Route{found->depth, found->first};
 }
@@ -174,15 +174,15 @@ CatchReach catch_reach(uint8_t difficulty) {
 }
 
 bool blast_catches(CellXY target, std::span<const CellXY> blast, CatchReach reach) {
-    if (contains(blast, target)) return true;
+    if (estopim_contains(blast, target)) return true;
     if (reach == CatchReach::Onto) return false;
-    return std::ranges::any_of(DIRECTIONS,
-                               [&](Direction d) { return contains(blast, step_from(target, d)); });
+    return std::ranges::any_of(
+        DIRECTIONS, [&](Direction d) { return estopim_contains(blast, step_from(target, d)); });
 }
 
 uint8_t find_plant_step(const DangerView& view, CellXY boss, CellXY target,
                         const file::Plantar& plant, CatchReach reach) {
-    const auto found = search(
+    const auto found = estopim_search(
         view, boss, PLANT_EXPAND_DEPTH,
         [&](const SearchNode& n) {
             if (!view.game->in_grid(n.cell.x, n.cell.y) || !view.safe(n.cell)) return false;
@@ -195,7 +195,7 @@ uint8_t find_plant_step(const DangerView& view, CellXY boss, CellXY target,
 }
 
 std::optional<Route> flee_step(const DangerView& view, CellXY boss) {
-    const auto found = search(
+    const auto found = estopim_search(
         view, boss, ROUTE_EXPAND_DEPTH,
         [&](const SearchNode& n) {
             return view.game->in_grid(n.cell.x, n.cell.y) && view.safe(n.cell);

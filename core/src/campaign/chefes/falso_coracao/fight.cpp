@@ -18,7 +18,7 @@ namespace dunavrel_core {
 namespace {
 
 constexpr uint16_t NO_MOVE_TICKS = 60;
-constexpr uint16_t RETRY_TICKS = 30;
+constexpr uint16_t FALSO_CORACAO_RETRY_TICKS = 30;
 constexpr uint16_t MOST_REFUSALS = 7;
 
 const file::MoveDef* current_move(const BossState& boss, const BossDef& def) {
@@ -130,7 +130,7 @@ void falso_coracao_start_move(GameState& game, BossState& boss, const BossDef& d
                 return;
             }
         }
-        boss.phase = timed_boss_phase(BossPhaseTag::Pausa, RETRY_TICKS);
+        boss.phase = timed_boss_phase(BossPhaseTag::Pausa, FALSO_CORACAO_RETRY_TICKS);
         boss.aux_a = saturating_inc(boss.aux_a);
         return;
     }

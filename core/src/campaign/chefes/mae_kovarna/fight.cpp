@@ -71,7 +71,7 @@ void light_stick_at(GameState& game, CellXY c) {
     }
 }
 
-bool player_on(const GameState& game, CellXY c) {
+bool mae_kovarna_player_on(const GameState& game, CellXY c) {
     return std::ranges::any_of(game.players, [&](const PlayerState& p) {
         return p.alive && cell_of(p.x) == c.x && cell_of(p.y) == c.y;
     });
@@ -91,7 +91,8 @@ void rain_impact(GameState& game, const BossState& boss, std::span<const CellXY>
         const bool closed = boss_row_blocked(game, boss, c.x, c.y, -1) ||
                             boss_row_blocked(game, boss, c.x, c.y, 0) ||
                             boss_row_blocked(game, boss, c.x, c.y, 1);
-        if (player_on(game, c) || closed || rubble >= KOVARNA_MOST_RUBBLE || stick) continue;
+        if (mae_kovarna_player_on(game, c) || closed || rubble >= KOVARNA_MOST_RUBBLE || stick)
+            continue;
         ++rubble;
         if (!game.in_grid(c.x, c.y) || game.cell_at(c.x, c.y).kind() != CELL_FLOOR) continue;
         const size_t index = cell_index(c.x, c.y, game.width);
@@ -121,7 +122,7 @@ void grab_impact(GameState& game, BossState& boss, const BossDef& def) {
 void kegs_impact(GameState& game, std::span<const CellXY> cells) {
     kovarna_hurt_players(game, cells);
     for (const CellXY c : cells) {
-        if (player_on(game, c) || entity_at_cell(game, c.x, c.y)) continue;
+        if (mae_kovarna_player_on(game, c) || entity_at_cell(game, c.x, c.y)) continue;
         if (!game.in_grid(c.x, c.y)) continue;
         const uint8_t k = game.cell_at(c.x, c.y).kind();
         if (k == CELL_FLOOR || k == CELL_ITEM) {

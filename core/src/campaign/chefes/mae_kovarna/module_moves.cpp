@@ -16,8 +16,8 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint8_t EASY = 0;
-constexpr uint8_t NORMAL = 1;
+constexpr uint8_t MAE_KOVARNA_EASY = 0;
+constexpr uint8_t MAE_KOVARNA_NORMAL = 1;
 
 struct Rect {
     int32_t col_min, col_max, row_min, row_max;
@@ -160,9 +160,9 @@ void start_core_warning(GameState& game, BossState& boss, const file::Nucleo& m)
 
 uint16_t kovarna_pause_ticks(uint8_t difficulty, uint16_t duracao) {
     uint32_t t = duracao;
-    if (difficulty == EASY) {
+    if (difficulty == MAE_KOVARNA_EASY) {
         t = duracao + duracao / 4u;
-    } else if (difficulty != NORMAL) {
+    } else if (difficulty != MAE_KOVARNA_NORMAL) {
         t = duracao - duracao * 15u / 100u;
     }
     return saturating_cast<uint16_t>(std::max<uint32_t>(t, 1));

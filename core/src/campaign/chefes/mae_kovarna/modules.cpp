@@ -128,7 +128,7 @@ TrickState module_trick_state(const GameState& game, ArenaIndex trick) {
     return carts;
 }
 
-void pause_for(BossState& boss, uint16_t ticks) {
+void mae_kovarna_pause_for(BossState& boss, uint16_t ticks) {
     boss.phase.tag = kovarna_phase::Pause;
     boss.phase.ticks = ticks;
 }
@@ -249,7 +249,7 @@ void start_module_swap(GameState& game, BossState& boss, const BossDef& def, Are
     const bool carried = std::ranges::any_of(
         game.players, [](const PlayerState& p) { return p.alive && p.ground == Ground::Launched; });
     if (carried) {
-        pause_for(boss, 1);
+        mae_kovarna_pause_for(boss, 1);
         return;
     }
     install_module(game, boss, NO_TRICK, 0);
@@ -264,7 +264,7 @@ void start_module_swap(GameState& game, BossState& boss, const BossDef& def, Are
         return;
     }
     boss.aux_c = saturating_inc(boss.aux_c);
-    pause_for(boss, KOVARNA_RETRY_TICKS);
+    mae_kovarna_pause_for(boss, KOVARNA_RETRY_TICKS);
 }
 
 void finish_module_swap(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {

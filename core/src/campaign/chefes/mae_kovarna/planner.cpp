@@ -28,11 +28,11 @@ namespace {
 constexpr std::array<CellXY, 4> NEIGHBOURS = {CellXY{0, -1}, CellXY{0, 1}, CellXY{-1, 0},
                                               CellXY{1, 0}};
 
-bool walkable(const GameState& game, int32_t col, int32_t row) {
+bool mae_kovarna_walkable(const GameState& game, int32_t col, int32_t row) {
     return game.in_grid(col, row) && is_open_ground(game.cell_at(col, row));
 }
 
-bool contains(std::span<const CellXY> cells, CellXY c) {
+bool mae_kovarna_contains(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
@@ -42,7 +42,7 @@ bool each_keeps_a_way_off(const GameState& game, const BossState& boss,
     return std::ranges::all_of(picked, [&](CellXY c) {
         return std::ranges::any_of(NEIGHBOURS, [&](CellXY d) {
             const CellXY n{c.x + d.x, c.y + d.y};
-            return kovarna_cell_usable(game, boss, n.x, n.y) && !contains(picked, n);
+            return kovarna_cell_usable(game, boss, n.x, n.y) && !mae_kovarna_contains(picked, n);
         });
     });
 }
@@ -78,7 +78,7 @@ bool kovarna_cell_blocked(const GameState& game, const BossState& boss, int32_t 
 }
 
 bool kovarna_cell_usable(const GameState& game, const BossState& boss, int32_t col, int32_t row) {
-    return walkable(game, col, row) && !kovarna_cell_blocked(game, boss, col, row);
+    return mae_kovarna_walkable(game, col, row) && !kovarna_cell_blocked(game, boss, col, row);
 }
 
 std::vector<CellXY> vulnerable_player_cells(const GameState& game) {
@@ -120,7 +120,7 @@ std::optional<std::vector<CellXY>> scatter_cells(GameState& game, const BossStat
         // Lower keys first: off a player's cell counts 2, off a belt 1.
         const auto key = [&](CellXY c) {
             int k = 0;
-            if (aimed && !contains(targets, c)) k += 2;
+            if (aimed && !mae_kovarna_contains(targets, c)) k += 2;
             if (belt_preference && !belt_cell(game, c)) k += 1;
             return k;
         };

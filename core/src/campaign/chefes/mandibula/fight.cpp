@@ -23,14 +23,14 @@ namespace dunavrel_core {
 namespace {
 
 constexpr uint16_t INTRO_CUE_TICKS = 56;
-constexpr uint8_t CYCLE_BEFORE_FIRST = 255;
-constexpr uint8_t EASY = 0;
-constexpr uint8_t HARD = 2;
+constexpr uint8_t MANDIBULA_CYCLE_BEFORE_FIRST = 255;
+constexpr uint8_t MANDIBULA_EASY = 0;
+constexpr uint8_t MANDIBULA_HARD = 2;
 
 uint16_t scaled(uint8_t difficulty, uint16_t d) {
     uint16_t t = d;
-    if (difficulty == EASY) t = static_cast<uint16_t>(d + d / 4);
-    if (difficulty == HARD) t = static_cast<uint16_t>(d - (d * 15) / 100);
+    if (difficulty == MANDIBULA_EASY) t = static_cast<uint16_t>(d + d / 4);
+    if (difficulty == MANDIBULA_HARD) t = static_cast<uint16_t>(d - (d * 15) / 100);
     return std::max<uint16_t>(t, 1);
 }
 
@@ -268,7 +268,7 @@ class Mandibula final : public BossBehaviour {
         const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
         if (stage == boss.stage) return;
         boss.stage = stage;
-        boss.cycle = CYCLE_BEFORE_FIRST;
+        boss.cycle = MANDIBULA_CYCLE_BEFORE_FIRST;
         boss.stage_ticks = 0;
         game.events.push_back(GameEvent::boss_stage(stage));
         push_jaw_cue(game, JawCue::NewStage, jaw_mouth(boss).point());

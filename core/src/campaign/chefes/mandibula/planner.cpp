@@ -26,7 +26,7 @@ constexpr uint8_t KEY_PLAYER = 0;
 constexpr uint8_t KEY_BELT = 1;
 constexpr uint8_t KEY_OTHER = 2;
 
-bool walkable(const GameState& game, int32_t col, int32_t row) {
+bool mandibula_walkable(const GameState& game, int32_t col, int32_t row) {
     if (!game.in_grid(col, row)) return false;
     const uint8_t k = game.cell_at(col, row).kind();
     return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
@@ -57,7 +57,7 @@ bool has_free_neighbour(const GameState& game, const BossState& boss, CellXY c,
     constexpr std::array<CellXY, 4> steps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
     return std::ranges::any_of(steps, [&](CellXY s) {
         const CellXY n{c.x + s.x, c.y + s.y};
-        return walkable(game, n.x, n.y) && !boss_body_covers(boss, n.x, n.y) &&
+        return mandibula_walkable(game, n.x, n.y) && !boss_body_covers(boss, n.x, n.y) &&
                std::ranges::find(picked, n) == picked.end();
     });
 }

@@ -13,7 +13,7 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint16_t DANGER_TAIL_TICKS = 12;
+constexpr uint16_t MANDIBULA_DANGER_TAIL_TICKS = 12;
 constexpr int32_t BELT_TICKS_PER_CELL = 32;
 constexpr int MOST_BELT_MOVES = 6;
 constexpr int32_t SWALLOW_SCORE = 260;
@@ -62,7 +62,8 @@ std::optional<WarningCells> mandibula_warning_cells(const GameState& game, const
 void mandibula_add_danger_cells(const BossState& boss, std::vector<DangerWindow>& out) {
     const uint16_t bite = jaw_bite_ticks(boss);
     if (bite == 0) return;
-    for (const CellXY c : boss.cells) out.push_back({c.x, c.y, bite, bite + DANGER_TAIL_TICKS});
+    for (const CellXY c : boss.cells)
+        out.push_back({c.x, c.y, bite, bite + MANDIBULA_DANGER_TAIL_TICKS});
 }
 
 int32_t mandibula_bot_cell_score(const GameState& game, const BossState& boss, const BossDef& def,

@@ -21,8 +21,8 @@ namespace dunavrel_core {
 namespace {
 
 // The intro cue comes with this many intro ticks left.
-constexpr uint16_t INTRO_CUE_TICKS = 100;
-constexpr uint8_t CYCLE_BEFORE_FIRST = 255;
+constexpr uint16_t MAO_DO_POCO_INTRO_CUE_TICKS = 100;
+constexpr uint8_t MAO_DO_POCO_CYCLE_BEFORE_FIRST = 255;
 
 // The grab the eye's hand borrows: the stage's first, else the move map's first.
 const file::Agarrao* eye_grab(const BossState& boss, const BossDef& def) {
@@ -52,7 +52,8 @@ void next_move(GameState& game, BossState& boss, const BossDef& def, uint8_t dif
     poco_plan_move(game, boss, def, difficulty);
 }
 
-void phase_step(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+void mao_do_poco_phase_step(GameState& game, BossState& boss, const BossDef& def,
+                            uint8_t difficulty) {
     BossPhase& phase = boss.phase;
     const CellXY eye = poco_eye_cell(boss);
     switch (phase.tag) {
@@ -142,12 +143,13 @@ class MaoDoPoco final : public BossBehaviour {
     void tick_boss(GameState& game, BossState& boss, const BossDef& def,
                    uint8_t difficulty) const override {
         poco_hands_step(game, boss);
-        phase_step(game, boss, def, difficulty);
+        mao_do_poco_phase_step(game, boss, def, difficulty);
     }
 
     void intro_tick(GameState& game, BossState& boss, const BossDef&,
                     uint16_t ticks_left) const override {
-        if (ticks_left == INTRO_CUE_TICKS) push_poco_cue(game, PocoCue::Intro, poco_eye_cell(boss));
+        if (ticks_left == MAO_DO_POCO_INTRO_CUE_TICKS)
+            push_poco_cue(game, PocoCue::Intro, poco_eye_cell(boss));
     }
 
     bool weak_spot_at(const BossState& boss, const BossDef&, int32_t col,
@@ -176,7 +178,7 @@ class MaoDoPoco final : public BossBehaviour {
         const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
         if (stage == boss.stage) return;
         boss.stage = stage;
-        boss.cycle = CYCLE_BEFORE_FIRST;
+        boss.cycle = MAO_DO_POCO_CYCLE_BEFORE_FIRST;
         boss.stage_ticks = 0;
         game.events.push_back(GameEvent::boss_stage(stage));
         push_poco_cue(game, PocoCue::NewStage, eye);

@@ -24,23 +24,23 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint8_t EASY = 0;
-constexpr uint8_t HARD = 2;
+constexpr uint8_t MAO_DO_POCO_EASY = 0;
+constexpr uint8_t MAO_DO_POCO_HARD = 2;
 constexpr int32_t SWEEP_MAX_SPEED = 127;
 // A grab hand's score: this much per cell from its home to the nearest player, plus a draw
 // below 5 so that the hands take turns.
 constexpr int32_t HAND_DISTANCE_WEIGHT = 4;
 constexpr uint64_t HAND_SCORE_SPREAD = 5;
 
-BossPhase timed(BossPhaseTag tag, uint16_t ticks) {
+BossPhase mao_do_poco_timed(BossPhaseTag tag, uint16_t ticks) {
     BossPhase p{tag, ticks, ticks};
     return p;
 }
 
 uint16_t scaled_pause(uint8_t difficulty, uint16_t d) {
     uint32_t t = d;
-    if (difficulty == EASY) t = d + d / 4u;
-    if (difficulty == HARD) t = d - d * 15u / 100u;
+    if (difficulty == MAO_DO_POCO_EASY) t = d + d / 4u;
+    if (difficulty == MAO_DO_POCO_HARD) t = d - d * 15u / 100u;
     return saturating_cast<uint16_t>(std::max<uint32_t>(t, 1));
 }
 
@@ -55,7 +55,7 @@ BlockedCell body_and_hands(const BossState& boss) {
     };
 }
 
-bool dynamite_on(const GameState& game, CellXY c) {
+bool mao_do_poco_dynamite_on(const GameState& game, CellXY c) {
     return std::ranges::any_of(game.dynamite, [&](const Dynamite& d) {
         return poco_hand_crushes(d) && cell_of(d.x) == c.x && cell_of(d.y) == c.y;
     });
@@ -66,11 +66,11 @@ bool grab_cell_open(const GameState& game, const BossState& boss, CellXY c,
     if (!game.in_grid(c.x, c.y) || game.cell_at(c.x, c.y).kind() != CELL_FLOOR) return false;
     const auto feature = map_cell_at(game, c.x, c.y);
     if (feature && feature->tag == FeatureTag::Cage) return false;
-    if (dynamite_on(game, c) || poco_hand_covers_cell(boss, c.x, c.y)) return false;
+    if (mao_do_poco_dynamite_on(game, c) || poco_hand_covers_cell(boss, c.x, c.y)) return false;
     return std::ranges::find(claimed, c) == claimed.end();
 }
 
-int32_t nearest_distance(CellXY from, const std::vector<CellXY>& targets) {
+int32_t mao_do_poco_nearest_distance(CellXY from, const std::vector<CellXY>& targets) {
     int32_t best = std::numeric_limits<int32_t>::max();
     for (const CellXY t : targets) best = std::min(best, manhattan(from, t));
     return targets.empty() ? 0 : best;
@@ -144,8 +144,8 @@ bool plan_sweep(GameState& game, BossState& boss, const file::Varredura& sweep) 
         boss.cells = std::move(band);
         boss.aux_c = sweep.aviso;
         const int32_t crossing = game.width * CELL_UNITS / speed;
-        boss.phase =
-            timed(BossPhaseTag::Varre, saturating_cast<uint16_t>(static_cast<uint32_t>(
+        boss.phase = mao_do_poco_timed(BossPhaseTag::Varre,
+                                       saturating_cast<uint16_t>(static_cast<uint32_t>(
                                            crossing + sweep.aviso + POCO_SWEEP_TAIL_TICKS)));
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
         push_poco_cue(game, PocoCue::SweepWarned, {leftwards != 0 ? game.width - 2 : 1, r});
@@ -160,7 +160,7 @@ bool plan_breakdown(GameState& game, BossState& boss, const file::Troca& troca) 
     if (!cages || !poco_cages_resting(*cages, true)) return false;
     for (CageLift& lift : cages->lifts) lift.cooldown = std::max(lift.cooldown, troca.aviso);
     boss.aux_d = troca.aviso;
-    boss.phase = timed(BossPhaseTag::Troca, std::max<uint16_t>(troca.aviso, 1));
+    boss.phase = mao_do_poco_timed(BossPhaseTag::Troca, std::max<uint16_t>(troca.aviso, 1));
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
     const auto eye_cage = poco_eye_cage(game_map_def(game), boss);
     push_poco_cue(game, PocoCue::CagesBreak, eye_cage.value_or(POCO_EYE_CAGE_FALLBACK));
@@ -204,7 +204,8 @@ bool poco_plan_hands(GameState& game, BossState& boss, uint16_t aviso, uint16_t 
         if (boss.pieces[h].c != HAND_HOME || poco_hand_countdown(boss, h) != 0) continue;
         const CellXY home = poco_hand_home(game, boss, h);
         const auto spread = static_cast<int32_t>(next_u64(game.rng) % HAND_SCORE_SPREAD);
-        free.push_back({h, home, HAND_DISTANCE_WEIGHT * nearest_distance(home, targets) + spread});
+        free.push_back(
+            {h, home, HAND_DISTANCE_WEIGHT * mao_do_poco_nearest_distance(home, targets) + spread});
     }
     std::ranges::stable_sort(free, {}, &Candidate::score);
     if (free.size() > hands) free.resize(hands);
@@ -235,14 +236,14 @@ void poco_plan_move(GameState& game, BossState& boss, const BossDef& def, uint8_
     } else if (const auto* p = std::get_if<file::Pausa>(move)) {
         boss.phase = BossPhase{BossPhaseTag::Pausa, scaled_pause(difficulty, p->duracao)};
     } else if (const auto* o = std::get_if<file::Olho>(move)) {
-        boss.phase = timed(BossPhaseTag::Desperta, std::max<uint16_t>(o->aviso, 1));
+        boss.phase = mao_do_poco_timed(BossPhaseTag::Desperta, std::max<uint16_t>(o->aviso, 1));
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
         push_poco_cue(game, PocoCue::EyeStirs, poco_eye_cell(boss));
     } else if (const auto* g = std::get_if<file::Agarrao>(move)) {
         const uint8_t hands = std::clamp<uint8_t>(g->maos, 1, 2);
         planned = poco_plan_hands(game, boss, g->aviso, g->descanso, g->recuo, hands);
         if (planned) {
-            boss.phase = timed(
+            boss.phase = mao_do_poco_timed(
                 BossPhaseTag::Agarra,
                 saturating_cast<uint16_t>(static_cast<uint32_t>(g->aviso + POCO_GRAB_TAIL_TICKS)));
         }

@@ -37,7 +37,7 @@ void cue_at(GameState& game, TrainCue c, CellXY at) {
         GameEvent::boss_cue(BossKind::MariaFumaca, static_cast<uint8_t>(c), at.x, at.y));
 }
 
-CellXY boss_cell(const BossState& boss) {
+CellXY maria_fumaca_boss_cell(const BossState& boss) {
     return {cell_of(boss.x), cell_of(boss.y)};
 }
 
@@ -46,7 +46,7 @@ CellXY element_cell(const BossState& boss, size_t element) {
     return {cell_of(e.x), cell_of(e.y)};
 }
 
-bool strikable(const PlayerState& p) {
+bool maria_fumaca_strikable(const PlayerState& p) {
     return p.standing() && boss_touchable(p);
 }
 
@@ -56,7 +56,8 @@ void train_strike(GameState& game, size_t index) {
     down_or_kill_player(game, game.players[index].slot, DeathCauseKind::Trolley, NO_KILLER);
 }
 
-void next_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+void maria_fumaca_next_move(GameState& game, BossState& boss, const BossDef& def,
+                            uint8_t difficulty) {
     boss.cycle = static_cast<uint8_t>(boss.cycle + 1);
     boss.aux_a = 0;
     maria_fumaca_plan_move(game, boss, def, difficulty);
@@ -113,24 +114,25 @@ void run_step(GameState& game, BossState& boss, const BossDef& def, uint8_t diff
     board_dynamite(game, boss);
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (strikable(p) && train_touches_point(boss, p.x, p.y)) train_strike(game, i);
+        if (maria_fumaca_strikable(p) && train_touches_point(boss, p.x, p.y)) train_strike(game, i);
     }
     if (!arrived) return;
     boss.cells.clear();
-    boss.point = boss_cell(boss);
-    cue_at(game, TrainCue::Arrives, boss_cell(boss));
-    next_move(game, boss, def, difficulty);
+    boss.point = maria_fumaca_boss_cell(boss);
+    cue_at(game, TrainCue::Arrives, maria_fumaca_boss_cell(boss));
+    maria_fumaca_next_move(game, boss, def, difficulty);
 }
 
 void steam_step(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     const uint16_t d = steam_duration(&def, boss);
-    if (boss.phase.ticks == d) cue_at(game, TrainCue::SteamBurst, boss_cell(boss));
+    if (boss.phase.ticks == d) cue_at(game, TrainCue::SteamBurst, maria_fumaca_boss_cell(boss));
     if (boss.phase.ticks <= d) {
         const std::vector<CellXY> side = train_side_cells(game, boss);
         for (size_t i = 0; i < game.players.size(); ++i) {
             const PlayerState& p = game.players[i];
             const CellXY at{cell_of(p.x), cell_of(p.y)};
-            if (strikable(p) && std::ranges::find(side, at) != side.end()) strike_player(game, i);
+            if (maria_fumaca_strikable(p) && std::ranges::find(side, at) != side.end())
+                strike_player(game, i);
         }
     }
     if (boss.phase.ticks > 1) {
@@ -138,7 +140,7 @@ void steam_step(GameState& game, BossState& boss, const BossDef& def, uint8_t di
         return;
     }
     boss.aux_c = static_cast<uint16_t>(boss.aux_c & ~WIDE_STEAM_BIT);
-    next_move(game, boss, def, difficulty);
+    maria_fumaca_next_move(game, boss, def, difficulty);
 }
 
 // The destroyed car's two power-ups, on the nearest open floor around it.
@@ -168,7 +170,7 @@ uint8_t stage_for_cars(size_t cars) {
 }
 
 void car_destroyed(GameState& game, BossState& boss, size_t k) {
-    const CellXY hit = boss.point.value_or(boss_cell(boss));
+    const CellXY hit = boss.point.value_or(maria_fumaca_boss_cell(boss));
     boss.pieces[k].c = 0;
     for (size_t j = k + 1; j <= TRAIN_CARS; ++j) {
         if (!car_present(boss, j)) continue;
@@ -183,13 +185,13 @@ void car_destroyed(GameState& game, BossState& boss, size_t k) {
     boss.cycle = 255;  // the next move wraps it to the new stage's first
     boss.stage_ticks = 0;
     game.events.push_back(GameEvent::boss_stage(stage));
-    cue_at(game, TrainCue::NewStage, boss_cell(boss));
+    cue_at(game, TrainCue::NewStage, maria_fumaca_boss_cell(boss));
 }
 
 class MariaFumaca final : public BossBehaviour {
   public:
     void init_boss(BossState& boss, const Layout& layout) const override {
-        const CellXY start = boss_cell(boss);
+        const CellXY start = maria_fumaca_boss_cell(boss);
         const Rails rails{&layout};
         const uint8_t mask = rails.mask(start);
         // A direction the rail runs straight through, both ways.
@@ -233,7 +235,7 @@ class MariaFumaca final : public BossBehaviour {
     void intro_tick(GameState& game, BossState& boss, const BossDef&,
                     uint16_t ticks_left) const override {
         if (ticks_left == INTRO_WHISTLE_TICKS) {
-            cue_at(game, TrainCue::IntroWhistle, boss_cell(boss));
+            cue_at(game, TrainCue::IntroWhistle, maria_fumaca_boss_cell(boss));
         }
     }
 
@@ -268,7 +270,7 @@ class MariaFumaca final : public BossBehaviour {
         const size_t k = boss.aux_d;
         boss.aux_d = 0;
         if (k == 0 || k > TRAIN_CARS) {
-            cue_at(game, TrainCue::LocomotiveHit, boss_cell(boss));
+            cue_at(game, TrainCue::LocomotiveHit, maria_fumaca_boss_cell(boss));
             boss.phase = BossPhase{BossPhaseTag::Para, LOCOMOTIVE_HIT_STOP, LOCOMOTIVE_HIT_STOP};
             return;
         }
@@ -279,7 +281,7 @@ class MariaFumaca final : public BossBehaviour {
     void on_defeated(GameState& game, BossState& boss) const override {
         if (boss.pieces.size() > TRAIN_ELEMENTS) boss.pieces.resize(TRAIN_ELEMENTS);
         boss.cells.clear();
-        cue_at(game, TrainCue::Wrecked, boss_cell(boss));
+        cue_at(game, TrainCue::Wrecked, maria_fumaca_boss_cell(boss));
     }
 
     bool covers_cell(const BossState& boss, int32_t col, int32_t row) const override {
@@ -368,7 +370,7 @@ void maria_fumaca_tick(GameState& game, BossState& boss, const BossDef& def, uin
                 break;
             }
             phase = BossPhase{BossPhaseTag::Corre};
-            cue_at(game, TrainCue::Departs, boss_cell(boss));
+            cue_at(game, TrainCue::Departs, maria_fumaca_boss_cell(boss));
             break;
         case BossPhaseTag::Corre:
             run_step(game, boss, def, difficulty);
@@ -381,10 +383,10 @@ void maria_fumaca_tick(GameState& game, BossState& boss, const BossDef& def, uin
                 --phase.ticks;
                 break;
             }
-            next_move(game, boss, def, difficulty);
+            maria_fumaca_next_move(game, boss, def, difficulty);
             break;
         default:
-            next_move(game, boss, def, difficulty);
+            maria_fumaca_next_move(game, boss, def, difficulty);
             break;
     }
     settle_train_cars(boss);

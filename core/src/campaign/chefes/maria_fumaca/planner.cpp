@@ -15,10 +15,10 @@
 namespace dunavrel_core {
 namespace {
 
-constexpr uint8_t EASY = 0;
-constexpr uint8_t HARD = 2;
+constexpr uint8_t MARIA_FUMACA_EASY = 0;
+constexpr uint8_t MARIA_FUMACA_HARD = 2;
 
-BossPhase timed(BossPhaseTag tag, uint32_t ticks) {
+BossPhase maria_fumaca_timed(BossPhaseTag tag, uint32_t ticks) {
     const auto t = saturating_cast<uint16_t>(std::max<uint32_t>(ticks, 1));
     BossPhase p;
     p.tag = tag;
@@ -27,13 +27,13 @@ BossPhase timed(BossPhaseTag tag, uint32_t ticks) {
     return p;
 }
 
-void cue(GameState& game, const BossState& boss, TrainCue c) {
+void maria_fumaca_cue(GameState& game, const BossState& boss, TrainCue c) {
     game.events.push_back(GameEvent::boss_cue(BossKind::MariaFumaca, static_cast<uint8_t>(c),
                                               cell_of(boss.x), cell_of(boss.y)));
 }
 
 void retry(BossState& boss) {
-    boss.phase = timed(BossPhaseTag::Para, TRAIN_RETRY_TICKS);
+    boss.phase = maria_fumaca_timed(BossPhaseTag::Para, TRAIN_RETRY_TICKS);
     boss.aux_a = saturating_inc(boss.aux_a);
 }
 
@@ -105,7 +105,7 @@ void depart(GameState& game, BossState& boss, const file::Partida& p) {
     boss.phase = BossPhase{BossPhaseTag::Apito, p.aviso, p.aviso};
     boss.aux_a = 0;
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
-    cue(game, boss, TrainCue::Whistle);
+    maria_fumaca_cue(game, boss, TrainCue::Whistle);
     for (const CellXY c : corners) {
         game.events.push_back(GameEvent::boss_cue(
             BossKind::MariaFumaca, static_cast<uint8_t>(TrainCue::SwitchTurn), c.x, c.y));
@@ -126,15 +126,15 @@ void vent(GameState& game, BossState& boss, const file::Vapor& v) {
                                static_cast<uint16_t>(v.aviso + v.duracao)};
         boss.aux_a = 0;
         game.events.push_back(GameEvent::unit(EventKind::BossAlert));
-        cue(game, boss, TrainCue::SteamWarning);
+        maria_fumaca_cue(game, boss, TrainCue::SteamWarning);
         return;
     }
     retry(boss);
 }
 
 uint32_t pause_ticks(uint16_t d, uint8_t difficulty) {
-    if (difficulty == EASY) return d + d / 4u;
-    if (difficulty == HARD) return d - d * 15u / 100u;
+    if (difficulty == MARIA_FUMACA_EASY) return d + d / 4u;
+    if (difficulty == MARIA_FUMACA_HARD) return d - d * 15u / 100u;
     return d;
 }
 
@@ -143,17 +143,17 @@ uint32_t pause_ticks(uint16_t d, uint8_t difficulty) {
 void maria_fumaca_plan_move(GameState& game, BossState& boss, const BossDef& def,
                             uint8_t difficulty) {
     if (def.stages.empty()) {
-        boss.phase = timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
         return;
     }
     const StageDef& stage = def.stages[std::min<size_t>(boss.stage, def.stages.size() - 1)];
     if (stage.ciclo.empty()) {
-        boss.phase = timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
         return;
     }
     const file::MoveDef* move = move_named(def, stage.ciclo[boss.cycle % stage.ciclo.size()]);
     if (!move) {
-        boss.phase = timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
         return;
     }
     if (const auto* p = std::get_if<file::Partida>(move)) {
@@ -166,21 +166,21 @@ void maria_fumaca_plan_move(GameState& game, BossState& boss, const BossDef& def
     }
     boss.aux_a = 0;
     if (const auto* p = std::get_if<file::Pausa>(move)) {
-        boss.phase = timed(BossPhaseTag::Para, pause_ticks(p->duracao, difficulty));
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Para, pause_ticks(p->duracao, difficulty));
     } else if (const auto* e = std::get_if<file::Estacao>(move)) {
-        boss.phase = timed(BossPhaseTag::Para, e->duracao);
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Para, e->duracao);
         boss.cells.clear();
         boss.aux_e = 0;
         boss.aux_f = 0;
         prepare_departure(game, boss, def, stage.ciclo);
     } else if (const auto* c = std::get_if<file::Caldeira>(move)) {
-        boss.phase = timed(BossPhaseTag::Caldeira, c->duracao);
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Caldeira, c->duracao);
         boss.cells.clear();
         boss.aux_e = 0;
         game.events.push_back(GameEvent::unit(EventKind::BossExposed));
-        cue(game, boss, TrainCue::BoilerOpens);
+        maria_fumaca_cue(game, boss, TrainCue::BoilerOpens);
     } else {
-        boss.phase = timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
+        boss.phase = maria_fumaca_timed(BossPhaseTag::Para, TRAIN_MISSING_MOVE_TICKS);
     }
 }
 

@@ -23,7 +23,7 @@ constexpr int32_t TAIL_REACH = 640;
 constexpr int32_t BARE_LOCOMOTIVE_LENGTH = 768;
 constexpr size_t BARE_TAIL_CELLS = 6;
 
-CellXY step(CellXY c, Direction d) {
+CellXY train_step(CellXY c, Direction d) {
     return {c.x + dir_dx(d), c.y + dir_dy(d)};
 }
 
@@ -118,7 +118,7 @@ std::vector<CellXY> trace_rail(CellXY start, Direction facing, const Layout& lay
             }
         }
         if (!exit) break;
-        const CellXY next = step(at, *exit);
+        const CellXY next = train_step(at, *exit);
         if (rails.mask(next) == 0) break;
         trail.push_back(next);
         back = opposite(*exit);
@@ -306,7 +306,7 @@ void collect_from(const GameState& game, const Rails& rails, const BossState& bo
     const uint8_t mask = rails.mask(path.back());
     for (const Direction t : DIRECTIONS) {
         if (!connects(mask, t) || t == opposite(heading)) continue;
-        const CellXY next = step(path.back(), t);
+        const CellXY next = train_step(path.back(), t);
         if (rails.mask(next) == 0 || in_list(path, next) || !open_floor(game, next)) continue;
         path.push_back(next);
         if (rails.station(next)) {
@@ -353,7 +353,7 @@ std::vector<CellXY> route_danger_cells(const GameState& game, const BossState& b
     if (!route.empty()) {
         const CellXY last = route.back();
         const CellXY from = route.size() >= 2 ? route[route.size() - 2] : b;
-        const CellXY over = step(last, dir_between(last.x - from.x, last.y - from.y));
+        const CellXY over = train_step(last, dir_between(last.x - from.x, last.y - from.y));
         if (Rails::of(game).mask(over) != 0) list.push_back(over);
     }
     list.push_back(b);

@@ -35,8 +35,8 @@ constexpr uint16_t WEAK_SPOT_BONUS_TICKS = 150;
 constexpr int32_t SUMMON_MIN_DISTANCE = 4;
 
 // The move the cycle stands on now, and its id; none when the stage's cycle names no move.
-const file::MoveDef* current_move(const BossState& boss, const BossDef& def,
-                                  const std::string** id = nullptr) {
+const file::MoveDef* perfuratriz_current_move(const BossState& boss, const BossDef& def,
+                                              const std::string** id = nullptr) {
     const size_t stage = stage_for_health(boss, def);
     if (stage >= def.stages.size() || def.stages[stage].ciclo.empty()) return nullptr;
     const std::vector<std::string>& ciclo = def.stages[stage].ciclo;
@@ -77,7 +77,7 @@ Direction charge_dir(bool vertical, int32_t from, int32_t to, int32_t size) {
 }
 
 BossPhase aim_step(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
-    const auto* charge = std::get_if<file::Investida>(current_move(boss, def));
+    const auto* charge = std::get_if<file::Investida>(perfuratriz_current_move(boss, def));
     if (!charge) return start_next_boss_move(game, boss, def, difficulty, false);
     const CellXY b{cell_of(boss.x), cell_of(boss.y)};
     const uint8_t target = boss.phase.target;
@@ -280,7 +280,7 @@ std::vector<CellXY> boss_attack_cells(const BossState& boss, const GameState& ga
 
 void summon_minions(GameState& game, const BossState& boss, const BossDef& def) {
     const std::string* id = nullptr;
-    const auto* call = std::get_if<file::Invocar>(current_move(boss, def, &id));
+    const auto* call = std::get_if<file::Invocar>(perfuratriz_current_move(boss, def, &id));
     if (!call || !id) return;
     const auto kind = def.summons.find(*id);
     if (kind == def.summons.end()) return;

@@ -32,7 +32,7 @@ bool way_out(const GameState& game, const BossState& boss, const std::vector<Cel
     return false;
 }
 
-bool enemy_on(const GameState& game, CellXY c) {
+bool rain_enemy_on(const GameState& game, CellXY c) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return false;
     return std::ranges::any_of(
@@ -93,7 +93,7 @@ void land_rocks(GameState& game, BossState& boss) {
             }
             occupied = true;
         }
-        if (enemy_on(game, c)) occupied = true;
+        if (rain_enemy_on(game, c)) occupied = true;
         if (occupied || crates >= RAIN_CRATE_CAP || !game.in_grid(c.x, c.y) ||
             game.cell_at(c.x, c.y).kind() != CELL_FLOOR) {
             continue;

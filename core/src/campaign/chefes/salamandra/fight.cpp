@@ -20,10 +20,10 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint16_t NO_MOVE_TICKS = 60;
-constexpr uint16_t RETRY_TICKS = 30;
+constexpr uint16_t SALAMANDRA_NO_MOVE_TICKS = 60;
+constexpr uint16_t SALAMANDRA_RETRY_TICKS = 30;
 // After the eighth refusal the cycle moves on.
-constexpr uint16_t MOST_REFUSALS = 7;
+constexpr uint16_t SALAMANDRA_MOST_REFUSALS = 7;
 constexpr uint16_t HURT_HEAT_TICKS = 60;
 constexpr uint16_t COOLED_HEAT_TICKS = 30;
 constexpr uint16_t STEAM_LINGER_TICKS = 36;
@@ -31,21 +31,21 @@ constexpr uint16_t FALLBACK_FLIGHT = 60;
 constexpr uint16_t FALLBACK_RECOVERY = 20;
 constexpr uint16_t FALLBACK_FIRE = 30;
 constexpr uint32_t FALLBACK_PERIOD = 480;
-constexpr uint8_t CYCLE_BEFORE_FIRST = 255;
+constexpr uint8_t SALAMANDRA_CYCLE_BEFORE_FIRST = 255;
 constexpr size_t LEAST_STEAM_CELLS = 3;
 
 CellXY centre_cell(const BossState& boss) {
     return {cell_of(boss.x), cell_of(boss.y)};
 }
 
-void cue(GameState& game, SalamandraCue c, CellXY at) {
+void salamandra_cue(GameState& game, SalamandraCue c, CellXY at) {
     game.events.push_back(
         GameEvent::boss_cue(BossKind::Salamandra, static_cast<uint8_t>(c), at.x, at.y));
 }
 
 // Whether a player on the cells can get away within the warning, and no unowned stick clashes.
-bool fair(const GameState& game, const BossState& boss, std::span<const CellXY> cells,
-          uint16_t warning) {
+bool salamandra_fair(const GameState& game, const BossState& boss, std::span<const CellXY> cells,
+                     uint16_t warning) {
     const BlockedCell body = [&boss](int32_t col, int32_t row) {
         return boss_body_covers(boss, col, row);
     };
@@ -58,7 +58,7 @@ bool place_leap(GameState& game, BossState& boss, const BossDef& def, const file
     const size_t next = salamandra_next_post(boss.aux_a % posts.size(), posts.size());
     const std::vector<CellXY> cells = salamandra_landing_cells(game, posts[next]);
     const auto warning = static_cast<uint16_t>(s.aviso + s.voo);
-    if (!fair(game, boss, cells, warning)) return false;
+    if (!salamandra_fair(game, boss, cells, warning)) return false;
     if (const auto* cold = std::get_if<file::Esfria>(salamandra_current_variant(boss, def, 1))) {
         const uint32_t period = cold->periodo < 3 ? 2 : cold->periodo;
         const uint32_t due = game.tick + s.aviso + s.voo + s.pouso + cold->erupcao;
@@ -74,19 +74,19 @@ bool place_leap(GameState& game, BossState& boss, const BossDef& def, const file
 bool place_breath(GameState& game, BossState& boss, const file::Sopro& s) {
     if (s.alcance == 0) return false;
     std::vector<CellXY> strip = salamandra_breath_cells(game, boss, s.alcance);
-    if (strip.empty() || !fair(game, boss, strip, s.aviso)) return false;
+    if (strip.empty() || !salamandra_fair(game, boss, strip, s.aviso)) return false;
     boss.cells = std::move(strip);
     boss.aux_d = 0;
     boss.flag_a = 1;
     boss.phase = timed_boss_phase(BossPhaseTag::Sopro, static_cast<uint16_t>(s.aviso + s.sopro));
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
-    cue(game, SalamandraCue::Warns, centre_cell(boss));
+    salamandra_cue(game, SalamandraCue::Warns, centre_cell(boss));
     return true;
 }
 
 // A cell a steam ball may leave by: walkable, off the body and the niches, not chosen.
-bool way_out(const GameState& game, const BossState& boss, CellXY c,
-             const std::vector<CellXY>& niches, const std::vector<CellXY>& chosen) {
+bool salamandra_way_out(const GameState& game, const BossState& boss, CellXY c,
+                        const std::vector<CellXY>& niches, const std::vector<CellXY>& chosen) {
     if (!game.in_grid(c.x, c.y)) return false;
     const uint8_t k = game.cell_at(c.x, c.y).kind();
     if (k != CELL_FLOOR && k != CELL_ITEM && k != CELL_GOLD) return false;
@@ -95,10 +95,11 @@ bool way_out(const GameState& game, const BossState& boss, CellXY c,
            std::ranges::find(chosen, c) == chosen.end();
 }
 
-bool has_way_out(const GameState& game, const BossState& boss, CellXY c,
-                 const std::vector<CellXY>& niches, const std::vector<CellXY>& chosen) {
+bool salamandra_has_way_out(const GameState& game, const BossState& boss, CellXY c,
+                            const std::vector<CellXY>& niches, const std::vector<CellXY>& chosen) {
     for (const Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-        if (way_out(game, boss, {c.x + dir_dx(d), c.y + dir_dy(d)}, niches, chosen)) return true;
+        if (salamandra_way_out(game, boss, {c.x + dir_dx(d), c.y + dir_dy(d)}, niches, chosen))
+            return true;
     }
     return false;
 }
@@ -137,27 +138,30 @@ bool place_steam(GameState& game, BossState& boss, const file::Bolas& b) {
     for (const CellXY c : candidates) {
         if (chosen.size() >= b.celulas) break;
         chosen.push_back(c);
-        const bool all_free = std::ranges::all_of(
-            chosen, [&](CellXY x) { return has_way_out(game, boss, x, niches, chosen); });
+        const bool all_free = std::ranges::all_of(chosen, [&](CellXY x) {
+            return salamandra_has_way_out(game, boss, x, niches, chosen);
+        });
         if (!all_free) chosen.pop_back();
     }
-    if (chosen.size() < LEAST_STEAM_CELLS || !fair(game, boss, chosen, b.aviso)) return false;
+    if (chosen.size() < LEAST_STEAM_CELLS || !salamandra_fair(game, boss, chosen, b.aviso))
+        return false;
     boss.cells = std::move(chosen);
     boss.aux_d = 0;
     boss.flag_a = 1;
     boss.phase = timed_boss_phase(BossPhaseTag::Bolas, b.aviso);
     game.events.push_back(GameEvent::unit(EventKind::BossAlert));
-    cue(game, SalamandraCue::Warns, centre_cell(boss));
+    salamandra_cue(game, SalamandraCue::Warns, centre_cell(boss));
     return true;
 }
 
 void no_move(BossState& boss) {
     boss.flag_a = 0;
-    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, NO_MOVE_TICKS);
+    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, SALAMANDRA_NO_MOVE_TICKS);
     boss.aux_c = 0;
 }
 
-void next_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+void salamandra_next_move(GameState& game, BossState& boss, const BossDef& def,
+                          uint8_t difficulty) {
     boss.cycle = static_cast<uint8_t>(boss.cycle + 1);
     boss.aux_c = 0;
     salamandra_plan_move(game, boss, def, difficulty);
@@ -168,7 +172,7 @@ const Move* current(const BossState& boss, const BossDef& def) {
     return std::get_if<Move>(salamandra_current_variant(boss, def, 0));
 }
 
-void landing(GameState& game, BossState& boss, const BossDef& def) {
+void salamandra_landing(GameState& game, BossState& boss, const BossDef& def) {
     const auto* s = current<file::Salto>(boss, def);
     const uint16_t recovery = s ? std::max<uint16_t>(s->pouso, 1) : FALLBACK_RECOVERY;
     const std::vector<SalamandraPost> posts = salamandra_posts(game_map_def(game), def);
@@ -191,7 +195,7 @@ void landing(GameState& game, BossState& boss, const BossDef& def) {
         boss.y = cell_centre(post.centre.y);
         boss.heading = boss.facing = post.facing;
         boss.aux_a = static_cast<uint16_t>(next);
-        cue(game, SalamandraCue::Lands, post.centre);
+        salamandra_cue(game, SalamandraCue::Lands, post.centre);
     }
     boss.point.reset();
     boss.flag_a = 0;
@@ -204,31 +208,33 @@ void breath_step(GameState& game, BossState& boss, const BossDef& def, uint8_t d
     if (boss.phase.ticks == fire) {
         const CellXY at =
             boss.cells.empty() ? centre_cell(boss) : boss.cells[boss.cells.size() / 2];
-        cue(game, SalamandraCue::Fire, at);
+        salamandra_cue(game, SalamandraCue::Fire, at);
     }
     if (boss.phase.ticks <= fire) salamandra_strike_cells(game, boss.cells);
     if (boss.phase.ticks <= 1) {
         boss.cells.clear();
-        next_move(game, boss, def, difficulty);
+        salamandra_next_move(game, boss, def, difficulty);
         return;
     }
     --boss.phase.ticks;
 }
 
-void steam_step(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+void salamandra_steam_step(GameState& game, BossState& boss, const BossDef& def,
+                           uint8_t difficulty) {
     if (boss.phase.ticks > 1) {
         --boss.phase.ticks;
         return;
     }
     salamandra_strike_cells(game, boss.cells);
     for (size_t i = 0; i < boss.cells.size(); ++i) {
-        cue(game, i == 0 ? SalamandraCue::SteamFirst : SalamandraCue::SteamMore, boss.cells[i]);
+        salamandra_cue(game, i == 0 ? SalamandraCue::SteamFirst : SalamandraCue::SteamMore,
+                       boss.cells[i]);
     }
     boss.aux_d = STEAM_LINGER_TICKS;
-    next_move(game, boss, def, difficulty);
+    salamandra_next_move(game, boss, def, difficulty);
 }
 
-bool counting_down(BossPhase& phase) {
+bool salamandra_counting_down(BossPhase& phase) {
     if (phase.ticks < 2) return false;
     --phase.ticks;
     return true;
@@ -259,7 +265,7 @@ void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def,
         boss.flag_a = 0;
         boss.phase = timed_boss_phase(BossPhaseTag::Fria, cold->duracao);
         game.events.push_back(GameEvent::unit(EventKind::BossExposed));
-        cue(game, SalamandraCue::Cools, centre_cell(boss));
+        salamandra_cue(game, SalamandraCue::Cools, centre_cell(boss));
         placed = true;
     } else {
         no_move(boss);
@@ -270,7 +276,7 @@ void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def,
         return;
     }
     boss.flag_a = 0;
-    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, RETRY_TICKS);
+    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, SALAMANDRA_RETRY_TICKS);
     boss.aux_c = saturating_inc(boss.aux_c);
 }
 
@@ -285,30 +291,30 @@ void salamandra_tick(GameState& game, BossState& boss, const BossDef& def, uint8
         case BossPhaseTag::Pausa:
             if (phase.ticks > 1) {
                 --phase.ticks;
-            } else if (boss.aux_c == 0 || boss.aux_c > MOST_REFUSALS) {
-                next_move(game, boss, def, difficulty);
+            } else if (boss.aux_c == 0 || boss.aux_c > SALAMANDRA_MOST_REFUSALS) {
+                salamandra_next_move(game, boss, def, difficulty);
             } else {
                 salamandra_plan_move(game, boss, def, difficulty);
             }
             return;
         case BossPhaseTag::Agacha: {
-            if (counting_down(phase)) return;
+            if (salamandra_counting_down(phase)) return;
             const auto* s = current<file::Salto>(boss, def);
-            cue(game, SalamandraCue::TakesOff, centre_cell(boss));
+            salamandra_cue(game, SalamandraCue::TakesOff, centre_cell(boss));
             boss.flag_a = 0;
             phase = timed_boss_phase(BossPhaseTag::Salto, s ? s->voo : FALLBACK_FLIGHT);
             return;
         }
         case BossPhaseTag::Salto:
-            if (!counting_down(phase)) landing(game, boss, def);
+            if (!salamandra_counting_down(phase)) salamandra_landing(game, boss, def);
             return;
         case BossPhaseTag::Pousa:
         case BossPhaseTag::Esquenta:
-            if (!counting_down(phase)) next_move(game, boss, def, difficulty);
+            if (!salamandra_counting_down(phase)) salamandra_next_move(game, boss, def, difficulty);
             return;
         case BossPhaseTag::Fria:
-            if (counting_down(phase)) return;
-            cue(game, SalamandraCue::Warns, centre_cell(boss));
+            if (salamandra_counting_down(phase)) return;
+            salamandra_cue(game, SalamandraCue::Warns, centre_cell(boss));
             boss.flag_a = 1;
             phase = timed_boss_phase(BossPhaseTag::Esquenta, COOLED_HEAT_TICKS);
             return;
@@ -316,7 +322,7 @@ void salamandra_tick(GameState& game, BossState& boss, const BossDef& def, uint8
             breath_step(game, boss, def, difficulty);
             return;
         case BossPhaseTag::Bolas:
-            steam_step(game, boss, def, difficulty);
+            salamandra_steam_step(game, boss, def, difficulty);
             return;
         default:
             boss.flag_a = 0;
@@ -329,14 +335,14 @@ void salamandra_hurt(GameState& game, BossState& boss, const BossDef& def) {
     boss.flag_a = 1;
     boss.phase = timed_boss_phase(BossPhaseTag::Esquenta, HURT_HEAT_TICKS);
     boss.aux_c = 0;
-    cue(game, SalamandraCue::Hurt, centre_cell(boss));
+    salamandra_cue(game, SalamandraCue::Hurt, centre_cell(boss));
     const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
     if (stage == boss.stage) return;
     boss.stage = stage;
-    boss.cycle = CYCLE_BEFORE_FIRST;
+    boss.cycle = SALAMANDRA_CYCLE_BEFORE_FIRST;
     boss.stage_ticks = 0;
     game.events.push_back(GameEvent::boss_stage(stage));
-    cue(game, SalamandraCue::NewStage, centre_cell(boss));
+    salamandra_cue(game, SalamandraCue::NewStage, centre_cell(boss));
 }
 
 SpawnCycle salamandra_vent_cycle(const BossState& boss, const BossDef& def) {

@@ -19,10 +19,10 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint16_t INTRO_CUE_TICKS = 70;
+constexpr uint16_t SALAMANDRA_INTRO_CUE_TICKS = 70;
 // The landing block stays dangerous a little after the touchdown.
 constexpr int32_t LANDING_TAIL = 8;
-constexpr int32_t STEAM_TAIL = 10;
+constexpr int32_t SALAMANDRA_STEAM_TAIL = 10;
 constexpr size_t MOST_FORECAST_ENTRIES = 12;
 constexpr int32_t UNKNOWN_MOVE_TICKS = 60;
 constexpr int32_t STEAM_EXTRA_TICKS = 2;
@@ -114,7 +114,8 @@ void danger_of(const GameState& game, const BossState& boss, std::vector<DangerW
         return;
     }
     if (p.tag == BossPhaseTag::Bolas) {
-        for (const CellXY c : boss.cells) out.push_back({c.x, c.y, p.ticks, p.ticks + STEAM_TAIL});
+        for (const CellXY c : boss.cells)
+            out.push_back({c.x, c.y, p.ticks, p.ticks + SALAMANDRA_STEAM_TAIL});
     }
 }
 
@@ -142,11 +143,11 @@ bool is_cold(const file::MoveDef* move) {
     return move && std::holds_alternative<file::Esfria>(*move);
 }
 
-CellXY player_cell(const GameState& game, size_t i) {
+CellXY salamandra_player_cell(const GameState& game, size_t i) {
     return {cell_of(game.players[i].x), cell_of(game.players[i].y)};
 }
 
-BotAdvice go(CellXY c) {
+BotAdvice salamandra_go(CellXY c) {
     BotAdvice a;
     a.kind = ADVICE_GO;
     a.col = c.x;
@@ -189,7 +190,7 @@ class Salamandra final : public BossBehaviour {
 
     void intro_tick(GameState& game, BossState& boss, const BossDef&,
                     uint16_t ticks_left) const override {
-        if (ticks_left != INTRO_CUE_TICKS) return;
+        if (ticks_left != SALAMANDRA_INTRO_CUE_TICKS) return;
         game.events.push_back(GameEvent::boss_cue(BossKind::Salamandra,
                                                   static_cast<uint8_t>(SalamandraCue::Intro),
                                                   cell_of(boss.x), cell_of(boss.y)));
@@ -257,7 +258,7 @@ BotAdvice salamandra_vent_advice(const GameState& game, const BossState& boss, c
     const bool across_x = post.facing == Direction::Up || post.facing == Direction::Down;
     const CellXY a = across_x ? CellXY{v.x + SIDE_STEP, v.y} : CellXY{v.x, v.y + SIDE_STEP};
     const CellXY b = across_x ? CellXY{v.x - SIDE_STEP, v.y} : CellXY{v.x, v.y - SIDE_STEP};
-    const CellXY at = player_cell(game, player);
+    const CellXY at = salamandra_player_cell(game, player);
     const bool a_ok = salamandra_cell_ok(game, boss, a.x, a.y);
     const bool b_ok = salamandra_cell_ok(game, boss, b.x, b.y);
     CellXY wait = v;
@@ -268,7 +269,7 @@ BotAdvice salamandra_vent_advice(const GameState& game, const BossState& boss, c
     }
     const uint8_t slot = game.players[player].slot;
     if (std::ranges::any_of(game.dynamite, [&](const Dynamite& d) { return d.owner == slot; })) {
-        return go(wait);
+        return salamandra_go(wait);
     }
     const std::vector<VentCell> vents = active_vents(game);
     const auto vent = std::ranges::find(vents, v, &VentCell::cell);
@@ -278,7 +279,7 @@ BotAdvice salamandra_vent_advice(const GameState& game, const BossState& boss, c
     if (at != v) {
         const bool soon = salamandra_timer_window(f, countdown, cycle.period, SCAN_LAST) ||
                           salamandra_timer_window(f, countdown, cycle.period, 0);
-        return go(soon ? v : wait);
+        return salamandra_go(soon ? v : wait);
     }
     if (salamandra_timer_window(f, countdown, cycle.period, 0)) {
         BotAdvice drop;
@@ -287,7 +288,7 @@ BotAdvice salamandra_vent_advice(const GameState& game, const BossState& boss, c
     }
     const bool stay = salamandra_scan_next(f, countdown, cycle.period).has_value() &&
                       countdown > static_cast<uint32_t>(THROW_FIRST);
-    return go(stay ? v : wait);
+    return salamandra_go(stay ? v : wait);
 }
 
 const BossBehaviour& salamandra_behaviour() {
