@@ -100,6 +100,73 @@ TEST(Mixer, LoopsUntilStoppedAndReportsTheStop) {
     EXPECT_EQ(m.take_finished(), std::vector<VoiceId>{id});
 }
 
+// A source that counts the frames pulled from it.
+class CountedSource final : public Source {
+  public:
+    CountedSource(std::shared_ptr<const PcmSamples> pcm, size_t& pulled)
+        : inner_(std::move(pcm)), pulled_(pulled) {}
+    uint16_t channels() const override { return inner_.channels(); }
+    uint32_t sample_rate() const override { return inner_.sample_rate(); }
+    size_t read(float* out, size_t max_frames) override {
+        const size_t got = inner_.read(out, max_frames);
+        pulled_ += got;
+        return got;
+    }
+    bool rewind() override { return inner_.rewind(); }
+
+  private:
+    PcmSource inner_;
+    size_t& pulled_;
+};
+
+TEST(Mixer, AnUnheardOutputHoldsStartedLoopsAndEndsEveryOtherVoiceAsMixingWould) {
+    // The same voices on a heard and an unheard mixer, run block by block: the ends are
+    // reported in the same blocks, and past the first block only the heard loop is pulled.
+    size_t pulled[2] = {0, 0};
+    Mixer heard(44100);
+    Mixer unheard(44100);
+    std::vector<VoiceId> loops;
+    for (size_t k = 0; k < 2; ++k) {
+        Mixer& m = k == 0 ? heard : unheard;
+        VoiceParams once;
+        once.speed = 1.3f;
+        m.play(source_of(constant_pcm(1000, 8000)), once);
+        VoiceParams slow = once;
+        slow.speed = 0.5f;
+        m.play(source_of(constant_pcm(700, 8000, 22050)), slow);
+        VoiceParams loop;
+        loop.looping = true;
+        // A loop that cannot give a frame ends at once, heard or not.
+        m.play(source_of(constant_pcm(0, 8000)), loop);
+        loops.push_back(
+            m.play(std::make_unique<CountedSource>(constant_pcm(300, 8000), pulled[k]), loop));
+        m.submit();
+    }
+    std::vector<float> out(512 * 2);
+    std::vector<std::vector<VoiceId>> ends[2];
+    for (int block = 0; block < 12; ++block) {
+        if (block == 9) {
+            heard.stop(loops[0]);
+            unheard.stop(loops[1]);
+            heard.submit();
+            unheard.submit();
+        }
+        heard.mix(out.data(), 512);
+        unheard.run_unheard(out.data(), 512);
+        ends[0].push_back(heard.take_finished());
+        ends[1].push_back(unheard.take_finished());
+        if (block == 0) {
+            EXPECT_EQ(pulled[1], pulled[0]);
+        }
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_EQ(ends[0][0], std::vector<VoiceId>{3});
+    EXPECT_EQ(ends[0][9], std::vector<VoiceId>{4});
+    EXPECT_EQ(unheard.frames_mixed(), heard.frames_mixed());
+    EXPECT_GE(pulled[0], 9u * 512u);
+    EXPECT_LE(pulled[1], 512u + 256u);
+}
+
 TEST(Mixer, PauseFlagSilencesAndHoldsEveryVoice) {
     Mixer m(44100);
     const VoiceId id = m.play(source_of(constant_pcm(1000, 8000)), {});

@@ -99,7 +99,7 @@ void submit_audio(SystemCtx& ctx) {
     o.silent_buffer.resize(SILENT_CHUNK_FRAMES * 2);
     while (frames > 0) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(frames, SILENT_CHUNK_FRAMES));
-        o.mixer->mix(o.silent_buffer.data(), n);
+        o.mixer->run_unheard(o.silent_buffer.data(), n);
         frames -= n;
     }
 }

@@ -44,6 +44,7 @@ struct Mixer::Voice {
     size_t count = 0;
     double pos = 0.0;
     bool source_done = false;
+    bool started = false;  // the source has given a frame since the voice began
     bool ended = false;
 
     // Makes at least one more frame available after `pos`; false once the voice has ended.
@@ -60,6 +61,7 @@ struct Mixer::Voice {
         size_t got = source->read(scratch, STAGE_FRAMES);
         if (got == 0 && params.looping && source->rewind())
             got = source->read(scratch, STAGE_FRAMES);
+        if (got > 0) started = true;
         if (got == 0) {
             // One silent frame after the last lets the tail fade into silence instead of
             // being cut one interpolation step short.
@@ -174,6 +176,7 @@ void Mixer::apply(Command& c) {
         v->count = 0;
         v->pos = 0.0;
         v->source_done = false;
+        v->started = false;
         v->ended = false;
         voices_.push_back(std::move(v));
         return;
@@ -278,12 +281,22 @@ void Mixer::retire_ended() {
 }
 
 void Mixer::mix(float* out, size_t frames) {
+    run(out, frames, true);
+}
+
+void Mixer::run_unheard(float* scratch, size_t frames) {
+    run(scratch, frames, false);
+}
+
+void Mixer::run(float* out, size_t frames, bool heard) {
     while (auto c = commands_.try_pop()) apply(*c);
     std::memset(out, 0, frames * 2 * sizeof(float));
     if (!paused_.load(std::memory_order_relaxed) && frames > 0) {
         for (auto& v : voices_)
-            if (!v->ended && !v->params.paused) mix_voice(*v, out, frames);
-        for (size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+            if (!v->ended && !v->params.paused && (heard || !(v->params.looping && v->started)))
+                mix_voice(*v, out, frames);
+        if (heard)
+            for (size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
     retire_ended();
     frames_mixed_.fetch_add(frames, std::memory_order_release);

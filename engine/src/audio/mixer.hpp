@@ -68,6 +68,11 @@ class Mixer {
     // ---- Audio thread (or the game thread when there is no device): writes `frames`
     // interleaved stereo frames to `out`.
     void mix(float* out, size_t frames);
+    // The same for an output nobody hears (there is no device): every voice moves on and ends
+    // as `mix` would have it, but a looping voice whose source has started is held where it
+    // is, since it only ends when it is stopped and decoding it would be wasted. `scratch`
+    // takes `frames` stereo frames; what it holds afterwards means nothing.
+    void run_unheard(float* scratch, size_t frames);
 
   private:
     struct Command {
@@ -88,6 +93,7 @@ class Mixer {
     Voice* find(VoiceId id);
     void retire_ended();
     void mix_voice(Voice& v, float* out, size_t frames);
+    void run(float* out, size_t frames, bool heard);
 
     uint32_t rate_;
     VoiceId next_id_ = 1;
