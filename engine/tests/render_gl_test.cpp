@@ -1147,6 +1147,9 @@ TEST_F(RenderGl, FramesShownInPartKeepTheRestOfTheWindow) {
     sprite(blue, {20, 8}, -12, -6, 0.5f, {1, 1, 1, 1});
     const Entity badge = sprite(blue, {5, 5}, -24, 16, 1, {1, 1, 1, 1});
     world.insert(badge, RenderLayers::layer(3));
+    // Two bars across each other, 20 by 4 and 4 by 16.
+    const Entity bars[2] = {sprite(red, {20, 4}, 16, -14, 1, {1, 1, 1, 1}),
+                            sprite(red, {4, 16}, 16, -14, 1, {1, 1, 1, 1})};
     app.update();
     const bool in_part = world.resource<window::WindowPlatform>().sdl->presents_part();
     const std::shared_ptr<Renderer> renderer = world.resource<RendererState>().renderer;
@@ -1162,6 +1165,10 @@ TEST_F(RenderGl, FramesShownInPartKeepTheRestOfTheWindow) {
         {"the sprite recoloured", [&] { world.get_mut<Sprite>(mover)->color.g = 0.2f; }},
         {"the upper camera's sprite moved",
          [&] { world.get_mut<Transform>(badge)->translation.y = 8; }},
+        {"the crossed bars recoloured",
+         [&] {
+             for (const Entity bar : bars) world.get_mut<Sprite>(bar)->color.b = 0.3f;
+         }},
         {"both moved", [&] {
              world.get_mut<Transform>(mover)->translation.x = 18;
              world.get_mut<Transform>(badge)->translation.x = -10;
@@ -1191,6 +1198,10 @@ TEST_F(RenderGl, FramesShownInPartKeepTheRestOfTheWindow) {
         }
         EXPECT_GT(area, 0u) << s.what;
         EXPECT_LT(area, window_pixels / 3) << s.what << ": only around the changes";
+        // Changes across each other are shown over their cross, not the box round it.
+        if (i == 3) {
+            EXPECT_LT(area, 20u * 16u) << s.what;
+        }
         for (const Renderer::PixelRect& r : *part_shown) {
             EXPECT_FALSE(r.empty()) << s.what;
             EXPECT_TRUE(r.x0 >= 0 && r.y0 >= 0 && r.x1 <= 64 && r.y1 <= 48) << s.what;

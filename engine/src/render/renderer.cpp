@@ -720,13 +720,27 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         damage_.emplace_back(fbo, std::vector<PixelRect>{rect});
         return;
     }
-    if (std::ranges::find(scrolled_fbos_, fbo) == scrolled_fbos_.end()) {
+    // The part of a new rectangle outside those held is added in pieces beside them, not
+    // joined with them into one box, where the box would draw much that changed not (two
+    // glows in a cross); one that joins a held rectangle into a box wasting little (a tenth)
+    // costs less drawn once. A scrolled picture is drawn again round its edges too, where what
+    // stays on the window (a frame of bars) lies: its pieces are always kept apart, and more
+    // of them.
+    const bool scrolled = std::ranges::find(scrolled_fbos_, fbo) != scrolled_fbos_.end();
+    const auto area = [](const PixelRect& r) {
+        return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
+    };
+    const bool joins_well = std::ranges::all_of(it->second, [&](const PixelRect& held) {
+        const PixelRect both = held.intersect(rect);
+        if (both.empty()) return true;
+        const int64_t box = area(held.unite(rect));
+        return (box - area(held) - area(rect) + area(both)) * 10 <= box;
+    });
+    if (!scrolled && joins_well) {
         add_rect(it->second, rect);
         return;
     }
-    // A scrolled picture is drawn again round its edges too, where what stays on the window
-    // (a frame of bars) lies: the part of a new rectangle outside those held is added in pieces
-    // beside them, not joined with them into one box, and more rectangles are kept.
+    const size_t limit = scrolled ? SCROLL_DAMAGE_RECTS : DAMAGE_RECTS;
     cut_.assign(1, rect);
     for (const PixelRect& held : it->second) {
         cut_next_.clear();
@@ -744,7 +758,7 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         std::erase_if(cut_next_, [](const PixelRect& r) { return r.empty(); });
         std::swap(cut_, cut_next_);
     }
-    for (const PixelRect& piece : cut_) add_rect(it->second, piece, SCROLL_DAMAGE_RECTS);
+    for (const PixelRect& piece : cut_) add_rect(it->second, piece, limit);
 }
 
 void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect, size_t limit) {
