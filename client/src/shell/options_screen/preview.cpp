@@ -236,15 +236,14 @@ void animate_options_preview(engine::SystemCtx& ctx) {
                 ++spark;
                 set_visibility(world, e, shown(on));
                 if (!on) break;
-                auto node = world.get_mut<ui::Node>(e);
-                if (!node) break;
+                // Moved by its transform, which lays nothing out again.
+                auto turn = world.get_mut<ui::UiTransform>(e);
+                if (!turn) break;
                 const float u = f.u;
-                ui::UiRect margin;
-                margin.left = ui::Val::px(std::round(piece.dx * 70.0f * u));
-                margin.top = ui::Val::px(std::round(piece.dy * 70.0f * u + 60.0f * u * u));
-                margin.right = ui::Val::px(0.0f);
-                margin.bottom = ui::Val::px(0.0f);
-                node.set_if_neq(&ui::Node::margin, margin);
+                turn.set_if_neq(
+                    &ui::UiTransform::translation,
+                    engine::render::Vec2{std::round(piece.dx * 70.0f * u),
+                                         std::round(piece.dy * 70.0f * u + 60.0f * u * u)});
                 break;
             }
         }
@@ -316,7 +315,7 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
                         stage.spawn(ui_kit::placed_node(x0 + 7, 22, 2, 2),
                                     ui::BackgroundColor{spark},
                                     Piece{Kind::Spark, 0, std::cos(theta), -std::sin(theta)},
-                                    Visibility::Hidden, over, ignore);
+                                    ui::UiTransform{}, Visibility::Hidden, over, ignore);
                     }
                 });
             ui::Node cover;

@@ -182,17 +182,17 @@ TEST(PreviewAnimation, SparksFlyAndFallAndASteadyFrameWritesNothing) {
     rig.at(2.1);  // u = 0.5
     for (const Entity e : rig.pieces(Kind::Spark)) {
         const Piece& p = rig.u.get<Piece>(e);
-        const ui::Node& node = rig.u.get<ui::Node>(e);
-        EXPECT_EQ(node.margin.left, ui::Val::px(std::round(p.dx * 35.0f)));
-        EXPECT_EQ(node.margin.top, ui::Val::px(std::round(p.dy * 35.0f + 15.0f)));
+        const engine::render::Vec2 moved = rig.u.get<ui::UiTransform>(e).translation;
+        EXPECT_EQ(moved.x, std::round(p.dx * 35.0f));
+        EXPECT_EQ(moved.y, std::round(p.dy * 35.0f + 15.0f));
     }
-    // A spark straight up: margins left 0, top round(-35 + 15).
+    // A spark straight up: moved by 0 across and round(-35 + 15) down.
     Piece up{Kind::Spark, 0, 0.0f, -1.0f};
     const Entity first = rig.pieces(Kind::Spark).at(0);
     rig.u.world().insert(first, up);
     rig.at(2.1);
-    EXPECT_EQ(rig.u.get<ui::Node>(first).margin.left, ui::Val::px(0.0f));
-    EXPECT_EQ(rig.u.get<ui::Node>(first).margin.top, ui::Val::px(-20.0f));
+    EXPECT_EQ(rig.u.get<ui::UiTransform>(first).translation.x, 0.0f);
+    EXPECT_EQ(rig.u.get<ui::UiTransform>(first).translation.y, -20.0f);
 
     for (const double t : {1.59, 1.8, 2.1, 2.5}) {
         SCOPED_TRACE(t);
