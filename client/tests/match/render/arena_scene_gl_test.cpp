@@ -446,8 +446,13 @@ TEST_F(ArenaSceneGl, AShakeAndAPunchMoveOnlyTheCompositeAndShowWhatTheMovedCamer
         world().resource_mut<camera::ScreenShake>()->trauma = c.trauma;
         world().resource_mut<camera::CameraPunch>()->value = c.punch;
         const uint64_t partial = stats.partial_frames;
+        const uint64_t redraws = stats.redraw_requests;
         const er::CapturedImage moved = window();
-        EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
+        // Drawn in part, unless the display server asked for the window whole (another test's
+        // window on the same display went away from over it).
+        if (stats.redraw_requests == redraws) {
+            EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
+        }
         EXPECT_EQ(cameras(), resting) << c.what << ": the cameras stay at rest";
         EXPECT_EQ(lit_version(), lit) << c.what << ": the light map is not drawn again";
         // The composite's move of the picture, back in world units.
@@ -529,44 +534,48 @@ TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItW
         {"left, past a few cells", 11, 16},
         {"up", 11, 12},
     };
+    // A move the display server spoils by asking for the window whole shows nothing of the
+    // kept scene: the moves are played again, a bounded number of rounds, until three were kept.
     int kept_moves = 0;
-    for (const Case& c : cases) {
-        put(c.col, c.row);
-        for (int frame = 0; frame < 3; ++frame) {
-            const std::array<float, 2> before = targets.light_origin;
-            const uint64_t scrolled = stats.scrolled_targets;
-            const uint64_t partial = stats.partial_frames;
-            const uint64_t redraws = stats.redraw_requests;
-            const std::vector<er::CapturedImage> part = shots(engine::FIXED_TIMESTEP);
-            const std::array<float, 2> after = targets.light_origin;
-            if (before != after) {
-                // By whole scene pixels.
-                for (int k = 0; k < 2; ++k) {
-                    const float px = (after[k] - before[k]) / targets.world_rest_scale;
-                    EXPECT_NEAR(px, std::round(px), 1e-3f) << c.what;
+    for (int round = 0; round < 4 && kept_moves < 3; ++round) {
+        for (const Case& c : cases) {
+            put(c.col, c.row);
+            for (int frame = 0; frame < 3; ++frame) {
+                const std::array<float, 2> before = targets.light_origin;
+                const uint64_t scrolled = stats.scrolled_targets;
+                const uint64_t partial = stats.partial_frames;
+                const uint64_t redraws = stats.redraw_requests;
+                const std::vector<er::CapturedImage> part = shots(engine::FIXED_TIMESTEP);
+                const std::array<float, 2> after = targets.light_origin;
+                if (before != after) {
+                    // By whole scene pixels.
+                    for (int k = 0; k < 2; ++k) {
+                        const float px = (after[k] - before[k]) / targets.world_rest_scale;
+                        EXPECT_NEAR(px, std::round(px), 1e-3f) << c.what;
+                    }
+                    // The scene, and the floor picture where the view shows one, moved along in a
+                    // frame drawn in part, unless the display server asked for the window whole
+                    // (another window on the display went away from over it).
+                    if (stats.redraw_requests == redraws) {
+                        EXPECT_GT(stats.scrolled_targets, scrolled) << c.what << ": moved along";
+                        EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
+                        ++kept_moves;
+                    }
                 }
-                // The scene, and the floor picture where the view shows one, moved along in a
-                // frame drawn in part, unless the display server asked for the window whole
-                // (another window on the display went away from over it).
-                if (stats.redraw_requests == redraws) {
-                    EXPECT_GT(stats.scrolled_targets, scrolled) << c.what << ": moved along";
-                    EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
-                    ++kept_moves;
+                const uint64_t moved_along = stats.scrolled_targets;
+                // The same frame drawn whole: a new image draws the next frame whole.
+                world().resource_mut<er::Assets<er::Image>>()->add(er::Image::filled(1, 1, {}));
+                const std::vector<er::CapturedImage> whole = shots(engine::Duration{0});
+                EXPECT_EQ(stats.scrolled_targets, moved_along) << c.what << ": drawn whole";
+                ASSERT_EQ(part.size(), 2u);
+                ASSERT_EQ(whole.size(), 2u);
+                for (size_t n = 0; n < 2; ++n) {
+                    ASSERT_EQ(part[n].rgba.size(), whole[n].rgba.size()) << c.what;
+                    int worst = 0;
+                    for (size_t i = 0; i < part[n].rgba.size(); ++i)
+                        worst = std::max(worst, std::abs(part[n].rgba[i] - whole[n].rgba[i]));
+                    EXPECT_LE(worst, 1) << c.what << (n == 0 ? ": the scene" : ": the window");
                 }
-            }
-            const uint64_t moved_along = stats.scrolled_targets;
-            // The same frame drawn whole: a new image draws the next frame whole.
-            world().resource_mut<er::Assets<er::Image>>()->add(er::Image::filled(1, 1, {}));
-            const std::vector<er::CapturedImage> whole = shots(engine::Duration{0});
-            EXPECT_EQ(stats.scrolled_targets, moved_along) << c.what << ": drawn whole";
-            ASSERT_EQ(part.size(), 2u);
-            ASSERT_EQ(whole.size(), 2u);
-            for (size_t n = 0; n < 2; ++n) {
-                ASSERT_EQ(part[n].rgba.size(), whole[n].rgba.size()) << c.what;
-                int worst = 0;
-                for (size_t i = 0; i < part[n].rgba.size(); ++i)
-                    worst = std::max(worst, std::abs(part[n].rgba[i] - whole[n].rgba[i]));
-                EXPECT_LE(worst, 1) << c.what << (n == 0 ? ": the scene" : ": the window");
             }
         }
     }
