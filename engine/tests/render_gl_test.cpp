@@ -141,6 +141,16 @@ struct RenderGl : ::testing::Test {
         camera.clear_color = clear;
         return app.world().spawn(camera, OrthographicProjection{}).id();
     }
+    // A camera drawing what layer `layer` holds into `image`, before the window's cameras.
+    Entity layer_camera_into(Handle<Image> image, LinearColor clear, uint8_t layer) {
+        Camera camera;
+        camera.order = -1;
+        camera.target = RenderTarget::to_image(image);
+        camera.clear_color = clear;
+        return app.world()
+            .spawn(camera, OrthographicProjection{}, RenderLayers::layer(layer), Transform{})
+            .id();
+    }
     Entity sprite(Handle<Image> image, Vec2 size, float x, float y, float z, LinearColor tint) {
         Sprite s;
         s.image = image;
@@ -836,12 +846,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Handle<Image> blue = images().add(Image::filled(2, 2, {40, 40, 255, 160}));
     // A picture drawn into an image and shown on the window through a tinted quad.
     const Handle<Image> picture = target(32, 32, ImageFormat::Rgba8Srgb);
-    Camera into;
-    into.order = -1;
-    into.target = RenderTarget::to_image(picture);
-    into.clear_color = LinearColor{0.1f, 0.1f, 0.1f, 1};
-    const Entity picture_camera =
-        world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2), Transform{}).id();
+    const Entity picture_camera = layer_camera_into(picture, LinearColor{0.1f, 0.1f, 0.1f, 1}, 2);
     const auto on = [&](Entity e, uint8_t layer) {
         world.insert(e, RenderLayers::layer(layer));
         return e;
@@ -1085,12 +1090,7 @@ TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
     checker.sampler = Sampler::nearest();
     const Handle<Image> bar_page = images().add(checker);
     const Handle<Image> picture = target(48, 32, ImageFormat::Rgba16Float);
-    Camera into;
-    into.order = -1;
-    into.target = RenderTarget::to_image(picture);
-    into.clear_color = LinearColor{0.1f, 0.1f, 0.15f, 1};
-    const Entity picture_camera =
-        world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2), Transform{}).id();
+    const Entity picture_camera = layer_camera_into(picture, LinearColor{0.1f, 0.1f, 0.15f, 1}, 2);
     const auto in_picture = [&](Handle<Image> image, Vec2 size, float x, float y, float z) {
         const Entity e = sprite(image, size, x, y, z, {1, 1, 1, 1});
         world.insert(e, RenderLayers::layer(2));
