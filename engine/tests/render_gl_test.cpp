@@ -1171,6 +1171,21 @@ TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
         {"back on the pixels, diagonally", 2, 2, [] {}, false},
         {"diagonally again", 5, -1,
          [&] { world.get_mut<Transform>(mover)->translation = {27, -17, 2}; }, true},
+        // Two frames moved along in a row, as a following view moves: the second finds the
+        // bars where the first left them.
+        {"left, a frame after another move", -1, -1,
+         [&] {
+             follow(2, -1);
+             app.update();
+         },
+         true},
+        {"up, a frame after another move with a sprite under a bar", -1, 5,
+         [&] {
+             follow(-1, 2);
+             world.get_mut<Transform>(mover)->translation = {-1, -18, 2};
+             app.update();
+         },
+         true},
     };
     int held = 0;
     for (const Step& step : steps) {

@@ -511,7 +511,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         const auto& by = scroll_[static_cast<size_t>(&v - views.data())];
         if (partial && by && *by != std::array<int32_t, 2>{0, 0}) {
             const PixelRect& inside = scroll_inside_[static_cast<size_t>(&v - views.data())];
-            timed(stats, "scroll", [&] { scroll_target(v, *by, inside); });
+            timed(stats, "scroll", [&] { scroll_target(v, *by, inside, stats.frames); });
             ++stats.scrolled_targets;
             if (inside != viewport_of(v)) ++stats.framed_scrolls;
         }
@@ -1236,15 +1236,15 @@ Renderer::PixelRect Renderer::plan_held_frame(const CameraView& v, std::array<in
 }
 
 void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by,
-                             const PixelRect& inside) {
+                             const PixelRect& inside, uint64_t frame) {
     const GpuTexture* target = images_.find(v.camera.target.image);
     if (target == nullptr) return;
     // A blit within one image may not overlap itself: the kept part is copied, moved along,
     // into a second image of its size and format (a plain copy), which then becomes the
     // target's texture. The strips that came into view are drawn again; a frame held round
     // the moving part is copied where it stands.
-    scroll_scratch_.ensure_target(target->width, target->height, target->format,
-                                  Sampler::nearest());
+    const bool remade = scroll_scratch_.ensure_target(target->width, target->height, target->format,
+                                                      Sampler::nearest());
     const GLint x0 = inside.x0 + std::max(0, -by[0]);
     const GLint y0 = inside.y0 + std::max(0, -by[1]);
     const GLint x1 = inside.x1 - std::max(0, by[0]);
@@ -1258,7 +1258,14 @@ void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by,
         glBlitFramebuffer(x0, y0, x1, y1, x0 + by[0], y0 + by[1], x1 + by[0], y1 + by[1],
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     const PixelRect all = viewport_of(v);
-    if (inside != all) {
+    // The second image holds the target's picture of the frame before last. When that frame
+    // and the last moved this target within the same held frame, neither drew into the frame,
+    // and the second image holds it as it stands.
+    const HeldSpare now{scroll_scratch_.texture, v.fbo, inside, frame};
+    const bool spare_holds = !remade && held_spare_.texture == now.texture &&
+                             held_spare_.fbo == now.fbo && held_spare_.inside == inside &&
+                             held_spare_.frame + 1 == frame;
+    if (inside != all && !spare_holds) {
         split_by(all, std::span<const PixelRect>(&inside, 1), scroll_kept_inside_, scroll_kept_);
         for (const PixelRect& r : scroll_kept_)
             glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT,
@@ -1267,6 +1274,8 @@ void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by,
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_FRAMEBUFFER_SRGB);
     images_.swap_target_texture(v.camera.target.image, scroll_scratch_);
+    held_spare_ = {};
+    if (inside != all) held_spare_ = {scroll_scratch_.texture, v.fbo, inside, frame};
 }
 
 void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,

@@ -144,8 +144,9 @@ class Renderer {
     // Fills `scroll_`: of the views that moved, those that keep their picture moved along.
     void plan_scrolls(const std::vector<CameraView>& views, bool keep);
     // Moves the picture in the view's target by `by` pixels (row 0 at the top) within
-    // `inside`, keeping the rest of the target where it is.
-    void scroll_target(const CameraView& v, std::array<int32_t, 2> by, const PixelRect& inside);
+    // `inside`, keeping the rest of the target where it is; `frame` counts the frames drawn.
+    void scroll_target(const CameraView& v, std::array<int32_t, 2> by, const PixelRect& inside,
+                       uint64_t frame);
     // The part of a scrolled view's target (`viewport`, row 0 at the top) that moves along with
     // the view: the viewport less the bands at its edges that sprites moved with the camera hold
     // (a frame of bars), or the whole viewport. Marks those sprites' changes in `held_`.
@@ -308,6 +309,15 @@ class Renderer {
     // A held sprite's edges and its move are taken as whole pixels this close to them.
     static constexpr float HELD_SLACK = 1e-2f;
     std::vector<PixelRect> scroll_kept_;
+    // After a target moved within a held frame: the texture the second image then held (the
+    // target's picture before the move), the target, the moving part and the frame's count.
+    struct HeldSpare {
+        GLuint texture = 0;
+        GLuint fbo = 0;
+        PixelRect inside;
+        uint64_t frame = 0;
+    };
+    HeldSpare held_spare_;
     std::vector<PixelRect> scroll_kept_inside_;
     DrawList shown_list_;
     OpaqueImages opaque_;
