@@ -141,6 +141,16 @@ struct RenderGl : ::testing::Test {
         camera.clear_color = clear;
         return app.world().spawn(camera, OrthographicProjection{}).id();
     }
+    // A camera drawing what layer `layer` holds into `image`, before the window's cameras.
+    Entity layer_camera_into(Handle<Image> image, LinearColor clear, uint8_t layer) {
+        Camera camera;
+        camera.order = -1;
+        camera.target = RenderTarget::to_image(image);
+        camera.clear_color = clear;
+        return app.world()
+            .spawn(camera, OrthographicProjection{}, RenderLayers::layer(layer), Transform{})
+            .id();
+    }
     Entity sprite(Handle<Image> image, Vec2 size, float x, float y, float z, LinearColor tint) {
         Sprite s;
         s.image = image;
@@ -836,12 +846,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Handle<Image> blue = images().add(Image::filled(2, 2, {40, 40, 255, 160}));
     // A picture drawn into an image and shown on the window through a tinted quad.
     const Handle<Image> picture = target(32, 32, ImageFormat::Rgba8Srgb);
-    Camera into;
-    into.order = -1;
-    into.target = RenderTarget::to_image(picture);
-    into.clear_color = LinearColor{0.1f, 0.1f, 0.1f, 1};
-    const Entity picture_camera =
-        world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2), Transform{}).id();
+    const Entity picture_camera = layer_camera_into(picture, LinearColor{0.1f, 0.1f, 0.1f, 1}, 2);
     const auto on = [&](Entity e, uint8_t layer) {
         world.insert(e, RenderLayers::layer(layer));
         return e;
@@ -1066,6 +1071,143 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     images().add(Image::filled(1, 1, {0, 0, 0, 255}));
     const CapturedImage whole = capture(RenderTarget::window());
     EXPECT_EQ(part.rgba, whole.rgba) << "bloom under a clearing camera";
+}
+
+// A camera that moves by whole pixels with a frame of opaque bars moving along with it, as a
+// following view's letterbox does, keeps its bars where they stand and moves only the picture
+// inside them: at every step the picture and the window show, byte for byte, what drawing them
+// whole would, whether the frame is held (bars alone at the edges) or refused (something drawn
+// over a bar, a bar changed, a move by part of a pixel), whatever moves under them.
+TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> red = images().add(Image::filled(2, 2, {255, 40, 40, 255}));
+    const Handle<Image> glass = images().add(Image::filled(2, 2, {40, 200, 255, 150}));
+    // An opaque page of four texels, tiled across the bars: a bar moved by a pixel shows.
+    Image checker = Image::filled(2, 2, {200, 180, 60, 255});
+    checker.set_pixel(1, 0, {30, 60, 90, 255});
+    checker.set_pixel(0, 1, {90, 30, 140, 255});
+    checker.sampler = Sampler::nearest();
+    const Handle<Image> bar_page = images().add(checker);
+    const Handle<Image> picture = target(48, 32, ImageFormat::Rgba16Float);
+    const Entity picture_camera = layer_camera_into(picture, LinearColor{0.1f, 0.1f, 0.15f, 1}, 2);
+    const auto in_picture = [&](Handle<Image> image, Vec2 size, float x, float y, float z) {
+        const Entity e = sprite(image, size, x, y, z, {1, 1, 1, 1});
+        world.insert(e, RenderLayers::layer(2));
+        return e;
+    };
+    // The bars as (x0, x1, y0, y1) about the camera, reaching past the picture's edges: left
+    // and right over the whole height, above and below between them.
+    struct Bar {
+        float x0, x1, y0, y1;
+    };
+    const Bar bars[] = {
+        {-30, -20, -20, 20}, {20, 30, -20, 20}, {-20, 20, 11, 20}, {-20, 20, -20, -12}};
+    std::vector<Entity> bar_sprites;
+    for (const Bar& b : bars) {
+        Sprite s;
+        s.image = bar_page;
+        s.tiled = true;
+        s.custom_size = Vec2{b.x1 - b.x0, b.y1 - b.y0};
+        bar_sprites.push_back(
+            world.spawn(s, Transform::from_xyz(0, 0, 50), RenderLayers::layer(2)).id());
+    }
+    const auto follow = [&](float x, float y) {
+        world.get_mut<Transform>(picture_camera)->translation = {x, y, 0};
+        for (size_t i = 0; i < bar_sprites.size(); ++i) {
+            const Bar& b = bars[i];
+            world.get_mut<Transform>(bar_sprites[i])->translation = {x + (b.x0 + b.x1) / 2,
+                                                                     y + (b.y0 + b.y1) / 2, 50};
+        }
+    };
+    // The world: sprites that the bars cover in part, one that moves, one that blends.
+    for (int k = 0; k < 9; ++k)
+        in_picture(k % 2 == 0 ? red : glass, {7, 5}, -40.0f + 11.0f * k, (k % 3 - 1) * 13.0f,
+                   1.0f + 0.1f * static_cast<float>(k));
+    const Entity mover = in_picture(red, {6, 6}, 0, 0, 2);
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(48, 32));
+    const Handle<TintMaterial> tint =
+        world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(-4, 2, 0));
+    window_cameras();
+    follow(0, 0);
+    app.update();
+
+    const auto shots = [&] {
+        {
+            auto s = world.resource_mut<Screenshots>();
+            s->capture(RenderTarget::to_image(picture));
+            s->capture(RenderTarget::window());
+        }
+        app.update();
+        auto s = world.resource_mut<Screenshots>();
+        EXPECT_EQ(s->captured.size(), 2u);
+        std::vector<CapturedImage> out = std::move(s->captured);
+        s->captured.clear();
+        return out;
+    };
+    Entity over = Entity{};
+    struct Step {
+        const char* what;
+        float x, y;  // where the camera goes
+        std::function<void()> change;
+        bool held;  // the bars stay where they stand, not moved or drawn again
+    };
+    const std::vector<Step> steps = {
+        {"right", 3, 0, [] {}, true},
+        {"down and left, a sprite moving under the top bar", -2, -4,
+         [&] { world.get_mut<Transform>(mover)->translation = {-2, 12, 2}; }, true},
+        {"up by more than a bar is tall", -2, 9,
+         [&] { world.get_mut<Transform>(mover)->translation = {-28, 2, 2}; }, true},
+        {"a sprite appearing over a bar", 1, 9,
+         [&] { over = in_picture(glass, {5, 5}, -2, 25, 60); }, false},
+        {"the sprite over the bar moving with it", 4, 7,
+         [&] { world.get_mut<Transform>(over)->translation = {1, 23, 60}; }, false},
+        {"the sprite over the bar gone", 6, 7, [&] { world.despawn(over); }, false},
+        // Drawn again, it reaches the bands of the bars beside it.
+        {"a bar recoloured", 6, 5,
+         [&] { world.get_mut<Sprite>(bar_sprites[2])->color = {0.6f, 1, 1, 1}; }, false},
+        {"by part of a pixel", 6.5f, 5, [] {}, false},
+        {"back on the pixels, diagonally", 2, 2, [] {}, false},
+        {"diagonally again", 5, -1,
+         [&] { world.get_mut<Transform>(mover)->translation = {27, -17, 2}; }, true},
+        // Two frames moved along in a row, as a following view moves: the second finds the
+        // bars where the first left them.
+        {"left, a frame after another move", -1, -1,
+         [&] {
+             follow(2, -1);
+             app.update();
+         },
+         true},
+        {"up, a frame after another move with a sprite under a bar", -1, 5,
+         [&] {
+             follow(-1, 2);
+             world.get_mut<Transform>(mover)->translation = {-1, -18, 2};
+             app.update();
+         },
+         true},
+    };
+    int held = 0;
+    for (const Step& step : steps) {
+        step.change();
+        follow(step.x, step.y);
+        const uint64_t framed = stats().framed_scrolls;
+        const uint64_t partial = stats().partial_frames;
+        const uint64_t redraws = stats().redraw_requests;
+        const std::vector<CapturedImage> part = shots();
+        if (stats().redraw_requests == redraws && stats().partial_frames == partial + 1) {
+            EXPECT_EQ(stats().framed_scrolls, framed + (step.held ? 1 : 0)) << step.what;
+            held += step.held ? 1 : 0;
+        }
+        // The same frame drawn whole: a new image draws the next frame whole.
+        images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+        const std::vector<CapturedImage> whole = shots();
+        ASSERT_EQ(part.size(), 2u);
+        ASSERT_EQ(whole.size(), 2u);
+        EXPECT_EQ(worst_difference(part[0], whole[0]), 0) << step.what << ": the picture";
+        EXPECT_EQ(worst_difference(part[1], whole[1]), 0) << step.what << ": the window";
+    }
+    EXPECT_GE(held, 3) << "frames held";
 }
 
 // A picture drawn into an image and shown a texel on each pixel of a target of its format, as

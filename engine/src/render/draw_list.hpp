@@ -200,6 +200,8 @@ class DrawList {
 
     const std::vector<DrawEntry>& entries() const { return entries_; }
     const SpriteInstance& sprite(uint32_t seq) const { return sprites_[seq]; }
+    // Whether the sprite is opaque, upright and drawn at full alpha: it hides what lies below.
+    bool sprite_covers(uint32_t seq) const { return (sprite_covers_[seq] & COVERS) != 0; }
     Handle<Image> sprite_image(uint32_t seq) const { return sprite_images_[seq]; }
     const MeshShape& mesh_shape(uint32_t seq) const { return mesh_shapes_[seq]; }
 

@@ -37,6 +37,9 @@ struct RenderStats {
     // Targets whose picture was moved along with their camera, drawn only where it came into
     // view and where it changed.
     uint64_t scrolled_targets = 0;
+    // Of those, targets moved along only within a frame that stayed where it was (bars that
+    // follow the camera), which was neither moved nor drawn again.
+    uint64_t framed_scrolls = 0;
     // Frames whose window picture was worked out as it was presented (a material's
     // `window_function`), not drawn into the window buffer first.
     uint64_t worked_out_frames = 0;
@@ -64,6 +67,9 @@ struct RenderStats {
     // While clear, a camera that moved draws its target whole, not its kept picture moved
     // along: a check that the move leaves the picture as it was.
     bool keep_scrolled = true;
+    // While clear, a moved picture's frame of bars that follow the camera is moved along and
+    // drawn again with the rest: a check that holding it leaves the picture as it was.
+    bool hold_frames = true;
     std::vector<PassTime> passes;
 };
 

@@ -453,6 +453,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         }
     }
     plan_scrolls(views, stats.keep_scrolled);
+    hold_frames_ = stats.hold_frames;
     // A frame drawn with nothing changed (a screenshot of a still picture) is drawn whole.
     const bool partial = may_part && plan_partial(views, kinds) && !damage_.empty();
     const bool window_whole = blooms && !bloom_at_present;
@@ -509,8 +510,10 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         }
         const auto& by = scroll_[static_cast<size_t>(&v - views.data())];
         if (partial && by && *by != std::array<int32_t, 2>{0, 0}) {
-            timed(stats, "scroll", [&] { scroll_target(v, *by); });
+            const PixelRect& inside = scroll_inside_[static_cast<size_t>(&v - views.data())];
+            timed(stats, "scroll", [&] { scroll_target(v, *by, inside, stats.frames); });
             ++stats.scrolled_targets;
+            if (inside != viewport_of(v)) ++stats.framed_scrolls;
         }
         timed(stats, "camera " + std::to_string(v.camera.order),
               [&] { draw_camera(world, v, stats, clip); });
@@ -962,16 +965,23 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
         const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
         const PixelRect viewport = viewport_of(v);
         // A scrolled picture is drawn again where it came into view; what reads it sees it
-        // changed everywhere.
+        // changed everywhere it moved. What its held frame hides stays unseen: the changes
+        // there are left out.
+        PixelRect inside = viewport;
+        if (scroll_[k] && hold_frames_) {
+            inside = plan_held_frame(v, *scroll_[k], m, viewport);
+            scroll_inside_[k] = inside;
+        }
+        const auto damage = [&](const PixelRect& r) { add_damage(v.fbo, r.intersect(inside)); };
         if (scroll_[k]) {
             const auto [bx, by] = *scroll_[k];
-            const PixelRect all = viewport;
-            if (bx > 0) add_damage(v.fbo, {all.x0, all.y0, all.x0 + bx, all.y1});
-            if (bx < 0) add_damage(v.fbo, {all.x1 + bx, all.y0, all.x1, all.y1});
-            if (by > 0) add_damage(v.fbo, {all.x0, all.y0, all.x1, all.y0 + by});
-            if (by < 0) add_damage(v.fbo, {all.x0, all.y1 + by, all.x1, all.y1});
+            const PixelRect all = inside;
+            if (bx > 0) damage({all.x0, all.y0, all.x0 + bx, all.y1});
+            if (bx < 0) damage({all.x1 + bx, all.y0, all.x1, all.y1});
+            if (by > 0) damage({all.x0, all.y0, all.x1, all.y0 + by});
+            if (by < 0) damage({all.x0, all.y1 + by, all.x1, all.y1});
         } else if (moved_[k]) {
-            add_damage(v.fbo, viewport);
+            damage(viewport);
         }
         // What draws an image painted again, where this view sees it.
         if (!repainted.empty()) {
@@ -988,10 +998,9 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
                         continue;
                     const auto corners =
                         mesh_corners(list_.mesh_shape(e.seq), item.transform, nullptr);
-                    add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                    damage(pixel_bounds(corners, m, viewport));
                 } else if (painted(list_.sprite_image(e.seq))) {
-                    add_damage(v.fbo,
-                               pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                    damage(pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
                 }
             }
         }
@@ -1002,12 +1011,12 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
             const MeshDrawItem& item = list_.meshes()[e.seq];
             for (const std::array<float, 4>& uv : part.uv) {
                 const auto corners = mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
-                add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                damage(pixel_bounds(corners, m, viewport));
             }
         }
         // What changed in the lists, where this view sees it.
         for (size_t at = 0; at < changed_.size(); ++at) {
-            if (told_[at]) continue;
+            if (told_[at] || (scroll_[k] && hold_frames_ && held_[at])) continue;
             const ChangedEntry& c = changed_[at];
             const DrawList& from = c.old ? shown_list_ : list_;
             const DrawEntry& e = from.entries()[c.entry];
@@ -1015,9 +1024,9 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
             if (e.mesh) {
                 const MeshDrawItem& item = from.meshes()[e.seq];
                 const auto corners = mesh_corners(from.mesh_shape(e.seq), item.transform, nullptr);
-                add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                damage(pixel_bounds(corners, m, viewport));
             } else {
-                add_damage(v.fbo, pixel_bounds(sprite_corners(from.sprite(e.seq)), m, viewport));
+                damage(pixel_bounds(sprite_corners(from.sprite(e.seq)), m, viewport));
             }
         }
         // What this view draws from images that earlier views changed.
@@ -1033,7 +1042,7 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
                     unknown = true;
                     return {};
                 }
-                if (scroll_[*last]) return {viewport_of(views[*last])};
+                if (scroll_[*last]) return {scroll_inside_[*last]};
                 const auto d = damage_of(views[*last].fbo);
                 return {d.begin(), d.end()};
             };
@@ -1054,14 +1063,14 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
                             static_cast<float>(d.x1 + 1) / w, static_cast<float>(d.y1 + 1) / h};
                         const auto corners =
                             mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
-                        add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                        damage(pixel_bounds(corners, m, viewport));
                     }
                 }
             } else {
                 const std::vector<PixelRect> parts = sampled(list_.sprite_image(e.seq));
                 if (unknown) return false;
                 if (parts.empty()) continue;
-                add_damage(v.fbo, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                damage(pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
             }
         }
     }
@@ -1070,6 +1079,8 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
 
 void Renderer::plan_scrolls(const std::vector<CameraView>& views, bool keep) {
     scroll_.assign(views.size(), std::nullopt);
+    scroll_inside_.resize(views.size());
+    for (size_t k = 0; k < views.size(); ++k) scroll_inside_[k] = viewport_of(views[k]);
     if (!keep) return;
     for (size_t k = 0; k < views.size(); ++k) {
         const CameraView& v = views[k];
@@ -1092,29 +1103,193 @@ void Renderer::plan_scrolls(const std::vector<CameraView>& views, bool keep) {
     }
 }
 
-void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by) {
+Renderer::PixelRect Renderer::plan_held_frame(const CameraView& v, std::array<int32_t, 2> by,
+                                              const std::array<float, 16>& m,
+                                              const PixelRect& viewport) {
+    held_.assign(changed_.size(), false);
+    held_sprites_.clear();
+    const std::span<const Handle<Image>> repainted = images_.repainted();
+    // Pixel edges on the grid, or beyond the viewport: no pixel is part held, part moved.
+    const auto on_grid = [](float p, int32_t lo, int32_t hi) {
+        return p <= static_cast<float>(lo) || p >= static_cast<float>(hi) ||
+               std::abs(p - std::round(p)) <= HELD_SLACK;
+    };
+    for (size_t n = 0; n < changed_.size(); ++n) {
+        if (changed_[n].old) continue;
+        const uint32_t entry = changed_[n].entry;
+        const DrawEntry& e = list_.entries()[entry];
+        if (e.mesh || !e.layers.intersects(v.layers) || !list_.sprite_covers(e.seq)) continue;
+        const Handle<Image> image = list_.sprite_image(e.seq);
+        const GpuTexture* texture = images_.find(image);
+        if (texture == nullptr || texture->fbo != 0 ||
+            std::ranges::find(repainted, image) != repainted.end())
+            continue;
+        const SpriteInstance& s = list_.sprite(e.seq);
+        const auto a = to_pixels(m, viewport, s.origin[0], s.origin[1]);
+        const auto b = to_pixels(m, viewport, s.origin[0] + s.axis_x[0] + s.axis_y[0],
+                                 s.origin[1] + s.axis_x[1] + s.axis_y[1]);
+        if (!on_grid(a[0], viewport.x0, viewport.x1) || !on_grid(b[0], viewport.x0, viewport.x1) ||
+            !on_grid(a[1], viewport.y0, viewport.y1) || !on_grid(b[1], viewport.y0, viewport.y1))
+            continue;
+        // The same sprite in the shown list, drawn where it is now before the camera moved.
+        for (size_t o = 0; o < changed_.size(); ++o) {
+            if (!changed_[o].old || held_[o]) continue;
+            const DrawEntry& f = shown_list_.entries()[changed_[o].entry];
+            if (f.mesh || f.z != e.z || !(f.layers == e.layers) ||
+                shown_list_.sprite_image(f.seq) != image)
+                continue;
+            const SpriteInstance& was = shown_list_.sprite(f.seq);
+            // Its corners where they were, its frame, colour and repeats as they were: a size
+            // worked out again from the moved view may differ in its last bits.
+            const auto wa = to_pixels(m, viewport, was.origin[0], was.origin[1]);
+            const auto wb = to_pixels(m, viewport, was.origin[0] + was.axis_x[0] + was.axis_y[0],
+                                      was.origin[1] + was.axis_x[1] + was.axis_y[1]);
+            const auto moved_by = [&](std::array<float, 2> then, std::array<float, 2> now) {
+                return std::abs(then[0] - static_cast<float>(by[0]) - now[0]) <= HELD_SLACK &&
+                       std::abs(then[1] - static_cast<float>(by[1]) - now[1]) <= HELD_SLACK;
+            };
+            const auto near = [](const float* x, const float* y, size_t n) {
+                for (size_t i = 0; i < n; ++i)
+                    if (std::abs(x[i] - y[i]) > 1e-4f * std::max(1.0f, std::abs(y[i])))
+                        return false;
+                return true;
+            };
+            if (!moved_by(wa, a) || !moved_by(wb, b) || was.origin[2] != s.origin[2] ||
+                was.slot != s.slot || std::memcmp(was.uv_rect, s.uv_rect, sizeof(s.uv_rect)) != 0 ||
+                std::memcmp(was.color, s.color, sizeof(s.color)) != 0 ||
+                !near(was.tiles, s.tiles, 4) || (was.axis_x[1] == 0.0f) != (s.axis_x[1] == 0.0f) ||
+                (was.axis_y[0] == 0.0f) != (s.axis_y[0] == 0.0f))
+                continue;
+            held_[n] = true;
+            held_[o] = true;
+            const std::array<Vec2, 4> corners = sprite_corners(s);
+            const std::array<float, 4> box{
+                std::min(corners[0].x, corners[3].x), std::min(corners[0].y, corners[3].y),
+                std::max(corners[0].x, corners[3].x), std::max(corners[0].y, corners[3].y)};
+            held_sprites_.push_back({entry, changed_[o].entry, inner_pixels(box, m, viewport), {}});
+            break;
+        }
+    }
+    // Bands the held sprites fill across the moving part's whole width or height, at its
+    // edges, taken off it one by one.
+    PixelRect inside = viewport;
+    for (bool shrunk = true; shrunk;) {
+        shrunk = false;
+        for (HeldSprite& h : held_sprites_) {
+            if (!h.band.empty()) continue;
+            const PixelRect& r = h.inner;
+            const bool across = r.x0 <= inside.x0 && r.x1 >= inside.x1;
+            const bool along = r.y0 <= inside.y0 && r.y1 >= inside.y1;
+            PixelRect next = inside;
+            PixelRect band = inside;
+            if (across && r.y0 <= inside.y0 && r.y1 > inside.y0) {
+                next.y0 = band.y1 = r.y1;
+            } else if (across && r.y1 >= inside.y1 && r.y0 < inside.y1) {
+                next.y1 = band.y0 = r.y0;
+            } else if (along && r.x0 <= inside.x0 && r.x1 > inside.x0) {
+                next.x0 = band.x1 = r.x1;
+            } else if (along && r.x1 >= inside.x1 && r.x0 < inside.x1) {
+                next.x1 = band.x0 = r.x0;
+            } else {
+                continue;
+            }
+            if (next.empty()) break;
+            h.band = band;
+            inside = next;
+            shrunk = true;
+        }
+    }
+    const auto refuse = [&] {
+        held_.assign(changed_.size(), false);
+        return viewport;
+    };
+    if (inside == viewport || inside.empty()) return refuse();
+    // Nothing but the held sprites may show in a band, now or where the frame before showed
+    // it: whatever the lists draw after a held sprite and reaches into its band, where it
+    // stands now or where it stood before the camera moved, keeps the frame from being held.
+    const auto is_held = [&](uint32_t entry, bool shown) {
+        return std::ranges::any_of(held_sprites_, [&](const HeldSprite& h) {
+            return (shown ? h.shown_entry : h.entry) == entry;
+        });
+    };
+    const auto bounds = [&](const DrawList& list, const DrawEntry& e) {
+        if (e.mesh)
+            return pixel_bounds(
+                mesh_corners(list.mesh_shape(e.seq), list.meshes()[e.seq].transform, nullptr), m,
+                viewport);
+        return pixel_bounds(sprite_corners(list.sprite(e.seq)), m, viewport);
+    };
+    const auto reaches = [&](const PixelRect& r, const PixelRect& band) {
+        const PixelRect before{r.x0 - by[0], r.y0 - by[1], r.x1 - by[0], r.y1 - by[1]};
+        return !r.intersect(band).empty() || !before.intersect(band).empty();
+    };
+    for (const HeldSprite& h : held_sprites_) {
+        if (h.band.empty()) continue;
+        const std::vector<DrawEntry>& now = list_.entries();
+        for (size_t i = h.entry + 1; i < now.size(); ++i)
+            if (now[i].layers.intersects(v.layers) && !is_held(static_cast<uint32_t>(i), false) &&
+                reaches(bounds(list_, now[i]), h.band))
+                return refuse();
+        for (const ChangedEntry& c : changed_) {
+            if (!c.old || c.entry <= h.shown_entry || is_held(c.entry, true)) continue;
+            const DrawEntry& e = shown_list_.entries()[c.entry];
+            if (e.layers.intersects(v.layers) && reaches(bounds(shown_list_, e), h.band))
+                return refuse();
+        }
+    }
+    // A held sprite that holds no band is drawn again as any change is.
+    for (size_t n = 0; n < changed_.size(); ++n) {
+        if (!held_[n]) continue;
+        const bool banded = std::ranges::any_of(held_sprites_, [&](const HeldSprite& h) {
+            return !h.band.empty() &&
+                   (changed_[n].old ? h.shown_entry : h.entry) == changed_[n].entry;
+        });
+        if (!banded) held_[n] = false;
+    }
+    return inside;
+}
+
+void Renderer::scroll_target(const CameraView& v, std::array<int32_t, 2> by,
+                             const PixelRect& inside, uint64_t frame) {
     const GpuTexture* target = images_.find(v.camera.target.image);
     if (target == nullptr) return;
     // A blit within one image may not overlap itself: the kept part is copied, moved along,
     // into a second image of its size and format (a plain copy), which then becomes the
-    // target's texture. The strips that came into view are drawn again.
-    scroll_scratch_.ensure_target(target->width, target->height, target->format,
-                                  Sampler::nearest());
-    const auto w = static_cast<GLint>(v.width);
-    const auto h = static_cast<GLint>(v.height);
-    const GLint x0 = std::max(0, -by[0]);
-    const GLint y0 = std::max(0, -by[1]);
-    const GLint x1 = w - std::max(0, by[0]);
-    const GLint y1 = h - std::max(0, by[1]);
+    // target's texture. The strips that came into view are drawn again; a frame held round
+    // the moving part is copied where it stands.
+    const bool remade = scroll_scratch_.ensure_target(target->width, target->height, target->format,
+                                                      Sampler::nearest());
+    const GLint x0 = inside.x0 + std::max(0, -by[0]);
+    const GLint y0 = inside.y0 + std::max(0, -by[1]);
+    const GLint x1 = inside.x1 - std::max(0, by[0]);
+    const GLint y1 = inside.y1 - std::max(0, by[1]);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_FRAMEBUFFER_SRGB);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, v.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scroll_scratch_.fbo);
-    glBlitFramebuffer(x0, y0, x1, y1, x0 + by[0], y0 + by[1], x1 + by[0], y1 + by[1],
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A move past the whole moving part leaves it all to be drawn again.
+    if (x0 < x1 && y0 < y1)
+        glBlitFramebuffer(x0, y0, x1, y1, x0 + by[0], y0 + by[1], x1 + by[0], y1 + by[1],
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const PixelRect all = viewport_of(v);
+    // The second image holds the target's picture of the frame before last. When that frame
+    // and the last moved this target within the same held frame, neither drew into the frame,
+    // and the second image holds it as it stands.
+    const HeldSpare now{scroll_scratch_.texture, v.fbo, inside, frame};
+    const bool spare_holds = !remade && held_spare_.texture == now.texture &&
+                             held_spare_.fbo == now.fbo && held_spare_.inside == inside &&
+                             held_spare_.frame + 1 == frame;
+    if (inside != all && !spare_holds) {
+        split_by(all, std::span<const PixelRect>(&inside, 1), scroll_kept_inside_, scroll_kept_);
+        for (const PixelRect& r : scroll_kept_)
+            glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_FRAMEBUFFER_SRGB);
     images_.swap_target_texture(v.camera.target.image, scroll_scratch_);
+    held_spare_ = {};
+    if (inside != all) held_spare_ = {scroll_scratch_.texture, v.fbo, inside, frame};
 }
 
 void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,

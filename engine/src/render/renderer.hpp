@@ -143,8 +143,15 @@ class Renderer {
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `scroll_`: of the views that moved, those that keep their picture moved along.
     void plan_scrolls(const std::vector<CameraView>& views, bool keep);
-    // Moves the picture in the view's target by `by` pixels (row 0 at the top).
-    void scroll_target(const CameraView& v, std::array<int32_t, 2> by);
+    // Moves the picture in the view's target by `by` pixels (row 0 at the top) within
+    // `inside`, keeping the rest of the target where it is; `frame` counts the frames drawn.
+    void scroll_target(const CameraView& v, std::array<int32_t, 2> by, const PixelRect& inside,
+                       uint64_t frame);
+    // The part of a scrolled view's target (`viewport`, row 0 at the top) that moves along with
+    // the view: the viewport less the bands at its edges that sprites moved with the camera hold
+    // (a frame of bars), or the whole viewport. Marks those sprites' changes in `held_`.
+    PixelRect plan_held_frame(const CameraView& v, std::array<int32_t, 2> by,
+                              const std::array<float, 16>& m, const PixelRect& viewport);
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
     bool plan_partial(const std::vector<CameraView>& views, const MaterialKinds* kinds);
     // Pairs the changed meshes whose material tells where its change shows (`changed_part`):
@@ -285,6 +292,33 @@ class Renderer {
     // A move this close to whole pixels is taken as whole.
     static constexpr float SCROLL_SLACK = 1e-3f;
     GpuTexture scroll_scratch_;
+    // Of this frame's views, by index: the part of a scrolled view's target that moves along
+    // (`plan_held_frame`).
+    std::vector<PixelRect> scroll_inside_;
+    bool hold_frames_ = true;  // `RenderStats::hold_frames` this frame
+    // Of `changed_`, by index: a sprite the scrolled view being planned holds in place.
+    std::vector<bool> held_;
+    // A sprite the scrolled view holds: its entry in each list and the pixels it fills.
+    struct HeldSprite {
+        uint32_t entry = 0;
+        uint32_t shown_entry = 0;
+        PixelRect inner;
+        PixelRect band;  // the band of the target's edge it holds, once found
+    };
+    std::vector<HeldSprite> held_sprites_;
+    // A held sprite's edges and its move are taken as whole pixels this close to them.
+    static constexpr float HELD_SLACK = 1e-2f;
+    std::vector<PixelRect> scroll_kept_;
+    // After a target moved within a held frame: the texture the second image then held (the
+    // target's picture before the move), the target, the moving part and the frame's count.
+    struct HeldSpare {
+        GLuint texture = 0;
+        GLuint fbo = 0;
+        PixelRect inside;
+        uint64_t frame = 0;
+    };
+    HeldSpare held_spare_;
+    std::vector<PixelRect> scroll_kept_inside_;
     DrawList shown_list_;
     OpaqueImages opaque_;
     std::vector<ChangedEntry> changed_;

@@ -90,6 +90,9 @@ void log_report(const dunavrel_engine::World& world, const Meter& m) {
     if (stats == nullptr) return;
     log->info("the last frame drawn: {} cameras, {} sprites, {} meshes, {} draw calls",
               stats->cameras, stats->sprites, stats->meshes, stats->draw_calls);
+    if (stats->scrolled_targets > 0)
+        log->info("pictures moved along: {}, {} of them inside a frame of bars held in place",
+                  stats->scrolled_targets, stats->framed_scrolls);
     for (const dunavrel_engine::render::PassTime& pass : stats->passes)
         if (pass.runs > 0)
             log->info("pass {}: {:.2f} ms a run, {} runs", pass.name,
@@ -281,6 +284,8 @@ void plugin(dunavrel_engine::App& app) {
             stats.bypass().cut_sprites = false;
         if (core::env::read_env_var(env, "KOVARN_BENCH_WHOLE_SCROLLS"))
             stats.bypass().keep_scrolled = false;
+        if (core::env::read_env_var(env, "KOVARN_BENCH_MOVED_BARS"))
+            stats.bypass().hold_frames = false;
     }
     app.add_systems(engine::First, engine::system<&meter_frame_start>());
     app.add_systems(engine::Last,

@@ -86,8 +86,9 @@ struct KindFigures {
 
 // When `KOVARN_BENCH` is set: the markers, the quality switches, the scenario's setup and the
 // frame measurement, logged when the application exits; `KOVARN_BENCH_PASSES` adds the time of
-// each drawing pass, `KOVARN_BENCH_WHOLE_SPRITES` draws sprites whole and
-// `KOVARN_BENCH_WHOLE_SCROLLS` draws a scrolled picture whole, to compare.
+// each drawing pass, `KOVARN_BENCH_WHOLE_SPRITES` draws sprites whole,
+// `KOVARN_BENCH_WHOLE_SCROLLS` draws a scrolled picture whole and `KOVARN_BENCH_MOVED_BARS`
+// moves a scrolled picture's bars along with it, to compare.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::bench

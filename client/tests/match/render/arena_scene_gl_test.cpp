@@ -493,12 +493,15 @@ TEST_F(ArenaSceneGl, AShakeAndAPunchMoveOnlyTheCompositeAndShowWhatTheMovedCamer
 }
 
 // The royale's view follows its player by whole scene pixels: the scene keeps what it drew,
-// moved along, and draws again only what came into view and what changed (the gas's puffs
-// among it); the scene and the window show what drawing them whole would, within a byte.
+// moved along between its letterbox's bars, and draws again only what came into view and what
+// changed (the gas's puffs among it); the scene and the window show what drawing them whole
+// would, within a byte.
 TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItWholeWould) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
     start(core::Mode::BattleRoyale, 8);
     world().insert_resource(camera::RunningMatch{&session::read_running_match});
+    // Framed by its bars, as the session frames a royale's view.
+    world().resource_mut<camera::View>()->fit_exact = true;
     // Gas in view: the zone a square by the player, whom the view follows.
     auto& br = std::get<core::BattleRoyaleState>(game().mode_state);
     br.zone_rects = {core::ZoneRect{14, 12, 12, 12}};
@@ -543,6 +546,7 @@ TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItW
             for (int frame = 0; frame < 3; ++frame) {
                 const std::array<float, 2> before = targets.light_origin;
                 const uint64_t scrolled = stats.scrolled_targets;
+                const uint64_t framed = stats.framed_scrolls;
                 const uint64_t partial = stats.partial_frames;
                 const uint64_t redraws = stats.redraw_requests;
                 const std::vector<er::CapturedImage> part = shots(engine::FIXED_TIMESTEP);
@@ -560,6 +564,9 @@ TEST_F(ArenaSceneGl, AFollowingViewKeepsItsSceneMovedAlongAndShowsWhatDrawingItW
                         EXPECT_GT(stats.scrolled_targets, scrolled) << c.what << ": moved along";
                         EXPECT_EQ(stats.partial_frames, partial + 1) << c.what << ": drawn in part";
                         ++kept_moves;
+                        // The letterbox's bars follow the view: the scene keeps them where they
+                        // stand and moves only the picture between them.
+                        EXPECT_GT(stats.framed_scrolls, framed) << c.what << ": bars kept";
                     }
                 }
                 const uint64_t moved_along = stats.scrolled_targets;
