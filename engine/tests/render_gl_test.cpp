@@ -1800,5 +1800,81 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
     }
 }
 
+TEST_F(RenderGl, ABloomPresentedInPartStaysWithinALevelOfTheWholeWindowStepAfterStep) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    // A dark scene, where a bloom's far reach shows most, under a blooming window camera whose
+    // one mesh is worked out from its terms, and a UI camera over it: the bloom read at a third
+    // of the window's size, magnified as the game's composite is.
+    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
+    const Entity into_scene = camera_into(scene, {0.004f, 0.006f, 0.01f, 1});
+    world.get_mut<Camera>(into_scene)->order = -1;
+    world.insert(into_scene, RenderLayers::layer(2));
+    const Entity glow = sprite(white, {5, 5}, -18, 8, 0, {3, 2.4f, 1.5f, 1});
+    world.insert(glow, RenderLayers::layer(2));
+    const Entity spark = sprite(white, {2, 2}, 10, -10, 1, {0.1f, 0.1f, 0.1f, 1});
+    world.insert(spark, RenderLayers::layer(2));
+    Bloom bloom;
+    bloom.intensity = 0.07f;
+    bloom.prefilter_threshold = 0.95f;
+    bloom.threshold_softness = 0.35f;
+    bloom.composite = BloomComposite::Additive;
+    world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom, RenderLayers::layer(1));
+    camera_over();
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(64, 48));
+    const auto material =
+        world.resource_mut<Assets<WindowTermsMaterial>>()->add({{{1.0f, 1.0f, 1.0f, 1.0f}, scene}});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<WindowTermsMaterial>{material},
+                Transform::from_xyz(0, 0, 0), RenderLayers::layer(1));
+    window::SdlPlatform& sdl = *world.resource<window::WindowPlatform>().sdl;
+    const uint64_t window_pixels = 64u * 48u;
+    // Each run moves and pulses the spark over several frames presented in part; a bloom shown
+    // where it changes by a visible amount, and what stays under that amount not piling up from
+    // frame to frame (a glow that brightens a little each frame, one that brightens and dims
+    // back, one that flies about), leaves the window within a level of the frame drawn whole.
+    struct Run {
+        const char* name;
+        std::function<void(int)> step;
+    };
+    const auto heat = [&](float h, float size) {
+        world.get_mut<Sprite>(spark)->color = {h, 0.8f * h, 0.5f * h, 1};
+        world.get_mut<Sprite>(spark)->custom_size = Vec2{size, size};
+    };
+    const std::vector<Run> runs = {
+        {"brightening a little each frame", [&](int i) { heat(1.0f + 0.08f * i, 8); }},
+        {"brightening and dimming back",
+         [&](int i) { heat(i % 2 == 0 ? 1.3f + 0.05f * i : 1.0f, 3); }},
+        {"a spark flying about",
+         [&](int i) {
+             heat(1.6f, 2);
+             world.get_mut<Transform>(spark)->translation =
+                 Vec3{8.0f + static_cast<float>(i % 4) * 5.0f,
+                      -14.0f + static_cast<float>(i % 3) * 6.0f, 1};
+         }},
+        {"a blast's glow growing and fading",
+         [&](int i) { heat(i < 6 ? 1.0f + 1.5f * i : 10.0f - 1.2f * i, 6); }},
+    };
+    for (const Run& run : runs) {
+        // A frame drawn whole starts each run.
+        capture(RenderTarget::window());
+        uint64_t least = window_pixels;
+        bool redrawn = false;
+        for (int i = 0; i < 12; ++i) {
+            run.step(i);
+            const uint64_t before = stats().presented_pixels;
+            const uint64_t redraws = stats().redraw_requests;
+            app.update();
+            redrawn = redrawn || stats().redraw_requests != redraws;
+            least = std::min(least, stats().presented_pixels - before);
+        }
+        if (!sdl.presents_part() || redrawn) continue;
+        EXPECT_LT(least, window_pixels) << run.name << ": some frames presented in part";
+        sdl.show_queued();
+        const CapturedImage part = shown_window(64, 48);
+        EXPECT_LE(worst_difference(part, capture(RenderTarget::window())), 1) << run.name;
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_engine::render
