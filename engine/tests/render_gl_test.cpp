@@ -148,6 +148,15 @@ struct RenderGl : ::testing::Test {
         s.color = tint;
         return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
     }
+    // A scene of the window's size, drawn before the window's cameras from layer 2 with
+    // `clear` under it, for a window camera's mesh to sample.
+    Handle<Image> scene_below(LinearColor clear) {
+        const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
+        const Entity into_scene = camera_into(scene, clear);
+        app.world().get_mut<Camera>(into_scene)->order = -1;
+        app.world().insert(into_scene, RenderLayers::layer(2));
+        return scene;
+    }
     // A window camera over the others without a clear colour, seeing layer 3, like the UI's.
     void camera_over() {
         Camera above;
@@ -1627,10 +1636,7 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
     const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
     // A scene drawn into an image, a blooming window camera whose one mesh over the window
     // samples it, and a camera over that drawing a pane.
-    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
-    const Entity into_scene = camera_into(scene, {0.05f, 0.04f, 0.1f, 1});
-    world.get_mut<Camera>(into_scene)->order = -1;
-    world.insert(into_scene, RenderLayers::layer(2));
+    const Handle<Image> scene = scene_below({0.05f, 0.04f, 0.1f, 1});
     const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {4, 3, 2, 1});
     world.insert(spot, RenderLayers::layer(2));
     Bloom bloom;
@@ -1734,10 +1740,7 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
     const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
     // A scene with a bright spot, a blooming window camera whose one mesh samples it, and a
     // pane over that: the terms are presented with and without the overlay.
-    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
-    const Entity into_scene = camera_into(scene, {0.3f, 0.2f, 0.25f, 1});
-    world.get_mut<Camera>(into_scene)->order = -1;
-    world.insert(into_scene, RenderLayers::layer(2));
+    const Handle<Image> scene = scene_below({0.3f, 0.2f, 0.25f, 1});
     const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {0.4f, 0.3f, 0.2f, 1});
     world.insert(spot, RenderLayers::layer(2));
     const Entity stripe = sprite(white, {2, 40}, 12, 0, 0, {0.1f, 0.8f, 0.4f, 1});
@@ -1807,10 +1810,7 @@ TEST_F(RenderGl, ABloomPresentedInPartStaysWithinALevelOfTheWholeWindowStepAfter
     // A dark scene, where a bloom's far reach shows most, under a blooming window camera whose
     // one mesh is worked out from its terms, and a UI camera over it: the bloom read at a third
     // of the window's size, magnified as the game's composite is.
-    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
-    const Entity into_scene = camera_into(scene, {0.004f, 0.006f, 0.01f, 1});
-    world.get_mut<Camera>(into_scene)->order = -1;
-    world.insert(into_scene, RenderLayers::layer(2));
+    const Handle<Image> scene = scene_below({0.004f, 0.006f, 0.01f, 1});
     const Entity glow = sprite(white, {5, 5}, -18, 8, 0, {3, 2.4f, 1.5f, 1});
     world.insert(glow, RenderLayers::layer(2));
     const Entity spark = sprite(white, {2, 2}, 10, -10, 1, {0.1f, 0.1f, 0.1f, 1});
