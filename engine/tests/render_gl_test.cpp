@@ -158,6 +158,15 @@ struct RenderGl : ::testing::Test {
         s.color = tint;
         return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
     }
+    // A scene of the window's size, drawn before the window's cameras from layer 2 with
+    // `clear` under it, for a window camera's mesh to sample.
+    Handle<Image> scene_below(LinearColor clear) {
+        const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
+        const Entity into_scene = camera_into(scene, clear);
+        app.world().get_mut<Camera>(into_scene)->order = -1;
+        app.world().insert(into_scene, RenderLayers::layer(2));
+        return scene;
+    }
     // A window camera over the others without a clear colour, seeing layer 3, like the UI's.
     void camera_over() {
         Camera above;
@@ -1780,10 +1789,7 @@ TEST_F(RenderGl, AWindowPictureWorkedOutAsItIsPresentedShowsWhatDrawingItWould) 
     const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
     // A scene drawn into an image, a blooming window camera whose one mesh over the window
     // samples it, and a camera over that drawing a pane.
-    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
-    const Entity into_scene = camera_into(scene, {0.05f, 0.04f, 0.1f, 1});
-    world.get_mut<Camera>(into_scene)->order = -1;
-    world.insert(into_scene, RenderLayers::layer(2));
+    const Handle<Image> scene = scene_below({0.05f, 0.04f, 0.1f, 1});
     const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {4, 3, 2, 1});
     world.insert(spot, RenderLayers::layer(2));
     Bloom bloom;
@@ -1887,10 +1893,7 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
     const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
     // A scene with a bright spot, a blooming window camera whose one mesh samples it, and a
     // pane over that: the terms are presented with and without the overlay.
-    const Handle<Image> scene = target(64, 48, ImageFormat::Rgba16Float);
-    const Entity into_scene = camera_into(scene, {0.3f, 0.2f, 0.25f, 1});
-    world.get_mut<Camera>(into_scene)->order = -1;
-    world.insert(into_scene, RenderLayers::layer(2));
+    const Handle<Image> scene = scene_below({0.3f, 0.2f, 0.25f, 1});
     const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {0.4f, 0.3f, 0.2f, 1});
     world.insert(spot, RenderLayers::layer(2));
     const Entity stripe = sprite(white, {2, 40}, 12, 0, 0, {0.1f, 0.8f, 0.4f, 1});
@@ -1950,6 +1953,79 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
             sum += std::abs(from_terms.rgba[i] - whole.rgba[i]);
         EXPECT_LE(static_cast<double>(sum) / static_cast<double>(whole.rgba.size()), 0.5)
             << step.name;
+    }
+}
+
+TEST_F(RenderGl, ABloomPresentedInPartStaysWithinALevelOfTheWholeWindowStepAfterStep) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    // A dark scene, where a bloom's far reach shows most, under a blooming window camera whose
+    // one mesh is worked out from its terms, and a UI camera over it: the bloom read at a third
+    // of the window's size, magnified as the game's composite is.
+    const Handle<Image> scene = scene_below({0.004f, 0.006f, 0.01f, 1});
+    const Entity glow = sprite(white, {5, 5}, -18, 8, 0, {3, 2.4f, 1.5f, 1});
+    world.insert(glow, RenderLayers::layer(2));
+    const Entity spark = sprite(white, {2, 2}, 10, -10, 1, {0.1f, 0.1f, 0.1f, 1});
+    world.insert(spark, RenderLayers::layer(2));
+    Bloom bloom;
+    bloom.intensity = 0.07f;
+    bloom.prefilter_threshold = 0.95f;
+    bloom.threshold_softness = 0.35f;
+    bloom.composite = BloomComposite::Additive;
+    world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom, RenderLayers::layer(1));
+    camera_over();
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(64, 48));
+    const auto material =
+        world.resource_mut<Assets<WindowTermsMaterial>>()->add({{{1.0f, 1.0f, 1.0f, 1.0f}, scene}});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<WindowTermsMaterial>{material},
+                Transform::from_xyz(0, 0, 0), RenderLayers::layer(1));
+    window::SdlPlatform& sdl = *world.resource<window::WindowPlatform>().sdl;
+    const uint64_t window_pixels = 64u * 48u;
+    // Each run moves and pulses the spark over several frames presented in part; a bloom shown
+    // where it changes by a visible amount, and what stays under that amount not piling up from
+    // frame to frame (a glow that brightens a little each frame, one that brightens and dims
+    // back, one that flies about), leaves the window within a level of the frame drawn whole.
+    struct Run {
+        const char* name;
+        std::function<void(int)> step;
+    };
+    const auto heat = [&](float h, float size) {
+        world.get_mut<Sprite>(spark)->color = {h, 0.8f * h, 0.5f * h, 1};
+        world.get_mut<Sprite>(spark)->custom_size = Vec2{size, size};
+    };
+    const std::vector<Run> runs = {
+        {"brightening a little each frame", [&](int i) { heat(1.0f + 0.08f * i, 8); }},
+        {"brightening and dimming back",
+         [&](int i) { heat(i % 2 == 0 ? 1.3f + 0.05f * i : 1.0f, 3); }},
+        {"a spark flying about",
+         [&](int i) {
+             heat(1.6f, 2);
+             world.get_mut<Transform>(spark)->translation =
+                 Vec3{8.0f + static_cast<float>(i % 4) * 5.0f,
+                      -14.0f + static_cast<float>(i % 3) * 6.0f, 1};
+         }},
+        {"a blast's glow growing and fading",
+         [&](int i) { heat(i < 6 ? 1.0f + 1.5f * i : 10.0f - 1.2f * i, 6); }},
+    };
+    for (const Run& run : runs) {
+        // A frame drawn whole starts each run.
+        capture(RenderTarget::window());
+        uint64_t least = window_pixels;
+        bool redrawn = false;
+        for (int i = 0; i < 12; ++i) {
+            run.step(i);
+            const uint64_t before = stats().presented_pixels;
+            const uint64_t redraws = stats().redraw_requests;
+            app.update();
+            redrawn = redrawn || stats().redraw_requests != redraws;
+            least = std::min(least, stats().presented_pixels - before);
+        }
+        if (!sdl.presents_part() || redrawn) continue;
+        EXPECT_LT(least, window_pixels) << run.name << ": some frames presented in part";
+        sdl.show_queued();
+        const CapturedImage part = shown_window(64, 48);
+        EXPECT_LE(worst_difference(part, capture(RenderTarget::window())), 1) << run.name;
     }
 }
 

@@ -1721,16 +1721,20 @@ void Renderer::plan_present_part(uint32_t width, uint32_t height, bool whole, bo
     std::vector<PixelRect> rows_down;
     if (bloom_part) {
         // Where the new bloom shows differently: each texel mixes into the pixels within a
-        // texel of its centre, a pixel more for rounding.
+        // texel of its centre, a pixel more for rounding. Read through the composite's terms,
+        // held at a third of the window's size, it reaches a terms texel (three pixels) further.
         const BloomResult& result = *bloom_.result();
         const float sx = static_cast<float>(width) / static_cast<float>(result.width());
         const float sy = static_cast<float>(height) / static_cast<float>(result.height());
+        constexpr int32_t TERMS_TEXEL = 3;
+        const int32_t more = composite_ && composite_->terms ? 1 + TERMS_TEXEL : 1;
         for (const BloomTexels& t : bloom_sight_.show_changes(BLOOM_BYTE_STEP))
-            add_rect(rows_down, PixelRect{static_cast<int32_t>(std::floor((t.x0 - 0.5f) * sx)) - 1,
-                                          static_cast<int32_t>(std::floor((t.y0 - 0.5f) * sy)) - 1,
-                                          static_cast<int32_t>(std::ceil((t.x1 + 0.5f) * sx)) + 1,
-                                          static_cast<int32_t>(std::ceil((t.y1 + 0.5f) * sy)) + 1}
-                                    .intersect(window));
+            add_rect(rows_down,
+                     PixelRect{static_cast<int32_t>(std::floor((t.x0 - 0.5f) * sx)) - more,
+                               static_cast<int32_t>(std::floor((t.y0 - 0.5f) * sy)) - more,
+                               static_cast<int32_t>(std::ceil((t.x1 + 0.5f) * sx)) + more,
+                               static_cast<int32_t>(std::ceil((t.y1 + 0.5f) * sy)) + more}
+                         .intersect(window));
     }
     for (const GLuint fbo : {window_buffer_.fbo, present_overlay_ ? overlay_.fbo : GLuint{0}}) {
         if (fbo == 0) continue;
