@@ -72,39 +72,24 @@ const char* encode_glsl(bool window_encodes) {
 )";
 }
 
-// Where the overlay is opaque, what it holds is the whole of what shows.
-std::string present_overlay_only_fragment(bool window_encodes) {
-    std::string text = R"(#version 330 core
-uniform sampler2D u_overlay;
-out vec4 frag_color;
-)";
-    text += encode_glsl(window_encodes);
-    text += R"(void main() {
-    ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_overlay, 0).y) - gl_FragCoord.y);
-    frag_color = vec4(encode(texelFetch(u_overlay, texel, 0).rgb), 1.0);
-}
-)";
-    return text;
-}
-
-// With `terms` (a material that gives `window_terms_hold`), the picture and its bloom are the
-// scene from `window_base` times `u_times` plus `u_plus`, worked out at a third of the
-// window's size by `terms_fragment`.
-std::string present_fragment(bool bloom, bool overlay, bool window_encodes, bool bloom_alone,
-                             std::string_view function = {}, bool terms = false) {
-    std::string text = R"(#version 330 core
-in vec2 uv;
-)";
-    if (!function.empty()) {
+// The present of `key` (see `PresentKey`). Where the overlay is opaque, what it holds is the
+// whole of what shows. With `PresentSource::terms` (a material that gives `window_terms_hold`),
+// the picture and its bloom are the scene from `window_base` times `u_times` plus `u_plus`,
+// worked out at a third of the window's size by `terms_fragment`.
+std::string present_fragment(const PresentKey& key, bool window_encodes, bool bloom_alone,
+                             std::string_view function = {}) {
+    const bool material =
+        key.source == PresentSource::function || key.source == PresentSource::terms;
+    const bool terms = key.source == PresentSource::terms;
+    const bool bloom = key.bloom && !terms;
+    std::string text = "#version 330 core\nin vec2 uv;\n";
+    if (material) {
         text += function;
         text += "\nin vec2 material_uv;\nuniform vec2 u_size;\n";
-    } else {
+    } else if (key.source == PresentSource::buffer) {
         text += "uniform sampler2D u_source;\n";
     }
-    if (terms) {
-        bloom = false;
-        text += "uniform sampler2D u_times;\nuniform sampler2D u_plus;\n";
-    }
+    if (terms) text += "uniform sampler2D u_times;\nuniform sampler2D u_plus;\n";
     if (bloom) text += bloom_result_glsl(bloom_alone);
     text += R"(uniform sampler2D u_overlay;
 uniform float u_keep;
@@ -114,23 +99,33 @@ out vec4 frag_color;
     text += R"(void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
 )";
-    if (terms) {
-        text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
-    vec3 c = window_base(material_uv) * texture(u_times, uv).rgb + texture(u_plus, uv).rgb;
+    switch (key.source) {
+        case PresentSource::overlay_alone:
+            text +=
+                R"(    ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_overlay, 0).y) - gl_FragCoord.y);
+    vec3 c = texelFetch(u_overlay, texel, 0).rgb;
 )";
-    } else if (!function.empty()) {
-        text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
-    vec3 c = material_color(material_uv).rgb;
-)";
-    } else {
-        text +=
-            R"(    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+            break;
+        case PresentSource::buffer:
+            text +=
+                R"(    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
     ivec2 texel = ivec2(gl_FragCoord.x, float(textureSize(u_source, 0).y) - gl_FragCoord.y);
     vec3 c = texelFetch(u_source, texel, 0).rgb;
 )";
+            break;
+        case PresentSource::function:
+            text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
+    vec3 c = material_color(material_uv).rgb;
+)";
+            break;
+        case PresentSource::terms:
+            text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
+    vec3 c = window_base(material_uv) * texture(u_times, uv).rgb + texture(u_plus, uv).rgb;
+)";
+            break;
     }
     if (bloom) text += "    c = c * u_keep + bloom_at(p);\n";
-    if (overlay) {
+    if (key.overlay && key.source != PresentSource::overlay_alone) {
         text += R"(    vec4 o = texelFetch(u_overlay, texel, 0);
     c = o.rgb + c * (1.0 - o.a);
 )";
@@ -242,30 +237,8 @@ std::unique_ptr<Renderer> Renderer::create() {
     r->window_encodes_ = encoding == GL_SRGB;
     // The bloom's layout decides how the present reads its result.
     if (!r->sprites_.init() || !r->bloom_.init(r->empty_vao_)) return nullptr;
-    const bool alone = r->bloom_.result_alone();
-    auto present = link_program(FULLSCREEN_VERTEX_SHADER,
-                                present_fragment(false, false, r->window_encodes_, alone));
-    if (!present) {
-        log()->error("present shader: {}", present.error());
-        return nullptr;
-    }
-    r->present_ = std::move(*present);
-    for (const bool overlay : {false, true}) {
-        auto program = link_program(FULLSCREEN_VERTEX_SHADER,
-                                    present_fragment(true, overlay, r->window_encodes_, alone));
-        if (!program) {
-            log()->error("present shader: {}", program.error());
-            return nullptr;
-        }
-        (overlay ? r->present_overlaid_ : r->present_bloom_program_) = std::move(*program);
-    }
-    auto overlay_only =
-        link_program(FULLSCREEN_VERTEX_SHADER, present_overlay_only_fragment(r->window_encodes_));
-    if (!overlay_only) {
-        log()->error("present shader: {}", overlay_only.error());
-        return nullptr;
-    }
-    r->present_overlay_only_ = std::move(*overlay_only);
+    constexpr std::array<PresentSource, 2> own{PresentSource::overlay_alone, PresentSource::buffer};
+    if (!r->link_presents(r->present_programs_, "present", {}, own)) return nullptr;
     return r;
 }
 
@@ -1864,14 +1837,15 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         glBindTexture(GL_TEXTURE_2D, overlay_.texture);
     }
     glActiveTexture(GL_TEXTURE0);
-    const GlProgram& plain = worked_out ? composite_->programs->plain : present_;
-    const GlProgram& bloomed = terms        ? composite_->programs->from_terms
-                               : worked_out ? composite_->programs->bloom
-                                            : present_bloom_program_;
-    const GlProgram& overlaid = terms        ? composite_->programs->from_terms_overlaid
-                                : worked_out ? composite_->programs->overlaid
-                                             : present_overlaid_;
-    const auto use = [&](const GlProgram& program) {
+    const PresentSource source = !worked_out ? PresentSource::buffer
+                                 : terms     ? PresentSource::terms
+                                             : PresentSource::function;
+    const PresentPrograms& programs =
+        worked_out ? composite_->programs->present : present_programs_;
+    // The program for the picture with its bloom (when there is one) and, with `over`, the
+    // overlay put over it.
+    const auto use = [&](bool over) {
+        const GlProgram& program = programs[PresentKey{source, bloom != nullptr, over}.index()];
         if (worked_out) {
             // The material's textures after the window's own three units.
             meshes_.bind_material(*composite_->item, images_, program, 3, stats);
@@ -1889,10 +1863,10 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
             bloom_.bind_result(program, 1);
             glUniform1f(program.uniform("u_keep"), *present_bloom_);
         }
-        if (&program == &overlaid) glUniform1i(program.uniform("u_overlay"), 2);
+        if (over) glUniform1i(program.uniform("u_overlay"), 2);
     };
     if (!overlay) {
-        use(bloom == nullptr ? plain : bloomed);
+        use(false);
         draw_fullscreen(empty_vao_);
     } else {
         // Where the overlay is opaque it alone shows: those parts are presented from it, without
@@ -1900,8 +1874,10 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
         split_by(area, overlay_opaque_, overlay_opaque_inside_, overlay_opaque_outside_);
         glEnable(GL_SCISSOR_TEST);
         if (!overlay_opaque_inside_.empty()) {
-            glUseProgram(present_overlay_only_.id());
-            glUniform1i(present_overlay_only_.uniform("u_overlay"), 2);
+            const GlProgram& alone =
+                present_programs_[PresentKey{PresentSource::overlay_alone, false, true}.index()];
+            glUseProgram(alone.id());
+            glUniform1i(alone.uniform("u_overlay"), 2);
             for (const PixelRect& r : overlay_opaque_inside_) {
                 glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
                 draw_fullscreen(empty_vao_);
@@ -1913,7 +1889,7 @@ void Renderer::present_area(uint32_t width, uint32_t height, const PixelRect& ar
             split_by(rest, overlay_part_, overlay_inside_, overlay_outside_);
             for (const bool over : {false, true}) {
                 const std::vector<PixelRect>& parts = over ? overlay_inside_ : overlay_outside_;
-                if (!parts.empty()) use(over ? overlaid : bloomed);
+                if (!parts.empty()) use(over);
                 for (const PixelRect& r : parts) {
                     glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
                     draw_fullscreen(empty_vao_);
@@ -1962,10 +1938,41 @@ std::optional<Renderer::WindowComposite> Renderer::window_composite(
     const auto b = to_pixels(m, viewport, corners[3].x, corners[3].y);
     if (!(std::abs(b[0] - a[0]) > 0.0f && std::abs(b[1] - a[1]) > 0.0f)) return std::nullopt;
     const bool terms = kind.window_terms_hold != nullptr && programs->terms.id() != 0 &&
-                       programs->from_terms.id() != 0 && programs->from_terms_overlaid.id() != 0 &&
+                       presents_linked(programs->present, PresentSource::terms) &&
                        kind.window_terms_hold(item.uniform);
     return WindowComposite{
         &item, programs, {a[0], a[1], 1.0f / (b[0] - a[0]), 1.0f / (b[1] - a[1])}, terms};
+}
+
+bool Renderer::link_presents(PresentPrograms& into, std::string_view label,
+                             std::string_view function, std::span<const PresentSource> sources) {
+    const char* vertex = function.empty() ? FULLSCREEN_VERTEX_SHADER : PRESENT_COMPOSITE_VERTEX;
+    for (const PresentSource source : sources)
+        for (const bool bloom : {false, true})
+            for (const bool overlay : {false, true}) {
+                const PresentKey key{source, bloom, overlay};
+                if (!key.used()) continue;
+                auto program = link_program(
+                    vertex,
+                    present_fragment(key, window_encodes_, bloom_.result_alone(), function));
+                if (!program) {
+                    log()->error("{} shader: {}", label, program.error());
+                    return false;
+                }
+                const GLuint block = glGetUniformBlockIndex(program->id(), "Material");
+                if (block != GL_INVALID_INDEX) glUniformBlockBinding(program->id(), block, 0);
+                into[key.index()] = std::move(*program);
+            }
+    return true;
+}
+
+bool Renderer::presents_linked(const PresentPrograms& programs, PresentSource source) {
+    for (const bool bloom : {false, true})
+        for (const bool overlay : {false, true}) {
+            const PresentKey key{source, bloom, overlay};
+            if (key.used() && programs[key.index()].id() == 0) return false;
+        }
+    return true;
 }
 
 const Renderer::WindowPrograms* Renderer::window_programs(uint32_t kind,
@@ -1991,23 +1998,17 @@ vec3 picture(vec2 p) {
 }
 )";
         p.prefilter = link(bloom_prefilter_fragment(picture), FULLSCREEN_VERTEX_SHADER);
-        for (const auto& [program, bloom, overlay] :
-             {std::tuple{&p.bloom, true, false}, std::tuple{&p.overlaid, true, true},
-              std::tuple{&p.plain, false, false}})
-            *program = link(present_fragment(bloom, overlay, window_encodes_, bloom_.result_alone(),
-                                             source.window_function),
-                            PRESENT_COMPOSITE_VERTEX);
+        const std::string label = "window composite of " + source.label;
+        constexpr std::array<PresentSource, 1> function{PresentSource::function};
+        link_presents(p.present, label, source.window_function, function);
         if (source.window_terms_hold != nullptr) {
             p.terms = link(terms_fragment(source.window_function, bloom_.result_alone()),
                            PRESENT_COMPOSITE_VERTEX);
-            for (const bool overlay : {false, true})
-                (overlay ? p.from_terms_overlaid : p.from_terms) =
-                    link(present_fragment(true, overlay, window_encodes_, bloom_.result_alone(),
-                                          source.window_function, true),
-                         PRESENT_COMPOSITE_VERTEX);
+            constexpr std::array<PresentSource, 1> terms{PresentSource::terms};
+            link_presents(p.present, label, source.window_function, terms);
         }
     }
-    if (p.prefilter.id() == 0 || p.bloom.id() == 0 || p.overlaid.id() == 0 || p.plain.id() == 0)
+    if (p.prefilter.id() == 0 || !presents_linked(p.present, PresentSource::function))
         return nullptr;
     return &p;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,36 @@ struct RenderStats;
 // target, as every off-screen target is laid out.
 std::array<float, 16> ortho_view(float x, float y, float width, float height,
                                  const OrthographicProjection& projection, bool y_down);
+
+// What the present shows a window pixel from: the overlay alone (where it is opaque), the
+// window buffer, a material's window function worked out there, or the material's
+// `window_base` with the terms worked out before.
+enum class PresentSource : uint8_t { overlay_alone, buffer, function, terms };
+// A program of the present: what it shows, and whether it adds the bloom and puts the overlay
+// over the picture.
+struct PresentKey {
+    PresentSource source = PresentSource::buffer;
+    bool bloom = false;
+    bool overlay = false;
+    [[nodiscard]] constexpr size_t index() const {
+        return (static_cast<size_t>(source) * 2 + (bloom ? 1 : 0)) * 2 + (overlay ? 1 : 0);
+    }
+    // Whether a frame can ask for it: the overlay alone is shown where it hides the picture and
+    // its bloom, the overlay is put over a bloomed picture only, and the terms hold the bloom.
+    [[nodiscard]] constexpr bool used() const {
+        switch (source) {
+            case PresentSource::overlay_alone:
+                return overlay && !bloom;
+            case PresentSource::buffer:
+            case PresentSource::function:
+                return bloom || !overlay;
+            case PresentSource::terms:
+                return bloom;
+        }
+        return false;
+    }
+};
+inline constexpr size_t PRESENT_KEYS = 16;
 
 class Renderer {
   public:
@@ -169,20 +200,21 @@ class Renderer {
     // Presents the part `area` of the back buffer (row 0 at the bottom); the scissor test may
     // be left on.
     void present_area(uint32_t width, uint32_t height, const PixelRect& area, RenderStats& stats);
+    // The present's programs by `PresentKey::index`: none for a key that is not linked.
+    using PresentPrograms = std::array<GlProgram, PRESENT_KEYS>;
+    // Links the presents of the used keys of `sources`: of the window buffer without
+    // `function`, else of that window function; false (logged, with `label`) when one fails.
+    bool link_presents(PresentPrograms& into, std::string_view label, std::string_view function,
+                       std::span<const PresentSource> sources);
+    // Whether every used key of `source` has its program.
+    static bool presents_linked(const PresentPrograms& programs, PresentSource source);
     // The programs of a material kind whose picture is worked out as the frame is presented:
-    // the bloom's first pass, and the presents with bloom, with bloom and the overlay, and
-    // without either.
+    // the bloom's first pass, the terms' pass when the material has terms, and the presents.
     struct WindowPrograms {
         bool tried = false;
         GlProgram prefilter;
-        GlProgram bloom;
-        GlProgram overlaid;
-        GlProgram plain;
-        // With the material's terms: their pass, and the presents from them without and with
-        // the overlay.
         GlProgram terms;
-        GlProgram from_terms;
-        GlProgram from_terms_overlaid;
+        PresentPrograms present;
     };
     // A window camera's picture worked out as the frame is presented: its one mesh, and how a
     // window pixel (row 0 at the top) maps to the mesh's texture coordinate, (p - xy) * zw.
@@ -236,10 +268,8 @@ class Renderer {
     MeshPass meshes_;
     BloomPass bloom_;
     GpuTexture window_buffer_;
-    GlProgram present_;
-    GlProgram present_bloom_program_;
-    GlProgram present_overlaid_;
-    GlProgram present_overlay_only_;  // where the overlay is opaque
+    // The presents of the window buffer and of the overlay alone.
+    PresentPrograms present_programs_;
     // What the window cameras after a blooming one draw, premultiplied, put over the picture
     // and its bloom as the frame is presented.
     GpuTexture overlay_;
