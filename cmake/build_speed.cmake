@@ -114,8 +114,10 @@ set(DUNAVREL_CI_UNITY_LIBRARY_HALF
 # overload silently (a `contains` of a vector over its own file's of a span), which only a
 # helper left unused then shows. So is the library of the core's test fixtures with the bosses'
 # pilots, which name their constants after their boss (`DRUSA_TICKS_PER_CELL`): 14 objects of
-# 18 CPU s became 2 of 9 (the same two cores).
-set(DUNAVREL_CI_UNITY_LIBRARY_WIDE "dunavrel_core;dunavrel_core_support" CACHE STRING
+# 18 CPU s became 2 of 9 (the same two cores). The sound synthesizer's eleven files, whose
+# helpers have names of their own too, are one batch there.
+set(DUNAVREL_CI_UNITY_LIBRARY_WIDE
+    "dunavrel_core;dunavrel_core_support;dunavrel_sound_synth" CACHE STRING
     "Libraries outside the client batched across their folders in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
