@@ -114,10 +114,11 @@ set(DUNAVREL_CI_UNITY_LIBRARY_HALF
 # overload silently (a `contains` of a vector over its own file's of a span), which only a
 # helper left unused then shows. So is the library of the core's test fixtures with the bosses'
 # pilots, which name their constants after their boss (`DRUSA_TICKS_PER_CELL`): 14 objects of
-# 18 CPU s became 2 of 9 (the same two cores). The sound synthesizer's eleven files, whose
-# helpers have names of their own too, are one batch there.
+# 18 CPU s became 2 of 9 (the same two cores). The sound synthesizer's eleven files and the
+# online stand-in's fourteen, whose helpers have names of their own too, are one batch each
+# there (21.6 CPU s in 11 objects became 7.2, the stand-in's 40.8 s in 5 batches 17.9).
 set(DUNAVREL_CI_UNITY_LIBRARY_WIDE
-    "dunavrel_core;dunavrel_core_support;dunavrel_sound_synth" CACHE STRING
+    "dunavrel_core;dunavrel_core_support;dunavrel_sound_synth;dunavrel_online_stand_in" CACHE STRING
     "Libraries outside the client batched across their folders in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
