@@ -61,6 +61,8 @@ option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 # The game that `make run` builds is not a CI build and keeps the release flags.
 set(DUNAVREL_CI_CLIENT_OPTIMISATION "-Og;-Wno-maybe-uninitialized" CACHE STRING
     "Optimisation of the client's libraries and programs in the CI build (empty: the build type's)")
+option(DUNAVREL_CI_ENGINE_LIGHT
+    "Compile the engine's libraries at DUNAVREL_CI_CLIENT_OPTIMISATION in the CI build" OFF)
 
 # GCC's own garbage collector: it sweeps its heap first at 128 MB, then each time the heap has
 # doubled, which in a big translation unit is a tenth to a sixth of the compile time (a client
