@@ -130,8 +130,9 @@ set(DUNAVREL_CI_UNITY_LIBRARY_WIDE
     "Libraries outside the client batched across their folders in the CI build")
 # Those libraries take up to DUNAVREL_CI_UNITY_WIDE_BATCH files a batch: since no two of the
 # core's files share a helper's name, its library compiles in 3 batches of up to 64 files (39 s
-# and 1.3 GB at most), 93 CPU s, where 12 of sixteen took 133 and 6 of 32 took 102 (three jobs
-# on cores of a machine at load 5-11, no compiler cache).
+# and 1.3 GB at most). With the files it compiles alone, two jobs on two cores took 91 and 85
+# CPU s (46 and 42 s of wall) where the 12 batches of sixteen took 111 and 117 (56 and 60 s),
+# two runs each, turn about, no compiler cache, load 8-12.
 set(DUNAVREL_CI_UNITY_WIDE_BATCH 64 CACHE STRING
     "Files in one unity batch of a library of DUNAVREL_CI_UNITY_LIBRARY_WIDE in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
