@@ -43,24 +43,32 @@ endif()
 # The continuous-integration build (-DDUNAVREL_CI=ON, which `make` passes when CI=true) builds
 # what its tests run: the test binaries' own sources at -Og, and no benchmarks (it never runs
 # them, and they cost as much to compile at -O0 as at -O3: their time is in the front end).
-# The engine's libraries keep the build type's flags; the core's and the protocol's are compiled
-# at DUNAVREL_CI_CORE_OPTIMISATION, the client's at DUNAVREL_CI_CLIENT_OPTIMISATION.
+# The core's and the protocol's libraries are compiled at DUNAVREL_CI_CORE_OPTIMISATION, the
+# client's and the engine's at DUNAVREL_CI_CLIENT_OPTIMISATION.
 option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
 
 # It also compiles the client's libraries and programs at DUNAVREL_CI_CLIENT_OPTIMISATION: code
 # generation at -O3 is a sixth to a quarter of their compile time (the HUD's batch: 17.8 s at -O3,
 # 12.9 at -O1), and -Og takes a tenth less again than -O1 (9.3 -> 8.5 s the HUD's batch, 9.2 ->
-# 7.5 the editor's), while the tests spend their time in the engine's code (the drawing), which
-# keeps the build type's flags, and in the core's and the protocol's (the matches, fights and
-# bots): the whole suite took 292 CPU s with the client at -O1, 297 at -Og. At -Og GCC 12 warns
+# 7.5 the editor's), while the tests spend their time in the drawing and in the core's and the
+# protocol's code (the matches, fights and bots): the whole suite took 292 CPU s with the client
+# at -O1, 297 at -Og. At -Og GCC 12 warns
 # of values "maybe used uninitialized" inside std::optional's comparison and string equality
 # where every path sets them (a camera system, an editor batch, the room maps); that one warning
 # is left out of the client's libraries in this build, -Wuninitialized (a value surely used unset)
 # stays. They get the engine's precompiled header and the wide one compiled at this level too
-# (cmake/precompiled_headers.cmake), while the engine's own files keep theirs at -O3.
+# (cmake/precompiled_headers.cmake).
 # The game that `make run` builds is not a CI build and keeps the release flags.
 set(DUNAVREL_CI_CLIENT_OPTIMISATION "-Og;-Wno-maybe-uninitialized" CACHE STRING
     "Optimisation of the client's libraries and programs in the CI build (empty: the build type's)")
+# So are the engine's libraries (DUNAVREL_CI_ENGINE_LIGHT), which then share the client's copy of
+# the engine's header: their 36 objects took 88 CPU s at -Og where they took 140 at -O3 (three
+# jobs, load 15, no compiler cache), and the whole test suite took 278 s of wall and 477 CPU s
+# on two cores at load 5-11 with them at -Og, 294 s and 505 CPU s at -O3 at load 14-19 (the
+# drawing tests' time is llvmpipe's, the matches' the core's): no test binary slower by more
+# than its spread.
+option(DUNAVREL_CI_ENGINE_LIGHT
+    "Compile the engine's libraries at DUNAVREL_CI_CLIENT_OPTIMISATION in the CI build" ON)
 
 # GCC's own garbage collector: it sweeps its heap first at 128 MB, then each time the heap has
 # doubled, which in a big translation unit is a tenth to a sixth of the compile time (a client
@@ -114,9 +122,19 @@ set(DUNAVREL_CI_UNITY_LIBRARY_HALF
 # overload silently (a `contains` of a vector over its own file's of a span), which only a
 # helper left unused then shows. So is the library of the core's test fixtures with the bosses'
 # pilots, which name their constants after their boss (`DRUSA_TICKS_PER_CELL`): 14 objects of
-# 18 CPU s became 2 of 9 (the same two cores).
-set(DUNAVREL_CI_UNITY_LIBRARY_WIDE "dunavrel_core;dunavrel_core_support" CACHE STRING
+# 18 CPU s became 2 of 9 (the same two cores). The sound synthesizer's eleven files and the
+# online stand-in's fourteen, whose helpers have names of their own too, are one batch each
+# there (21.6 CPU s in 11 objects became 7.2, the stand-in's 40.8 s in 5 batches 17.9).
+set(DUNAVREL_CI_UNITY_LIBRARY_WIDE
+    "dunavrel_core;dunavrel_core_support;dunavrel_sound_synth;dunavrel_online_stand_in" CACHE STRING
     "Libraries outside the client batched across their folders in the CI build")
+# Those libraries take up to DUNAVREL_CI_UNITY_WIDE_BATCH files a batch: since no two of the
+# core's files share a helper's name, its library compiles in 3 batches of up to 64 files (39 s
+# and 1.3 GB at most). With the files it compiles alone, two jobs on two cores took 91 and 85
+# CPU s (46 and 42 s of wall) where the 12 batches of sixteen took 111 and 117 (56 and 60 s),
+# two runs each, turn about, no compiler cache, load 8-12.
+set(DUNAVREL_CI_UNITY_WIDE_BATCH 64 CACHE STRING
+    "Files in one unity batch of a library of DUNAVREL_CI_UNITY_LIBRARY_WIDE in the CI build")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
@@ -354,7 +372,8 @@ endfunction()
 
 # Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH
 # files of one folder a batch (in the CI build a client library's files, whatever their folder,
-# DUNAVREL_CI_UNITY_LIBRARY_BATCH a batch); the sources after ALONE are compiled by themselves.
+# DUNAVREL_CI_UNITY_LIBRARY_BATCH a batch, and one of DUNAVREL_CI_UNITY_LIBRARY_WIDE's
+# DUNAVREL_CI_UNITY_WIDE_BATCH); the sources after ALONE are compiled by themselves.
 #   dunavrel_unity_library(<target> [ALONE <source>...])
 function(dunavrel_unity_library target)
     cmake_parse_arguments(UNITY "" "" "ALONE" ${ARGN})
@@ -371,6 +390,9 @@ function(dunavrel_unity_library target)
     if(DUNAVREL_CI AND (in_client OR target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_WIDE)
        AND NOT target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_KEEP)
         set(per_batch ${DUNAVREL_CI_UNITY_LIBRARY_BATCH})
+        if(NOT in_client)
+            set(per_batch ${DUNAVREL_CI_UNITY_WIDE_BATCH})
+        endif()
         if(target IN_LIST DUNAVREL_CI_UNITY_LIBRARY_HALF)
             math(EXPR per_batch "${per_batch} / 2")
         endif()

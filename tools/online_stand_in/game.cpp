@@ -8,6 +8,7 @@
 
 #include "core/src/match/step.hpp"
 #include "core/src/state/new_game.hpp"
+#include "protocol/src/catalogue/season.hpp"
 #include "protocol/src/sync/state_patch.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
 #include "protocol/tests/support/patch_writer.hpp"
@@ -36,6 +37,12 @@ ServerMsg welcome_of(size_t connection, const std::array<uint8_t, 16>& key, bool
 }
 
 }  // namespace
+
+std::string api_mode_name(dunavrel_core::Mode mode) {
+    using dunavrel_protocol::API_MODE_NAMES;
+    const auto index = static_cast<size_t>(mode);
+    return std::string(index < API_MODE_NAMES.size() ? API_MODE_NAMES[index] : "Classic");
+}
 
 GameRoom::GameRoom(std::string code, dunavrel_core::Mode mode) {
     view_.code = std::move(code);

@@ -27,6 +27,9 @@
 
 namespace dunavrel_stand_in {
 
+// The API's name of a mode ("Classic" for one it does not name).
+std::string api_mode_name(dunavrel_core::Mode mode);
+
 // Waits for the client's first message of kind M.
 template <class M>
 [[nodiscard]] Step wait_for() {

@@ -14,6 +14,7 @@
 #include "protocol/src/names/names.hpp"
 #include "protocol/src/rooms/rules.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
+#include "tools/online_stand_in/game.hpp"
 
 namespace dunavrel_stand_in {
 namespace {
@@ -30,12 +31,6 @@ constexpr size_t CODE_LENGTH = 4;
 size_t seats_of(const dunavrel_protocol::RoomSettings& settings) {
     if (settings.mode == Mode::BattleRoyale) return std::clamp<size_t>(settings.rules.slots, 2, 32);
     return 4;
-}
-
-std::string api_mode_name(Mode mode) {
-    using dunavrel_protocol::API_MODE_NAMES;
-    const auto index = static_cast<size_t>(mode);
-    return std::string(index < API_MODE_NAMES.size() ? API_MODE_NAMES[index] : "Classic");
 }
 
 bool match_over(const dunavrel_core::GameState& game) {

@@ -18,12 +18,6 @@
 namespace dunavrel_stand_in {
 namespace {
 
-std::string api_mode_name(dunavrel_core::Mode mode) {
-    using dunavrel_protocol::API_MODE_NAMES;
-    const auto index = static_cast<size_t>(mode);
-    return std::string(index < API_MODE_NAMES.size() ? API_MODE_NAMES[index] : "Classic");
-}
-
 // Sends the message to every connection that said Hello as `nick`; whether there was one.
 bool send_to_nick(const std::map<size_t, std::string>& names,
                   const std::map<size_t, std::shared_ptr<LiveLink>>& links, const std::string& nick,

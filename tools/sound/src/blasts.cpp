@@ -9,8 +9,6 @@
 namespace dunavrel_sound {
 namespace {
 
-const std::vector<float> IRON = {1.0f, 2.76f, 5.40f, 8.93f, 13.34f};
-
 // The first few milliseconds of a blast: a bright crack above the boom.
 void crack(Buffer& b, float at, float amp, float lp, uint64_t seed) {
     Noise n = noise(at, 0.025f, amp, lp, lp * 0.5f, 60.0f, seed);

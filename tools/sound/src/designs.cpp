@@ -11,7 +11,6 @@
 namespace dunavrel_sound {
 namespace {
 
-const std::vector<float> IRON = {1.0f, 2.76f, 5.40f, 8.93f, 13.34f};
 const std::vector<float> BELL = {1.0f, 2.0f, 2.40f, 3.0f, 4.20f, 5.43f};
 const std::vector<float> GLASS = {1.0f, 2.32f, 4.25f, 6.63f};
 

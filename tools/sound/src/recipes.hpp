@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tools/sound/src/designs.hpp"
 #include "tools/sound/src/dsp.hpp"
 
 namespace dunavrel_sound {
+
+// The partials of struck iron, for add_strike.
+inline const std::vector<float> IRON = {1.0f, 2.76f, 5.40f, 8.93f, 13.34f};
 
 Tone tone(Wave w, float f0, float f1, float start, float dur, float amp, float decay = 0.0f);
 Noise noise(float start, float dur, float amp, float lp0, float lp1, float decay, uint64_t seed);
