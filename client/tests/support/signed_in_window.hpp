@@ -1,9 +1,10 @@
 // The game's own window signed in to the stand-in's API on 127.0.0.1 over https as the seed's
 // first account, in English (`sign_in_to_stand_in`, which a windowless program uses too), for the
 // pictures of the online screens: frames until a condition, and a picture of the window after
-// the screen has settled. Every wait is a bounded count of frames.
+// the screen has settled. Every wait is bounded in wall time.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,10 +53,14 @@ struct SignedInWindow {
     dunavrel_engine::World& world() { return driver.world(); }
     const online_ui::OnlineUi& online() { return world().resource<online_ui::OnlineUi>(); }
     online_ui::OnlineUi& online_mut() { return *world().resource_mut<online_ui::OnlineUi>(); }
-    // Frames until `done` holds, at most `limit` of them; whether it came.
+    // Frames until `done` holds, at most `limit` of wall time, whether it came: the replies come
+    // over loopback from the stand-in's threads, later on a loaded machine, so a count of frames
+    // is no bound.
     template <typename Done>
-    bool frames_until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) driver.frame();
+    bool frames_until(Done done,
+                      std::chrono::steady_clock::duration limit = std::chrono::seconds(20)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < until) driver.frame();
         return done();
     }
     void save(const std::filesystem::path& file);

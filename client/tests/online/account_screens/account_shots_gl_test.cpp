@@ -4,6 +4,7 @@
 // is a bounded count of frames.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,8 +22,8 @@ struct AccountRun : testing::SignedInWindow {
         EXPECT_TRUE(until([&] { return online().account.has_value(); })) << "no account came";
     }
     template <typename Done>
-    bool until(Done done, int limit = 3000) {
-        return frames_until(done, limit);
+    bool until(Done done) {
+        return frames_until(done);
     }
     void save(const std::filesystem::path& file) {
         SignedInWindow::save(file);

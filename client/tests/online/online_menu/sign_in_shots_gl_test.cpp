@@ -5,6 +5,7 @@
 // page (sign-in-nick.png). Every wait is a bounded count of frames.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,10 +24,13 @@ namespace {
 using online_ui::LoginStep;
 using testing::MatchDriver;
 
-// Frames until `done` holds, at most `limit` of them; whether it came.
+// Frames until `done` holds, at most `limit` of wall time (the stand-in answers from its own
+// threads, later on a loaded machine); whether it came.
 template <typename Done>
-bool frames_until(MatchDriver& driver, Done done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) driver.frame();
+bool frames_until(MatchDriver& driver, Done done,
+                  std::chrono::steady_clock::duration limit = std::chrono::seconds(20)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < until) driver.frame();
     return done();
 }
 

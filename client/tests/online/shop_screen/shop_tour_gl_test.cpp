@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,9 +58,13 @@ struct ShopTour : ::testing::Test {
     dunavrel_engine::World& world() { return driver->world(); }
     const settings::Settings& settings() { return world().resource<settings::Settings>(); }
     const online_ui::OnlineUi& online() { return world().resource<online_ui::OnlineUi>(); }
+    // Frames until `done` holds, at most `limit` of wall time: the replies come over loopback
+    // from the stand-in's threads, later on a loaded machine, so a count of frames is no bound.
     template <typename Done>
-    bool frames_until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) driver->frame();
+    bool frames_until(Done done,
+                      std::chrono::steady_clock::duration limit = std::chrono::seconds(20)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < until) driver->frame();
         return done();
     }
     bool settled() {
