@@ -1,12 +1,13 @@
-// What the automated runs read and write of other modules: the running match, the settings, the
-// menu's screen, the minimap's open-map marker, the tutorial, the online room and the HTTP API's
-// records that the built-in answers are made of.
+// What the automated runs read and write of other modules: the atlas pages still decoding, the
+// running match, the settings, the menu's screen, the minimap's open-map marker, the tutorial,
+// the online room and the HTTP API's records that the built-in answers are made of.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "client/src/automation/autoshot/autoshot.hpp"
+#include "client/src/base/assets/assets.hpp"
 #include "client/src/base/custom_meta/custom_meta.hpp"
 #include "client/src/base/debug_text/debug_text.hpp"
 #include "client/src/base/menu_ui/menu_ui.hpp"
