@@ -441,8 +441,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         composite_ = window_composite(views, *bloom_at, kinds, mesh_store);
         if (composite_ && partial && window_buffer_current_) {
             int64_t changed = 0;
-            for (const PixelRect& r : damage_of(bloom_at->fbo))
-                changed += int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
+            for (const PixelRect& r : damage_of(bloom_at->fbo)) changed += r.area();
             if (changed * 4 < int64_t{window_width} * int64_t{window_height}) composite_.reset();
         }
         if (composite_) ++stats.worked_out_frames;
@@ -703,14 +702,11 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
     // stays on the window (a frame of bars) lies: its pieces are always kept apart, and more
     // of them.
     const bool scrolled = std::ranges::find(scrolled_fbos_, fbo) != scrolled_fbos_.end();
-    const auto area = [](const PixelRect& r) {
-        return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
-    };
     const bool joins_well = std::ranges::all_of(it->second, [&](const PixelRect& held) {
         const PixelRect both = held.intersect(rect);
         if (both.empty()) return true;
-        const int64_t box = area(held.unite(rect));
-        return (box - area(held) - area(rect) + area(both)) * 10 <= box;
+        const int64_t box = held.unite(rect).area();
+        return (box - held.area() - rect.area() + both.area()) * 10 <= box;
     });
     if (!scrolled && joins_well) {
         add_rect(it->second, rect);
@@ -740,9 +736,6 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
 void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect, size_t limit) {
     if (rect.empty()) return;
     rects.push_back(rect);
-    const auto area = [](const PixelRect& r) {
-        return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
-    };
     // The rectangles stay apart, since a camera that blends would draw a shared pixel twice:
     // overlapping ones are joined, and past a few the two whose union wastes least.
     for (;;) {
@@ -762,7 +755,7 @@ void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect, si
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 const int64_t waste =
-                    area(rects[i].unite(rects[j])) - area(rects[i]) - area(rects[j]);
+                    rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area();
                 if (waste < best) {
                     best = waste;
                     best_a = i;

@@ -100,6 +100,8 @@ class Renderer {
         int32_t x1 = 0;
         int32_t y1 = 0;
         bool empty() const { return x1 <= x0 || y1 <= y0; }
+        // Its pixels (an empty one's may be negative: ask `empty` first).
+        int64_t area() const { return int64_t{x1 - x0} * int64_t{y1 - y0}; }
         PixelRect intersect(const PixelRect& o) const;
         PixelRect unite(const PixelRect& o) const;
         friend bool operator==(const PixelRect&, const PixelRect&) = default;
