@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 #include "client/src/base/settings/settings.hpp"
@@ -18,9 +19,30 @@
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/render/render_plugin.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/window/window.hpp"
+#include "engine/src/window/window_plugin.hpp"
 
 namespace dunavrel_client::testing {
+namespace {
+
+// The pointer a test moves over its window, in place of the display's own. That one stands
+// still, but the windows that other tests on the same display open over this one and close
+// again carry it out of this window and back in: each crossing would drop the cursor or put it
+// where that pointer stands, in whatever frame the display's event comes.
+struct HeldPointer {
+    std::optional<dunavrel_engine::input::Vec2> at;
+};
+
+// PreUpdate, after the window's events and before the UI picks: the cursor is the test's.
+void hold_pointer(dunavrel_engine::SystemCtx& ctx) {
+    const auto& held = ctx.resource<HeldPointer>();
+    if (!held.at) return;
+    ctx.resource_mut<dunavrel_engine::window::Window>().set_if_neq(
+        &dunavrel_engine::window::Window::cursor_position, held.at);
+}
+
+}  // namespace
 
 MatchDriver::MatchDriver(DriverOptions options) {
     namespace engine = dunavrel_engine;
@@ -37,6 +59,10 @@ MatchDriver::MatchDriver(DriverOptions options) {
     if (options.window) {
         app.add_plugins<&engine::manual_time_plugin>();
         app::build_app(app, env);
+        app.insert_resource(HeldPointer{});
+        app.add_systems(engine::PreUpdate, engine::system<&hold_pointer>()
+                                               .after<engine::window::WindowEvents>()
+                                               .before<engine::ui::UiPickingSystems>());
         // Software GL under a virtual display must not lower the picture mid-test.
         app.insert_resource(common::FixedQuality{});
     } else {
@@ -61,6 +87,7 @@ void MatchDriver::touch(dunavrel_engine::input::TouchPhase phase, uint64_t id, f
 }
 
 void MatchDriver::cursor(float x, float y) {
+    world().resource_mut<HeldPointer>()->at = dunavrel_engine::input::Vec2{x, y};
     world().resource_mut<dunavrel_engine::window::Window>()->cursor_position =
         dunavrel_engine::input::Vec2{x, y};
 }
