@@ -269,9 +269,10 @@ void run_autoshot_timeline(dunavrel_engine::SystemCtx& ctx) {
         if (const auto line = boss_line(*game)) log->info("{}", *line);
     }
     if (!actions.captures.empty()) {
-        // A picture shows every sprite in it: the pages still decoding (a boss's train that came
-        // into view a step ago) are waited for and stored before the frame is drawn.
-        assets::finish_page_loading(world);
+        // A picture shows every sprite in it: the pages asked for and still decoding (a boss's
+        // train that came into view a step ago) are waited for and stored before the frame is
+        // drawn.
+        assets::finish_pages_asked_for(world);
         auto shots = world.get_resource_mut<engine::render::Screenshots>();
         auto ledger = world.resource_mut<CaptureLedger>();
         for (const std::string& path : actions.captures) {

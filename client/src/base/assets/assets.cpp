@@ -193,6 +193,11 @@ void place_page(dunavrel_engine::World& world, PageLoading& loading, DecodedPage
     if (auto ui_state = world.get_resource_mut<ui::UiDrawState>()) ui_state.bypass().dirty = true;
 }
 
+bool everything_arrived(const PageLoading& loading) {
+    return loading.arrived == PAGE_COUNT &&
+           std::ranges::all_of(loading.late, [](const LatePicture& l) { return l.arrived; });
+}
+
 bool everything_asked_for(const PageLoading& loading) {
     return std::ranges::all_of(std::views::iota(size_t{0}, loading.requested.size()),
                                [&](size_t p) {
@@ -274,9 +279,7 @@ void receive_pages(dunavrel_engine::SystemCtx& ctx) {
     PageLoading& loading = found.bypass();
     for (DecodedPage& d : loading.stream->take(PAGES_PER_FRAME))
         place_page(ctx.world(), loading, d);
-    if (loading.arrived == PAGE_COUNT &&
-        std::ranges::all_of(loading.late, [](const LatePicture& l) { return l.arrived; }))
-        loading.stream.reset();
+    if (everything_arrived(loading)) loading.stream.reset();
 }
 
 // Once the renderer has drawn the frame a page arrived in, the page is on the GPU: keep only
@@ -518,15 +521,31 @@ void start_game_assets(dunavrel_engine::World& world) {
     world.insert_resource(std::move(loading));
 }
 
+namespace {
+
+// Hands the jobs held for the first frame to the workers, waits for every job they were given
+// and stores what they decoded.
+void store_pages_asked_for(dunavrel_engine::World& world, PageLoading& loading) {
+    release_held(loading);
+    for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
+    if (everything_arrived(loading)) loading.stream.reset();
+}
+
+}  // namespace
+
 void finish_page_loading(dunavrel_engine::World& world) {
     auto found = world.get_resource_mut<PageLoading>();
     if (!found || found.get().stream == nullptr) return;
     PageLoading& loading = found.bypass();
-    release_held(loading);
     for (size_t p = 0; p < loading.requested.size(); ++p) request_page(loading, p);
     for (LatePicture& late : loading.late) request_late(loading, late);
-    for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
-    loading.stream.reset();
+    store_pages_asked_for(world, loading);
+}
+
+void finish_pages_asked_for(dunavrel_engine::World& world) {
+    auto found = world.get_resource_mut<PageLoading>();
+    if (!found || found.get().stream == nullptr) return;
+    store_pages_asked_for(world, found.bypass());
 }
 
 size_t pages_loaded(const dunavrel_engine::World& world) {

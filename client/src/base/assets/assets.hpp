@@ -87,6 +87,10 @@ void start_game_assets(dunavrel_engine::World& world);
 // Asks for every page still missing, waits for the workers and stores them all (tests and
 // pictures that need them all). Nothing happens when the pages are all in.
 void finish_page_loading(dunavrel_engine::World& world);
+// Waits for the pages and pictures already asked for (those held back for the first frame too)
+// and stores them, asking for none more: a picture saved now shows every sprite that came into
+// view a frame or more before it, and no page that nothing shows is decoded for it.
+void finish_pages_asked_for(dunavrel_engine::World& world);
 // Pages in the image store so far, out of `PAGE_COUNT`.
 size_t pages_loaded(const dunavrel_engine::World& world);
 // Pages and pictures handed to the decoding workers so far. Those shown before the first frame

@@ -267,6 +267,37 @@ TEST(AssetsPluginStreaming, OnlyThePagesSomethingShowsAreDecoded) {
     EXPECT_EQ(images.get(assets.cave_texture)->sampler.address_u, render::AddressMode::Repeat);
 }
 
+// An automated picture's wait: the page of a sprite shown a frame before, still decoding, is
+// stored at once, held for the first frame or not; no page that nothing shows is decoded.
+TEST(AssetsPluginStreaming, TheWaitForPagesAskedForStoresThoseAlone) {
+    for (const bool before_first_frame : {false, true}) {
+        SCOPED_TRACE(before_first_frame ? "held for the first frame" : "handed to the workers");
+        App app;
+        base_plugins(app);
+        app.add_plugins<&plugin>();
+        // A renderer that has drawn nothing yet holds what is asked for back until it has.
+        if (before_first_frame) app.insert_resource(render::RendererState{});
+        app.update();
+        const size_t at_start = pages_loaded(app.world());
+        const GameAssets& assets = app.world().resource<GameAssets>();
+        const auto& images = app.world().resource<render::Assets<render::Image>>();
+        render::Sprite sprite;
+        sprite.image = assets.pages[LATE_PAGE].image;
+        app.world().spawn(sprite);
+        // The frame asks for the page; the pages that arrive in frames are kept out meanwhile.
+        app.insert_resource(HoldStreamedPages{});
+        app.update();
+        EXPECT_EQ(pages_loaded(app.world()), at_start);
+
+        finish_pages_asked_for(app.world());
+        EXPECT_EQ(pages_loaded(app.world()), at_start + 1);
+        EXPECT_EQ(images.get(sprite.image)->height, ATLAS_SHEETS[LATE_PAGE].height);
+        EXPECT_EQ(images.get(assets.pages[std::to_underlying(Page::Story0)].image)->width, 0u);
+        EXPECT_EQ(images.get(assets.cave_texture)->width, 0u);
+        EXPECT_EQ(pages_asked_for(app.world()), 1u) << "nothing more was asked for";
+    }
+}
+
 TEST(AssetsPluginOrder, AnExistingResourceStaysAndNothingIsDecoded) {
     App app;
     base_plugins(app);

@@ -101,8 +101,8 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
             roteiro.pending_click = true;
         }
     } else if (name == "s") {
-        // Every sprite in the picture: the pages still decoding are stored first.
-        assets::finish_page_loading(world);
+        // Every sprite in the picture: the pages asked for and still decoding are stored first.
+        assets::finish_pages_asked_for(world);
         if (auto shots = world.get_resource_mut<engine::render::Screenshots>())
             shots->save_window(std::string(argument));
     } else if (name == "x") {
