@@ -471,9 +471,10 @@ endfunction()
 # compiled ALONE) never meet in a batch of the pool, so no two files of one library meet that
 # did not before; the libraries' files name their helpers inside the module's namespace, so
 # files of two libraries do not clash. So a pool has at least as many batches as its library of
-# most batches had (the bosses' looks, twelve), and its files are spread evenly over them: the
-# libraries of the engine's header take twelve batches of about 22 files, those of the wide
-# header five of 52 at 64 a batch (163 CPU s, where nine of 29 took 179; two cores each, side by
+# most batches had, and its files are spread evenly over them: the libraries of the engine's
+# header take five batches of about 53 files at 64 a batch (107 CPU s, where the twelve of
+# about 22 they took while the bosses' looks were compiled a file a batch took 129), those of
+# the wide header five of 52 (163 CPU s, where nine of 29 took 179; two cores each, side by
 # side). A library named in DUNAVREL_CI_POOL_SKIP keeps its own batches. A program that links
 # any pooled library links them all (below).
 option(DUNAVREL_CI_POOL "Compile the client's libraries in pools in the CI build" ON)

@@ -8,6 +8,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace bagre_look {
 namespace {
 
 constexpr std::array<uint64_t, 4> POUNCE = {4417, 4414, 4420, 4420};
@@ -170,9 +171,10 @@ class Bagre final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace bagre_look
 
 const BossVisual& bagre() {
-    static const Bagre look;
+    static const bagre_look::Bagre look;
     return look;
 }
 

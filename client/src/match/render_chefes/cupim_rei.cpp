@@ -7,6 +7,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace cupim_rei_look {
 namespace {
 
 constexpr std::array<uint64_t, 4> WALK = {4191, 4187, 4195, 4195};
@@ -159,9 +160,10 @@ class CupimRei final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace cupim_rei_look
 
 const BossVisual& cupim_rei() {
-    static const CupimRei look;
+    static const cupim_rei_look::CupimRei look;
     return look;
 }
 

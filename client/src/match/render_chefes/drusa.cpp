@@ -6,6 +6,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace drusa_look {
 namespace {
 
 constexpr uint64_t SHADOW = 18, CRYSTAL_FORM = 4134, DYING = 4141, SPARKS = 4147;
@@ -252,9 +253,10 @@ class Drusa final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace drusa_look
 
 const BossVisual& drusa() {
-    static const Drusa look;
+    static const drusa_look::Drusa look;
     return look;
 }
 

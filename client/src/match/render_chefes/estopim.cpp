@@ -6,6 +6,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace estopim_look {
 namespace {
 
 // By facing: up, down, left (the right picture mirrored), right.
@@ -154,9 +155,10 @@ class Estopim final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace estopim_look
 
 const BossVisual& estopim() {
-    static const Estopim look;
+    static const estopim_look::Estopim look;
     return look;
 }
 

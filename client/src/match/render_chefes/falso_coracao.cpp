@@ -5,6 +5,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace falso_coracao_look {
 namespace {
 
 constexpr uint64_t HEART = 4453, OPENING = 4457, OPEN = 4459, VENTRICLE = 4460, HURT = 4462;
@@ -127,9 +128,10 @@ class FalsoCoracao final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace falso_coracao_look
 
 const BossVisual& falso_coracao() {
-    static const FalsoCoracao look;
+    static const falso_coracao_look::FalsoCoracao look;
     return look;
 }
 

@@ -7,6 +7,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace mae_kovarna_look {
 namespace {
 
 constexpr uint64_t ARM = 4495, CORE = 4508, MOLT = 4515, DYING = 4523, DANGER = 4533;
@@ -192,9 +193,10 @@ class MaeKovarna final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace mae_kovarna_look
 
 const BossVisual& mae_kovarna() {
-    static const MaeKovarna look;
+    static const mae_kovarna_look::MaeKovarna look;
     return look;
 }
 

@@ -6,6 +6,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace mandibula_look {
 namespace {
 
 constexpr uint64_t UPPER = 4156, LOWER = 4158, LOWER_WIDE = 4161, LAMP = 4162, TEETH = 4164;
@@ -177,9 +178,10 @@ class Mandibula final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace mandibula_look
 
 const BossVisual& mandibula() {
-    static const Mandibula look;
+    static const mandibula_look::Mandibula look;
     return look;
 }
 

@@ -10,6 +10,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace mao_do_poco_look {
 namespace {
 
 constexpr uint64_t GRABBING = 4299, RESTING = 4303, REACHING = 4306, SINKING = 4307;
@@ -303,9 +304,10 @@ class MaoDoPoco final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace mao_do_poco_look
 
 const BossVisual& mao_do_poco() {
-    static const MaoDoPoco look;
+    static const mao_do_poco_look::MaoDoPoco look;
     return look;
 }
 

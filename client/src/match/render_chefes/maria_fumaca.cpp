@@ -7,6 +7,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace maria_fumaca_look {
 namespace {
 
 constexpr std::array<uint64_t, 4> LOCOMOTIVE = {4245, 4241, 4249, 4249};
@@ -199,9 +200,10 @@ class MariaFumaca final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace maria_fumaca_look
 
 const BossVisual& maria_fumaca() {
-    static const MariaFumaca look;
+    static const maria_fumaca_look::MariaFumaca look;
     return look;
 }
 

@@ -5,6 +5,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace perfuratriz_look {
 namespace {
 
 // By facing: up, down, left (the right picture mirrored), right.
@@ -45,9 +46,10 @@ class Perfuratriz final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace perfuratriz_look
 
 const BossVisual& perfuratriz() {
-    static const Perfuratriz look;
+    static const perfuratriz_look::Perfuratriz look;
     return look;
 }
 

@@ -9,6 +9,7 @@
 
 namespace dunavrel_client::render_chefes::looks {
 
+namespace salamandra_look {
 namespace {
 
 constexpr uint64_t WALK = 4342, HOT_WALK = 4354, CROUCH = 4366, LEAP = 4368, FALLING = 4370;
@@ -268,9 +269,10 @@ class Salamandra final : public BossVisual {
 };
 
 }  // namespace
+}  // namespace salamandra_look
 
 const BossVisual& salamandra() {
-    static const Salamandra look;
+    static const salamandra_look::Salamandra look;
     return look;
 }
 
