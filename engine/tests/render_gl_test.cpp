@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -241,6 +242,24 @@ struct RenderGl : ::testing::Test {
         if (image != nullptr) image->f.destroy_image(image);
         dlclose(x11);
         return shot;
+    }
+    // The window pixels presented by the frame of `change(1)`, after a frame of `change(0)` (the
+    // frame after a swap is shown whole); both tried again while another window's going away
+    // has a frame drawn whole. None when the window is not shown in part.
+    std::optional<uint64_t> presented_by(const std::function<void(int)>& change) {
+        uint64_t before = 0;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const uint64_t redraws = stats().redraw_requests;
+            change(0);
+            app.update();
+            before = stats().presented_pixels;
+            change(1);
+            app.update();
+            if (stats().redraw_requests == redraws) break;
+        }
+        if (!app.world().resource<window::WindowPlatform>().sdl->presents_part())
+            return std::nullopt;
+        return stats().presented_pixels - before;
     }
     static Rgba8 at(const CapturedImage& shot, uint32_t x, uint32_t y) {
         const size_t i = (size_t{y} * shot.width + x) * 4;
@@ -1023,20 +1042,11 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
 
     // The picture's camera moving draws the picture whole, but the window only where the quad
     // shows it.
-    // Tried again when another window's going away had a frame drawn whole.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const uint64_t redraws = stats().redraw_requests;
-        world.get_mut<Transform>(picture_camera)->translation.x = 1;
-        app.update();  // the frame before was swapped: this one is shown whole
-        const uint64_t shown_before = stats().presented_pixels;
-        world.get_mut<Transform>(picture_camera)->translation.x = -1;
-        app.update();
-        if (stats().redraw_requests != redraws && attempt < 3) continue;
-        if (world.resource<window::WindowPlatform>().sdl->presents_part()) {
-            EXPECT_LT(stats().presented_pixels - shown_before, 64u * 48u / 2)
-                << "a moved camera's picture is shown where the quad is";
-        }
-        break;
+    const auto moved = presented_by([&](int k) {
+        world.get_mut<Transform>(picture_camera)->translation.x = k == 0 ? 1.0f : -1.0f;
+    });
+    if (moved) {
+        EXPECT_LT(*moved, 64u * 48u / 2) << "a moved camera's picture is shown where the quad is";
     }
 
     // With bloom on, the bloom and the camera drawing over it are put together as the frame is
@@ -1115,20 +1125,10 @@ TEST_F(RenderGl, ASpriteShowingAChangedPictureIsDrawnAgainWhereItChanged) {
     sprite(tile, {6, 6}, 18, -12, 1, {0.4f, 0.6f, 1, 1});
     app.update();
     app.update();
-    // Tried again when another window's going away had a frame drawn whole.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const uint64_t redraws = stats().redraw_requests;
-        world.get_mut<Transform>(inside)->translation.x += 1;
-        app.update();  // the frame before was swapped: this one is shown whole
-        const uint64_t shown_before = stats().presented_pixels;
-        world.get_mut<Transform>(inside)->translation.x += 1;
-        app.update();
-        if (stats().redraw_requests != redraws && attempt < 3) continue;
-        if (world.resource<window::WindowPlatform>().sdl->presents_part()) {
-            EXPECT_LT(stats().presented_pixels - shown_before, 64u * 48u / 8)
-                << "the change is shown where it is";
-        }
-        break;
+    const auto shown =
+        presented_by([&](int) { world.get_mut<Transform>(inside)->translation.x += 1; });
+    if (shown) {
+        EXPECT_LT(*shown, 64u * 48u / 8) << "the change is shown where it is";
     }
     const uint64_t partial = stats().partial_frames;
     world.get_mut<Transform>(inside)->translation.y -= 2;
