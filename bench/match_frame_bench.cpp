@@ -190,6 +190,7 @@ void play_tape(benchmark::State& state, engine::App& app, const LevelTape& tape)
     app.world().resource_mut<engine::render::RenderStats>().bypass().passes.clear();
     const uint64_t partial = app.world().resource<engine::render::RenderStats>().partial_frames;
     const uint64_t scrolled = app.world().resource<engine::render::RenderStats>().scrolled_targets;
+    const uint64_t presented = app.world().resource<engine::render::RenderStats>().presented_pixels;
     for (auto _ : state) play_frame(true);
     const auto& drawn = app.world().resource<engine::render::RenderStats>();
     state.counters["sprites"] = drawn.sprites;
@@ -199,6 +200,9 @@ void play_tape(benchmark::State& state, engine::App& app, const LevelTape& tape)
     // The share of the frames drawn in part, and of those whose scene was moved along.
     state.counters["partial"] = static_cast<double>(drawn.partial_frames - partial) / frames;
     state.counters["scrolled"] = static_cast<double>(drawn.scrolled_targets - scrolled) / frames;
+    // The share of the window presented a frame.
+    state.counters["presented"] =
+        static_cast<double>(drawn.presented_pixels - presented) / frames / (1440.0 * 810.0);
     for (const engine::render::PassTime& pass : drawn.passes)
         state.counters[pass.name] = static_cast<double>(pass.nanos) / 1e6 / frames;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -241,6 +242,24 @@ struct RenderGl : ::testing::Test {
         if (image != nullptr) image->f.destroy_image(image);
         dlclose(x11);
         return shot;
+    }
+    // The window pixels presented by the frame of `change(1)`, after a frame of `change(0)` (the
+    // frame after a swap is shown whole); both tried again while another window's going away
+    // has a frame drawn whole. None when the window is not shown in part.
+    std::optional<uint64_t> presented_by(const std::function<void(int)>& change) {
+        uint64_t before = 0;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const uint64_t redraws = stats().redraw_requests;
+            change(0);
+            app.update();
+            before = stats().presented_pixels;
+            change(1);
+            app.update();
+            if (stats().redraw_requests == redraws) break;
+        }
+        if (!app.world().resource<window::WindowPlatform>().sdl->presents_part())
+            return std::nullopt;
+        return stats().presented_pixels - before;
     }
     static Rgba8 at(const CapturedImage& shot, uint32_t x, uint32_t y) {
         const size_t i = (size_t{y} * shot.width + x) * 4;
@@ -866,6 +885,18 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Handle<TintMaterial> tint =
         world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
     world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(-16, 4, 0));
+    // The picture shown by window sprites too: mirrored both ways, and its lower right quarter
+    // magnified; a change inside the picture draws each again where it shows the change.
+    Sprite mirrored;
+    mirrored.image = picture;
+    mirrored.custom_size = Vec2{12, 12};
+    mirrored.flip_x = mirrored.flip_y = true;
+    world.spawn(mirrored, Transform::from_xyz(22, 16, 0.2f));
+    Sprite quarter;
+    quarter.image = picture;
+    quarter.custom_size = Vec2{10, 10};
+    quarter.rect = TexelRect{{16, 16}, {32, 32}};
+    world.spawn(quarter, Transform::from_xyz(-26, -18, 0.2f));
     window_cameras();
     const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
     const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
@@ -1011,20 +1042,11 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
 
     // The picture's camera moving draws the picture whole, but the window only where the quad
     // shows it.
-    // Tried again when another window's going away had a frame drawn whole.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const uint64_t redraws = stats().redraw_requests;
-        world.get_mut<Transform>(picture_camera)->translation.x = 1;
-        app.update();  // the frame before was swapped: this one is shown whole
-        const uint64_t shown_before = stats().presented_pixels;
-        world.get_mut<Transform>(picture_camera)->translation.x = -1;
-        app.update();
-        if (stats().redraw_requests != redraws && attempt < 3) continue;
-        if (world.resource<window::WindowPlatform>().sdl->presents_part()) {
-            EXPECT_LT(stats().presented_pixels - shown_before, 64u * 48u / 2)
-                << "a moved camera's picture is shown where the quad is";
-        }
-        break;
+    const auto moved = presented_by([&](int k) {
+        world.get_mut<Transform>(picture_camera)->translation.x = k == 0 ? 1.0f : -1.0f;
+    });
+    if (moved) {
+        EXPECT_LT(*moved, 64u * 48u / 2) << "a moved camera's picture is shown where the quad is";
     }
 
     // With bloom on, the bloom and the camera drawing over it are put together as the frame is
@@ -1080,6 +1102,41 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     images().add(Image::filled(1, 1, {0, 0, 0, 255}));
     const CapturedImage whole = capture(RenderTarget::window());
     EXPECT_EQ(part.rgba, whole.rgba) << "bloom under a clearing camera";
+}
+
+// A picture of the window's size drawn by a camera of its own and shown texel for pixel by an
+// opaque window sprite, as a floor under the world is: a small change in the picture is shown
+// again where it is, not over the whole sprite, and the window shows what drawing it whole would.
+TEST_F(RenderGl, ASpriteShowingAChangedPictureIsDrawnAgainWhereItChanged) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> picture = target(64, 48, ImageFormat::Rgba8Srgb);
+    images().get_mut(picture)->sampler = Sampler::nearest();
+    layer_camera_into(picture, LinearColor{0.2f, 0.3f, 0.1f, 1}, 2);
+    const Handle<Image> tile = images().add(Image::filled(2, 2, {220, 200, 60, 255}));
+    const Entity inside = sprite(tile, {4, 4}, -20, 10, 1, {1, 1, 1, 1});
+    world.insert(inside, RenderLayers::layer(2));
+    Sprite floor;
+    floor.image = picture;
+    floor.custom_size = Vec2{64, 48};
+    floor.opaque = true;
+    world.spawn(floor, Transform::from_xyz(0, 0, -5));
+    window_cameras();
+    sprite(tile, {6, 6}, 18, -12, 1, {0.4f, 0.6f, 1, 1});
+    app.update();
+    app.update();
+    const auto shown =
+        presented_by([&](int) { world.get_mut<Transform>(inside)->translation.x += 1; });
+    if (shown) {
+        EXPECT_LT(*shown, 64u * 48u / 8) << "the change is shown where it is";
+    }
+    const uint64_t partial = stats().partial_frames;
+    world.get_mut<Transform>(inside)->translation.y -= 2;
+    const CapturedImage part = capture(RenderTarget::window());
+    EXPECT_EQ(stats().partial_frames, partial + 1);
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+    const CapturedImage whole = capture(RenderTarget::window());
+    EXPECT_EQ(part.rgba, whole.rgba);
 }
 
 // A camera that moves by whole pixels with a frame of opaque bars moving along with it, as a

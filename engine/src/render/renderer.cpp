@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -650,6 +651,44 @@ std::array<Vec2, 4> sprite_corners(const SpriteInstance& s) {
             Vec2{o.x + ax.x + ay.x, o.y + ax.y + ay.y}};
 }
 
+// The texture rectangle (u0, v0, u1, v1) of the texels `d` of a `w` x `h` image and one more on
+// each side, which filtering reaches into.
+std::array<float, 4> texel_uv(const Renderer::PixelRect& d, float w, float h) {
+    return {static_cast<float>(d.x0 - 1) / w, static_cast<float>(d.y0 - 1) / h,
+            static_cast<float>(d.x1 + 1) / w, static_cast<float>(d.y1 + 1) / h};
+}
+
+// The corners of the part of the sprite that shows its image's texture rectangle (u0, v0)..(u1,
+// v1), placed in the world; its whole quad when it repeats its window, none when the rectangle
+// lies outside the window.
+std::optional<std::array<Vec2, 4>> sprite_part_corners(const SpriteInstance& s,
+                                                       const std::array<float, 4>& uv) {
+    const float du = s.uv_rect[2] - s.uv_rect[0];
+    const float dv = s.uv_rect[3] - s.uv_rect[1];
+    if (s.tiles[0] > 0.0f || s.tiles[1] > 0.0f || !(du > 0.0f) || !(dv > 0.0f))
+        return sprite_corners(s);
+    // Across the window, 0 to 1 from its left and its top.
+    const auto across = [](float t, float lo, float span) {
+        return std::clamp((t - lo) / span, 0.0f, 1.0f);
+    };
+    float x0 = across(uv[0], s.uv_rect[0], du);
+    float x1 = across(uv[2], s.uv_rect[0], du);
+    const float t0 = across(uv[1], s.uv_rect[1], dv);
+    const float t1 = across(uv[3], s.uv_rect[1], dv);
+    if (x1 <= x0 || t1 <= t0) return std::nullopt;
+    // Into the quad's corners: x runs with the window unless mirrored; y runs up the quad, down
+    // the window, unless mirrored.
+    if (s.tiles[2] > 0.5f) std::tie(x0, x1) = std::pair{1.0f - x1, 1.0f - x0};
+    const bool fy = s.tiles[3] > 0.5f;
+    const float y0 = fy ? t0 : 1.0f - t1;
+    const float y1 = fy ? t1 : 1.0f - t0;
+    const auto at = [&](float cx, float cy) {
+        return Vec2{s.origin[0] + s.axis_x[0] * cx + s.axis_y[0] * cy,
+                    s.origin[1] + s.axis_x[1] * cx + s.axis_y[1] * cy};
+    };
+    return std::array<Vec2, 4>{at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
+}
+
 // The corners of the mesh's texture rectangle (u0, v0)..(u1, v1), or of its whole box when its
 // texture does not map linearly, placed in the world.
 std::array<Vec2, 4> mesh_corners(const MeshShape& shape, const GlobalTransform& t,
@@ -1023,20 +1062,30 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views, const Material
                     const float w = static_cast<float>(tex->width);
                     const float h = static_cast<float>(tex->height);
                     for (const PixelRect& d : parts) {
-                        // One texel more on each side: filtering reaches into its neighbours.
-                        const std::array<float, 4> uv{
-                            static_cast<float>(d.x0 - 1) / w, static_cast<float>(d.y0 - 1) / h,
-                            static_cast<float>(d.x1 + 1) / w, static_cast<float>(d.y1 + 1) / h};
+                        const std::array<float, 4> uv = texel_uv(d, w, h);
                         const auto corners =
                             mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
                         damage(pixel_bounds(corners, m, viewport));
                     }
                 }
             } else {
-                const std::vector<PixelRect> parts = sampled(list_.sprite_image(e.seq));
+                const Handle<Image> image = list_.sprite_image(e.seq);
+                const std::vector<PixelRect> parts = sampled(image);
                 if (unknown) return false;
                 if (parts.empty()) continue;
-                damage(pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+                // Where the sprite shows the changed texels; the whole sprite when its image is
+                // not known.
+                const SpriteInstance& sprite = list_.sprite(e.seq);
+                const GpuTexture* tex = images_.find(image);
+                if (tex == nullptr || tex->width == 0 || tex->height == 0) {
+                    damage(pixel_bounds(sprite_corners(sprite), m, viewport));
+                    continue;
+                }
+                const float w = static_cast<float>(tex->width);
+                const float h = static_cast<float>(tex->height);
+                for (const PixelRect& d : parts)
+                    if (const auto corners = sprite_part_corners(sprite, texel_uv(d, w, h)))
+                        damage(pixel_bounds(*corners, m, viewport));
             }
         }
     }

@@ -286,14 +286,16 @@ CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match,
     const uint32_t q = saturate_u32(round_half_away(ph));
     // The scene is drawn at the size the window shows it when that is a whole number of pixels
     // a world unit, never finer than the sprites' own texels (4 a unit): a larger image would
-    // only be filtered down again. Between whole numbers the sprites' edges would fall between
-    // pixels, so the scene keeps the sprites' texels and the composite filters it down. The
+    // only be filtered down again. Between whole numbers it is drawn at the next whole number
+    // up, never coarser than the window shows it, and the composite filters it down: a canvas
+    // shown 2.55 pixels a unit is drawn at 3, 56 % of the pixels of the sprites' texels. The
     // render scale level and the resolution setting draw it coarser from there.
     const float shown = std::min(static_cast<float>(width) / static_cast<float>(std::max(p, 1u)),
                                  static_cast<float>(height) / static_cast<float>(std::max(q, 1u)));
     const float finest = render_scale(0);
     const bool whole = std::abs(shown - std::round(shown)) < 0.001f && shown >= 1.0f;
-    const float base = whole ? std::min(std::round(shown), finest) : finest;
+    const float base =
+        std::min(whole ? std::round(shown) : std::max(std::ceil(shown), 1.0f), finest);
     const float scale = base * (render_scale(scale_level) / finest) * resolution_share(resolution);
     const float largest = static_cast<float>(std::max({p, q, 1u}));
     const float s = std::min(scale, 4096.0f / largest);

@@ -70,7 +70,8 @@ struct CanvasFit {
 };
 // The canvas and scene sizes for a physical window of width x height pixels. The scene is as
 // large as the window shows the canvas when that is a whole number of pixels a world unit, at
-// most `render_scale(0)`; otherwise `render_scale(0)` pixels a unit. The render scale level
+// most `render_scale(0)`; otherwise the next whole number of pixels a unit up, at most
+// `render_scale(0)`. The render scale level
 // takes it down by render_scale(level) / render_scale(0), the resolution setting by its share.
 CanvasFit fit_canvas(uint32_t width, uint32_t height, bool touch, bool in_match, const View& view,
                      uint8_t scale_level, std::optional<settings::ResolutionPreset> resolution);

@@ -253,17 +253,17 @@ TEST(CameraParams, CanvasFitsTheWindow) {
     constexpr auto MEDIUM = ResolutionPreset::Medium;
     constexpr auto LOW = ResolutionPreset::Low;
     // The scene as large as the window shows the canvas when that is a whole number of pixels a
-    // unit, up to 4; 4 between whole numbers; then the render scale level and the resolution
-    // setting take shares of that.
+    // unit, up to 4; the next whole number up between whole numbers, up to 4; then the render
+    // scale level and the resolution setting take shares of that.
     const Case cases[] = {
         {1440, 810, 1, false, true, 15, 13, 0, {}, {480, 270}, {1440, 810}, {1440, 810}, 7},
         {1440, 810, 1, false, false, 15, 13, 0, HIGH, {480, 270}, {1440, 810}, {1440, 810}, 7},
         {1920, 1080, 1, false, true, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {1920, 1080}, 7},
         {3840, 2160, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {3840, 2160}, 7},
-        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1840, 1472}, {1280, 1024}, 7},
+        {1280, 1024, 1, false, false, 15, 13, 0, {}, {460, 368}, {1380, 1104}, {1280, 1024}, 7},
         {2880, 1620, 1, false, false, 15, 13, 0, {}, {480, 270}, {1920, 1080}, {2880, 1620}, 7},
         {960, 540, 1, false, true, 15, 13, 0, {}, {480, 270}, {960, 540}, {960, 540}, 7},
-        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {810, 608}, {1023.16f, 768}, 7},
+        {1024, 768, 1, false, true, 15, 13, 0, LOW, {405, 304}, {608, 456}, {1023.16f, 768}, 0},
         {3840, 1080, 1, false, true, 15, 13, 0, {}, {648, 270}, {2592, 1080}, {2592, 1080}, 7},
         {1080, 2340, 3, true, true, 15, 17, 0, {}, {248, 537}, {992, 2148}, {360, 779.516f}, 7},
         {1440, 810, 1, false, true, 15, 13, 1, {}, {480, 270}, {960, 540}, {1440, 810}, 7},
@@ -272,6 +272,8 @@ TEST(CameraParams, CanvasFitsTheWindow) {
         {1440, 810, 1, false, true, 15, 13, 0, LOW, {480, 270}, {720, 405}, {1440, 810}, 8},
         {1440, 810, 1, false, true, 15, 13, 2, LOW, {480, 270}, {360, 203}, {1440, 810}, 0},
         {1920, 1080, 1, false, true, 15, 13, 1, MEDIUM, {480, 270}, {960, 540}, {1920, 1080}, 7},
+        // A campaign level 21 cells wide, its canvas shown 2.55 pixels a unit, draws 3.
+        {1440, 810, 1, false, true, 21, 13, 0, {}, {564, 317}, {1692, 951}, {1440, 809.36f}, 7},
     };
     for (const Case& c : cases) {
         View view;

@@ -141,7 +141,7 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
          15,
          13,
          {460, 368},
-         {1840, 1472},
+         {1380, 1104},
          {1280, 1024},
          2.7826f},
         {"3840 x 1080 match",
