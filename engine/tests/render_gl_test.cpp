@@ -113,6 +113,14 @@ vec4 material_color(vec2 uv) {
     }
 };
 
+// A tint that fills every pixel it draws, blended like the UI's pictures: in an overlay over a
+// blooming camera it alone shows where it lies.
+struct OpaqueTintMaterial : TintMaterial {
+    static constexpr std::string_view LABEL = "OpaqueTintMaterial";
+    static constexpr bool BLEND = true;
+    static constexpr bool OPAQUE = true;
+};
+
 uint8_t srgb_byte(float linear) {
     return static_cast<uint8_t>(std::lround(linear_to_srgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
 }
@@ -127,7 +135,8 @@ struct RenderGl : ::testing::Test {
         app.add_plugins<&headless_plugins, &window::window_plugin, &render_plugin,
                         &material2d_plugin<TintMaterial>, &material2d_plugin<BatchedTintMaterial>,
                         &material2d_plugin<WindowTintMaterial>,
-                        &material2d_plugin<WindowTermsMaterial>>();
+                        &material2d_plugin<WindowTermsMaterial>,
+                        &material2d_plugin<OpaqueTintMaterial>>();
     }
     bool ready() { return app.world().contains_resource<RendererState>(); }
     Assets<Image>& images() { return app.world().resource_mut<Assets<Image>>().bypass(); }
@@ -181,6 +190,32 @@ struct RenderGl : ::testing::Test {
         below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
         app.world().spawn(below, OrthographicProjection{});
         camera_over();
+    }
+    // A blooming window camera (a spot of layer 2 blooms at 0.15) whose one mesh samples
+    // `scene` through `WindowTermsMaterial`, and `camera_over` above it.
+    Handle<WindowTermsMaterial> terms_picture(Handle<Image> scene, std::array<float, 4> tint) {
+        World& world = app.world();
+        Bloom bloom;
+        bloom.intensity = 0.15f;
+        bloom.prefilter_threshold = 0.5f;
+        world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom, RenderLayers::layer(1));
+        camera_over();
+        const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(64, 48));
+        const auto material =
+            world.resource_mut<Assets<WindowTermsMaterial>>()->add({{tint, scene}});
+        world.spawn(Mesh2d{quad}, MeshMaterial2d<WindowTermsMaterial>{material},
+                    Transform::from_xyz(0, 0, 0), RenderLayers::layer(1));
+        return material;
+    }
+    // A picture worked out from its terms against the whole function: within `worst` levels,
+    // and half a level on average.
+    static void expect_near_whole(const CapturedImage& from_terms, const CapturedImage& whole,
+                                  int worst, const char* name) {
+        EXPECT_LE(worst_difference(from_terms, whole), worst) << name;
+        int64_t sum = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i)
+            sum += std::abs(from_terms.rgba[i] - whole.rgba[i]);
+        EXPECT_LE(static_cast<double>(sum) / static_cast<double>(whole.rgba.size()), 0.5) << name;
     }
     CapturedImage capture(RenderTarget source) {
         app.world().resource_mut<Screenshots>()->capture(source);
@@ -1955,18 +1990,9 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
     world.insert(spot, RenderLayers::layer(2));
     const Entity stripe = sprite(white, {2, 40}, 12, 0, 0, {0.1f, 0.8f, 0.4f, 1});
     world.insert(stripe, RenderLayers::layer(2));
-    Bloom bloom;
-    bloom.intensity = 0.15f;
-    bloom.prefilter_threshold = 0.5f;
-    world.spawn(Camera{}, OrthographicProjection{}, Hdr{}, bloom, RenderLayers::layer(1));
-    camera_over();
+    const auto material = terms_picture(scene, {0.9f, 1.0f, 0.7f, 1.0f});
     const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
     world.insert(pane, RenderLayers::layer(3));
-    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(64, 48));
-    const auto material =
-        world.resource_mut<Assets<WindowTermsMaterial>>()->add({{{0.9f, 1.0f, 0.7f, 1.0f}, scene}});
-    world.spawn(Mesh2d{quad}, MeshMaterial2d<WindowTermsMaterial>{material},
-                Transform::from_xyz(0, 0, 0), RenderLayers::layer(1));
     world.resource_mut<RenderStats>()->time_passes = true;
     const auto terms_runs = [&] {
         for (const PassTime& pass : stats().passes)
@@ -2004,12 +2030,61 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
         const CapturedImage whole = capture(RenderTarget::window());
         EXPECT_EQ(terms_runs(), runs + 1) << step.name;
         EXPECT_EQ(stats().worked_out_frames, worked + 2) << step.name;
-        EXPECT_LE(worst_difference(from_terms, whole), step.worst) << step.name;
-        int64_t sum = 0;
-        for (size_t i = 0; i < whole.rgba.size(); ++i)
-            sum += std::abs(from_terms.rgba[i] - whole.rgba[i]);
-        EXPECT_LE(static_cast<double>(sum) / static_cast<double>(whole.rgba.size()), 0.5)
-            << step.name;
+        expect_near_whole(from_terms, whole, step.worst, step.name);
+    }
+}
+
+TEST_F(RenderGl, APictureWorkedOutFromItsTermsAroundAnOpaqueOverlayShowsTheWholeFunction) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    // Under an opaque pane of the overlay the picture's terms are not read: they are left as
+    // they were, and where the pane moves off, or the picture changes round it, the terms read
+    // there (and the texels their filtering reaches) are worked out again.
+    const Handle<Image> scene = scene_below({0.3f, 0.2f, 0.25f, 1});
+    const Entity spot = sprite(white, {6, 4}, -10, 6, 0, {2.0f, 1.5f, 1.0f, 1});
+    world.insert(spot, RenderLayers::layer(2));
+    const auto material = terms_picture(scene, {0.9f, 1.0f, 0.7f, 1.0f});
+    const Handle<Mesh> pane_quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(24, 14));
+    const auto pane_material =
+        world.resource_mut<Assets<OpaqueTintMaterial>>()->add({{{0.2f, 0.5f, 0.8f, 1.0f}, white}});
+    const Entity pane =
+        world
+            .spawn(Mesh2d{pane_quad}, MeshMaterial2d<OpaqueTintMaterial>{pane_material},
+                   Transform::from_xyz(-8, 4, 1), RenderLayers::layer(3))
+            .id();
+    const auto hold = [&](bool terms) {
+        world.resource_mut<Assets<WindowTermsMaterial>>()->get_mut(material)->tint[3] =
+            terms ? 1.0f : 0.5f;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}},
+        {"the pane moved off the spot",
+         [&] { world.get_mut<Transform>(pane)->translation.x = 14; }},
+        {"the picture's tint changed under it",
+         [&] {
+             world.resource_mut<Assets<WindowTermsMaterial>>()->get_mut(material)->tint[0] = 0.6f;
+         }},
+        {"the pane moved back over the spot, a pixel off the grid",
+         [&] { world.get_mut<Transform>(pane)->translation = {-7.5f, 2, 1}; }},
+        {"the spot moved beside the pane",
+         [&] { world.get_mut<Transform>(spot)->translation.x = 10; }},
+    };
+    // Each change comes a frame after the terms came back, so that it alone is presented.
+    for (const Step& step : steps) {
+        hold(true);
+        app.update();
+        step.change();
+        const CapturedImage from_terms = capture(RenderTarget::window());
+        hold(false);
+        const CapturedImage whole = capture(RenderTarget::window());
+        // As the terms test above: a bloom held at a third of the window's size bends less
+        // sharply beside a small bright spot.
+        expect_near_whole(from_terms, whole, 20, step.name);
     }
 }
 

@@ -1777,8 +1777,9 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part, RenderStat
     terms_ready_ = window_drawn_ && composite_ && composite_->terms && present_bloom_ &&
                    bloom_.result() != nullptr;
     if (terms_ready_) {
-        const std::span<const PixelRect> areas = in_part ? std::span<const PixelRect>(present_part_)
-                                                         : std::span<const PixelRect>(&window, 1);
+        const std::span<const PixelRect> areas =
+            read_under_overlay(in_part ? std::span<const PixelRect>(present_part_)
+                                       : std::span<const PixelRect>(&window, 1));
         timed(stats, "terms", [&] { terms_ready_ = work_out_terms(width, height, areas, stats); });
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
@@ -1793,6 +1794,19 @@ void Renderer::present(uint32_t width, uint32_t height, bool in_part, RenderStat
         present_area(width, height, area, stats);
         glDisable(GL_SCISSOR_TEST);
     }
+}
+
+std::span<const Renderer::PixelRect> Renderer::read_under_overlay(
+    std::span<const PixelRect> areas) {
+    // As `present_area` shows it: the overlay over a bloomed picture, alone where it is opaque.
+    if (!present_overlay_ || overlay_.texture == 0 || overlay_opaque_.empty()) return areas;
+    under_overlay_.clear();
+    for (const PixelRect& area : areas) {
+        split_by(area, overlay_opaque_, overlay_opaque_inside_, overlay_opaque_outside_);
+        under_overlay_.insert(under_overlay_.end(), overlay_opaque_outside_.begin(),
+                              overlay_opaque_outside_.end());
+    }
+    return under_overlay_;
 }
 
 bool Renderer::work_out_terms(uint32_t width, uint32_t height, std::span<const PixelRect> areas,

@@ -239,6 +239,10 @@ class Renderer {
     // they cannot be.
     bool work_out_terms(uint32_t width, uint32_t height, std::span<const PixelRect> areas,
                         RenderStats& stats);
+    // The parts of the window's `areas` (row 0 at the bottom) where the present reads the
+    // picture under the overlay: all but where the overlay is opaque and alone shows, which
+    // needs neither the terms nor the bloom there.
+    std::span<const PixelRect> read_under_overlay(std::span<const PixelRect> areas);
     // The bloom of this frame's `composite_`, worked out from the material's inputs.
     bool composite_bloom(const Bloom& bloom, uint32_t width, uint32_t height,
                          std::optional<std::span<const BloomTexels>> changed, RenderStats& stats);
@@ -379,6 +383,7 @@ class Renderer {
     std::vector<PixelRect> overlay_opaque_;
     std::vector<PixelRect> overlay_opaque_inside_;
     std::vector<PixelRect> overlay_opaque_outside_;
+    std::vector<PixelRect> under_overlay_;  // `read_under_overlay`'s parts
     std::vector<PixelRect> overlay_inside_;
     std::vector<PixelRect> overlay_outside_;
     // Kept from frame to frame by `split_by`, so that it allocates only as they grow.
