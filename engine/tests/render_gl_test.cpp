@@ -1920,18 +1920,18 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
         world.resource_mut<Assets<WindowTermsMaterial>>()->get_mut(material)->tint[3] =
             terms ? 1.0f : 0.5f;
     };
-    // Without light above the bloom's threshold the linear terms come back exactly, but within
-    // a pixel and a half of the window's edge. A bright spot's bloom, held at a third of the
-    // window's size and magnified again, bends less sharply than the bloom read at each pixel:
-    // up to 20 levels beside a small spot blooming at 0.15, the game's blooms at 0.07 being
-    // wider and fainter.
+    // Without light above the bloom's threshold the linear terms come back within the two levels
+    // of their bytes, but within a pixel and a half of the window's edge. A bright spot's bloom,
+    // held at a third of the window's size and magnified again, bends less sharply than the
+    // bloom read at each pixel: up to 20 levels beside a small spot blooming at 0.15, the game's
+    // blooms at 0.07 being wider and fainter.
     struct Step {
         const char* name;
         std::function<void()> change;
         int worst;
     };
     const std::vector<Step> steps = {
-        {"the first frame, nothing bright", [] {}, 1},
+        {"the first frame, nothing bright", [] {}, 2},
         {"the spot made bright", [&] { world.get_mut<Sprite>(spot)->color = {4, 3, 2, 1}; }, 20},
         {"the bright spot moved", [&] { world.get_mut<Transform>(spot)->translation.x = 8; }, 20},
         {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = 6; }, 20},

@@ -120,7 +120,7 @@ out vec4 frag_color;
             break;
         case PresentSource::terms:
             text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
-    vec3 c = window_base(material_uv) * texture(u_times, uv).rgb + texture(u_plus, uv).rgb;
+    vec3 c = window_base(material_uv) * (2.0 * texture(u_times, uv).rgb) + texture(u_plus, uv).rgb;
 )";
             break;
     }
@@ -137,7 +137,8 @@ out vec4 frag_color;
 }
 
 // The terms of a material's picture and its bloom, `u_keep` of the picture kept (see
-// `present_fragment`): one pass at a third of the window's size into two targets.
+// `present_fragment`): one pass at a third of the window's size into two targets of bytes, the
+// times halved.
 std::string terms_fragment(std::string_view function, bool bloom_alone) {
     std::string text = "#version 330 core\nin vec2 uv;\nin vec2 material_uv;\n";
     text += function;
@@ -150,7 +151,7 @@ void main() {
     vec3 times;
     vec3 plus;
     window_terms(material_uv, times, plus);
-    times_out = vec4(times * u_keep, 1.0);
+    times_out = vec4(times * (0.5 * u_keep), 1.0);
     plus_out = vec4(plus * u_keep + bloom_at(vec2(uv.x, 1.0 - uv.y)), 1.0);
 }
 )";
@@ -1751,8 +1752,11 @@ bool Renderer::work_out_terms(uint32_t width, uint32_t height, std::span<const P
     const uint32_t w = (width + 2) / 3;
     const uint32_t h = (height + 2) / 3;
     const Sampler linear = Sampler::linear();
-    const bool made = terms_times_.ensure_target(w, h, ImageFormat::Rgba16Float, linear);
-    if (terms_plus_.ensure_target(w, h, ImageFormat::Rgba16Float, linear) || made) {
+    // The present filters both terms at every pixel of what it shows: a software rasteriser
+    // filters bytes in integers, where it decodes half floats texel by texel and filters in
+    // floats. The terms change smoothly, and the times (up to 2) are kept halved.
+    const bool made = terms_times_.ensure_target(w, h, ImageFormat::Rgba8Unorm, linear);
+    if (terms_plus_.ensure_target(w, h, ImageFormat::Rgba8Unorm, linear) || made) {
         // One framebuffer writes both terms.
         glBindFramebuffer(GL_FRAMEBUFFER, terms_times_.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D,
