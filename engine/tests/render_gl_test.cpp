@@ -1134,6 +1134,7 @@ TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
         in_picture(k % 2 == 0 ? red : glass, {7, 5}, -40.0f + 11.0f * k, (k % 3 - 1) * 13.0f,
                    1.0f + 0.1f * static_cast<float>(k));
     const Entity mover = in_picture(red, {6, 6}, 0, 0, 2);
+    const Entity drifter = in_picture(glass, {6, 6}, 10, -5, 3);
     const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(48, 32));
     const Handle<TintMaterial> tint =
         world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
@@ -1180,6 +1181,9 @@ TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
         {"back on the pixels, diagonally", 2, 2, [] {}, false},
         {"diagonally again", 5, -1,
          [&] { world.get_mut<Transform>(mover)->translation = {27, -17, 2}; }, true},
+        // Where it was and where it is join into one box, whose pixels it blends over once.
+        {"a blending sprite drifting by a pixel", 3, -2,
+         [&] { world.get_mut<Transform>(drifter)->translation = {11, -4, 3}; }, true},
         // Two frames moved along in a row, as a following view moves: the second finds the
         // bars where the first left them.
         {"left, a frame after another move", -1, -1,

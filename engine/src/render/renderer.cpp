@@ -700,8 +700,9 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
     // joined with them into one box, where the box would draw much that changed not (two
     // glows in a cross); one that joins a held rectangle into a box wasting little (a tenth)
     // costs less drawn once. A scrolled picture is drawn again round its edges too, where what
-    // stays on the window (a frame of bars) lies: its pieces are always kept apart, and more
-    // of them.
+    // stays on the window (a frame of bars) lies: its rectangles join so only where their box
+    // reaches no other (a miner's box from the frame before and now, not the strip beside it),
+    // and more of them are kept.
     const bool scrolled = std::ranges::find(scrolled_fbos_, fbo) != scrolled_fbos_.end();
     const bool joins_well = std::ranges::all_of(it->second, [&](const PixelRect& held) {
         const PixelRect both = held.intersect(rect);
@@ -709,11 +710,11 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         const int64_t box = held.unite(rect).area();
         return (box - held.area() - rect.area() + both.area()) * 10 <= box;
     });
-    if (!scrolled && joins_well) {
-        add_rect(it->second, rect);
+    const size_t limit = scrolled ? SCROLL_DAMAGE_RECTS : DAMAGE_RECTS;
+    if (joins_well && (!scrolled || joins_alone(it->second, rect))) {
+        add_rect(it->second, rect, limit);
         return;
     }
-    const size_t limit = scrolled ? SCROLL_DAMAGE_RECTS : DAMAGE_RECTS;
     cut_.assign(1, rect);
     for (const PixelRect& held : it->second) {
         cut_next_.clear();
@@ -732,6 +733,17 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         std::swap(cut_, cut_next_);
     }
     for (const PixelRect& piece : cut_) add_rect(it->second, piece, limit);
+}
+
+bool Renderer::joins_alone(std::span<const PixelRect> held, const PixelRect& rect) {
+    // The box of the rectangle and those it overlaps reaches no other: a scrolled picture's
+    // strips along its edges never join a box round a miner that moved beside them.
+    PixelRect box = rect;
+    for (const PixelRect& r : held)
+        if (!r.intersect(rect).empty()) box = box.unite(r);
+    return std::ranges::all_of(held, [&](const PixelRect& r) {
+        return r.intersect(box).empty() || !r.intersect(rect).empty();
+    });
 }
 
 void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect, size_t limit) {
