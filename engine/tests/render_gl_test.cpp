@@ -1226,6 +1226,7 @@ TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
         in_picture(k % 2 == 0 ? red : glass, {7, 5}, -40.0f + 11.0f * k, (k % 3 - 1) * 13.0f,
                    1.0f + 0.1f * static_cast<float>(k));
     const Entity mover = in_picture(red, {6, 6}, 0, 0, 2);
+    const Entity drifter = in_picture(glass, {6, 6}, 10, -5, 3);
     const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(48, 32));
     const Handle<TintMaterial> tint =
         world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
@@ -1272,6 +1273,9 @@ TEST_F(RenderGl, APictureMovedAlongInsideItsBarsShowsWhatDrawingItWholeWould) {
         {"back on the pixels, diagonally", 2, 2, [] {}, false},
         {"diagonally again", 5, -1,
          [&] { world.get_mut<Transform>(mover)->translation = {27, -17, 2}; }, true},
+        // Where it was and where it is join into one box, whose pixels it blends over once.
+        {"a blending sprite drifting by a pixel", 3, -2,
+         [&] { world.get_mut<Transform>(drifter)->translation = {11, -4, 3}; }, true},
         // Two frames moved along in a row, as a following view moves: the second finds the
         // bars where the first left them.
         {"left, a frame after another move", -1, -1,
@@ -2003,18 +2007,18 @@ TEST_F(RenderGl, APictureWorkedOutFromItsTermsShowsWhatTheWholeFunctionWould) {
         world.resource_mut<Assets<WindowTermsMaterial>>()->get_mut(material)->tint[3] =
             terms ? 1.0f : 0.5f;
     };
-    // Without light above the bloom's threshold the linear terms come back exactly, but within
-    // a pixel and a half of the window's edge. A bright spot's bloom, held at a third of the
-    // window's size and magnified again, bends less sharply than the bloom read at each pixel:
-    // up to 20 levels beside a small spot blooming at 0.15, the game's blooms at 0.07 being
-    // wider and fainter.
+    // Without light above the bloom's threshold the linear terms come back within the two levels
+    // of their bytes, but within a pixel and a half of the window's edge. A bright spot's bloom,
+    // held at a third of the window's size and magnified again, bends less sharply than the
+    // bloom read at each pixel: up to 20 levels beside a small spot blooming at 0.15, the game's
+    // blooms at 0.07 being wider and fainter.
     struct Step {
         const char* name;
         std::function<void()> change;
         int worst;
     };
     const std::vector<Step> steps = {
-        {"the first frame, nothing bright", [] {}, 1},
+        {"the first frame, nothing bright", [] {}, 2},
         {"the spot made bright", [&] { world.get_mut<Sprite>(spot)->color = {4, 3, 2, 1}; }, 20},
         {"the bright spot moved", [&] { world.get_mut<Transform>(spot)->translation.x = 8; }, 20},
         {"the pane moved", [&] { world.get_mut<Transform>(pane)->translation.y = 6; }, 20},

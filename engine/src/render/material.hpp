@@ -91,7 +91,8 @@ using CollectMeshes = void (*)(World&, uint32_t kind, std::vector<MeshDrawItem>&
 // plus)`, with `material_color(uv).rgb == window_base(uv) * times + plus` for every block that
 // `window_terms_hold` accepts. The terms must change smoothly: the renderer works
 // them out (with the bloom) at a third of the window's size, and the present then reads
-// `window_base` and the two terms where it worked out the whole function.
+// `window_base` and the two terms where it worked out the whole function. They are kept in
+// bytes: `times` within 0 to 2, `plus` (with the bloom) within 0 to 1.
 using WindowTermsHold = bool (*)(std::span<const std::byte> uniform);
 
 // The most vec4s a block drawn in batches may hold (each is a vertex attribute).

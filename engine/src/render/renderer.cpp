@@ -121,7 +121,7 @@ out vec4 frag_color;
             break;
         case PresentSource::terms:
             text += R"(    ivec2 texel = ivec2(gl_FragCoord.x, u_size.y - gl_FragCoord.y);
-    vec3 c = window_base(material_uv) * texture(u_times, uv).rgb + texture(u_plus, uv).rgb;
+    vec3 c = window_base(material_uv) * (2.0 * texture(u_times, uv).rgb) + texture(u_plus, uv).rgb;
 )";
             break;
     }
@@ -138,7 +138,8 @@ out vec4 frag_color;
 }
 
 // The terms of a material's picture and its bloom, `u_keep` of the picture kept (see
-// `present_fragment`): one pass at a third of the window's size into two targets.
+// `present_fragment`): one pass at a third of the window's size into two targets of bytes, the
+// times halved.
 std::string terms_fragment(std::string_view function, bool bloom_alone) {
     std::string text = "#version 330 core\nin vec2 uv;\nin vec2 material_uv;\n";
     text += function;
@@ -151,7 +152,7 @@ void main() {
     vec3 times;
     vec3 plus;
     window_terms(material_uv, times, plus);
-    times_out = vec4(times * u_keep, 1.0);
+    times_out = vec4(times * (0.5 * u_keep), 1.0);
     plus_out = vec4(plus * u_keep + bloom_at(vec2(uv.x, 1.0 - uv.y)), 1.0);
 }
 )";
@@ -738,8 +739,9 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
     // joined with them into one box, where the box would draw much that changed not (two
     // glows in a cross); one that joins a held rectangle into a box wasting little (a tenth)
     // costs less drawn once. A scrolled picture is drawn again round its edges too, where what
-    // stays on the window (a frame of bars) lies: its pieces are always kept apart, and more
-    // of them.
+    // stays on the window (a frame of bars) lies: its rectangles join so only where their box
+    // reaches no other (a miner's box from the frame before and now, not the strip beside it),
+    // and more of them are kept.
     const bool scrolled = std::ranges::find(scrolled_fbos_, fbo) != scrolled_fbos_.end();
     const bool joins_well = std::ranges::all_of(it->second, [&](const PixelRect& held) {
         const PixelRect both = held.intersect(rect);
@@ -747,11 +749,11 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         const int64_t box = held.unite(rect).area();
         return (box - held.area() - rect.area() + both.area()) * 10 <= box;
     });
-    if (!scrolled && joins_well) {
-        add_rect(it->second, rect);
+    const size_t limit = scrolled ? SCROLL_DAMAGE_RECTS : DAMAGE_RECTS;
+    if (joins_well && (!scrolled || joins_alone(it->second, rect))) {
+        add_rect(it->second, rect, limit);
         return;
     }
-    const size_t limit = scrolled ? SCROLL_DAMAGE_RECTS : DAMAGE_RECTS;
     cut_.assign(1, rect);
     for (const PixelRect& held : it->second) {
         cut_next_.clear();
@@ -770,6 +772,17 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
         std::swap(cut_, cut_next_);
     }
     for (const PixelRect& piece : cut_) add_rect(it->second, piece, limit);
+}
+
+bool Renderer::joins_alone(std::span<const PixelRect> held, const PixelRect& rect) {
+    // The box of the rectangle and those it overlaps reaches no other: a scrolled picture's
+    // strips along its edges never join a box round a miner that moved beside them.
+    PixelRect box = rect;
+    for (const PixelRect& r : held)
+        if (!r.intersect(rect).empty()) box = box.unite(r);
+    return std::ranges::all_of(held, [&](const PixelRect& r) {
+        return r.intersect(box).empty() || !r.intersect(rect).empty();
+    });
 }
 
 void Renderer::add_rect(std::vector<PixelRect>& rects, const PixelRect& rect, size_t limit) {
@@ -1814,8 +1827,11 @@ bool Renderer::work_out_terms(uint32_t width, uint32_t height, std::span<const P
     const uint32_t w = (width + 2) / 3;
     const uint32_t h = (height + 2) / 3;
     const Sampler linear = Sampler::linear();
-    const bool made = terms_times_.ensure_target(w, h, ImageFormat::Rgba16Float, linear);
-    if (terms_plus_.ensure_target(w, h, ImageFormat::Rgba16Float, linear) || made) {
+    // The present filters both terms at every pixel of what it shows: a software rasteriser
+    // filters bytes in integers, where it decodes half floats texel by texel and filters in
+    // floats. The terms change smoothly, and the times (up to 2) are kept halved.
+    const bool made = terms_times_.ensure_target(w, h, ImageFormat::Rgba8Unorm, linear);
+    if (terms_plus_.ensure_target(w, h, ImageFormat::Rgba8Unorm, linear) || made) {
         // One framebuffer writes both terms.
         glBindFramebuffer(GL_FRAMEBUFFER, terms_times_.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D,

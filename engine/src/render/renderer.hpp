@@ -254,6 +254,8 @@ class Renderer {
     static constexpr size_t MAX_PIECES = 8;
     // A rectangle of a target whose row 0 is the top one, in rows counted from the bottom.
     static PixelRect upside_down(const PixelRect& rect, uint32_t height);
+    // Whether the box round `rect` and the rectangles of `held` it overlaps overlaps no other.
+    static bool joins_alone(std::span<const PixelRect> held, const PixelRect& rect);
     // Joins `rect` into `rects`, which stay apart from one another and few.
     static void add_rect(std::vector<PixelRect>& rects, const PixelRect& rect,
                          size_t limit = DAMAGE_RECTS);
