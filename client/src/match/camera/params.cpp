@@ -150,10 +150,10 @@ void list_tile_lights(Params& p) {
 
 std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& before,
                                                                   const Params& now) {
+    // The flash is the composite's: the light map does not show it.
     if (before.canvas != now.canvas || before.ambient != now.ambient || before.arena != now.arena ||
-        before.flash != now.flash || before.extra != now.extra ||
-        before.effects[0] != now.effects[0] || before.effects[2] != now.effects[2] ||
-        before.effects[3] != now.effects[3])
+        before.extra != now.extra || before.effects[0] != now.effects[0] ||
+        before.effects[2] != now.effects[2] || before.effects[3] != now.effects[3])
         return std::nullopt;
     if (!std::isfinite(before.effects[1]) || !std::isfinite(now.effects[1])) return std::nullopt;
     const float w = now.canvas[0];
@@ -176,13 +176,55 @@ std::optional<std::vector<std::array<float, 4>>> lit_changed_part(const Params& 
                        (light[0] + r + 1.0f) / w, (light[1] + ry + 1.0f) / h});
         return true;
     };
-    for (size_t i = 0; i < std::max(before_count, now_count); ++i) {
-        const bool was = i < before_count;
-        const bool is = i < now_count;
-        if (was && is && before.lights[i] == now.lights[i] && before.colors[i] == now.colors[i])
+    // A texel adds up its lights in list order, so a light that came or went changes only what
+    // it reaches, though the lights after it move along the list: the two lists are walked
+    // side by side, a light not in the other list a few places on taken as come or gone.
+    constexpr size_t LOOK_AHEAD = 8;
+    const auto same = [&](size_t b, size_t n) {
+        return before.lights[b] == now.lights[n] && before.colors[b] == now.colors[n];
+    };
+    // How many places on the other list `same` holds again, none within the look-ahead.
+    const auto found_in = [&](size_t from, size_t count,
+                              const auto& holds) -> std::optional<size_t> {
+        for (size_t k = 1; k <= LOOK_AHEAD && from + k < count; ++k)
+            if (holds(from + k)) return k;
+        return std::nullopt;
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < before_count || j < now_count) {
+        if (i < before_count && j < now_count && same(i, j)) {
+            ++i;
+            ++j;
             continue;
-        if (was && !reach(before.lights[i], before.colors[i])) return std::nullopt;
-        if (is && !reach(now.lights[i], now.colors[i])) return std::nullopt;
+        }
+        // The new list's light further on the old one: the old ones before it went; the old
+        // list's light further on the new one: the new ones before it came.
+        std::optional<size_t> gone;
+        std::optional<size_t> came;
+        if (i < before_count && j < now_count) {
+            gone = found_in(i, before_count, [&](size_t b) { return same(b, j); });
+            came = found_in(j, now_count, [&](size_t n) { return same(i, n); });
+        }
+        if (gone && (!came || *gone <= *came)) {
+            for (size_t k = 0; k < *gone; ++k, ++i)
+                if (!reach(before.lights[i], before.colors[i])) return std::nullopt;
+            continue;
+        }
+        if (came) {
+            for (size_t k = 0; k < *came; ++k, ++j)
+                if (!reach(now.lights[j], now.colors[j])) return std::nullopt;
+            continue;
+        }
+        // Changed in place, or past the end of the other list.
+        if (i < before_count) {
+            if (!reach(before.lights[i], before.colors[i])) return std::nullopt;
+            ++i;
+        }
+        if (j < now_count) {
+            if (!reach(now.lights[j], now.colors[j])) return std::nullopt;
+            ++j;
+        }
     }
     return out;
 }

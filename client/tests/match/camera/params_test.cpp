@@ -393,6 +393,26 @@ TEST(CameraParams, ALightsChangeLightsTheMapOnlyWithinItsReach) {
              p.colors[2] = {1, 1, 1, 1};
          },
          std::vector<Box>{box(6, 6, 14, 14)}},
+        {"a light gone from before the last: the last moves along the list",
+         [](Params& p) {
+             p.effects[1] = 1;
+             p.lights[0] = p.lights[1];
+             p.colors[0] = p.colors[1];
+         },
+         std::vector<Box>{box(90, 40, 110, 60)}},
+        {"a light come first: the others move along the list",
+         [](Params& p) {
+             p.effects[1] = 3;
+             for (size_t i : {2u, 1u}) {
+                 p.lights[i] = p.lights[i - 1];
+                 p.colors[i] = p.colors[i - 1];
+             }
+             p.lights[0] = {10, 10, 4, 1};
+             p.colors[0] = {1, 1, 1, 1};
+         },
+         std::vector<Box>{box(6, 6, 14, 14)}},
+        {"the flash, which only the composite shows", [](Params& p) { p.flash = {1, 1, 1, 0.5f}; },
+         std::vector<Box>{}},
         {"the ambient light", [](Params& p) { p.ambient[0] = 0.3f; }, std::nullopt},
         {"the fade", [](Params& p) { p.extra[1] = 0.5f; }, std::nullopt},
         {"a light without a flatten reaches every row", [](Params& p) { p.colors[0][3] = 0; },
