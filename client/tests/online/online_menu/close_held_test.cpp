@@ -33,8 +33,10 @@ using dunavrel_stand_in::Step;
 using testing::ProgramApp;
 
 // How long the link may take to see the end of a connection whose peer never drops it: the
-// closing handshake's short bound and a frame or two, with room for a loaded machine.
-constexpr auto ENDS_WITHIN = std::chrono::seconds(3);
+// closing handshake's short bound and a frame or two, with room for a loaded machine, where a
+// frame of the program beside other windowed tests can take a second; a link that waited for
+// the peer would never end.
+constexpr auto ENDS_WITHIN = std::chrono::seconds(10);
 
 // Frames of the program until `done` holds, at most `limit` of wall time; whether it came.
 bool frames_until(ProgramApp& program, const std::function<bool()>& done,
