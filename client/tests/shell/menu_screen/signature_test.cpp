@@ -10,6 +10,7 @@
 #include "client/src/base/debug_text/debug_text.hpp"
 #include "client/src/link/api/api.hpp"
 #include "client/src/match/audio/audio.hpp"
+#include "client/src/shell/menu_screen/steps.hpp"
 #include "client/src/shell/menu_screen/system.hpp"
 #include "client/tests/shell/menu_screen/menu_world.hpp"
 #include "core/src/state/match_setup.hpp"
