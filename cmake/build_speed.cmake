@@ -373,12 +373,16 @@ endfunction()
 # Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH
 # files of one folder a batch (in the CI build a client library's files, whatever their folder,
 # DUNAVREL_CI_UNITY_LIBRARY_BATCH a batch, and one of DUNAVREL_CI_UNITY_LIBRARY_WIDE's
-# DUNAVREL_CI_UNITY_WIDE_BATCH); the sources after ALONE are compiled by themselves.
-#   dunavrel_unity_library(<target> [ALONE <source>...])
+# DUNAVREL_CI_UNITY_WIDE_BATCH); the sources after ALONE are compiled by themselves, and those
+# after ALONE_OUTSIDE_CI too except in the CI build, which batches them with the rest.
+#   dunavrel_unity_library(<target> [ALONE <source>...] [ALONE_OUTSIDE_CI <source>...])
 function(dunavrel_unity_library target)
-    cmake_parse_arguments(UNITY "" "" "ALONE" ${ARGN})
+    cmake_parse_arguments(UNITY "" "" "ALONE;ALONE_OUTSIDE_CI" ${ARGN})
     if(NOT DUNAVREL_UNITY OR target IN_LIST DUNAVREL_UNITY_SKIP)
         return()
+    endif()
+    if(NOT DUNAVREL_CI)
+        list(APPEND UNITY_ALONE ${UNITY_ALONE_OUTSIDE_CI})
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(source_dir ${target} SOURCE_DIR)
